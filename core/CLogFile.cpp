@@ -1,0 +1,43 @@
+#include "CLogFile.h"
+
+#include <QFile>
+
+#include "ZvText.h"
+
+namespace zv {
+
+CLogFile& CLogFile::GetInstance() {
+    static CLogFile instance;
+    return instance;
+}
+
+void CLogFile::Clear() {
+    if (m_path.isEmpty()) return;
+    QFile file(m_path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
+}
+
+QString CLogFile::FormatStamp(const QDateTime& time) {
+    const QDate d = time.date();
+    const QTime t = time.time();
+    return FormatC("%02d.%02d.%04d %02d:%02d:%02d", d.day(), d.month(), d.year(), t.hour(), t.minute(), t.second());
+}
+
+void CLogFile::Log(const QString& text) {
+    AppendLine(FormatStamp(QDateTime::currentDateTime()) + QLatin1Char('\t') + text);
+}
+
+void CLogFile::AppendLine(const QString& text) {
+    if (m_path.isEmpty()) return;
+    QFile file(m_path);
+    if (!file.exists()) return;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    file.write(text.toUtf8());
+    file.write("\r\n");
+}
+
+void CLogFile::LogIfEnabled(const QString& text) {
+    if (m_enabled) Log(text);
+}
+
+}  // namespace zv

@@ -1,0 +1,12 @@
+#include "COpCheckMessageQueue.h"
+
+#include <QCoreApplication>
+
+namespace zv {
+
+int COpCheckMessageQueue::PumpMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return 0;
+}
+
+}  // namespace zv

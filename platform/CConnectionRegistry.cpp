@@ -1,0 +1,37 @@
+#include "CConnectionRegistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+
+namespace zv {
+namespace {
+
+using ConnectionMap = std::map<QString, std::shared_ptr<CSqliteDatabase>>;
+
+ConnectionMap& ThreadConnections() {
+    thread_local ConnectionMap connections;
+    return connections;
+}
+
+QString KeyFor(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+}  // namespace
+
+std::shared_ptr<CSqliteDatabase> CConnectionRegistry::ForPath(const QString& path) {
+    auto& connections = ThreadConnections();
+    const QString key = KeyFor(path);
+    auto it = connections.find(key);
+    if (it != connections.end()) {
+        return it->second;
+    }
+    auto db = std::make_shared<CSqliteDatabase>(path);
+    connections.emplace(key, db);
+    return db;
+}
+
+void CConnectionRegistry::Close(const QString& path) { ThreadConnections().erase(KeyFor(path)); }
+
+void CConnectionRegistry::CloseAll() { ThreadConnections().clear(); }
+
+}  // namespace zv

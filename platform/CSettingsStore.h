@@ -1,0 +1,51 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QSettings;
+
+namespace zv {
+
+// The settings profile: one INI file per profile name under $XDG_CONFIG_HOME/Wendrol, the stand-in for
+// the registry key HKCU\Software\Wendrol\<profile>. Every put is on disk when it returns.
+class CSettingsStore {
+public:
+    explicit CSettingsStore(const QString& profileName = QStringLiteral("Zelvoria4"));
+    ~CSettingsStore();
+    CSettingsStore(const CSettingsStore&) = delete;
+    CSettingsStore& operator=(const CSettingsStore&) = delete;
+
+    // Switches to another profile (the take-over of a previous version reads "Zelvoria 2.8").
+    void SetProfileName(const QString& profileName);
+    const QString& ProfileName() const { return m_profileName; }
+    // Path of the file behind a profile.
+    static QString ProfilePath(const QString& profileName);
+    QString FilePath() const { return ProfilePath(m_profileName); }
+    // Whether a profile has ever been written.
+    static bool ProfileExists(const QString& profileName);
+
+    bool Contains(const QString& section, const QString& key) const;
+    // The stored number; the default when the value is missing or is not a whole number.
+    int GetInt(const QString& section, const QString& key, int defaultValue) const;
+    QString GetString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    // The stored bytes; empty when missing.
+    QByteArray GetBinary(const QString& section, const QString& key) const;
+    QStringList Keys(const QString& section) const;
+
+    void PutInt(const QString& section, const QString& key, int value);
+    void PutString(const QString& section, const QString& key, const QString& value);
+    void PutBinary(const QString& section, const QString& key, const QByteArray& value);
+    void Remove(const QString& section, const QString& key);
+    void RemoveSection(const QString& section);
+
+private:
+    QString FullKey(const QString& section, const QString& key) const;
+    void Flush();
+
+    QString m_profileName;
+    std::unique_ptr<QSettings> m_settings;
+};
+
+}  // namespace zv

@@ -1,0 +1,128 @@
+#include "CSqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <atomic>
+
+#include "CDbException.h"
+#include "CaseFolding.h"
+
+namespace zv {
+
+CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode) : m_path(path) {
+    if (mode != OpenMode::ReadWriteCreate && !QFileInfo(path).isFile()) {
+        throw CDbException(SQLITE_CANTOPEN, QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(path));
+    }
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+        case OpenMode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case OpenMode::ReadWriteCreate:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case OpenMode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+    }
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw CDbException(rc, text);
+    }
+    try {
+        if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(m_db, "main") == 1) {
+            throw CDbException(SQLITE_READONLY, QStringLiteral("Die Datenbank '%1' ist schreibgeschützt.").arg(path));
+        }
+        sqlite3_busy_timeout(m_db, 5000);
+        RegisterCaseFolding(m_db);
+        // Reading the schema makes a file that is no database fail here rather than at first use.
+        QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (mode != OpenMode::ReadOnly) {
+            Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+        }
+    } catch (...) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+CSqliteDatabase::~CSqliteDatabase() {
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+    }
+}
+
+void CSqliteDatabase::Exec(const QString& sql) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw CDbException(rc, text, sql);
+    }
+}
+
+CSqliteStatement CSqliteDatabase::Prepare(const QString& sql) const { return CSqliteStatement(m_db, sql); }
+
+QVariant CSqliteDatabase::QueryValue(const QString& sql) const {
+    CSqliteStatement stmt(m_db, sql);
+    return stmt.Step() ? stmt.ColumnValue(0) : QVariant();
+}
+
+qint64 CSqliteDatabase::LastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
+
+int CSqliteDatabase::Changes() const { return sqlite3_changes(m_db); }
+
+bool CSqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
+bool CSqliteDatabase::TableExists(const QString& table) const {
+    CSqliteStatement stmt(m_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"));
+    stmt.BindText(1, table);
+    return stmt.Step();
+}
+
+namespace {
+std::atomic<int> g_savepointCounter{0};
+}
+
+CSqliteTransaction::CSqliteTransaction(CSqliteDatabase& db) : m_db(db) {
+    if (m_db.InTransaction()) {
+        m_savepoint = QStringLiteral("zv_sp%1").arg(++g_savepointCounter);
+        m_db.Exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else {
+        m_db.Exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+}
+
+CSqliteTransaction::~CSqliteTransaction() {
+    if (m_open) {
+        try {
+            Rollback();
+        } catch (...) {
+            // A failed rollback leaves nothing more to undo here.
+        }
+    }
+}
+
+void CSqliteTransaction::Commit() {
+    if (!m_open) return;
+    m_db.Exec(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
+    m_open = false;
+}
+
+void CSqliteTransaction::Rollback() {
+    if (!m_open) return;
+    m_open = false;
+    if (m_savepoint.isEmpty()) {
+        m_db.Exec(QStringLiteral("ROLLBACK"));
+    } else {
+        m_db.Exec(QStringLiteral("ROLLBACK TO ") + m_savepoint + QStringLiteral("; RELEASE ") + m_savepoint);
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+
+#include "CSqliteStatement.h"
+
+struct sqlite3;
+
+namespace zv {
+
+// One SQLite connection, closed when destroyed. Every connection gets the case-folding collation
+// "ZVNOCASE" and a LIKE that ignores case for all letters.
+class CSqliteDatabase {
+public:
+    enum class OpenMode {
+        ReadWrite,        // the file must exist, be a database and be writable
+        ReadWriteCreate,  // as ReadWrite, but an absent file is created
+        ReadOnly,         // the file must exist and be a database
+    };
+
+    explicit CSqliteDatabase(const QString& path, OpenMode mode = OpenMode::ReadWrite);
+    ~CSqliteDatabase();
+    CSqliteDatabase(const CSqliteDatabase&) = delete;
+    CSqliteDatabase& operator=(const CSqliteDatabase&) = delete;
+
+    sqlite3* Handle() const { return m_db; }
+    const QString& Path() const { return m_path; }
+
+    // Runs one or more statements without results.
+    void Exec(const QString& sql);
+    CSqliteStatement Prepare(const QString& sql) const;
+    // First column of the first row, or a null QVariant when the query gives no row.
+    QVariant QueryValue(const QString& sql) const;
+
+    qint64 LastInsertRowId() const;
+    int Changes() const;
+    bool InTransaction() const;
+    bool TableExists(const QString& table) const;
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
+
+// Begins a transaction (or a savepoint inside one) and rolls it back when destroyed uncommitted.
+class CSqliteTransaction {
+public:
+    explicit CSqliteTransaction(CSqliteDatabase& db);
+    ~CSqliteTransaction();
+    CSqliteTransaction(const CSqliteTransaction&) = delete;
+    CSqliteTransaction& operator=(const CSqliteTransaction&) = delete;
+
+    void Commit();
+    void Rollback();
+
+private:
+    CSqliteDatabase& m_db;
+    QString m_savepoint;
+    bool m_open = true;
+};
+
+}  // namespace zv

@@ -1,0 +1,162 @@
+#include "CSqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "CDbException.h"
+
+namespace zv {
+
+CSqliteStatement::CSqliteStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql) {
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        Fail(rc);
+    }
+}
+
+CSqliteStatement::~CSqliteStatement() {
+    if (m_stmt) {
+        sqlite3_finalize(m_stmt);
+    }
+}
+
+CSqliteStatement::CSqliteStatement(CSqliteStatement&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr)),
+      m_stmt(std::exchange(other.m_stmt, nullptr)),
+      m_sql(std::move(other.m_sql)) {}
+
+CSqliteStatement& CSqliteStatement::operator=(CSqliteStatement&& other) noexcept {
+    if (this != &other) {
+        if (m_stmt) {
+            sqlite3_finalize(m_stmt);
+        }
+        m_db = std::exchange(other.m_db, nullptr);
+        m_stmt = std::exchange(other.m_stmt, nullptr);
+        m_sql = std::move(other.m_sql);
+    }
+    return *this;
+}
+
+void CSqliteStatement::Fail(int rc) const {
+    const QString text = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+    throw CDbException(rc, text, m_sql);
+}
+
+void CSqliteStatement::BindNull(int index) {
+    if (const int rc = sqlite3_bind_null(m_stmt, index); rc != SQLITE_OK) Fail(rc);
+}
+
+void CSqliteStatement::BindInt(int index, qint64 value) {
+    if (const int rc = sqlite3_bind_int64(m_stmt, index, value); rc != SQLITE_OK) Fail(rc);
+}
+
+void CSqliteStatement::BindDouble(int index, double value) {
+    if (const int rc = sqlite3_bind_double(m_stmt, index, value); rc != SQLITE_OK) Fail(rc);
+}
+
+void CSqliteStatement::BindText(int index, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    if (const int rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()),
+                                         SQLITE_TRANSIENT);
+        rc != SQLITE_OK) {
+        Fail(rc);
+    }
+}
+
+void CSqliteStatement::BindBlob(int index, const QByteArray& value) {
+    if (const int rc =
+            sqlite3_bind_blob(m_stmt, index, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        rc != SQLITE_OK) {
+        Fail(rc);
+    }
+}
+
+void CSqliteStatement::Bind(int index, const QVariant& value) {
+    if (value.isNull()) {
+        BindNull(index);
+        return;
+    }
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            BindInt(index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            BindDouble(index, value.toDouble());
+            break;
+        case QMetaType::QByteArray:
+            BindBlob(index, value.toByteArray());
+            break;
+        default:
+            BindText(index, value.toString());
+            break;
+    }
+}
+
+bool CSqliteStatement::Step() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(m_stmt);
+    Fail(rc);
+}
+
+void CSqliteStatement::Execute() {
+    while (Step()) {
+    }
+}
+
+void CSqliteStatement::Reset() { sqlite3_reset(m_stmt); }
+
+void CSqliteStatement::ClearBindings() { sqlite3_clear_bindings(m_stmt); }
+
+int CSqliteStatement::ColumnCount() const { return sqlite3_column_count(m_stmt); }
+
+QString CSqliteStatement::ColumnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+}
+
+bool CSqliteStatement::IsNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+
+qint64 CSqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+
+double CSqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(m_stmt, column); }
+
+QString CSqliteStatement::ColumnText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    const int bytes = sqlite3_column_bytes(m_stmt, column);
+    return text ? QString::fromUtf8(text, bytes) : QString();
+}
+
+QByteArray CSqliteStatement::ColumnBlob(int column) const {
+    const void* data = sqlite3_column_blob(m_stmt, column);
+    const int bytes = sqlite3_column_bytes(m_stmt, column);
+    return data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray();
+}
+
+QVariant CSqliteStatement::ColumnValue(int column) const {
+    switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(ColumnInt64(column));
+        case SQLITE_FLOAT:
+            return QVariant(ColumnDouble(column));
+        case SQLITE_BLOB:
+            return QVariant(ColumnBlob(column));
+        case SQLITE_TEXT:
+            return QVariant(ColumnText(column));
+        default:
+            return QVariant();
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,56 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zv {
+
+// One prepared statement, finalised when destroyed. Parameters are numbered from 1, columns from 0.
+class CSqliteStatement {
+public:
+    CSqliteStatement(sqlite3* db, const QString& sql);
+    ~CSqliteStatement();
+    CSqliteStatement(CSqliteStatement&& other) noexcept;
+    CSqliteStatement& operator=(CSqliteStatement&& other) noexcept;
+    CSqliteStatement(const CSqliteStatement&) = delete;
+    CSqliteStatement& operator=(const CSqliteStatement&) = delete;
+
+    void BindNull(int index);
+    void BindInt(int index, qint64 value);
+    void BindDouble(int index, double value);
+    void BindText(int index, const QString& value);
+    void BindBlob(int index, const QByteArray& value);
+    // Null QVariant binds NULL; numbers, texts and byte arrays bind as their type.
+    void Bind(int index, const QVariant& value);
+
+    // Runs one step: true when a row is available, false when done. Raises CDbException on failure.
+    bool Step();
+    // Runs the statement to its end (for statements without rows).
+    void Execute();
+    void Reset();
+    void ClearBindings();
+
+    int ColumnCount() const;
+    QString ColumnName(int column) const;
+    bool IsNull(int column) const;
+    qint64 ColumnInt64(int column) const;
+    int ColumnInt(int column) const { return static_cast<int>(ColumnInt64(column)); }
+    double ColumnDouble(int column) const;
+    QString ColumnText(int column) const;
+    QByteArray ColumnBlob(int column) const;
+    QVariant ColumnValue(int column) const;
+
+    const QString& Sql() const { return m_sql; }
+
+private:
+    [[noreturn]] void Fail(int rc) const;
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+};
+
+}  // namespace zv

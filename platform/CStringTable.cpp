@@ -1,0 +1,73 @@
+#include "CStringTable.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zv {
+namespace {
+
+QString Unescape(QStringView text) {
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            const QChar next = text[++i];
+            if (next == QLatin1Char('n')) {
+                result += QLatin1Char('\n');
+            } else if (next == QLatin1Char('r')) {
+                result += QLatin1Char('\r');
+            } else if (next == QLatin1Char('t')) {
+                result += QLatin1Char('\t');
+            } else {
+                result += next;
+            }
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+const QHash<int, QString>& Table() {
+    static const QHash<int, QString> table = [] {
+        QHash<int, QString> all;
+        const QDir dir(QStringLiteral(":/strings"));
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            int line = 0;
+            if (!CStringTable::Parse(QString::fromUtf8(file.readAll()), &all, &line)) {
+                qFatal("String table %s: malformed line %d", qPrintable(name), line);
+            }
+        }
+        return all;
+    }();
+    return table;
+}
+
+}  // namespace
+
+bool CStringTable::Parse(const QString& content, QHash<int, QString>* table, int* lineNumber) {
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        bool ok = false;
+        const int id = tab > 0 ? line.left(tab).toInt(&ok) : 0;
+        if (!ok) {
+            if (lineNumber) *lineNumber = i + 1;
+            return false;
+        }
+        table->insert(id, Unescape(QStringView(line).mid(tab + 1)));
+    }
+    return true;
+}
+
+QString CStringTable::Get(int id) { return Table().value(id); }
+
+bool CStringTable::Contains(int id) { return Table().contains(id); }
+
+}  // namespace zv

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+struct sqlite3;
+
+namespace zv {
+
+// Name of the collation that compares texts without regard to letter case, for every letter (Ä = ä).
+inline constexpr const char* kCaseFoldCollation = "ZVNOCASE";
+
+// Orders like a German reader expects: letters with and without accents sort together (ä beside a,
+// ß as ss), then by the case-folded text, so that texts are equal only when they differ in case alone.
+int CompareCaseFolded(const QString& a, const QString& b);
+
+// Matches an SQL LIKE pattern ("%", "_", optional escape character) ignoring case for all letters.
+bool LikeMatch(const QString& pattern, const QString& text, QChar escape = QChar());
+
+// Turns a Jet pattern ("*", "?") into an SQL LIKE pattern with "\" as escape character; the
+// user's own "%", "_" and "\" are escaped. Use it with "LIKE ? ESCAPE '\'".
+QString JetLikeToSqlLike(const QString& jetPattern);
+
+// Escapes "%", "_" and "\" so that text matches itself in "LIKE ? ESCAPE '\'".
+QString EscapeLikeText(const QString& text);
+
+// Registers the collation and the LIKE function on a connection.
+void RegisterCaseFolding(sqlite3* db);
+
+}  // namespace zv

@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace zv {
+
+// Files of the earlier Windows system are code page 1252; ours are UTF-8.
+bool IsValidUtf8(const QByteArray& bytes);
+QString DecodeCp1252(const QByteArray& bytes);
+// Characters outside code page 1252 become "?"; lossless (when given) tells whether none did.
+QByteArray EncodeCp1252(const QString& text, bool* lossless = nullptr);
+// UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped), else code page 1252.
+QString DecodeUtf8OrCp1252(const QByteArray& bytes);
+// Reads a whole text file with DecodeUtf8OrCp1252; false when it cannot be read.
+bool ReadTextFile(const QString& path, QString* text);
+
+// printf-style formatting that always uses the C locale ("." as decimal point), whatever the process locale.
+QString FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A number with a fixed count of decimals, as "%0.*f" in the C locale.
+QString FormatFixed(double value, int decimals);
+
+// atoi/atol/atof semantics in the C locale: leading blanks skipped, the longest valid prefix converted,
+// 0 when there is none.
+int AtoI(const QString& text);
+qint64 AtoI64(const QString& text);
+double AtoF(const QString& text);
+
+}  // namespace zv

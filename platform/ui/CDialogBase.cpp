@@ -1,0 +1,160 @@
+#include "CDialogBase.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zv {
+
+CDialogBase::CDialogBase(const QString& templateName, QWidget* parent)
+    : CDialogBase(CDialogTemplate::Load(templateName), parent) {}
+
+CDialogBase::CDialogBase(const CDialogTemplate& tmpl, QWidget* parent) : QDialog(parent), m_template(tmpl) {
+    setWindowTitle(m_template.caption);
+    setObjectName(m_template.name.isEmpty() ? QString::number(m_template.id) : m_template.name);
+}
+
+QWidget* CDialogBase::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
+    Q_UNUSED(control);
+    Q_UNUSED(parent);
+    return nullptr;
+}
+
+void CDialogBase::EnsureBuilt() {
+    if (m_built) return;
+    m_built = true;
+    m_controls = CDialogBuilder::Build(m_template, this, [this](const CControlTemplate& c, QWidget* parent) {
+        return CreateCustomControl(c, parent);
+    });
+    m_baseUnits = CDialogBuilder::BaseUnits(font());
+    setFixedSize(size());
+    for (const CControlTemplate& c : m_template.controls) {
+        auto* button = qobject_cast<QPushButton*>(m_controls.Find(c.id));
+        if (!button || button->objectName() != QString::number(c.id)) continue;
+        const int id = c.id;
+        connect(button, &QPushButton::clicked, this, [this, id] {
+            if (id == 1) {
+                OnOK();
+            } else if (id == 2) {
+                OnCancel();
+            } else {
+                OnCommand(id);
+            }
+        });
+    }
+}
+
+int CDialogBase::DoModal() {
+    if (!Create()) return -1;
+    return exec();
+}
+
+bool CDialogBase::Create() {
+    EnsureBuilt();
+    if (!m_initialised) {
+        m_initialised = true;
+        return OnInitDialog();
+    }
+    return true;
+}
+
+void CDialogBase::EndDialog(int result) { done(result); }
+
+QWidget* CDialogBase::GetDlgItem(int id) const {
+    const_cast<CDialogBase*>(this)->EnsureBuilt();
+    return m_controls.Find(id);
+}
+
+QString CDialogBase::GetDlgItemText(int id) const {
+    QWidget* w = GetDlgItem(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) return text->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    return w ? w->windowTitle() : QString();
+}
+
+void CDialogBase::SetDlgItemText(int id, const QString& text) {
+    QWidget* w = GetDlgItem(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        plain->setPlainText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (combo->isEditable()) {
+            combo->setEditText(text);
+        } else {
+            combo->setCurrentIndex(combo->findText(text));
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(text);
+    } else if (w) {
+        w->setWindowTitle(text);
+    }
+}
+
+int CDialogBase::GetDlgItemInt(int id, bool* ok) const {
+    bool good = false;
+    const int value = GetDlgItemText(id).trimmed().toInt(&good);
+    if (ok) *ok = good;
+    return good ? value : 0;
+}
+
+void CDialogBase::SetDlgItemInt(int id, int value) { SetDlgItemText(id, QString::number(value)); }
+
+bool CDialogBase::IsDlgButtonChecked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
+    return button && button->isChecked();
+}
+
+void CDialogBase::CheckDlgButton(int id, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id))) button->setChecked(checked);
+}
+
+void CDialogBase::EnableDlgItem(int id, bool enable) {
+    if (QWidget* w = GetDlgItem(id)) w->setEnabled(enable);
+}
+
+void CDialogBase::ShowDlgItem(int id, bool show) {
+    if (QWidget* w = GetDlgItem(id)) w->setVisible(show);
+}
+
+void CDialogBase::GotoDlgCtrl(int id) {
+    if (QWidget* w = GetDlgItem(id)) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    }
+}
+
+void CDialogBase::MoveDlgItem(int id, const QRect& dialogUnits) {
+    if (QWidget* w = GetDlgItem(id)) w->setGeometry(DialogUnitsToPixels(dialogUnits));
+}
+
+QRect CDialogBase::DialogUnitsToPixels(const QRect& dialogUnits) const {
+    const_cast<CDialogBase*>(this)->EnsureBuilt();
+    return CDialogBuilder::ToPixels(dialogUnits, m_baseUnits);
+}
+
+void CDialogBase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        OnHelpKey();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CDialogBase::reject() { OnCancel(); }
+
+void CDialogBase::accept() { OnOK(); }
+
+}  // namespace zv

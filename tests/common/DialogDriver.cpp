@@ -1,0 +1,22 @@
+#include "DialogDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "CDialogBase.h"
+
+namespace zv::test {
+
+int RunModal(CDialogBase& dialog, const std::function<void(CDialogBase&)>& script) {
+    QTimer::singleShot(0, &dialog, [&dialog, script] {
+        script(dialog);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "dialog " << dialog.objectName().toStdString() << " still open after its script";
+            dialog.done(-1);
+        }
+    });
+    return dialog.DoModal();
+}
+
+}  // namespace zv::test

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "CDbException.h"
+#include "CSqliteDatabase.h"
+#include "CaseFolding.h"
+#include "TestEnvironment.h"
+
+namespace zv {
+namespace {
+
+struct CompareCase {
+    const char* a;
+    const char* b;
+    int expected;
+};
+
+TEST(CaseFolding, ComparesWithoutCaseForAllLetters) {
+    const CompareCase cases[] = {
+        {"Äpfel", "äpfel", 0},  {"ÖL", "öl", 0},        {"Über", "über", 0},   {"ABC", "abc", 0},
+        {"a", "b", -1},         {"apfel", "Äpfel", -1}, {"Äpfel", "Birne", -1}, {"zebra", "Äpfel", 1},
+        {"Straße", "STRASSE", 1}, {"", "a", -1},
+    };
+    for (const CompareCase& c : cases) {
+        EXPECT_EQ(CompareCaseFolded(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.expected)
+            << c.a << " vs " << c.b;
+        EXPECT_EQ(CompareCaseFolded(QString::fromUtf8(c.b), QString::fromUtf8(c.a)), -c.expected)
+            << c.b << " vs " << c.a;
+    }
+}
+
+TEST(CaseFolding, LikeMatchesPatternsIgnoringCase) {
+    struct Case {
+        const char* pattern;
+        const char* text;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"%ÄRGER%", "großer ärger heute", true}, {"m_ller", "Müller", true}, {"m_ller", "Mueller", false},
+        {"%", "", true},                         {"a%b", "ab", true},         {"a%b", "abc", false},
+        {"50\\%", "50%", true},                  {"50\\%", "500", false},     {"x\\_y", "x_y", true},
+        {"x\\_y", "xzy", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LikeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text), QLatin1Char('\\')), c.matches)
+            << c.pattern << " ~ " << c.text;
+    }
+}
+
+TEST(CaseFolding, JetPatternsBecomeEscapedSqlPatterns) {
+    EXPECT_EQ(JetLikeToSqlLike(QStringLiteral("*Haus?")), QStringLiteral("%Haus_"));
+    EXPECT_EQ(JetLikeToSqlLike(QStringLiteral("100%_a\\b")), QStringLiteral("100\\%\\_a\\\\b"));
+    EXPECT_EQ(EscapeLikeText(QStringLiteral("a%b_c")), QStringLiteral("a\\%b\\_c"));
+}
+
+TEST(CaseFolding, CollationAndLikeWorkInsideSqlite) {
+    CSqliteDatabase db(test::TestHome() + QStringLiteral("/fold.db"), CSqliteDatabase::OpenMode::ReadWriteCreate);
+    db.Exec(QStringLiteral("CREATE TABLE t (name TEXT COLLATE ZVNOCASE);"
+                           "CREATE UNIQUE INDEX KeyName ON t(name);"
+                           "INSERT INTO t VALUES ('Zebra'), ('Äpfel'), ('apfel'), ('Birne');"));
+    EXPECT_THROW(db.Exec(QStringLiteral("INSERT INTO t VALUES ('äPFEL')")), CDbException);
+
+    auto select = db.Prepare(QStringLiteral("SELECT name FROM t ORDER BY name"));
+    QStringList order;
+    while (select.Step()) order << select.ColumnText(0);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("apfel"), QStringLiteral("Äpfel"), QStringLiteral("Birne"),
+                                  QStringLiteral("Zebra")}));
+
+    auto seek = db.Prepare(QStringLiteral("SELECT count(*) FROM t WHERE name = ?"));
+    seek.BindText(1, QStringLiteral("ÄPFEL"));
+    ASSERT_TRUE(seek.Step());
+    EXPECT_EQ(seek.ColumnInt(0), 1);
+
+    auto like = db.Prepare(QStringLiteral("SELECT count(*) FROM t WHERE name LIKE ? ESCAPE '\\'"));
+    like.BindText(1, JetLikeToSqlLike(QStringLiteral("äp*")));
+    ASSERT_TRUE(like.Step());
+    EXPECT_EQ(like.ColumnInt(0), 1);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <stdexcept>
+
+#include "CDialogBase.h"
+#include "CDialogBuilder.h"
+#include "DialogDriver.h"
+#include "TestEnvironment.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+const char* kSample = R"(# a sample
+DIALOG 300 "Probe \"eins\"" 200 100
+FONT 8 "MS Sans Serif"
+STYLE MODALFRAME CAPTION
+DEFPUSHBUTTON 1 "OK" 10 80 50 14
+PUSHBUTTON 2 "Abbrechen" 70 80 50 14
+PUSHBUTTON 1001 "Mehr..." 130 80 50 14
+RADIOBUTTON 1010 "Eins" 10 10 50 10 GROUP
+RADIOBUTTON 1011 "Zwei" 10 22 50 10
+CHECKBOX 1020 "Prüfen" 10 40 60 10
+RADIOBUTTON 1030 "Drei" 100 10 50 10 GROUP
+RADIOBUTTON 1031 "Vier" 100 22 50 10
+EDITTEXT 1040 "" 100 40 60 12 DISABLED
+LTEXT -1 "Statisch" 10 60 60 8
+)";
+
+class CSampleDialog : public CDialogBase {
+public:
+    explicit CSampleDialog(QWidget* parent = nullptr) : CDialogBase(CDialogTemplate::Parse(kSample, "sample"), parent) {}
+    int initCalls = 0;
+    QList<int> commands;
+
+protected:
+    bool OnInitDialog() override {
+        ++initCalls;
+        SetDlgItemText(1040, QStringLiteral("gesetzt"));
+        return true;
+    }
+    void OnCommand(int id) override {
+        commands << id;
+        EndDialog(id);
+    }
+};
+
+TEST(DialogTemplate, ParsesHeaderAndControls) {
+    const CDialogTemplate t = CDialogTemplate::Parse(kSample, "sample");
+    EXPECT_EQ(t.id, 300);
+    EXPECT_EQ(t.caption, QStringLiteral("Probe \"eins\""));
+    EXPECT_EQ(t.cx, 200);
+    EXPECT_EQ(t.cy, 100);
+    EXPECT_EQ(t.fontPoints, 8);
+    ASSERT_EQ(t.controls.size(), 10u);
+    const CControlTemplate* edit = t.Find(1040);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->kind, QStringLiteral("EDITTEXT"));
+    EXPECT_TRUE(edit->Has(QStringLiteral("DISABLED")));
+    EXPECT_EQ(t.Find(1020)->text, QStringLiteral("Prüfen"));
+}
+
+TEST(DialogTemplate, RejectsMalformedText) {
+    const char* bad[] = {
+        "PUSHBUTTON 1 \"OK\" 1 2 3 4",                  // no DIALOG line
+        "DIALOG 1 \"x\" 10\n",                          // short header
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON 1 \"OK\" 1 2 3",  // short control
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON a \"OK\" 1 2 3 4",  // id not a number
+        "DIALOG 1 \"x 10 10",                           // open quote
+    };
+    for (const char* text : bad) {
+        EXPECT_THROW(CDialogTemplate::Parse(QString::fromUtf8(text), "bad"), std::runtime_error) << text;
+    }
+    EXPECT_THROW(CDialogTemplate::Load(QStringLiteral("NoSuchDialog")), std::runtime_error);
+}
+
+TEST(DialogTemplate, ControlsSitWhereTheDialogUnitsSay) {
+    CSampleDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    const QSize units = CDialogBuilder::BaseUnits(dialog.font());
+    ASSERT_GT(units.width(), 2);
+    ASSERT_GT(units.height(), 8);
+    auto* more = dialog.Item<QPushButton>(1001);
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->geometry(), QRect(130 * units.width() / 4, 80 * units.height() / 8, 50 * units.width() / 4,
+                                      14 * units.height() / 8));
+    EXPECT_EQ(dialog.size(), QSize(200 * units.width() / 4, 100 * units.height() / 8));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Probe \"eins\""));
+    EXPECT_EQ(more->objectName(), QStringLiteral("1001"));
+    EXPECT_FALSE(dialog.GetDlgItem(1040)->isEnabled());
+    EXPECT_EQ(dialog.GetDlgItemText(1040), QStringLiteral("gesetzt"));
+    EXPECT_EQ(dialog.GetDlgItem(-1), nullptr);
+    EXPECT_EQ(dialog.initCalls, 1);
+    test::SaveScreenshot(&dialog, QStringLiteral("SampleDialog"));
+}
+
+TEST(DialogTemplate, RadioGroupsAreIndependent) {
+    CSampleDialog dialog;
+    dialog.Create();
+    dialog.CheckDlgButton(1010, true);
+    dialog.CheckDlgButton(1031, true);
+    dialog.Item<QRadioButton>(1011)->click();
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(1010));
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(1011));
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(1031));
+}
+
+TEST(DialogTemplate, DoModalReturnsTheButtonThatEndedIt) {
+    struct Case {
+        int button;
+        int expected;
+    };
+    for (const Case c : {Case{1, IDOK}, Case{2, IDCANCEL}, Case{1001, 1001}}) {
+        CSampleDialog dialog;
+        const int result =
+            test::RunModal(dialog, [&](CDialogBase& d) { d.Item<QPushButton>(c.button)->click(); });
+        EXPECT_EQ(result, c.expected) << c.button;
+    }
+    CSampleDialog escaped;
+    EXPECT_EQ(test::RunModal(escaped, [](CDialogBase& d) { d.reject(); }), IDCANCEL);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "CSettingsStore.h"
+#include "TestEnvironment.h"
+#include "ZvBinary.h"
+
+namespace zv {
+namespace {
+
+TEST(SettingsStore, RoundTripsNumbersTextsAndBinaryValuesThroughTheFile) {
+    {
+        CSettingsStore store;
+        store.PutInt(QStringLiteral("BildNr"), QStringLiteral("Length"), 8);
+        store.PutString(QStringLiteral("Misc"), QStringLiteral("Path"), QStringLiteral("/home/ä/Bilder"));
+        store.PutBinary(QStringLiteral("Print"), QStringLiteral("Font"), QByteArray("\x00\x01\xff", 3));
+        EXPECT_TRUE(QFileInfo::exists(store.FilePath()));
+        EXPECT_TRUE(store.FilePath().startsWith(test::TestHome() + QStringLiteral("/.config/Wendrol/")));
+    }
+    CSettingsStore reread;
+    EXPECT_EQ(reread.GetInt(QStringLiteral("BildNr"), QStringLiteral("Length"), 0), 8);
+    EXPECT_EQ(reread.GetString(QStringLiteral("Misc"), QStringLiteral("Path")), QStringLiteral("/home/ä/Bilder"));
+    EXPECT_EQ(reread.GetBinary(QStringLiteral("Print"), QStringLiteral("Font")), QByteArray("\x00\x01\xff", 3));
+}
+
+TEST(SettingsStore, MissingOrMalformedValuesGiveTheDefault) {
+    CSettingsStore store;
+    EXPECT_EQ(store.GetInt(QStringLiteral("X"), QStringLiteral("Y"), 42), 42);
+    EXPECT_EQ(store.GetString(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_TRUE(store.GetBinary(QStringLiteral("X"), QStringLiteral("Y")).isEmpty());
+    store.PutString(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("12abc"));
+    EXPECT_EQ(store.GetInt(QStringLiteral("X"), QStringLiteral("Y"), 7), 7);
+    store.Remove(QStringLiteral("X"), QStringLiteral("Y"));
+    EXPECT_FALSE(store.Contains(QStringLiteral("X"), QStringLiteral("Y")));
+}
+
+TEST(SettingsStore, ProfilesAreSeparateAndSwitchable) {
+    CSettingsStore store(QStringLiteral("Zelvoria 2.8"));
+    store.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"), QStringLiteral("/alt.db"));
+    EXPECT_TRUE(CSettingsStore::ProfileExists(QStringLiteral("Zelvoria 2.8")));
+    EXPECT_FALSE(CSettingsStore::ProfileExists(QStringLiteral("Zelvoria4")));
+    store.SetProfileName(QStringLiteral("Zelvoria4"));
+    EXPECT_FALSE(store.Contains(QStringLiteral("Database"), QStringLiteral("DBName010")));
+    store.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"), QStringLiteral("/neu.db"));
+    store.SetProfileName(QStringLiteral("Zelvoria 2.8"));
+    EXPECT_EQ(store.GetString(QStringLiteral("Database"), QStringLiteral("DBName010")), QStringLiteral("/alt.db"));
+}
+
+TEST(SettingsStore, FontsAndColoursKeepTheirByteLayout) {
+    LogFontData font;
+    font.height = -13;
+    font.weight = 700;
+    font.italic = 1;
+    font.faceName = QStringLiteral("Arial Überbreit");
+    const QByteArray bytes = font.ToBytes();
+    ASSERT_EQ(bytes.size(), 60);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xF3);  // -13 little-endian
+    EXPECT_EQ(static_cast<unsigned char>(bytes[16]), 0xBC);  // 700 = 0x2BC
+    EXPECT_EQ(bytes[20], 1);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[28 + 6]), 0xDC);  // "Ü" in code page 1252
+
+    LogFontData back;
+    ASSERT_TRUE(LogFontData::FromBytes(bytes + QByteArray("extra"), &back));
+    EXPECT_EQ(back, font);
+    LogFontData untouched;
+    EXPECT_FALSE(LogFontData::FromBytes(bytes.left(59), &untouched));
+    EXPECT_EQ(untouched, LogFontData());
+
+    ColorRef colour = 0;
+    ASSERT_TRUE(ColorRefFromBytes(ColorRefToBytes(MakeColorRef(0x12, 0x34, 0x56)), &colour));
+    EXPECT_EQ(colour, 0x563412u);
+    EXPECT_EQ(ColorFromColorRef(colour), QColor(0x12, 0x34, 0x56));
+    ColorRef kept = 5;
+    EXPECT_FALSE(ColorRefFromBytes(QByteArray(3, 'x'), &kept));
+    EXPECT_EQ(kept, 5u);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "CStringTable.h"
+
+namespace zv {
+namespace {
+
+TEST(StringTable, GivesTheTextsOfTheTable) {
+    EXPECT_EQ(LoadString(143), QStringLiteral("Information"));
+    EXPECT_EQ(LoadString(140), QStringLiteral("Frage"));
+    EXPECT_EQ(LoadString(57344), QStringLiteral("Zelvoria4"));
+    EXPECT_TRUE(LoadString(999999).isEmpty());
+    EXPECT_FALSE(CStringTable::Contains(999999));
+}
+
+TEST(StringTable, ParsesEscapesAndRefusesMalformedLines) {
+    QHash<int, QString> table;
+    ASSERT_TRUE(CStringTable::Parse(QStringLiteral("# Kommentar\r\n1\tZeile\\nzwei\\t\\\\ende\r\n\n2\t\n"), &table));
+    EXPECT_EQ(table.value(1), QStringLiteral("Zeile\nzwei\t\\ende"));
+    EXPECT_TRUE(table.contains(2));
+    EXPECT_TRUE(table.value(2).isEmpty());
+    int line = 0;
+    EXPECT_FALSE(CStringTable::Parse(QStringLiteral("1\tok\nkeine Nummer\n"), &table, &line));
+    EXPECT_EQ(line, 2);
+}
+
+}  // namespace
+}  // namespace zv

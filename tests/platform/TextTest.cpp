@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "ZvText.h"
+
+namespace zv {
+namespace {
+
+TEST(Text, DecodesUtf8OrFallsBackToCp1252) {
+    EXPECT_EQ(DecodeUtf8OrCp1252(QByteArray("Gr\xc3\xbc\xc3\x9f" "e")), QStringLiteral("Grüße"));
+    EXPECT_EQ(DecodeUtf8OrCp1252(QByteArray("Gr\xfc\xdf" "e \x80 \x84" "a\x93")), QStringLiteral("Grüße € „a“"));
+    EXPECT_EQ(DecodeUtf8OrCp1252(QByteArray("\xef\xbb\xbf" "abc")), QStringLiteral("abc"));
+
+    const QString path = test::TestHome() + QStringLiteral("/old.txt");
+    test::WriteFile(path, QByteArray("M\xfcller\r\n"));
+    QString text;
+    ASSERT_TRUE(ReadTextFile(path, &text));
+    EXPECT_EQ(text, QStringLiteral("Müller\r\n"));
+    EXPECT_FALSE(ReadTextFile(path + QStringLiteral(".missing"), &text));
+}
+
+TEST(Text, EncodesCp1252AndReportsLosses) {
+    bool lossless = false;
+    EXPECT_EQ(EncodeCp1252(QStringLiteral("€ äß „x“"), &lossless), QByteArray("\x80 \xe4\xdf \x84x\x93"));
+    EXPECT_TRUE(lossless);
+    EXPECT_EQ(EncodeCp1252(QStringLiteral("a→b"), &lossless), QByteArray("a?b"));
+    EXPECT_FALSE(lossless);
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, static_cast<char>(b));
+        EXPECT_EQ(EncodeCp1252(DecodeCp1252(one)), one) << b;
+    }
+}
+
+class GermanLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE")) {
+            // No German locale on this machine: a locale with a decimal comma is what matters.
+            std::setlocale(LC_ALL, "C.UTF-8");
+        }
+    }
+    void TearDown() override { std::setlocale(LC_ALL, m_previous.c_str()); }
+
+private:
+    std::string m_previous;
+};
+
+TEST_F(GermanLocale, NumbersAreFormattedAndParsedWithAPoint) {
+    EXPECT_EQ(FormatFixed(1234.5, 2), QStringLiteral("1234.50"));
+    EXPECT_EQ(FormatFixed(-0.125, 1), QStringLiteral("-0.1"));
+    EXPECT_EQ(FormatC("%0.2f|%d|%s", 3.14159, 42, "x"), QStringLiteral("3.14|42|x"));
+    EXPECT_DOUBLE_EQ(AtoF(QStringLiteral("  2.75mm")), 2.75);
+    EXPECT_DOUBLE_EQ(AtoF(QStringLiteral("7,5")), 7.0);
+}
+
+TEST(Text, LeadingNumberParsingFollowsTheCRules) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {{"42", 42}, {"  -7x", -7}, {"+3", 3}, {"abc", 0}, {"", 0}, {"12abc", 12}, {"1.9", 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(AtoI(QString::fromUtf8(c.text)), c.expected) << c.text;
+    }
+    EXPECT_EQ(AtoI64(QStringLiteral("9000000000")), 9000000000LL);
+}
+
+}  // namespace
+}  // namespace zv
