@@ -37,8 +37,16 @@ const QHash<int, QString>& Table() {
             QFile file(dir.filePath(name));
             if (!file.open(QIODevice::ReadOnly)) continue;
             int line = 0;
-            if (!CStringTable::Parse(QString::fromUtf8(file.readAll()), &all, &line)) {
+            QHash<int, QString> part;
+            if (!CStringTable::Parse(QString::fromUtf8(file.readAll()), &part, &line)) {
                 qFatal("String table %s: malformed line %d", qPrintable(name), line);
+            }
+            for (auto it = part.cbegin(); it != part.cend(); ++it) {
+                // Two files may name the same text; they must not disagree on it.
+                if (all.contains(it.key()) && all.value(it.key()) != it.value()) {
+                    qFatal("String table %s: id %d differs from another file", qPrintable(name), it.key());
+                }
+                all.insert(it.key(), it.value());
             }
         }
         return all;
