@@ -63,7 +63,10 @@ void CPictureListModel::RunQuery(const QString& sql) {
     // window's writes on the shared connection go on meanwhile.
     m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
     m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
-    if (ReadSlice(kFirstSliceRows)) {
+    m_captureFirstBlock = MapResultColumns();
+    const bool more = ReadSlice(kFirstSliceRows);
+    m_captureFirstBlock = false;
+    if (more) {
         m_sliceTimer.start();
     } else {
         emit FetchFinished();
@@ -87,9 +90,25 @@ void CPictureListModel::ReadNextSlice() {
     }
 }
 
+bool CPictureListModel::MapResultColumns() {
+    m_resultColumn.fill(-1);
+    for (int column = 1; column < m_statement->ColumnCount(); ++column) {
+        const QString name = m_statement->ColumnName(column);
+        for (int kind = 0; kind < kKindCount; ++kind) {
+            if (name.compare(QLatin1String(kKindColumns[kind]), Qt::CaseInsensitive) == 0) {
+                m_resultColumn[static_cast<size_t>(kind)] = column;
+            }
+        }
+    }
+    return std::all_of(m_kinds.begin(), m_kinds.end(), [this](int kind) {
+        return kind >= 0 && kind < kKindCount && m_resultColumn[static_cast<size_t>(kind)] >= 0;
+    });
+}
+
 bool CPictureListModel::ReadSlice(int limit) {
     std::vector<qint32> read;
     read.reserve(static_cast<size_t>(std::min(limit, kFirstSliceRows)));
+    Block firstBlock;
     bool more = true;
     while (static_cast<int>(read.size()) < limit) {
         if (!m_statement->Step()) {
@@ -97,11 +116,21 @@ bool CPictureListModel::ReadSlice(int limit) {
             break;
         }
         read.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
+        if (m_captureFirstBlock && m_numbers.empty() &&
+            firstBlock.rows.size() < static_cast<size_t>(kBlockRows)) {
+            RowTexts texts;
+            for (int kind : m_kinds) {
+                const int column = m_resultColumn[static_cast<size_t>(kind)];
+                texts[static_cast<size_t>(kind)] = FormatCell(kind, m_statement->ColumnValue(column), false);
+            }
+            firstBlock.rows.push_back(texts);
+        }
     }
     if (!read.empty()) {
         const int first = static_cast<int>(m_numbers.size());
         beginInsertRows(QModelIndex(), first, first + static_cast<int>(read.size()) - 1);
         m_numbers.insert(m_numbers.end(), read.begin(), read.end());
+        if (m_captureFirstBlock && first == 0) m_blocks.insert(0, std::move(firstBlock));
         endInsertRows();
     }
     if (!more) StopQuery();

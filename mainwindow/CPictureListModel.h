@@ -69,8 +69,8 @@ class CPictureListModel : public QAbstractTableModel {
     void FetchFinished();
 
   private:
-    static constexpr int kBlockRows = 256;
-    static constexpr int kFirstSliceRows = 1000;
+    static constexpr int kBlockRows = 128;
+    static constexpr int kFirstSliceRows = kBlockRows;
     static constexpr int kSliceRows = 50000;
     static constexpr int kCachedBlocks = 64;
 
@@ -87,6 +87,9 @@ class CPictureListModel : public QAbstractTableModel {
     void LoadBlock(int blockIndex, Block& block) const;
     void DropBlockOf(int row);
     QString FormatCell(int kind, const QVariant& value, bool shortDates) const;
+    // Finds the query's columns that hold the visible kinds; true when every visible kind has one, so that
+    // the first block's texts can be taken from the query itself.
+    bool MapResultColumns();
 
     QString m_path;
     std::vector<int> m_kinds;
@@ -95,6 +98,8 @@ class CPictureListModel : public QAbstractTableModel {
     QSet<qint32> m_shortDateNumbers;
     std::unique_ptr<CSqliteDatabase> m_queryDb;
     std::unique_ptr<CSqliteStatement> m_statement;
+    std::array<int, kKindCount> m_resultColumn{};  // query column of each kind, -1 when absent
+    bool m_captureFirstBlock = false;
     QTimer m_sliceTimer;
     mutable QHash<int, Block> m_blocks;
     mutable quint64 m_useCounter = 0;
