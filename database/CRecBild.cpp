@@ -1,5 +1,7 @@
 #include "CRecBild.h"
 
+#include "CDiaStatus1.h"
+
 namespace zv {
 
 CRecBild::CRecBild(const QString& databasePath) : CRecordset(databasePath) {}
@@ -103,7 +105,7 @@ void CRecBild::ClearMedium(qint16 medium) {
     }
 }
 
-bool CRecBild::SkipToMedium(int filter, qint16 medium, IProgressStep* progress) {
+bool CRecBild::SkipToMedium(int filter, qint16 medium, CDiaStatus1* progress) {
     if (filter == 1) {
         while (!IsEOF() && BI_DigiMedium != medium) {
             MoveNext();
@@ -113,7 +115,7 @@ bool CRecBild::SkipToMedium(int filter, qint16 medium, IProgressStep* progress) 
     return !IsEOF();
 }
 
-bool CRecBild::MoveFirstByNummer(int filter, qint16 medium, IProgressStep* progress) {
+bool CRecBild::MoveFirstByNummer(int filter, qint16 medium, CDiaStatus1* progress) {
     if (IsTableEmpty()) {
         return false;
     }
@@ -122,7 +124,7 @@ bool CRecBild::MoveFirstByNummer(int filter, qint16 medium, IProgressStep* progr
     return SkipToMedium(filter, medium, progress);
 }
 
-bool CRecBild::MoveNextByNummer(int filter, qint16 medium, IProgressStep* progress) {
+bool CRecBild::MoveNextByNummer(int filter, qint16 medium, CDiaStatus1* progress) {
     if (IsEOF()) {
         return false;
     }

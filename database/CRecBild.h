@@ -3,12 +3,7 @@
 
 namespace zv {
 
-// Steps a progress window once per row passed.
-class IProgressStep {
-  public:
-    virtual ~IProgressStep() = default;
-    virtual void Step() = 0;
-};
+class CDiaStatus1;
 
 // "Tbl_Bild": one row per picture. Members in column order; unset markers -1 and -10000000000.0.
 class CRecBild : public CRecordset {
@@ -24,8 +19,8 @@ class CRecBild : public CRecordset {
     void ClearMedium(qint16 medium);
     // Walks in picture-number order; with filter 1 only pictures of the medium. The progress window
     // steps once per row passed.
-    bool MoveFirstByNummer(int filter, qint16 medium, IProgressStep* progress);
-    bool MoveNextByNummer(int filter, qint16 medium, IProgressStep* progress);
+    bool MoveFirstByNummer(int filter, qint16 medium, CDiaStatus1* progress);
+    bool MoveNextByNummer(int filter, qint16 medium, CDiaStatus1* progress);
     bool SeekNr(qint32 nr);
     // By picture number; letter case does not count.
     bool SeekNummer(const QString& nummer);
@@ -102,7 +97,7 @@ class CRecBild : public CRecordset {
     void DoFieldExchange(CFieldExchange& fx) override;
 
   private:
-    bool SkipToMedium(int filter, qint16 medium, IProgressStep* progress);
+    bool SkipToMedium(int filter, qint16 medium, CDiaStatus1* progress);
 };
 
 }  // namespace zv

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
+
 #include "ArchiveFixture.h"
+#include "CDiaStatus1.h"
 #include "CRecBild.h"
 
 namespace zv {
 namespace {
-
-struct CountingProgress : IProgressStep {
-    int steps = 0;
-    void Step() override { ++steps; }
-};
 
 void AddPicture(CRecBild& rec, qint32 nr, const QString& nummer, qint16 medium = 0) {
     rec.AddNew();
@@ -88,14 +86,16 @@ TEST(RecBild, WalkByNumberStepsOncePerRowPassed) {
     AddPicture(rec, 4, QStringLiteral("B"), 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.medium);
-        CountingProgress progress;
+        CDiaStatus1 progress;
+        progress.ShowCentered();
+        progress.SetRange(100);
         QStringList seen;
         for (bool ok = rec.MoveFirstByNummer(c.filter, c.medium, &progress); ok;
              ok = rec.MoveNextByNummer(c.filter, c.medium, &progress)) {
             seen << rec.BI_Nummer;
         }
         EXPECT_EQ(seen, c.expected);
-        EXPECT_EQ(progress.steps, 4) << "the progress range is the row count";
+        EXPECT_EQ(progress.Item<QProgressBar>(1158)->value(), 4) << "the progress range is the row count";
     }
 }
 
