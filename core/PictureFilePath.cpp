@@ -4,7 +4,9 @@ namespace zv {
 
 namespace {
 
-QString WithSlashes(QString path) { return path.replace(QLatin1Char('\\'), QLatin1Char('/')); }
+QString WithSlashes(QString path) {
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
 
 QString FolderWithSlash(const QString& folder) {
     QString result = WithSlashes(folder);

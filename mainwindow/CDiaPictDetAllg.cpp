@@ -39,20 +39,24 @@ void FillFixed(QComboBox* combo, std::initializer_list<std::pair<int, int>> entr
     combo->setCurrentIndex(0);
 }
 
-double TakePlaceValue(const QString& text) { return ParsePlaceValue(text); }
+double TakePlaceValue(const QString& text) {
+    return ParsePlaceValue(text);
+}
 
 }  // namespace
 
 CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountryState, QWidget* parent)
     : CPictDetPage(QStringLiteral("CDiaPictDetAllg"), databasePath, 2, parent),
       m_showCountryState(showCountryState),
-      m_keywords(new CKeywordListPanel(Item<QListWidget>(1715), Item<QListWidget>(1910), Item<QLineEdit>(1582), this)) {
+      m_keywords(new CKeywordListPanel(Item<QListWidget>(1715), Item<QListWidget>(1910),
+                                       Item<QLineEdit>(1582), this)) {
     LimitText(kPlace, 255);
     LimitText(kTitle, 255);
     LimitText(kCoordY, 15);
     LimitText(kCoordX, 15);
     LimitText(kHeight, 8);
-    NotifyOnChange({kPlace, kTitle, kDescription, kCoordX, kCoordY, kHeight, kFormat, kQuality, kOriginal, kDirection});
+    NotifyOnChange(
+        {kPlace, kTitle, kDescription, kCoordX, kCoordY, kHeight, kFormat, kQuality, kOriginal, kDirection});
     connect(m_keywords, &CKeywordListPanel::Changed, this, &CPictDetPage::SetModified);
     connect(Item<QComboBox>(kCountry), &QComboBox::currentIndexChanged, this, [this] {
         if (!IsFilling()) CountryChanged();
@@ -152,8 +156,12 @@ void CDiaPictDetAllg::SaveToRecord(CRecBild& record) {
     ClearModified();
 }
 
-QString CDiaPictDetAllg::Place() const { return GetDlgItemText(kPlace); }
-QString CDiaPictDetAllg::Title() const { return GetDlgItemText(kTitle); }
+QString CDiaPictDetAllg::Place() const {
+    return GetDlgItemText(kPlace);
+}
+QString CDiaPictDetAllg::Title() const {
+    return GetDlgItemText(kTitle);
+}
 
 QString CDiaPictDetAllg::Description() const {
     QString description = GetDlgItemText(kDescription);
@@ -196,8 +204,9 @@ void CDiaPictDetAllg::ClearAfterNew(const CDataField& flags) {
 }
 
 void CDiaPictDetAllg::EnableControls(bool enable) {
-    EnableItems({kPlace, kState, 1724, kTitle, kDescription, kFormat, kQuality, kOriginal, 1723, kDirection, 1912,
-                 kCoordY, kCoordX, kHeight, 1911, 1098, 1576, 1578, 1579, 1734, 1914},
+    EnableItems({kPlace,    kState, 1724,       kTitle, kDescription, kFormat, kQuality,
+                 kOriginal, 1723,   kDirection, 1912,   kCoordY,      kCoordX, kHeight,
+                 1911,      1098,   1576,       1578,   1579,         1734,    1914},
                 enable);
     m_keywords->SetEnabled(enable);
     EnableItems({kCountry, 1725}, enable && m_showCountryState == 1);
@@ -231,7 +240,9 @@ void CDiaPictDetAllg::LoadKeywords(int pictureNr) {
     m_keywords->LoadAssigned(Database(), pictureNr);
 }
 
-void CDiaPictDetAllg::SaveKeywords(int pictureNr) { m_keywords->SaveAssigned(Database(), pictureNr); }
+void CDiaPictDetAllg::SaveKeywords(int pictureNr) {
+    m_keywords->SaveAssigned(Database(), pictureNr);
+}
 
 void CDiaPictDetAllg::OnKeywordAdded(const QString& name, int number) {
     const bool assign = m_newKeywordPending;
@@ -243,7 +254,9 @@ void CDiaPictDetAllg::OnKeywordRenamed(const QString& oldName, const QString& ne
     m_keywords->OnKeywordRenamed(oldName, newName);
 }
 
-void CDiaPictDetAllg::OnKeywordRemoved(const QString& name) { m_keywords->OnKeywordRemoved(name); }
+void CDiaPictDetAllg::OnKeywordRemoved(const QString& name) {
+    m_keywords->OnKeywordRemoved(name);
+}
 
 void CDiaPictDetAllg::AddKeywordByName(const QString& text) {
     QString name = text;
@@ -251,14 +264,16 @@ void CDiaPictDetAllg::AddKeywordByName(const QString& text) {
     if (bracket >= 0) name = name.left(bracket).trimmed();
     if (m_keywords->HasAssigned(name)) return;
     CSqliteDatabase& db = Database();
-    CSqliteStatement find =
-        db.Prepare(QStringLiteral("SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name LIMIT 1"));
+    CSqliteStatement find = db.Prepare(
+        QStringLiteral("SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name LIMIT 1"));
     find.BindText(1, name);
     int number = find.Step() ? find.ColumnInt(0) : -1;
     if (number < 0) {
-        number = db.QueryValue(QStringLiteral("SELECT COALESCE(MAX(ST_Nummer), 0) + 1 FROM Tbl_Stichwort")).toInt();
-        CSqliteStatement insert = db.Prepare(QStringLiteral(
-            "INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name, ST_New, ST_Parent, ST_OnlineDB) VALUES (?, ?, 0, 0, 0)"));
+        number = db.QueryValue(QStringLiteral("SELECT COALESCE(MAX(ST_Nummer), 0) + 1 FROM Tbl_Stichwort"))
+                     .toInt();
+        CSqliteStatement insert =
+            db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name, ST_New, ST_Parent, "
+                                      "ST_OnlineDB) VALUES (?, ?, 0, 0, 0)"));
         insert.BindInt(1, number);
         insert.BindText(2, name);
         insert.Execute();

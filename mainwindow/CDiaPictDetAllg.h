@@ -10,7 +10,7 @@ class CKeywordListPanel;
 // description, format, quality, original, direction, coordinates and height, and the picture's keywords.
 class CDiaPictDetAllg : public CPictDetPage {
     Q_OBJECT
-public:
+  public:
     // showCountryState 1: the pair of lists is country and state; 0: district and municipality.
     CDiaPictDetAllg(const QString& databasePath, int showCountryState, QWidget* parent);
 
@@ -35,11 +35,11 @@ public:
     QString Title() const;
     QString Description() const;
 
-protected:
+  protected:
     void FillLists() override;
     void OnCommand(int id) override;
 
-private:
+  private:
     void FillStateCombo(int country);
     void CountryChanged();
     void StateChanged();

@@ -79,8 +79,8 @@ void CDiaPictDetAllg2::ClearAfterNew(const CDataField& flags) {
 }
 
 void CDiaPictDetAllg2::EnableControls(bool enable) {
-    EnableItems({1522, 1913, 1915, 1916, kShotTypeCombo, 1725, 1711, kDuplicateCombo, 1728, 1471, 1478, 1450, 1451,
-                 1452},
+    EnableItems({1522, 1913, 1915, 1916, kShotTypeCombo, 1725, 1711, kDuplicateCombo, 1728, 1471, 1478, 1450,
+                 1451, 1452},
                 enable);
 }
 

@@ -7,7 +7,7 @@ namespace zv {
 // photographer and copyright of the current picture.
 class CDiaPictDetAllg2 : public CPictDetPage {
     Q_OBJECT
-public:
+  public:
     CDiaPictDetAllg2(const QString& databasePath, QWidget* parent);
 
     void LoadFromRecord(const CRecBild& record) override;
@@ -20,11 +20,11 @@ public:
     // Opens the picture's document with the program the desktop associates with it.
     void OpenDocument();
 
-protected:
+  protected:
     void FillLists() override;
     void OnCommand(int id) override;
 
-private:
+  private:
     void ChooseDocument();
 };
 

@@ -49,7 +49,9 @@ QString JpegFilter() {
     return filters.join(QStringLiteral(";;"));
 }
 
-qint32 TakeInt(const QString& text) { return text.isEmpty() ? -1 : AtoI(text); }
+qint32 TakeInt(const QString& text) {
+    return text.isEmpty() ? -1 : AtoI(text);
+}
 
 }  // namespace
 
@@ -77,8 +79,8 @@ void CDiaPictDetDigital::FillMediumCombo() {
     CFilling filling(*this);
     combo->clear();
     combo->addItem(LoadString(826), 0);
-    CSqliteStatement select =
-        Database().Prepare(QStringLiteral("SELECT ME_Name, ME_Nr FROM Tbl_Medium ORDER BY ME_Name COLLATE ZVNOCASE"));
+    CSqliteStatement select = Database().Prepare(
+        QStringLiteral("SELECT ME_Name, ME_Nr FROM Tbl_Medium ORDER BY ME_Name COLLATE ZVNOCASE"));
     while (select.Step()) combo->addItem(select.ColumnText(0), select.ColumnInt(1));
     combo->setCurrentIndex(0);
 }
@@ -86,7 +88,8 @@ void CDiaPictDetDigital::FillMediumCombo() {
 QString CDiaPictDetDigital::MediumPath() const {
     const int medium = ComboData(kMedium);
     if (medium <= 0) return QString();
-    CSqliteStatement select = Database().Prepare(QStringLiteral("SELECT ME_Path FROM Tbl_Medium WHERE ME_Nr = ?"));
+    CSqliteStatement select =
+        Database().Prepare(QStringLiteral("SELECT ME_Path FROM Tbl_Medium WHERE ME_Nr = ?"));
     select.BindInt(1, medium);
     return select.Step() ? select.ColumnText(0) : QString();
 }
@@ -151,7 +154,8 @@ void CDiaPictDetDigital::UpdateArea() {
 }
 
 bool CDiaPictDetDigital::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && (watched == GetDlgItem(kWidth) || watched == GetDlgItem(kHeight))) {
+    if (event->type() == QEvent::FocusOut &&
+        (watched == GetDlgItem(kWidth) || watched == GetDlgItem(kHeight))) {
         UpdateArea();
     }
     return CPictDetPage::eventFilter(watched, event);
@@ -174,8 +178,8 @@ void CDiaPictDetDigital::ClearAfterNew(const CDataField& flags) {
 }
 
 void CDiaPictDetDigital::EnableControls(bool enable) {
-    EnableItems({kMedium, 1760, kFile, 1918, 1919, kWidth, kHeight, kOnline, kWork, 1762, kNote, kShop, kPriceClass,
-                 kAspect, 1920},
+    EnableItems({kMedium, 1760, kFile, 1918, 1919, kWidth, kHeight, kOnline, kWork, 1762, kNote, kShop,
+                 kPriceClass, kAspect, 1920},
                 enable);
 }
 
@@ -240,8 +244,7 @@ void CDiaPictDetDigital::OpenInExternalProgram() {
 }
 
 void CDiaPictDetDigital::ReplaceThumbnail() {
-    const QString chosen =
-        CServices::FileDialogs().GetOpenFileName(this, QString(), QString(), JpegFilter());
+    const QString chosen = CServices::FileDialogs().GetOpenFileName(this, QString(), QString(), JpegFilter());
     // A picture without a record has no thumbnail to replace.
     if (chosen.isEmpty() || !m_optionThumb || m_recordNumber < 0) return;
     const QString target = QStringLiteral("%1/%2.jpg").arg(m_optionThumb->GetFolder()).arg(m_recordNumber);

@@ -11,7 +11,7 @@ class COptionThumb;
 // processing, online and sale flags and price class of the current picture.
 class CDiaPictDetDigital : public CPictDetPage {
     Q_OBJECT
-public:
+  public:
     CDiaPictDetDigital(const QString& databasePath, QWidget* parent);
 
     void SetOptionMisc(const COptionMisc* options) { m_optionMisc = options; }
@@ -33,16 +33,16 @@ public:
     // The picture whose thumbnail the replacement writes; -1 while the page shows a new picture.
     void SetPictureNumber(int recordNumber) { m_recordNumber = recordNumber; }
 
-signals:
+  signals:
     // A thumbnail was replaced: the form shows the picture's thumbnail again.
     void ThumbnailReplaced(int recordNumber);
 
-protected:
+  protected:
     void FillLists() override;
     void OnCommand(int id) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void FillMediumCombo();
     // The folder of the selected medium; empty without a medium or when its row is gone.
     QString MediumPath() const;

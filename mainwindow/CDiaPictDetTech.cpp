@@ -44,9 +44,15 @@ QString DateLabel(qint32 dayNumber) {
     return text;
 }
 
-qint16 TakeShort(const QString& text) { return static_cast<qint16>(AtoI(text)); }
-qint32 TakeInt(const QString& text) { return AtoI(text); }
-double TakeDouble(const QString& text) { return AtoF(text); }
+qint16 TakeShort(const QString& text) {
+    return static_cast<qint16>(AtoI(text));
+}
+qint32 TakeInt(const QString& text) {
+    return AtoI(text);
+}
+double TakeDouble(const QString& text) {
+    return AtoF(text);
+}
 
 }  // namespace
 
@@ -69,9 +75,17 @@ void CDiaPictDetTech::LoadFromRecord(const CRecBild& record) {
     {
         CFilling filling(*this);
         const std::array<qint16, 11> objects = {
-            record.BI_Kamera,         record.BI_Objektiv, record.BI_PrgBelichtung,   record.BI_ZeitBelichtung,
-            record.BI_KorrekturBelichtung, record.BI_Film, record.BI_Blitz,          record.BI_KorrekturBlitz,
-            record.BI_Filter,         record.BI_Stativ,   record.BI_Zubehoer1,
+            record.BI_Kamera,
+            record.BI_Objektiv,
+            record.BI_PrgBelichtung,
+            record.BI_ZeitBelichtung,
+            record.BI_KorrekturBelichtung,
+            record.BI_Film,
+            record.BI_Blitz,
+            record.BI_KorrekturBlitz,
+            record.BI_Filter,
+            record.BI_Stativ,
+            record.BI_Zubehoer1,
         };
         for (size_t i = 0; i < kLists.size(); ++i) SelectComboByData(kLists[i].combo, objects[i]);
 
@@ -98,9 +112,17 @@ void CDiaPictDetTech::LoadFromRecord(const CRecBild& record) {
 
 void CDiaPictDetTech::SaveToRecord(CRecBild& record) {
     qint16* objects[] = {
-        &record.BI_Kamera,         &record.BI_Objektiv, &record.BI_PrgBelichtung, &record.BI_ZeitBelichtung,
-        &record.BI_KorrekturBelichtung, &record.BI_Film, &record.BI_Blitz,       &record.BI_KorrekturBlitz,
-        &record.BI_Filter,         &record.BI_Stativ,   &record.BI_Zubehoer1,
+        &record.BI_Kamera,
+        &record.BI_Objektiv,
+        &record.BI_PrgBelichtung,
+        &record.BI_ZeitBelichtung,
+        &record.BI_KorrekturBelichtung,
+        &record.BI_Film,
+        &record.BI_Blitz,
+        &record.BI_KorrekturBlitz,
+        &record.BI_Filter,
+        &record.BI_Stativ,
+        &record.BI_Zubehoer1,
     };
     for (size_t i = 0; i < kLists.size(); ++i) *objects[i] = static_cast<qint16>(ComboData(kLists[i].combo));
     record.BI_Brennweite = m_focalLength.Take(GetDlgItemText(kFocalLength), TakeShort);
@@ -112,8 +134,8 @@ void CDiaPictDetTech::SaveToRecord(CRecBild& record) {
 }
 
 bool CDiaPictDetTech::Validate() {
-    CTechPageTexts texts{GetDlgItemText(kFocalLength), GetDlgItemText(kAperture), GetDlgItemText(kShutterTime),
-                         GetDlgItemText(kCorrection), GetDlgItemText(kIso)};
+    CTechPageTexts texts{GetDlgItemText(kFocalLength), GetDlgItemText(kAperture),
+                         GetDlgItemText(kShutterTime), GetDlgItemText(kCorrection), GetDlgItemText(kIso)};
     const CFieldRefusal refusal = CheckTechPageValues(texts);
     // The trimmed whole numbers go back into their fields, as the members would.
     CFilling filling(*this);
@@ -127,9 +149,9 @@ bool CDiaPictDetTech::Validate() {
 void CDiaPictDetTech::ClearAfterNew(const CDataField& flags) {
     CFilling filling(*this);
     const std::array<int, 11> objectFlags = {
-        flags.GetDelKamera(), flags.GetDelObjektiv(), flags.GetDelBelProg(),  flags.GetDelVZeitCB(),
-        flags.GetDelBelKorr(), flags.GetDelFilm(),    flags.GetDelBlitz(),    flags.GetDelBlitzKorr(),
-        flags.GetDelFilter(),  flags.GetDelStativ(),  flags.GetDelZubehoer1(),
+        flags.GetDelKamera(),  flags.GetDelObjektiv(), flags.GetDelBelProg(),   flags.GetDelVZeitCB(),
+        flags.GetDelBelKorr(), flags.GetDelFilm(),     flags.GetDelBlitz(),     flags.GetDelBlitzKorr(),
+        flags.GetDelFilter(),  flags.GetDelStativ(),   flags.GetDelZubehoer1(),
     };
     for (size_t i = 0; i < kLists.size(); ++i) {
         if (objectFlags[i]) SelectComboByData(kLists[i].combo, 0);

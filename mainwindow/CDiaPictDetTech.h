@@ -10,7 +10,7 @@ namespace zv {
 // picture, and the dates its data were entered and last changed.
 class CDiaPictDetTech : public CPictDetPage {
     Q_OBJECT
-public:
+  public:
     CDiaPictDetTech(const QString& databasePath, QWidget* parent);
 
     void LoadFromRecord(const CRecBild& record) override;
@@ -20,11 +20,11 @@ public:
     void EnableControls(bool enable) override;
     void ReloadLists() override;
 
-protected:
+  protected:
     void FillLists() override;
     void OnCommand(int id) override;
 
-private:
+  private:
     // The numbers as stored when the picture was loaded: a text left as shown keeps its stored value.
     CShownNumber<qint16> m_focalLength;
     CShownNumber<double> m_aperture;

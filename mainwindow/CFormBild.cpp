@@ -62,7 +62,8 @@ QString FillCounts(QString text, std::initializer_list<qint64> values) {
 }
 
 // Controls of the keyword-tree panel and the quick search: their subsystems plug them in later.
-constexpr int kLaterControls[] = {1451, 1988, 1614, 2063, 2064, 1994, 1992, 1993, 2007, 1995, 1989, kSearchTerm, 1582};
+constexpr int kLaterControls[] = {1451, 1988, 1614, 2063, 2064,        1994, 1992,
+                                  1993, 2007, 1995, 1989, kSearchTerm, 1582};
 
 }  // namespace
 
@@ -87,7 +88,8 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     m_pPageDigital = new CDiaPictDetDigital(m_databasePath, this);
     m_pPageDigital->SetOptionMisc(&appData.GetOptionMisc());
     m_pPageDigital->SetOptionThumb(&appData.GetOptionThumb());
-    const QRect pageRect = CDialogBuilder::ToPixels(QRect(8, 163, 368, 191), CDialogBuilder::BaseUnits(font()));
+    const QRect pageRect =
+        CDialogBuilder::ToPixels(QRect(8, 163, 368, 191), CDialogBuilder::BaseUnits(font()));
     for (int tab = 0; tab < 4; ++tab) {
         CPictDetPage* page = Page(tab);
         page->Create();
@@ -143,9 +145,11 @@ void CFormBild::ConnectControls() {
     connect(qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures)), &QCheckBox::clicked, this,
             &CFormBild::OnNewPicturesToggled);
     for (int id : {1000, 1450, 1020, 1021}) {
-        connect(qobject_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textChanged, this, &CFormBild::OnFieldEdited);
+        connect(qobject_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textChanged, this,
+                &CFormBild::OnFieldEdited);
     }
-    connect(qobject_cast<CSpinButton*>(GetDlgItem(1422)), &CSpinButton::Stepped, this, &CFormBild::OnNumberSpin);
+    connect(qobject_cast<CSpinButton*>(GetDlgItem(1422)), &CSpinButton::Stepped, this,
+            &CFormBild::OnNumberSpin);
     connect(m_tabPages, &QTabBar::currentChanged, this, &CFormBild::ShowSelectedPage);
     connect(m_listPictures, &CPictureListView::SelectionStepped, this, &CFormBild::OnListSelection);
     connect(m_listPictures, &CPictureListView::HeaderClicked, this, &CFormBild::OnHeaderClicked);
@@ -307,10 +311,12 @@ void CFormBild::ReleaseMarked() {
         Message(624, MB_ICONINFORMATION);
         return;
     }
-    const std::unique_ptr<T_OList> list = choice.GetScope() == 0 ? GetMarkedPictureList() : GetAllPictureList();
+    const std::unique_ptr<T_OList> list =
+        choice.GetScope() == 0 ? GetMarkedPictureList() : GetAllPictureList();
     CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
     CSqliteTransaction transaction(db);
-    CSqliteStatement release = db.Prepare(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 0 WHERE BI_Nr = ?"));
+    CSqliteStatement release =
+        db.Prepare(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 0 WHERE BI_Nr = ?"));
     for (T_ONode* node = list->GetHead(); node; node = node->GetNext()) {
         release.BindInt(1, static_cast<T_OIntNode*>(node)->GetKey());
         release.Execute();
@@ -358,8 +364,9 @@ int CFormBild::Navigate(int type) {
 }
 
 int CFormBild::FirstRowWithNumber(const QString& number) const {
-    CSqliteStatement select = CConnectionRegistry::ForPath(m_databasePath)
-                                  ->Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ? COLLATE BINARY"));
+    CSqliteStatement select =
+        CConnectionRegistry::ForPath(m_databasePath)
+            ->Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ? COLLATE BINARY"));
     select.BindText(1, number);
     std::set<qint32> pictures;
     while (select.Step()) pictures.insert(static_cast<qint32>(select.ColumnInt64(0)));
@@ -430,10 +437,12 @@ void CFormBild::SelectPicture(int recordNumber) {
 }
 
 void CFormBild::UpdateCountLabel() {
-    const qint64 records =
-        CConnectionRegistry::ForPath(m_databasePath)->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toLongLong();
+    const qint64 records = CConnectionRegistry::ForPath(m_databasePath)
+                               ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
+                               .toLongLong();
     qobject_cast<QLabel*>(GetDlgItem(kCount))
-        ->setText(FillCounts(LoadString(393), {m_listPictures->SelectedCount(), m_model->rowCount(), records}));
+        ->setText(
+            FillCounts(LoadString(393), {m_listPictures->SelectedCount(), m_model->rowCount(), records}));
 }
 
 void CFormBild::RefreshAllRows() {
@@ -467,7 +476,8 @@ void CFormBild::FindMissingFiles(int mode, int medium) {
     if (mode == 1) walk.BindInt(1, medium);
     int walked = 0;
     while (walk.Step()) {
-        const QString path = PictureFilePath(walk.IsNull(2) ? QString() : walk.ColumnText(2), walk.ColumnText(1));
+        const QString path =
+            PictureFilePath(walk.IsNull(2) ? QString() : walk.ColumnText(2), walk.ColumnText(1));
         if (!FileExists(path)) m_model->AppendRow(walk.ColumnInt(0), true);
         if (++walked % 100 == 0) {
             progress.SetPos(walked);
@@ -503,14 +513,18 @@ std::unique_ptr<T_OList> CFormBild::GetMarkedPictureList() const {
     return list;
 }
 
-void CFormBild::Message(int textId, unsigned type) { ZvMessageBox(this, LoadString(textId), LoadString(143), MB_OK | type); }
+void CFormBild::Message(int textId, unsigned type) {
+    ZvMessageBox(this, LoadString(textId), LoadString(143), MB_OK | type);
+}
 
 void CFormBild::SendToMainFrame(int message, const QVariant& wParam, const QVariant& lParam) const {
-    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage(CUserMessage{message, wParam, lParam});
+    if (CMainFrameHub* hub = CMainFrameHub::Current())
+        hub->SendUserMessage(CUserMessage{message, wParam, lParam});
 }
 
 void CFormBild::PostToMainFrame(int message, const QVariant& wParam, const QVariant& lParam) const {
-    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage(CUserMessage{message, wParam, lParam});
+    if (CMainFrameHub* hub = CMainFrameHub::Current())
+        hub->PostUserMessage(CUserMessage{message, wParam, lParam});
 }
 
 qintptr CFormBild::OnUserMessage(const CUserMessage& message) {

@@ -29,7 +29,7 @@ class T_OList;
 // UpdateList (or SetSearchSql for a search result) and passes it the user messages of the picture window.
 class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTarget {
     Q_OBJECT
-public:
+  public:
     explicit CFormBild(CAppData& appData, QWidget* parent = nullptr);
     ~CFormBild() override;
 
@@ -90,10 +90,10 @@ public:
     bool OnCommand(int id) override;
     bool HandlesCommand(int id, bool* enabled) const override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QWidget* CreateCustomControl(const CControlTemplate& control, QWidget* parent);
     void ConnectControls();
     void SetupListColumns();

@@ -1,7 +1,7 @@
 // The current picture of the picture window: loading, checking, saving, New, Delete, rotation, the number
 // spin, the calendar and the clipboard commands.
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,7 +77,9 @@ CPictDetPage* CFormBild::Page(int tab) const {
     }
 }
 
-int CFormBild::CurrentTab() const { return m_tabPages->currentIndex(); }
+int CFormBild::CurrentTab() const {
+    return m_tabPages->currentIndex();
+}
 
 void CFormBild::SelectTab(int tab) {
     if (m_tabPages->currentIndex() != tab) m_tabPages->setCurrentIndex(tab);
@@ -90,7 +92,9 @@ void CFormBild::ShowSelectedPage() {
     for (int id : {1921, kDate, 1920, kTime, kDatum}) GetDlgItem(id)->setVisible(tab == 0);
 }
 
-QString CFormBild::FieldText(int id) const { return qobject_cast<QLineEdit*>(GetDlgItem(id))->text(); }
+QString CFormBild::FieldText(int id) const {
+    return qobject_cast<QLineEdit*>(GetDlgItem(id))->text();
+}
 
 void CFormBild::SetFieldText(int id, const QString& text) {
     const bool was = m_bLoading;
@@ -189,8 +193,10 @@ int CFormBild::ValidateInput() {
     }
     if (m_bNewPicture || m_bModified) {
         // Another picture with the number (letter case aside); the picture's own number never counts.
-        CSqliteStatement other = CConnectionRegistry::ForPath(m_databasePath)->Prepare(
-            QStringLiteral("SELECT 1 FROM Tbl_Bild WHERE BI_Nummer = ? AND BI_Nr <> ? LIMIT 1"));
+        CSqliteStatement other =
+            CConnectionRegistry::ForPath(m_databasePath)
+                ->Prepare(
+                    QStringLiteral("SELECT 1 FROM Tbl_Bild WHERE BI_Nummer = ? AND BI_Nr <> ? LIMIT 1"));
         other.BindText(1, number);
         other.BindInt(2, m_bNewPicture ? -1 : m_nCurrentNr);
         if (other.Step()) {
@@ -269,7 +275,8 @@ void CFormBild::SavePicture() {
                 record.BI_Time = m_storedTime;
             } else {
                 T_OTime time;
-                record.BI_Time = !timeText.isEmpty() && time.Parse(timeText, 0) == 0 ? time.GetSecondsOfDay() : -1;
+                record.BI_Time =
+                    !timeText.isEmpty() && time.Parse(timeText, 0) == 0 ? time.GetSecondsOfDay() : -1;
             }
             record.BI_Datum = FieldText(kDatum);
             record.Update();
@@ -305,7 +312,8 @@ void CFormBild::SavePicture() {
 
 int CFormBild::AskSaveChanges(int silent) {
     if (!IsModified()) return 1;
-    if (!silent && ZvMessageBox(this, LoadString(371), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (!silent &&
+        ZvMessageBox(this, LoadString(371), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) {
         PostToMainFrame(UM_THUMBS_DISCARD_CHANGES);
         m_bModified = false;
         for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
@@ -325,7 +333,8 @@ int CFormBild::AskSaveChanges(int silent) {
 
 int CFormBild::QuerySaveChanges(int silent) {
     if (!IsModified()) return 0;
-    if (!silent && ZvMessageBox(this, LoadString(371), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (!silent &&
+        ZvMessageBox(this, LoadString(371), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) {
         m_bModified = false;
         for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
         if (!m_bNewPicture && m_nCurrentNr >= 0) LoadPicture();
@@ -355,7 +364,8 @@ void CFormBild::NewPicture() {
         SetFieldText(kNumber, QString());
     } else if (m_appData.GetOptionBildNr().GetBildNrIncOn()) {
         QString number = FieldText(kNumber);
-        COpBildNr().NextNumber(number, m_appData.GetOptionBildNr().GetNull(), m_appData.GetOptionBildNr().GetLen());
+        COpBildNr().NextNumber(number, m_appData.GetOptionBildNr().GetNull(),
+                               m_appData.GetOptionBildNr().GetLen());
         SetFieldText(kNumber, number);
         m_bModified = true;
     }
@@ -371,8 +381,10 @@ void CFormBild::DeleteMarkedPictures() {
         return;
     }
     const int n = static_cast<int>(rows.size());
-    const QString question = n == 1 ? LoadString(578) : LoadString(577).replace(QStringLiteral("%d"), QString::number(n));
-    if (ZvMessageBox(this, question, LoadString(140), MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES) return;
+    const QString question =
+        n == 1 ? LoadString(578) : LoadString(577).replace(QStringLiteral("%d"), QString::number(n));
+    if (ZvMessageBox(this, question, LoadString(140), MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+        return;
 
     std::vector<qint32> pictures;
     for (int row : rows) pictures.push_back(m_model->RecordNumber(row));
@@ -412,7 +424,8 @@ void CFormBild::SetImageRotateFlipRelative(int step, int mirrorKind) {
     m_rotation = ApplyRotateFlip(m_rotation, step, mirrorKind, &badStep);
     if (badStep) {
         CLogFile::GetInstance().Log(
-            QStringLiteral("CFormBild::SetImageRotateFlipRelative: Error rotate, FlipCnt = %1").arg(m_rotation.flip));
+            QStringLiteral("CFormBild::SetImageRotateFlipRelative: Error rotate, FlipCnt = %1")
+                .arg(m_rotation.flip));
     }
     if (m_rotation != m_storedRotation) {
         m_bModified = true;
@@ -429,7 +442,8 @@ void CFormBild::SetRotationFlip(int rotation, int flip) {
 }
 
 void CFormBild::OnNumberSpin(int delta) {
-    const CNumberStep step = StepPictureNumber(FieldText(kNumber), delta, m_appData.GetOptionBildNr().GetNull());
+    const CNumberStep step =
+        StepPictureNumber(FieldText(kNumber), delta, m_appData.GetOptionBildNr().GetNull());
     if (step.messageId != 0) {
         Message(step.messageId, MB_ICONWARNING);
         GetDlgItem(kNumber)->setFocus();
@@ -458,15 +472,21 @@ void CFormBild::ReloadPageLists() {
     for (int tab = 0; tab < 4; ++tab) Page(tab)->ReloadLists();
 }
 
-void CFormBild::ReloadMediaList() { m_pPageDigital->ReloadMedia(); }
+void CFormBild::ReloadMediaList() {
+    m_pPageDigital->ReloadMedia();
+}
 
-void CFormBild::OnKeywordAdded(const QString& name, int number) { m_pPageGeneral->OnKeywordAdded(name, number); }
+void CFormBild::OnKeywordAdded(const QString& name, int number) {
+    m_pPageGeneral->OnKeywordAdded(name, number);
+}
 
 void CFormBild::OnKeywordRenamed(const QString& oldName, const QString& newName) {
     m_pPageGeneral->OnKeywordRenamed(oldName, newName);
 }
 
-void CFormBild::OnKeywordRemoved(const QString& name) { m_pPageGeneral->OnKeywordRemoved(name); }
+void CFormBild::OnKeywordRemoved(const QString& name) {
+    m_pPageGeneral->OnKeywordRemoved(name);
+}
 
 bool CFormBild::OnCommand(int id) {
     QWidget* focus = QApplication::focusWidget();
@@ -544,7 +564,8 @@ bool CFormBild::HandlesCommand(int id, bool* enabled) const {
     QWidget* focus = QApplication::focusWidget();
     const auto* edit = qobject_cast<const QLineEdit*>(focus);
     const auto* text = qobject_cast<const QPlainTextEdit*>(focus);
-    const bool hasSelection = (edit && edit->hasSelectedText()) || (text && text->textCursor().hasSelection());
+    const bool hasSelection =
+        (edit && edit->hasSelectedText()) || (text && text->textCursor().hasSelection());
     const bool editable = (edit && !edit->isReadOnly()) || (text && !text->isReadOnly());
     bool on = true;
     switch (id) {

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "CSqliteDatabase.h"
 #include "CServices.h"
+#include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "CaseFolding.h"
 #include "WinTypes.h"
@@ -16,7 +16,7 @@ namespace {
 
 // A list entry that sorts like a sorted list box: without regard to letter case.
 class CKeywordItem : public QListWidgetItem {
-public:
+  public:
     CKeywordItem(const QString& name, int number) : QListWidgetItem(name) { setData(Qt::UserRole, number); }
     bool operator<(const QListWidgetItem& other) const override {
         return CompareCaseFolded(text(), other.text()) < 0;
@@ -41,7 +41,11 @@ QListWidgetItem* AddSorted(QListWidget* list, const QString& name, int number) {
 
 CKeywordListPanel::CKeywordListPanel(QListWidget* assigned, QListWidget* all, QLineEdit* search,
                                      QWidget* messageParent)
-    : QObject(messageParent), m_assigned(assigned), m_all(all), m_search(search), m_messageParent(messageParent) {
+    : QObject(messageParent),
+      m_assigned(assigned),
+      m_all(all),
+      m_search(search),
+      m_messageParent(messageParent) {
     for (QListWidget* list : {m_assigned, m_all}) {
         list->setSortingEnabled(false);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,9 +66,9 @@ void CKeywordListPanel::FillAll(CSqliteDatabase& db) {
 
 void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
     m_assigned->clear();
-    CSqliteStatement select = db.Prepare(QStringLiteral(
-        "SELECT s.ST_Name, s.ST_Nummer FROM Tbl_LnkBildStichwort l JOIN Tbl_Stichwort s "
-        "ON s.ST_Nummer = l.LBS_StichwortNr WHERE l.LBS_BildNr = ? AND l.LBS_Typ = 0"));
+    CSqliteStatement select = db.Prepare(
+        QStringLiteral("SELECT s.ST_Name, s.ST_Nummer FROM Tbl_LnkBildStichwort l JOIN Tbl_Stichwort s "
+                       "ON s.ST_Nummer = l.LBS_StichwortNr WHERE l.LBS_BildNr = ? AND l.LBS_Typ = 0"));
     select.BindInt(1, pictureNr);
     while (select.Step()) m_assigned->addItem(new CKeywordItem(select.ColumnText(0), select.ColumnInt(1)));
     m_assigned->sortItems();
@@ -72,11 +76,13 @@ void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
 
 void CKeywordListPanel::SaveAssigned(CSqliteDatabase& db, int pictureNr) const {
     CSqliteTransaction transaction(db);
-    CSqliteStatement remove = db.Prepare(QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = ?"));
+    CSqliteStatement remove =
+        db.Prepare(QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = ?"));
     remove.BindInt(1, pictureNr);
     remove.Execute();
-    CSqliteStatement insert = db.Prepare(QStringLiteral(
-        "INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES (?, ?, 0)"));
+    CSqliteStatement insert =
+        db.Prepare(QStringLiteral("INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, "
+                                  "LBS_Typ) VALUES (?, ?, 0)"));
     for (const Keyword& keyword : Assigned()) {
         if (keyword.second < 0) continue;
         insert.BindInt(1, pictureNr);
@@ -89,7 +95,8 @@ void CKeywordListPanel::SaveAssigned(CSqliteDatabase& db, int pictureNr) const {
 
 void CKeywordListPanel::SetAssigned(const std::vector<Keyword>& keywords) {
     m_assigned->clear();
-    for (const Keyword& keyword : keywords) m_assigned->addItem(new CKeywordItem(keyword.first, keyword.second));
+    for (const Keyword& keyword : keywords)
+        m_assigned->addItem(new CKeywordItem(keyword.first, keyword.second));
     m_assigned->sortItems();
 }
 
@@ -101,7 +108,9 @@ std::vector<CKeywordListPanel::Keyword> CKeywordListPanel::Assigned() const {
     return result;
 }
 
-void CKeywordListPanel::ClearAssigned() { m_assigned->clear(); }
+void CKeywordListPanel::ClearAssigned() {
+    m_assigned->clear();
+}
 
 bool CKeywordListPanel::HasAssigned(const QString& name) const {
     return FindName(m_assigned, name, Qt::CaseInsensitive) != nullptr;
@@ -134,7 +143,8 @@ void CKeywordListPanel::RemoveSelected() {
 
 void CKeywordListPanel::RemoveAll() {
     if (m_assigned->count() == 0) return;
-    if (ZvMessageBox(m_messageParent, LoadString(157), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (ZvMessageBox(m_messageParent, LoadString(157), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     m_assigned->clear();
     emit Changed();
 }

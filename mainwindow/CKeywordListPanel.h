@@ -18,7 +18,7 @@ class CSqliteDatabase;
 // controls of its page and reports every change the user makes with Changed.
 class CKeywordListPanel : public QObject {
     Q_OBJECT
-public:
+  public:
     using Keyword = std::pair<QString, int>;  // name, number
 
     CKeywordListPanel(QListWidget* assigned, QListWidget* all, QLineEdit* search, QWidget* messageParent);
@@ -53,13 +53,13 @@ public:
 
     void SetEnabled(bool enable);
 
-signals:
+  signals:
     void Changed();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void SearchChanged(const QString& text);
 
     QListWidget* m_assigned;

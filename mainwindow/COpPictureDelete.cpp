@@ -19,8 +19,8 @@ bool COpPictureDelete::Run(int pictureNr) {
     const QString file = read.ColumnText(1);
 
     CSqliteTransaction transaction(m_db);
-    CSqliteStatement folderLinks =
-        m_db.Prepare(QStringLiteral("SELECT LBF_Nr FROM Tbl_LnkBildFolder WHERE LBF_NrBild = ? ORDER BY LBF_NrFolder"));
+    CSqliteStatement folderLinks = m_db.Prepare(
+        QStringLiteral("SELECT LBF_Nr FROM Tbl_LnkBildFolder WHERE LBF_NrBild = ? ORDER BY LBF_NrFolder"));
     folderLinks.BindInt(1, pictureNr);
     while (folderLinks.Step()) {
         if (m_folderLinkRemoved) m_folderLinkRemoved(folderLinks.ColumnInt(0));

@@ -12,7 +12,7 @@ class CSqliteDatabase;
 // rule of the digital-picture options and the thumbnail is removed. Set up, then Run once per picture of
 // one delete command: an answer "Ja alle" or "Nein alle" holds for the rest of the command.
 class COpPictureDelete {
-public:
+  public:
     enum ImageFileRule { kNeverDelete = 0, kAskFirst = 1, kAlwaysDelete = 2 };
 
     explicit COpPictureDelete(CSqliteDatabase& db);
@@ -20,7 +20,9 @@ public:
     void SetImageFileRule(int rule) { m_rule = rule; }
     void SetThumbnailFolder(const QString& folder) { m_thumbnailFolder = folder; }
     // Told the folder-link number LBF_Nr of every folder link before it is removed.
-    void SetFolderLinkRemoved(std::function<void(int)> callback) { m_folderLinkRemoved = std::move(callback); }
+    void SetFolderLinkRemoved(std::function<void(int)> callback) {
+        m_folderLinkRemoved = std::move(callback);
+    }
     // Told before an image file is deleted (the image window lets go of it).
     void SetReleaseImageFile(std::function<void()> callback) { m_releaseImageFile = std::move(callback); }
     // Asks whether the image file at the path is to be deleted: 1 "Ja", 2 "Ja alle", 3 "Nein",
@@ -30,7 +32,7 @@ public:
     // Deletes the picture; false when it does not exist (nothing is changed then).
     bool Run(int pictureNr);
 
-private:
+  private:
     void DeleteImageFile(int medium, const QString& file);
     void DeleteThumbnail(int pictureNr) const;
 

@@ -14,7 +14,8 @@
 
 namespace zv {
 
-CPictDetPage::CPictDetPage(const QString& templateName, const QString& databasePath, int helpTopic, QWidget* parent)
+CPictDetPage::CPictDetPage(const QString& templateName, const QString& databasePath, int helpTopic,
+                           QWidget* parent)
     : CDialogBase(templateName, parent), m_databasePath(databasePath), m_helpTopic(helpTopic) {
     setWindowFlags(Qt::Widget);
 }
@@ -30,9 +31,13 @@ void CPictDetPage::SetModified() {
     emit PictureModified();
 }
 
-void CPictDetPage::OnHelpKey() { SendToMainFrame(UM_SHOW_HELP, m_helpTopic); }
+void CPictDetPage::OnHelpKey() {
+    SendToMainFrame(UM_SHOW_HELP, m_helpTopic);
+}
 
-CSqliteDatabase& CPictDetPage::Database() const { return *CConnectionRegistry::ForPath(m_databasePath); }
+CSqliteDatabase& CPictDetPage::Database() const {
+    return *CConnectionRegistry::ForPath(m_databasePath);
+}
 
 void CPictDetPage::NotifyOnChange(std::initializer_list<int> controlIds) {
     const auto notify = [this] {

@@ -19,7 +19,7 @@ class CSqliteDatabase;
 // makes while it fills its own controls are not.
 class CPictDetPage : public CDialogBase {
     Q_OBJECT
-public:
+  public:
     CPictDetPage(const QString& templateName, const QString& databasePath, int helpTopic, QWidget* parent);
 
     // Shows the record's columns; clears the modified flag.
@@ -43,11 +43,11 @@ public:
     // Sets the modified flag and tells the form.
     void SetModified();
 
-signals:
+  signals:
     // The user changed a value of the page (the form's "picture modified" notice).
     void PictureModified();
 
-protected:
+  protected:
     bool OnInitDialog() override;
     // Fills the page's lists when the page is created.
     virtual void FillLists() = 0;
@@ -60,13 +60,13 @@ protected:
 
     // While a page fills its own controls, their change notices are not user changes.
     class CFilling {
-    public:
+      public:
         explicit CFilling(CPictDetPage& page) : m_page(page), m_was(page.m_filling) { page.m_filling = true; }
         ~CFilling() { m_page.m_filling = m_was; }
         CFilling(const CFilling&) = delete;
         CFilling& operator=(const CFilling&) = delete;
 
-    private:
+      private:
         CPictDetPage& m_page;
         bool m_was;
     };
@@ -93,7 +93,7 @@ protected:
     // The objects window on a type, with the selection of the combo beside the button.
     void OpenObjectWindow(int objectType, int comboId);
 
-private:
+  private:
     QString m_databasePath;
     int m_helpTopic;
     bool m_modified = false;

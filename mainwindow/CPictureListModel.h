@@ -72,7 +72,7 @@ class CPictureListModel : public QAbstractTableModel {
     void FetchFinished();
 
   private:
-    static constexpr int kBlockRows = 128;
+    static constexpr int kBlockRows = 64;
     static constexpr int kFirstSliceRows = kBlockRows;
     static constexpr int kSliceRows = 50000;
     static constexpr int kCachedBlocks = 64;

@@ -76,11 +76,14 @@ std::vector<int> CPictureListView::SelectedRows() const {
     return rows;
 }
 
-int CPictureListView::SelectedCount() const { return static_cast<int>(SelectedRows().size()); }
+int CPictureListView::SelectedCount() const {
+    return static_cast<int>(SelectedRows().size());
+}
 
 std::vector<int> CPictureListView::ColumnWidths() const {
     std::vector<int> widths;
-    for (int column = 0; column < horizontalHeader()->count(); ++column) widths.push_back(columnWidth(column));
+    for (int column = 0; column < horizontalHeader()->count(); ++column)
+        widths.push_back(columnWidth(column));
     return widths;
 }
 

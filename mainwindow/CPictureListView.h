@@ -11,7 +11,7 @@ class CPictureListModel;
 // the column chooser.
 class CPictureListView : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit CPictureListView(QWidget* parent = nullptr);
 
     void SetPictureModel(CPictureListModel* model);
@@ -30,18 +30,18 @@ public:
     // Column widths in pixels, in display order.
     std::vector<int> ColumnWidths() const;
 
-signals:
+  signals:
     // A navigation key (Page Up/Down, Home, End, Up, Down) was released, or a row was clicked.
     void SelectionStepped();
     // Another column header was clicked: its position among the shown columns.
     void HeaderClicked(int position);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     CPictureListModel* m_model = nullptr;
 };
 
