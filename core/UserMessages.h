@@ -3,6 +3,8 @@
 
 namespace zv {
 
+constexpr int WM_USER = 0x400;
+
 // Numbers of the user messages (WM_USER + n) that windows send or post to the main frame, and of the few
 // that go straight from a child to its parent. Texts travel as QString values inside CUserMessage.
 enum UserMessage : int {
