@@ -1,0 +1,71 @@
+#include "BulkChangeFixture.h"
+
+#include <QStringList>
+
+#include "TestEnvironment.h"
+
+namespace zv::test {
+
+std::shared_ptr<CSqliteDatabase> CreateBulkChangeArchive() {
+    auto db = std::make_shared<CSqliteDatabase>(TestHome() + QStringLiteral("/archive.db"),
+                                                CSqliteDatabase::OpenMode::ReadWriteCreate);
+    db->Exec(QStringLiteral(
+        "CREATE TABLE Tbl_Bild (BI_Nummer TEXT DEFAULT '', BI_Datum TEXT DEFAULT '', BI_Beschreibung TEXT "
+        "DEFAULT '', BI_Kamera INTEGER DEFAULT 0, BI_Blende REAL DEFAULT 0, BI_Model INTEGER DEFAULT 0, "
+        "BI_Nr INTEGER PRIMARY KEY, BI_DigiMedium INTEGER DEFAULT 0, BI_DatumMod INTEGER DEFAULT 0, "
+        "BI_DigiOnlineDB INTEGER DEFAULT 0, BI_Ort2 TEXT DEFAULT '', BI_DigiFilePict TEXT DEFAULT '', "
+        "BI_Date INTEGER DEFAULT -1, BI_ISO INTEGER DEFAULT -1, BI_PlaceCoordX REAL DEFAULT -10000000000.0, "
+        "BI_PlaceCoordY REAL DEFAULT -10000000000.0, BI_Time INTEGER DEFAULT -1, BI_Title TEXT DEFAULT '', "
+        "BI_Preisklasse INTEGER DEFAULT 0);"
+        "CREATE TABLE Tbl_Medium (ME_Name TEXT DEFAULT '', ME_Nr INTEGER PRIMARY KEY, ME_Path TEXT DEFAULT "
+        "'');"
+        "CREATE TABLE Tbl_LnkBildStichwort (LBS_BildNr INTEGER NOT NULL, LBS_StichwortNr INTEGER NOT NULL, "
+        "LBS_Typ INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (LBS_BildNr, LBS_StichwortNr));"));
+    return db;
+}
+
+void AddPicture(CSqliteDatabase& db, int nr, const QString& nummer) {
+    CSqliteStatement insert =
+        db.Prepare(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (?,?)"));
+    insert.BindInt(1, nr);
+    insert.BindText(2, nummer);
+    insert.Execute();
+}
+
+void SetColumn(CSqliteDatabase& db, int pictureNr, const char* column, const QVariant& value) {
+    CSqliteStatement update =
+        db.Prepare(QStringLiteral("UPDATE Tbl_Bild SET %1=? WHERE BI_Nr=?").arg(QString::fromLatin1(column)));
+    update.Bind(1, value);
+    update.BindInt(2, pictureNr);
+    update.Execute();
+}
+
+void AddLink(CSqliteDatabase& db, int pictureNr, int keywordNr, int type) {
+    CSqliteStatement insert = db.Prepare(QStringLiteral(
+        "INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES (?,?,?)"));
+    insert.BindInt(1, pictureNr);
+    insert.BindInt(2, keywordNr);
+    insert.BindInt(3, type);
+    insert.Execute();
+}
+
+QString Links(CSqliteDatabase& db, int pictureNr) {
+    CSqliteStatement select =
+        db.Prepare(QStringLiteral("SELECT LBS_StichwortNr, LBS_Typ FROM Tbl_LnkBildStichwort WHERE "
+                                  "LBS_BildNr=? ORDER BY LBS_StichwortNr"));
+    select.BindInt(1, pictureNr);
+    QStringList links;
+    while (select.Step()) links << QStringLiteral("%1:%2").arg(select.ColumnInt(0)).arg(select.ColumnInt(1));
+    return links.join(QLatin1Char(' '));
+}
+
+void AddMedium(CSqliteDatabase& db, int mediumNr, const QString& path) {
+    CSqliteStatement insert =
+        db.Prepare(QStringLiteral("INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (?,?,?)"));
+    insert.BindInt(1, mediumNr);
+    insert.BindText(2, QStringLiteral("Medium %1").arg(mediumNr));
+    insert.BindText(3, path);
+    insert.Execute();
+}
+
+}  // namespace zv::test
