@@ -54,15 +54,16 @@ qint64 TimeOurs(zv::CSqliteDatabase& db, const QList<int>& pictures, int round) 
     timer.start();
     op.Run();
     const qint64 elapsed = timer.nsecsElapsed();
-    if (lastDone != pictures.size() || op.ChangedCount() != pictures.size()) std::fprintf(stderr, "incomplete\n");
+    if (lastDone != pictures.size() || op.ChangedCount() != pictures.size())
+        std::fprintf(stderr, "incomplete\n");
     return elapsed;
 }
 
 qint64 TimeReference(zv::CSqliteDatabase& db, int round) {
     QElapsedTimer timer;
     timer.start();
-    zv::CSqliteStatement update = db.Prepare(
-        QStringLiteral("UPDATE Tbl_Bild SET BI_Ort2=?, BI_Title=?, BI_Kamera=?, BI_DatumMod=?"));
+    zv::CSqliteStatement update =
+        db.Prepare(QStringLiteral("UPDATE Tbl_Bild SET BI_Ort2=?, BI_Title=?, BI_Kamera=?, BI_DatumMod=?"));
     update.BindText(1, QStringLiteral("Ref %1").arg(round));
     update.BindText(2, QStringLiteral("Ref %1").arg(round));
     update.BindInt(3, 100 + round);
@@ -89,8 +90,8 @@ int main(int argc, char** argv) {
         ours = std::min(ours, TimeOurs(db, pictures, round));
         reference = std::min(reference, TimeReference(db, round));
     }
-    std::printf("bulk change of 3 fields on %d pictures: %.1f ms, one UPDATE: %.1f ms\n", kPictures, ours / 1e6,
-                reference / 1e6);
+    std::printf("bulk change of 3 fields on %d pictures: %.1f ms, one UPDATE: %.1f ms\n", kPictures,
+                ours / 1e6, reference / 1e6);
     std::printf("RATIO bulk_change %.2f\n", static_cast<double>(ours) / static_cast<double>(reference));
     return 0;
 }

@@ -48,10 +48,6 @@ std::int32_t SecondsOfDayOrUnset(const QString& text) {
     return time.GetSecondsOfDay();
 }
 
-double DecimalOrUnset(const QString& text) {
-    return text.isEmpty() ? kUnsetCoordinate : AtoF(text);
-}
-
 std::int32_t LeadingNumberOrUnset(const QString& text) {
     return text.isEmpty() ? -1 : LeadingNumber(text);
 }

@@ -5,10 +5,7 @@
 namespace zv {
 
 // Checks and conversions of the texts typed into the bulk-change pages. "OrEmpty" checks let the empty
-// text pass; "OrUnset" conversions give the column's unset value for it.
-
-// The unset value of the place coordinates and the height.
-inline constexpr double kUnsetCoordinate = -10000000000.0;
+// text pass; "OrUnset" conversions give the column's unset value for it (coordinates: ParsePlaceValue).
 
 // A date in the form day.month.year (two-digit years count as 20xx).
 bool IsDateTextOrEmpty(const QString& text);
@@ -26,8 +23,6 @@ bool IsPositiveDecimalText(const QString& text);
 std::int32_t DayNumberOrUnset(const QString& text);
 // Seconds since midnight; -1 when the text is empty.
 std::int32_t SecondsOfDayOrUnset(const QString& text);
-// The decimal value; kUnsetCoordinate when the text is empty.
-double DecimalOrUnset(const QString& text);
 // The text's leading whole number (0 when it has none); -1 when the text is empty.
 std::int32_t LeadingNumberOrUnset(const QString& text);
 

@@ -16,7 +16,9 @@ CBulkChangePage::CBulkChangePage(const QString& templateName, CSqliteDatabase& d
     setWindowFlags(Qt::Widget);
 }
 
-void CBulkChangePage::AddRow(int checkId, const QList<int>& controlIds) { m_rows.append(CRow{checkId, controlIds}); }
+void CBulkChangePage::AddRow(int checkId, const QList<int>& controlIds) {
+    m_rows.append(CRow{checkId, controlIds});
+}
 
 void CBulkChangePage::ConnectRows() {
     for (const CRow& row : m_rows) {
@@ -49,11 +51,13 @@ bool CBulkChangePage::Refuse(int messageId, int controlId) {
 }
 
 void CBulkChangePage::OnOK() {
-    if (auto* holder = qobject_cast<QDialog*>(parentWidget() ? parentWidget()->window() : nullptr)) holder->accept();
+    if (auto* holder = qobject_cast<QDialog*>(parentWidget() ? parentWidget()->window() : nullptr))
+        holder->accept();
 }
 
 void CBulkChangePage::OnCancel() {
-    if (auto* holder = qobject_cast<QDialog*>(parentWidget() ? parentWidget()->window() : nullptr)) holder->reject();
+    if (auto* holder = qobject_cast<QDialog*>(parentWidget() ? parentWidget()->window() : nullptr))
+        holder->reject();
 }
 
 }  // namespace zv

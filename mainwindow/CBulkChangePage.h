@@ -12,7 +12,7 @@ class CSqliteDatabase;
 // asks each page to validate itself and then to put the values of its checked rows.
 class CBulkChangePage : public CDialogBase {
     Q_OBJECT
-public:
+  public:
     CBulkChangePage(const QString& templateName, CSqliteDatabase& db, QWidget* parent);
 
     // Reads the controls and checks the checked rows; on a refusal it has shown the message and focused the
@@ -21,7 +21,7 @@ public:
     // Puts the values of the checked rows; called after a successful validation.
     virtual void PutValues(CBildChangeValues& values) const = 0;
 
-protected:
+  protected:
     // A check box with the controls it enables; the first control gets the focus when it is checked.
     void AddRow(int checkId, const QList<int>& controlIds);
     // Connects the rows' check boxes and sets every control's enabled state from its check box.
@@ -40,7 +40,7 @@ protected:
 
     CSqliteDatabase& m_db;
 
-private:
+  private:
     struct CRow {
         int checkId;
         QList<int> controlIds;

@@ -9,6 +9,7 @@
 #include "BulkChangeLists.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "PictureFieldFormats.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -63,7 +64,8 @@ bool CDiaBildChangeAllg::OnInitDialog() {
         search->setFocus();
     });
     connect(Item<QListWidget>(1731), &QListWidget::itemDoubleClicked, this, [this] { AddSelectedKeyword(); });
-    connect(Item<QListWidget>(1715), &QListWidget::itemDoubleClicked, this, [this] { RemoveSelectedKeyword(); });
+    connect(Item<QListWidget>(1715), &QListWidget::itemDoubleClicked, this,
+            [this] { RemoveSelectedKeyword(); });
     return true;
 }
 
@@ -80,6 +82,8 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
         return;
     }
     SetDlgItemText(1586, LoadString(887));
+    // The district follows the municipality: it is shown, never chosen.
+    EnableDlgItem(1905, false);
     BulkChangeLists::FillObjectCombo(m_db, lower, 19, true);
     connect(lower, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
         const int municipality = BulkChangeLists::SelectedData(lower);
@@ -90,17 +94,17 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
 
 void CDiaBildChangeAllg::OnCommand(int id) {
     switch (id) {
-    case 1733:
-        AddSelectedKeyword();
-        break;
-    case 1097:
-        RemoveSelectedKeyword();
-        break;
-    case 1100:
-        ClearKeywords();
-        break;
-    default:
-        break;
+        case 1733:
+            AddSelectedKeyword();
+            break;
+        case 1097:
+            RemoveSelectedKeyword();
+            break;
+        case 1100:
+            ClearKeywords();
+            break;
+        default:
+            break;
     }
 }
 
@@ -146,7 +150,8 @@ void CDiaBildChangeAllg::RemoveSelectedKeyword() {
 void CDiaBildChangeAllg::ClearKeywords() {
     auto* chosen = Item<QListWidget>(1715);
     if (chosen->count() == 0) return;
-    if (ZvMessageBox(this, LoadString(157), LoadString(140), MB_YESNO | MB_ICONQUESTION) == IDYES) chosen->clear();
+    if (ZvMessageBox(this, LoadString(157), LoadString(140), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        chosen->clear();
 }
 
 QString CDiaBildChangeAllg::TrimmedText(int editId) {
@@ -171,7 +176,8 @@ bool CDiaBildChangeAllg::Validate() {
 
 void CDiaBildChangeAllg::PutValues(CBildChangeValues& values) const {
     if (IsChecked(1697)) values.SetColumn(QStringLiteral("BI_Date"), DayNumberOrUnset(GetDlgItemText(1450)));
-    if (IsChecked(1698)) values.SetColumn(QStringLiteral("BI_Time"), SecondsOfDayOrUnset(GetDlgItemText(1020)));
+    if (IsChecked(1698))
+        values.SetColumn(QStringLiteral("BI_Time"), SecondsOfDayOrUnset(GetDlgItemText(1020)));
     if (IsChecked(1699)) values.SetColumn(QStringLiteral("BI_Datum"), GetDlgItemText(1021));
     if (IsChecked(1718)) values.SetColumn(QStringLiteral("BI_Ort2"), GetDlgItemText(1456));
     if (IsChecked(1586)) {
@@ -186,14 +192,18 @@ void CDiaBildChangeAllg::PutValues(CBildChangeValues& values) const {
     if (IsChecked(1721)) values.SetColumn(QStringLiteral("BI_Quality"), ComboData(1095));
     if (IsChecked(1722)) values.SetColumn(QStringLiteral("BI_TypOriginal"), ComboData(1474));
     if (IsChecked(1928)) values.SetColumn(QStringLiteral("BI_Direction"), ComboData(1906));
-    if (IsChecked(1929)) values.SetColumn(QStringLiteral("BI_PlaceCoordY"), DecimalOrUnset(GetDlgItemText(1908)));
-    if (IsChecked(1930)) values.SetColumn(QStringLiteral("BI_PlaceCoordX"), DecimalOrUnset(GetDlgItemText(1907)));
-    if (IsChecked(1700)) values.SetColumn(QStringLiteral("BI_PlaceHeight"), DecimalOrUnset(GetDlgItemText(1572)));
+    if (IsChecked(1929))
+        values.SetColumn(QStringLiteral("BI_PlaceCoordY"), ParsePlaceValue(GetDlgItemText(1908)));
+    if (IsChecked(1930))
+        values.SetColumn(QStringLiteral("BI_PlaceCoordX"), ParsePlaceValue(GetDlgItemText(1907)));
+    if (IsChecked(1700))
+        values.SetColumn(QStringLiteral("BI_PlaceHeight"), ParsePlaceValue(GetDlgItemText(1572)));
 
     auto* chosen = Item<QListWidget>(1715);
     if (IsChecked(1736) && chosen->count() > 0) {
         QList<int> keywords;
-        for (int row = 0; row < chosen->count(); ++row) keywords << chosen->item(row)->data(Qt::UserRole).toInt();
+        for (int row = 0; row < chosen->count(); ++row)
+            keywords << chosen->item(row)->data(Qt::UserRole).toInt();
         values.SetKeywords(keywords, IsChecked(1867) ? CBildChangeValues::EKeywordOperation::Remove
                                                      : CBildChangeValues::EKeywordOperation::Add);
     }

@@ -7,7 +7,7 @@ namespace zv {
 // direction and coordinates, and the keywords to add to or remove from every picture.
 class CDiaBildChangeAllg : public CBulkChangePage {
     Q_OBJECT
-public:
+  public:
     CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent);
 
     // Country and state (objects of types 18 and 19) as they are, or district and municipality.
@@ -20,11 +20,11 @@ public:
     bool IsPlaceSelected() const { return IsChecked(1718); }
     bool IsDescriptionSelected() const { return IsChecked(1717); }
 
-protected:
+  protected:
     bool OnInitDialog() override;
     void OnCommand(int id) override;
 
-private:
+  private:
     void PrepareCountryAndState();
     void SearchKeyword(const QString& text);
     void AddSelectedKeyword();

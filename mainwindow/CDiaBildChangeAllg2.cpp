@@ -47,7 +47,8 @@ void CDiaBildChangeAllg2::OnCommand(int id) {
 
 void CDiaBildChangeAllg2::PutValues(CBildChangeValues& values) const {
     if (IsChecked(1719)) {
-        values.SetColumn(QStringLiteral("BI_Bemerkungen"), WithoutTrailingLineBreaks(GetDlgItemText(1710)).left(kMaxText));
+        values.SetColumn(QStringLiteral("BI_Bemerkungen"),
+                         WithoutTrailingLineBreaks(GetDlgItemText(1710)).left(kMaxText));
     }
     if (IsChecked(1929)) values.SetColumn(QStringLiteral("BI_DocumentName"), GetDlgItemText(1913));
     if (IsChecked(1724)) values.SetColumn(QStringLiteral("BI_AufnahmeArt"), ComboData(1476));
@@ -56,7 +57,8 @@ void CDiaBildChangeAllg2::PutValues(CBildChangeValues& values) const {
     if (IsChecked(1729)) values.SetColumn(QStringLiteral("BI_Model"), IsChecked(1471) ? 1 : 0);
     if (IsChecked(1730)) values.SetColumn(QStringLiteral("BI_Location"), IsChecked(1478) ? 1 : 0);
     if (IsChecked(1586)) values.SetColumn(QStringLiteral("BI_Creator"), GetDlgItemText(1450));
-    if (IsChecked(1587)) values.SetColumn(QStringLiteral("BI_CopyrightInfo"), GetDlgItemText(1451).left(kMaxText));
+    if (IsChecked(1587))
+        values.SetColumn(QStringLiteral("BI_CopyrightInfo"), GetDlgItemText(1451).left(kMaxText));
     if (IsChecked(1588)) values.SetColumn(QStringLiteral("BI_CopyrightURL"), GetDlgItemText(1452));
 }
 

@@ -7,13 +7,13 @@ namespace zv {
 // releases, photographer and copyright.
 class CDiaBildChangeAllg2 : public CBulkChangePage {
     Q_OBJECT
-public:
+  public:
     CDiaBildChangeAllg2(CSqliteDatabase& db, QWidget* parent);
 
     bool Validate() override { return true; }
     void PutValues(CBildChangeValues& values) const override;
 
-protected:
+  protected:
     bool OnInitDialog() override;
     void OnCommand(int id) override;
 };

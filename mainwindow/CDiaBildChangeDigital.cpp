@@ -72,7 +72,8 @@ void CDiaBildChangeDigital::PutValues(CBildChangeValues& values) const {
     if (IsChecked(1704)) values.SetColumn(QStringLiteral("BI_Zubehoer2"), ComboData(1096));
     if (IsChecked(1702)) values.SetColumn(QStringLiteral("BI_DigiWork"), ComboData(1575));
     if (IsChecked(1703)) {
-        values.SetColumn(QStringLiteral("BI_WorkNote"), WithoutTrailingLineBreaks(GetDlgItemText(1763)).left(kMaxText));
+        values.SetColumn(QStringLiteral("BI_WorkNote"),
+                         WithoutTrailingLineBreaks(GetDlgItemText(1763)).left(kMaxText));
     }
 }
 

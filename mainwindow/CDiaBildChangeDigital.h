@@ -7,16 +7,16 @@ namespace zv {
 // move of the files, pixel size, web and shop flags, price class, aspect ratio and processing.
 class CDiaBildChangeDigital : public CBulkChangePage {
     Q_OBJECT
-public:
+  public:
     CDiaBildChangeDigital(CSqliteDatabase& db, QWidget* parent);
 
     bool Validate() override;
     void PutValues(CBildChangeValues& values) const override;
 
-protected:
+  protected:
     bool OnInitDialog() override;
 
-private:
+  private:
     CBildChangeValues::EFileOperation FileOperation() const;
 };
 

@@ -1,10 +1,13 @@
 #include "CDiaBildChangeTech.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <utility>
 
 #include "BulkChangeChecks.h"
 #include "BulkChangeLists.h"
+#include "CDiaCalendar.h"
+#include "WinTypes.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -21,11 +24,16 @@ struct CObjectRow {
 };
 
 constexpr CObjectRow kObjectRows[] = {
-    {1737, 1472, 4, 1757, "BI_Kamera"},          {1738, 1473, 5, 1756, "BI_Objektiv"},
-    {1740, 1743, 11, 1755, "BI_PrgBelichtung"},  {1742, 1479, 12, 1754, "BI_ZeitBelichtung"},
-    {1705, 1745, 13, 1753, "BI_KorrekturBelichtung"}, {1707, 1480, 2, 1752, "BI_Film"},
-    {1708, 1502, 1, 1751, "BI_Blitz"},           {1712, 1746, 14, 1750, "BI_KorrekturBlitz"},
-    {1713, 1506, 3, 1749, "BI_Filter"},          {1714, 1507, 6, 1748, "BI_Stativ"},
+    {1737, 1472, 4, 1757, "BI_Kamera"},
+    {1738, 1473, 5, 1756, "BI_Objektiv"},
+    {1740, 1743, 11, 1755, "BI_PrgBelichtung"},
+    {1742, 1479, 12, 1754, "BI_ZeitBelichtung"},
+    {1705, 1745, 13, 1753, "BI_KorrekturBelichtung"},
+    {1707, 1480, 2, 1752, "BI_Film"},
+    {1708, 1502, 1, 1751, "BI_Blitz"},
+    {1712, 1746, 14, 1750, "BI_KorrekturBlitz"},
+    {1713, 1506, 3, 1749, "BI_Filter"},
+    {1714, 1507, 6, 1748, "BI_Stativ"},
     {1716, 1508, 7, 1747, "BI_Zubehoer1"},
 };
 
@@ -48,12 +56,22 @@ bool CDiaBildChangeTech::OnInitDialog() {
     AddRow(1704, {1744});
     AddRow(1706, {1520});
     AddRow(1709, {1521});
-    AddRow(1586, {1522});
+    AddRow(1586, {1522, 1760});
     AddRow(1587, {1668});
     ConnectRows();
-    // The calendar picker is not available yet.
-    EnableDlgItem(1760, false);
     return true;
+}
+
+void CDiaBildChangeTech::OnCommand(int id) {
+    if (id != 1760) return;
+    const QString text = GetDlgItemText(1522).trimmed();
+    int day = DayNumberOrUnset(text);
+    if (day < 0) day = CDiaCalendar::DayNumberOf(QDate::currentDate());
+    CDiaCalendar calendar(this);
+    calendar.SetDayNumber(day);
+    if (calendar.DoModal() != IDOK) return;
+    const QDate chosen = CDiaCalendar::DateOf(calendar.GetDayNumber());
+    SetDlgItemText(1522, FormatC("%02i.%02i.%i", chosen.day(), chosen.month(), chosen.year()));
 }
 
 bool CDiaBildChangeTech::Validate() {
@@ -83,8 +101,10 @@ void CDiaBildChangeTech::PutValues(CBildChangeValues& values) const {
     if (IsChecked(1741)) values.SetColumn(QStringLiteral("BI_Blende"), AtoF(GetDlgItemText(1477)));
     if (IsChecked(1704)) values.SetColumn(QStringLiteral("BI_Verschlusszeit"), AtoF(GetDlgItemText(1744)));
     if (IsChecked(1706)) values.SetColumn(QStringLiteral("BI_Korrektur"), AtoF(GetDlgItemText(1520)));
-    if (IsChecked(1709)) values.SetColumn(QStringLiteral("BI_ISO"), LeadingNumberOrUnset(GetDlgItemText(1521)));
-    if (IsChecked(1586)) values.SetColumn(QStringLiteral("BI_DatumCr"), DayNumberOrUnset(GetDlgItemText(1522)));
+    if (IsChecked(1709))
+        values.SetColumn(QStringLiteral("BI_ISO"), LeadingNumberOrUnset(GetDlgItemText(1521)));
+    if (IsChecked(1586))
+        values.SetColumn(QStringLiteral("BI_DatumCr"), DayNumberOrUnset(GetDlgItemText(1522)));
     if (IsChecked(1587)) values.SetColumn(QStringLiteral("BI_ImportNew"), IsChecked(1668) ? 1 : 0);
 }
 

@@ -6,14 +6,15 @@ namespace zv {
 // Bulk-change page "Einstellungen": camera and exposure data, creation date and the new-picture flag.
 class CDiaBildChangeTech : public CBulkChangePage {
     Q_OBJECT
-public:
+  public:
     CDiaBildChangeTech(CSqliteDatabase& db, QWidget* parent);
 
     bool Validate() override;
     void PutValues(CBildChangeValues& values) const override;
 
-protected:
+  protected:
     bool OnInitDialog() override;
+    void OnCommand(int id) override;
 };
 
 }  // namespace zv

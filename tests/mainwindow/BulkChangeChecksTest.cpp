@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BulkChangeChecks.h"
+#include "PictureFieldFormats.h"
 
 namespace zv {
 namespace {
@@ -63,8 +64,6 @@ TEST(BulkChangeChecks, DatesAndTimes) {
 }
 
 TEST(BulkChangeChecks, ValuesWrittenForTexts) {
-    EXPECT_EQ(DecimalOrUnset(QString()), kUnsetCoordinate);
-    EXPECT_DOUBLE_EQ(DecimalOrUnset(QStringLiteral("-7.5")), -7.5);
     EXPECT_EQ(LeadingNumberOrUnset(QString()), -1);
     EXPECT_EQ(LeadingNumberOrUnset(QStringLiteral("100a")), 100);
     EXPECT_EQ(LeadingNumberOrUnset(QStringLiteral("abc")), 0);

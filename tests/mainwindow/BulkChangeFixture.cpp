@@ -16,7 +16,13 @@ std::shared_ptr<CSqliteDatabase> CreateBulkChangeArchive() {
         "BI_DigiOnlineDB INTEGER DEFAULT 0, BI_Ort2 TEXT DEFAULT '', BI_DigiFilePict TEXT DEFAULT '', "
         "BI_Date INTEGER DEFAULT -1, BI_ISO INTEGER DEFAULT -1, BI_PlaceCoordX REAL DEFAULT -10000000000.0, "
         "BI_PlaceCoordY REAL DEFAULT -10000000000.0, BI_Time INTEGER DEFAULT -1, BI_Title TEXT DEFAULT '', "
-        "BI_Preisklasse INTEGER DEFAULT 0);"
+        "BI_Preisklasse INTEGER DEFAULT 0, BI_Country INTEGER DEFAULT -1, BI_State INTEGER DEFAULT -1);"
+        "CREATE TABLE Tbl_Objekt (OB_Name TEXT DEFAULT '', OB_Typ INTEGER DEFAULT 0, OB_Nummer INTEGER "
+        "PRIMARY KEY, "
+        "OB_Parent INTEGER DEFAULT 0);"
+        "CREATE TABLE Tbl_Stichwort (ST_Name TEXT DEFAULT '', ST_New INTEGER DEFAULT 0, ST_Nummer INTEGER "
+        "PRIMARY "
+        "KEY, ST_Parent INTEGER DEFAULT 0, ST_OnlineDB INTEGER DEFAULT 0);"
         "CREATE TABLE Tbl_Medium (ME_Name TEXT DEFAULT '', ME_Nr INTEGER PRIMARY KEY, ME_Path TEXT DEFAULT "
         "'');"
         "CREATE TABLE Tbl_LnkBildStichwort (LBS_BildNr INTEGER NOT NULL, LBS_StichwortNr INTEGER NOT NULL, "
@@ -65,6 +71,24 @@ void AddMedium(CSqliteDatabase& db, int mediumNr, const QString& path) {
     insert.BindInt(1, mediumNr);
     insert.BindText(2, QStringLiteral("Medium %1").arg(mediumNr));
     insert.BindText(3, path);
+    insert.Execute();
+}
+
+void AddObject(CSqliteDatabase& db, int objectNr, int type, const QString& name, int parent) {
+    CSqliteStatement insert = db.Prepare(
+        QStringLiteral("INSERT INTO Tbl_Objekt (OB_Nummer, OB_Typ, OB_Name, OB_Parent) VALUES (?,?,?,?)"));
+    insert.BindInt(1, objectNr);
+    insert.BindInt(2, type);
+    insert.BindText(3, name);
+    insert.BindInt(4, parent);
+    insert.Execute();
+}
+
+void AddKeyword(CSqliteDatabase& db, int keywordNr, const QString& name) {
+    CSqliteStatement insert =
+        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
+    insert.BindInt(1, keywordNr);
+    insert.BindText(2, name);
     insert.Execute();
 }
 

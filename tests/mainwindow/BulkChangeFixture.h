@@ -16,5 +16,7 @@ void AddLink(CSqliteDatabase& db, int pictureNr, int keywordNr, int type);
 // The picture's keyword links as "keyword:type" in keyword order, joined by blanks.
 QString Links(CSqliteDatabase& db, int pictureNr);
 void AddMedium(CSqliteDatabase& db, int mediumNr, const QString& path);
+void AddObject(CSqliteDatabase& db, int objectNr, int type, const QString& name, int parent = 0);
+void AddKeyword(CSqliteDatabase& db, int keywordNr, const QString& name);
 
 }  // namespace zv::test

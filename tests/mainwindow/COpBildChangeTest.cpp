@@ -9,6 +9,7 @@
 #include "CDbException.h"
 #include "COpBildChange.h"
 #include "CSqliteDatabase.h"
+#include "PictureFieldFormats.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -82,8 +83,8 @@ TEST_F(COpBildChangeTest, EachFieldKindIsWrittenIntoEveryListedPicture) {
         {"BI_Beschreibung", WithoutTrailingLineBreaks(QStringLiteral("Zeile 1\r\nZeile 2\r\n"))},
         {"BI_Date", DayNumberOrUnset(QString())},
         {"BI_Time", SecondsOfDayOrUnset(QStringLiteral("12:30"))},
-        {"BI_PlaceCoordX", DecimalOrUnset(QStringLiteral("-7.5"))},
-        {"BI_PlaceCoordY", DecimalOrUnset(QString())},
+        {"BI_PlaceCoordX", ParsePlaceValue(QStringLiteral("-7.5"))},
+        {"BI_PlaceCoordY", ParsePlaceValue(QString())},
         {"BI_Blende", 5.6},
         {"BI_Model", 0},
         {"BI_DigiOnlineDB", 1},
