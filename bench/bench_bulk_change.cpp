@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "CArchiveSchema.h"
 #include "CBildChangeValues.h"
 #include "COpBildChange.h"
 #include "CSqliteDatabase.h"
@@ -18,13 +19,6 @@ constexpr int kPictures = 100000;
 constexpr int kRounds = 3;
 
 void CreateArchive(zv::CSqliteDatabase& db) {
-    db.Exec(QStringLiteral(
-        "CREATE TABLE Tbl_Bild (BI_Nummer TEXT DEFAULT '', BI_Datum TEXT DEFAULT '', BI_Beschreibung TEXT "
-        "DEFAULT '', BI_Kamera INTEGER DEFAULT 0, BI_Blende REAL DEFAULT 0, BI_Nr INTEGER PRIMARY KEY, "
-        "BI_DatumMod INTEGER DEFAULT 0, BI_Ort2 TEXT DEFAULT '', BI_DigiFilePict TEXT DEFAULT '', "
-        "BI_DigiMedium INTEGER DEFAULT 0, BI_Title TEXT DEFAULT '', BI_Date INTEGER DEFAULT -1);"
-        "CREATE TABLE Tbl_LnkBildStichwort (LBS_BildNr INTEGER NOT NULL, LBS_StichwortNr INTEGER NOT NULL, "
-        "LBS_Typ INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (LBS_BildNr, LBS_StichwortNr));"));
     zv::CSqliteTransaction transaction(db);
     zv::CSqliteStatement insert = db.Prepare(QStringLiteral(
         "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Beschreibung, BI_DigiFilePict) VALUES (?,?,?,?)"));
@@ -78,7 +72,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.db"));
-    zv::CSqliteDatabase db(path, zv::CSqliteDatabase::OpenMode::ReadWriteCreate);
+    zv::CArchiveSchema::CreateDatabase(path);
+    zv::CSqliteDatabase db(path);
     CreateArchive(db);
     QList<int> pictures;
     pictures.reserve(kPictures);

@@ -2,32 +2,15 @@
 
 #include <QStringList>
 
+#include "CArchiveSchema.h"
 #include "TestEnvironment.h"
 
 namespace zv::test {
 
 std::shared_ptr<CSqliteDatabase> CreateBulkChangeArchive() {
-    auto db = std::make_shared<CSqliteDatabase>(TestHome() + QStringLiteral("/archive.db"),
-                                                CSqliteDatabase::OpenMode::ReadWriteCreate);
-    db->Exec(QStringLiteral(
-        "CREATE TABLE Tbl_Bild (BI_Nummer TEXT DEFAULT '', BI_Datum TEXT DEFAULT '', BI_Beschreibung TEXT "
-        "DEFAULT '', BI_Kamera INTEGER DEFAULT 0, BI_Blende REAL DEFAULT 0, BI_Model INTEGER DEFAULT 0, "
-        "BI_Nr INTEGER PRIMARY KEY, BI_DigiMedium INTEGER DEFAULT 0, BI_DatumMod INTEGER DEFAULT 0, "
-        "BI_DigiOnlineDB INTEGER DEFAULT 0, BI_Ort2 TEXT DEFAULT '', BI_DigiFilePict TEXT DEFAULT '', "
-        "BI_Date INTEGER DEFAULT -1, BI_ISO INTEGER DEFAULT -1, BI_PlaceCoordX REAL DEFAULT -10000000000.0, "
-        "BI_PlaceCoordY REAL DEFAULT -10000000000.0, BI_Time INTEGER DEFAULT -1, BI_Title TEXT DEFAULT '', "
-        "BI_Preisklasse INTEGER DEFAULT 0, BI_Country INTEGER DEFAULT -1, BI_State INTEGER DEFAULT -1);"
-        "CREATE TABLE Tbl_Objekt (OB_Name TEXT DEFAULT '', OB_Typ INTEGER DEFAULT 0, OB_Nummer INTEGER "
-        "PRIMARY KEY, "
-        "OB_Parent INTEGER DEFAULT 0);"
-        "CREATE TABLE Tbl_Stichwort (ST_Name TEXT DEFAULT '', ST_New INTEGER DEFAULT 0, ST_Nummer INTEGER "
-        "PRIMARY "
-        "KEY, ST_Parent INTEGER DEFAULT 0, ST_OnlineDB INTEGER DEFAULT 0);"
-        "CREATE TABLE Tbl_Medium (ME_Name TEXT DEFAULT '', ME_Nr INTEGER PRIMARY KEY, ME_Path TEXT DEFAULT "
-        "'');"
-        "CREATE TABLE Tbl_LnkBildStichwort (LBS_BildNr INTEGER NOT NULL, LBS_StichwortNr INTEGER NOT NULL, "
-        "LBS_Typ INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (LBS_BildNr, LBS_StichwortNr));"));
-    return db;
+    const QString path = TestHome() + QStringLiteral("/archive.db");
+    CArchiveSchema::CreateDatabase(path);
+    return std::make_shared<CSqliteDatabase>(path);
 }
 
 void AddPicture(CSqliteDatabase& db, int nr, const QString& nummer) {
