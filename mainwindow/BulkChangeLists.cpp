@@ -82,15 +82,4 @@ void FillNumberCombo(QComboBox* combo) {
     combo->setCurrentIndex(-1);
 }
 
-int SelectedData(const QComboBox* combo) {
-    return combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
-}
-
-bool SelectByData(QComboBox* combo, int value) {
-    const int index = combo->findData(value);
-    if (index < 0) return false;
-    combo->setCurrentIndex(index);
-    return true;
-}
-
 }  // namespace zv::BulkChangeLists

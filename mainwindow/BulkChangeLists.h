@@ -27,10 +27,5 @@ void FillQualityCombo(QComboBox* combo);
 // "01" to "10" with 1 to 10; nothing selected.
 void FillNumberCombo(QComboBox* combo);
 
-// Item data of the selected entry; -1 when nothing is selected.
-int SelectedData(const QComboBox* combo);
-// Selects the entry with item data value; false (and nothing changed) when there is none.
-bool SelectByData(QComboBox* combo, int value);
-
 }  // namespace BulkChangeLists
 }  // namespace zv

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "BulkChangeLists.h"
+#include "CCtrlItem.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "WinTypes.h"
@@ -40,8 +40,7 @@ void CBulkChangePage::LimitText(int editId, int maxLength) {
 }
 
 int CBulkChangePage::ComboData(int comboId) const {
-    auto* combo = Item<QComboBox>(comboId);
-    return combo ? BulkChangeLists::SelectedData(combo) : -1;
+    return CCtrlItem::GetComboSelectedData(Item<QComboBox>(comboId));
 }
 
 bool CBulkChangePage::Refuse(int messageId, int controlId) {

@@ -1,19 +1,20 @@
 #include "CDiaBildChange.h"
 
-#include <QDate>
 #include <QTabBar>
 
 #include "CBildChangeValues.h"
+#include "CDbException.h"
 #include "CDiaBildChangeAllg.h"
 #include "CDiaBildChangeAllg2.h"
 #include "CDiaBildChangeDigital.h"
 #include "CDiaBildChangeTech.h"
-#include "CDiaCalendar.h"
 #include "CDiaStatus1.h"
 #include "COpBildChange.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "HelpTopic.h"
+#include "T_ODate.h"
+#include "T_OList.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -38,6 +39,14 @@ CDiaBildChange::CDiaBildChange(CSqliteDatabase& db, QWidget* parent)
 }
 
 CDiaBildChange::~CDiaBildChange() = default;
+
+void CDiaBildChange::SetPictureList(const T_OList& pictures) {
+    QList<int> pictureNrs;
+    for (const T_ONode* node = pictures.GetHead(); node; node = node->GetNext()) {
+        if (const auto* picture = dynamic_cast<const T_OIntNode*>(node)) pictureNrs.append(picture->GetKey());
+    }
+    m_pictureNrs = pictureNrs;
+}
 
 void CDiaBildChange::SetShowCountryState(bool show) {
     m_general->SetShowCountryState(show);
@@ -100,7 +109,16 @@ void CDiaBildChange::OnOK() {
     }
     const int answer = ZvMessageBox(this, LoadString(646), LoadString(140), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return;
-    if (answer == IDYES) ApplyChanges();
+    if (answer == IDYES) {
+        try {
+            ApplyChanges();
+        } catch (const CDbException& error) {
+            // Everything was rolled back; the command ends with the engine's message.
+            ZvMessageBox(this, error.Message(), LoadString(57344), MB_OK | MB_ICONERROR);
+            EndDialog(IDCANCEL);
+            return;
+        }
+    }
     EndDialog(IDOK);
 }
 
@@ -118,7 +136,9 @@ void CDiaBildChange::ApplyChanges() {
     COpBildChange op(m_db);
     op.SetValues(values);
     op.SetPictureList(*m_pictureNrs);
-    op.SetToday(m_today.value_or(CDiaCalendar::DayNumberOf(QDate::currentDate())));
+    T_ODate today;
+    today.SetToday();
+    op.SetToday(m_today.value_or(today.GetDayNumber()));
     op.SetProgressCallback([&progress](int done, int) { progress.SetPos(done); });
     op.Run();
     progress.hide();

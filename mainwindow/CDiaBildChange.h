@@ -9,6 +9,7 @@ class QTabBar;
 namespace zv {
 
 class CSqliteDatabase;
+class T_OList;
 class CBulkChangePage;
 class CDiaBildChangeAllg;
 
@@ -22,6 +23,8 @@ class CDiaBildChange : public CDialogBase {
 
     // Record numbers (BI_Nr) of the pictures to change, in list order. Without a list nothing is changed.
     void SetPictureList(const QList<int>& pictureNrs) { m_pictureNrs = pictureNrs; }
+    // The same from a list of T_OIntNode keyed by BI_Nr; the caller owns the list.
+    void SetPictureList(const T_OList& pictures);
     // Country and state, or district and municipality, on the first page (the general option).
     void SetShowCountryState(bool show);
     // Day number written as the pictures' change date; today when not set.

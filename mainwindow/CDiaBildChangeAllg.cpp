@@ -7,6 +7,7 @@
 
 #include "BulkChangeChecks.h"
 #include "BulkChangeLists.h"
+#include "CCtrlItem.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "PictureFieldFormats.h"
@@ -77,7 +78,7 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
         SetDlgItemText(1586, QStringLiteral("Bundesstaat,\nLand"));
         lower->clear();
         connect(upper, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
-            BulkChangeLists::FillSubObjectCombo(m_db, lower, BulkChangeLists::SelectedData(upper));
+            BulkChangeLists::FillSubObjectCombo(m_db, lower, CCtrlItem::GetComboSelectedData(upper));
         });
         return;
     }
@@ -86,9 +87,9 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
     EnableDlgItem(1905, false);
     BulkChangeLists::FillObjectCombo(m_db, lower, 19, true);
     connect(lower, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
-        const int municipality = BulkChangeLists::SelectedData(lower);
-        const int district = municipality < 0 ? -1 : BulkChangeLists::ObjectParent(m_db, municipality);
-        if (district < 0 || !BulkChangeLists::SelectByData(upper, district)) upper->setCurrentIndex(0);
+        const int municipality = CCtrlItem::GetComboSelectedData(lower);
+        CCtrlItem::SelectComboByData(
+            upper, municipality < 0 ? -1 : BulkChangeLists::ObjectParent(m_db, municipality));
     });
 }
 

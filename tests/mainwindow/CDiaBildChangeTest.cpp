@@ -13,6 +13,7 @@
 #include "CDiaBildChange.h"
 #include "DialogDriver.h"
 #include "ScriptedServices.h"
+#include "T_OList.h"
 #include "TestEnvironment.h"
 #include "WinTypes.h"
 
@@ -163,6 +164,94 @@ TEST_F(CDiaBildChangeTest, CancelKeepsTheDialogOpenAndYesChangesTheListedPicture
         EXPECT_EQ(test::Links(*m_db, nr), QStringLiteral("20:0 22:0")) << nr;
     }
     EXPECT_EQ(Value(3, "BI_DatumMod").toInt(), 0);
+}
+
+TEST_F(CDiaBildChangeTest, ADatabaseErrorEndsTheCommandWithNothingChanged) {
+    m_db->Exec(
+        QStringLiteral("CREATE TRIGGER refuse_2 BEFORE UPDATE ON Tbl_Bild WHEN OLD.BI_Nr=2 "
+                       "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    T_OList pictures;
+    for (int nr : {1, 2}) {
+        auto* node = new T_OIntNode;
+        node->SetKey(nr);
+        pictures.AddTail(node);
+    }
+    CDiaBildChange dialog(*m_db);
+    dialog.SetPictureList(pictures);
+    m_services.messageBoxes.Answer(IDYES);
+    const int result = test::RunModal(dialog, [](CDialogBase& d) {
+        CDialogBase* general = Page(d, "CDiaBildChangeAllg");
+        Check(general, 1718);
+        general->SetDlgItemText(1456, QStringLiteral("Gipfel"));
+        d.Item<QPushButton>(1)->click();
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 2u);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[1].text, QStringLiteral("gesperrt"));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[1].caption, QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(Value(1, "BI_Ort2").toString(), QString());
+    EXPECT_EQ(Value(1, "BI_DatumMod").toInt(), 0);
+}
+
+TEST_F(CDiaBildChangeTest, TheOtherPagesWriteTheirCheckedFields) {
+    test::AddObject(*m_db, 30, 10, QStringLiteral("Studio"));
+    test::AddObject(*m_db, 31, 4, QStringLiteral("Kamera A"));
+    test::SetColumn(*m_db, 1, "BI_Model", 1);
+    test::SetColumn(*m_db, 1, "BI_Kamera", 31);
+    test::SetColumn(*m_db, 1, "BI_DatumCr", 40000);
+    CDiaBildChange dialog(*m_db);
+    dialog.SetPictureList({1});
+    dialog.SetToday(kToday);
+    m_services.messageBoxes.Answer(IDYES);
+    test::RunModal(dialog, [](CDialogBase& d) {
+        CDialogBase* second = Page(d, "CDiaBildChangeAllg2");
+        Check(second, 1719);
+        second->SetDlgItemText(1710, QStringLiteral("Notiz\r\n"));
+        Check(second, 1724);
+        second->Item<QComboBox>(1476)->setCurrentIndex(1);
+        Check(second, 1729);  // "Ja" left cleared
+        Check(second, 1586);
+        second->SetDlgItemText(1450, QStringLiteral("Anna"));
+        CDialogBase* tech = Page(d, "CDiaBildChangeTech");
+        Check(tech, 1737);  // the empty entry
+        Check(tech, 1739);
+        tech->SetDlgItemText(1475, QStringLiteral(" 50 "));
+        Check(tech, 1741);
+        tech->SetDlgItemText(1477, QStringLiteral("5.6"));
+        Check(tech, 1709);
+        tech->SetDlgItemText(1521, QStringLiteral("100a"));
+        Check(tech, 1586);  // empty creation date
+        Check(tech, 1587);
+        Check(tech, 1668);
+        CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
+        Check(digital, 1699);
+        digital->SetDlgItemText(1571, QStringLiteral("0"));
+        Check(digital, 1765);
+        digital->Item<QComboBox>(1094)->setCurrentIndex(2);
+        Check(digital, 1761);
+        Check(digital, 1701);
+        Check(digital, 1703);
+        digital->SetDlgItemText(1763, QStringLiteral("retuschiert\n"));
+        d.Item<QPushButton>(1)->click();
+    });
+    const std::pair<const char*, QVariant> expected[] = {
+        {"BI_Bemerkungen", QStringLiteral("Notiz")},
+        {"BI_AufnahmeArt", 30},
+        {"BI_Model", 0},
+        {"BI_Creator", QStringLiteral("Anna")},
+        {"BI_Kamera", 0},
+        {"BI_Brennweite", 50},
+        {"BI_Blende", 5.6},
+        {"BI_ISO", 100},
+        {"BI_DatumCr", -1},
+        {"BI_ImportNew", 1},
+        {"BI_DigiPixBreite", 0},
+        {"BI_Preisklasse", 3},
+        {"BI_DigiOnlineDB", 1},
+        {"BI_WorkNote", QStringLiteral("retuschiert")},
+        {"BI_DatumMod", kToday},
+    };
+    for (const auto& [column, value] : expected) EXPECT_EQ(Value(1, column), value) << column;
 }
 
 TEST_F(CDiaBildChangeTest, WithoutAPictureListNothingChanges) {
