@@ -3,6 +3,7 @@
 #include <QTabBar>
 
 #include "CBildChangeValues.h"
+#include "CBulkChangePage.h"
 #include "CDbException.h"
 #include "CDiaBildChangeAllg.h"
 #include "CDiaBildChangeAllg2.h"
@@ -22,7 +23,6 @@ namespace zv {
 namespace {
 
 constexpr int kTabControl = 1696;
-constexpr int kHelpTopic = 56;
 // Tab texts in page order.
 constexpr int kTabTexts[] = {130, 840, 131, 422};
 // The keyword-tree pane: its check box and every control it switches.
@@ -97,7 +97,7 @@ void CDiaBildChange::ShowPage(int index) {
 }
 
 void CDiaBildChange::OnHelpKey() {
-    SendHelpTopic(kHelpTopic);
+    SendHelpTopic(kBulkChangeHelpTopic);
 }
 
 void CDiaBildChange::OnOK() {

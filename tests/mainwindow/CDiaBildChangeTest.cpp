@@ -8,13 +8,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 
+#include "../core/RecordingHub.h"
 #include "BulkChangeFixture.h"
 #include "CDiaBildChange.h"
 #include "DialogDriver.h"
 #include "ScriptedServices.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"
+#include "UserMessages.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -252,6 +255,20 @@ TEST_F(CDiaBildChangeTest, TheOtherPagesWriteTheirCheckedFields) {
         {"BI_DatumMod", kToday},
     };
     for (const auto& [column, value] : expected) EXPECT_EQ(Value(1, column), value) << column;
+}
+
+TEST_F(CDiaBildChangeTest, F1ShowsTheHelpPageFromTheDialogAndFromEveryPage) {
+    test::CRecordingHub hub;
+    CDiaBildChange dialog(*m_db);
+    test::RunModal(dialog, [](CDialogBase& d) {
+        QTest::keyClick(&d, Qt::Key_F1);
+        for (const char* name :
+             {"CDiaBildChangeAllg", "CDiaBildChangeAllg2", "CDiaBildChangeTech", "CDiaBildChangeDigital"}) {
+            QTest::keyClick(Page(d, name), Qt::Key_F1);
+        }
+        d.Item<QPushButton>(2)->click();
+    });
+    EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), (std::vector<int>{56, 56, 56, 56, 56}));
 }
 
 TEST_F(CDiaBildChangeTest, WithoutAPictureListNothingChanges) {
