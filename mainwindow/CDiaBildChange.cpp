@@ -48,10 +48,6 @@ void CDiaBildChange::SetPictureList(const T_OList& pictures) {
     m_pictureNrs = pictureNrs;
 }
 
-void CDiaBildChange::SetShowCountryState(bool show) {
-    m_general->SetShowCountryState(show);
-}
-
 bool CDiaBildChange::IsDateSelected() const {
     return m_general->IsDateSelected();
 }

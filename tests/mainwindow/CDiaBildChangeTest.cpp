@@ -10,8 +10,10 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "../core/FakePasswordVault.h"
 #include "../core/RecordingHub.h"
 #include "BulkChangeFixture.h"
+#include "CAppData.h"
 #include "CDiaBildChange.h"
 #include "DialogDriver.h"
 #include "ScriptedServices.h"
@@ -345,8 +347,10 @@ TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
         EXPECT_EQ(Value(2, "BI_Country").toInt(), 5);
         EXPECT_EQ(Value(2, "BI_State").toInt(), 6);
     }
+    CAppData appData(std::make_unique<test::FakePasswordVault>());
+    appData.GetOptionMisc().SetShowCountryState(0);
+    CAppDataScope scope(appData);
     CDiaBildChange dialog(*m_db);
-    dialog.SetShowCountryState(false);
     dialog.SetPictureList({3});
     dialog.SetToday(kToday);
     test::RunModal(dialog, [](CDialogBase& d) {
