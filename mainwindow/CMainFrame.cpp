@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "CDiaAbout.h"
 #include "CLogFile.h"
 #include "CServices.h"
 #include "CSettingsStore.h"
@@ -330,6 +331,7 @@ bool CMainFrame::IsBuiltInCommand(int id) const {
         case 32822:
         case 32823:
         case 32954:
+        case 57664:
         case 57665:
         case 57680:
         case 57681:
@@ -409,6 +411,12 @@ bool CMainFrame::RunBuiltInCommand(int id) {
         case 32954:
             CServices::Launcher().OpenDocument(CLogFile::GetInstance().GetPath());
             break;
+        case 57664: {
+            CDiaAbout about(m_store, this);
+            about.SetProgramFolder(m_programFolder);
+            about.DoModal();
+            break;
+        }
         case 57665:
             close();
             break;
@@ -458,6 +466,13 @@ void CMainFrame::OpenWindowsAtStart() {
         CLogFile::GetInstance().Log(logText);
         RunCommand(KindInfo(kind).openCommand);
     }
+}
+
+void CMainFrame::ShowAboutAtStart() {
+    if (!CDiaAbout::IsShownAtStart(m_store)) return;
+    CDiaAbout about(m_store, nullptr);
+    about.SetProgramFolder(m_programFolder);
+    about.DoModal();
 }
 
 qintptr CMainFrame::SendUserMessage(const CUserMessage& message) {
