@@ -3,13 +3,14 @@
 #include <functional>
 #include <memory>
 
+#include "IPasswordVault.h"
+
 namespace zv {
 
 class CAppData;
 class CAppDataScope;
 class CMainFrame;
 class CSingleInstance;
-class IPasswordVault;
 
 // The application object of Zelvoria400: it owns the application data and the main frame and runs the
 // start-up (InitInstance) step by step, writing each step to the log.

@@ -182,9 +182,9 @@ TEST(Startup, ThumbnailFolderFallback) {
     for (const Case& c : cases) {
         appData.GetOptionThumb().SetFolder(c.folder);
         EXPECT_EQ(EnsureThumbnailFolder(appData), c.replaced) << c.folder.toStdString();
-        if (c.replaced)
-            EXPECT_EQ(appData.GetOptionThumb().GetFolder(),
-                      appData.GetDataFolder() + QStringLiteral("Preview"));
+        if (c.replaced) {
+            EXPECT_EQ(appData.GetOptionThumb().GetFolder(), appData.GetDataFolder() + QStringLiteral("Preview"));
+        }
     }
 }
 
