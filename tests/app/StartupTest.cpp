@@ -183,7 +183,8 @@ TEST(Startup, ThumbnailFolderFallback) {
         appData.GetOptionThumb().SetFolder(c.folder);
         EXPECT_EQ(EnsureThumbnailFolder(appData), c.replaced) << c.folder.toStdString();
         if (c.replaced) {
-            EXPECT_EQ(appData.GetOptionThumb().GetFolder(), appData.GetDataFolder() + QStringLiteral("Preview"));
+            EXPECT_EQ(appData.GetOptionThumb().GetFolder(),
+                      appData.GetDataFolder() + QStringLiteral("Preview"));
         }
     }
 }

@@ -399,7 +399,8 @@ TEST_F(MainFrameTest, ScreenshotWithMenuOpen) {
         painter.drawPixmap(frame->mapFromGlobal(menu->pos()), menu->grab());
         painter.end();
         QDir().mkpath(qEnvironmentVariable("ZV_SCREENSHOT_DIR"));
-        EXPECT_TRUE(shot.save(qEnvironmentVariable("ZV_SCREENSHOT_DIR") + QStringLiteral("/Zelvoria400-main.png")));
+        EXPECT_TRUE(
+            shot.save(qEnvironmentVariable("ZV_SCREENSHOT_DIR") + QStringLiteral("/Zelvoria400-main.png")));
     }
     menu->hide();
 }
