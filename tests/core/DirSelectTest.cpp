@@ -51,6 +51,8 @@ TEST_F(DirSelect, HomeFolderIsTheFirstRootAndSlashFollows) {
     EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("/"));
     test::ExpectControlsInside(dialog);
     EXPECT_EQ(dialog.Item<QLineEdit>(10001)->maxLength(), 200);
+    dialog.show();
+    test::SaveScreenshot(&dialog, QStringLiteral("CDiaDirSelect"));
 }
 
 TEST_F(DirSelect, OpensAlongThePathWithExactLetterCase) {
@@ -194,6 +196,18 @@ TEST_F(DirSelect, UnreadableFolderIsRefused) {
     EXPECT_EQ(result, -1);
     EXPECT_EQ(services.messageBoxes.Texts(),
               QStringList{"Auf das Verzeichnis kann nicht zugegriffen werden."});
+}
+
+TEST_F(DirSelect, OpenedByOtherCodeIsDrivenWhenModal) {
+    test::WhenModal([this](CDialogBase& d) {
+        EXPECT_EQ(d.GetDlgItemText(10001), home + QStringLiteral("/Bilder"));
+        Tree(d)->setCurrentItem(Tree(d)->currentItem()->child(0));
+        d.Item<QAbstractButton>(IDOK)->click();
+    });
+    CDiaDirSelect picker;
+    picker.SetPath(home + QStringLiteral("/Bilder"));
+    EXPECT_EQ(picker.DoModal(), IDOK);
+    EXPECT_EQ(picker.GetPath(), home + QStringLiteral("/Bilder/2023"));
 }
 
 TEST(FolderRoots, HomeFirstThenSlashThenDataFileSystems) {
