@@ -99,6 +99,11 @@ bool CZelvoria2App::InitInstance() {
     m_mainFrame->ShowAboutAtStart();
 
     Log(QStringLiteral("Check database fields"));
+    try {
+        EnsureStandardFieldRows(m_appData->GetDatabasePath());
+    } catch (const CDbException& e) {
+        Log(QStringLiteral("Check database fields exception: ") + e.Message());
+    }
 
     Log(QStringLiteral("Open windows"));
     m_mainFrame->OpenWindowsAtStart();

@@ -9,13 +9,13 @@
 #include <array>
 
 #include "CAppData.h"
-#include "CConnectionRegistry.h"
 #include "CDiaStatus1.h"
 #include "COpCheckMessageQueue.h"
 #include "COptionWindowPos.h"
+#include "CRecDatenfeld.h"
+#include "CRecFolder.h"
 #include "CServices.h"
 #include "CSettingsStore.h"
-#include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "FolderHelpers.h"
 #include "WinTypes.h"
@@ -123,9 +123,22 @@ bool CopyThumbnails(const QString& from, const QString& to) {
 }
 
 void EnsureMainFolderRow(const QString& databasePath) {
-    const auto db = CConnectionRegistry::ForPath(databasePath);
-    if (db->QueryValue(QStringLiteral("SELECT FO_Nr FROM Tbl_Folder WHERE FO_Nr = 0")).isNull())
-        db->Exec(QStringLiteral("INSERT INTO Tbl_Folder (FO_Nr, FO_Name) VALUES (0, 'Main')"));
+    CRecFolder folder(databasePath);
+    folder.Open();
+    if (!folder.SeekNr(0)) {
+        folder.AddNew();
+        folder.FO_Nr = 0;
+        folder.FO_Name = QStringLiteral("Main");
+        folder.Update();
+    }
+    folder.Close();
+}
+
+void EnsureStandardFieldRows(const QString& databasePath) {
+    CRecDatenfeld fields(databasePath);
+    fields.Open();
+    fields.EnsureStandardRows();
+    fields.Close();
 }
 
 }  // namespace zv

@@ -37,5 +37,7 @@ bool CopyThumbnails(const QString& from, const QString& to);
 
 // Adds the main picture folder (number 0, "Main") to the database when it is missing.
 void EnsureMainFolderRow(const QString& databasePath);
+// Makes sure that the data-field table holds its standard rows.
+void EnsureStandardFieldRows(const QString& databasePath);
 
 }  // namespace zv
