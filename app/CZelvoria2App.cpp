@@ -4,6 +4,7 @@
 
 #include "CAppData.h"
 #include "CDbException.h"
+#include "CFrameWiring.h"
 #include "CLogFile.h"
 #include "CMainFrame.h"
 #include "COpCheckDatabase.h"
@@ -61,6 +62,7 @@ bool CZelvoria2App::InitInstance() {
         m_mainFrame->raise();
         m_mainFrame->activateWindow();
     });
+    WireFrame(*m_mainFrame, *m_appData);
     m_mainFrame->showMaximized();
 
     if (!CheckImagingComponent()) return false;

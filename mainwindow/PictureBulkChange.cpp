@@ -1,0 +1,49 @@
+#include "PictureBulkChange.h"
+
+#include <QAbstractItemModel>
+
+#include "CConnectionRegistry.h"
+#include "CDiaBildChange.h"
+#include "CDiaBildChangeType.h"
+#include "CFormBild.h"
+#include "CPictureListView.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "T_OList.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+void NeedsMarkedEntry(CFormBild& form) {
+    ZvMessageBox(&form, LoadString(624), LoadString(143), MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+void RunPictureBulkChange(CFormBild& form, const QString& databasePath) {
+    CPictureListView* list = form.GetPictureListCtrl();
+    if (list->model()->rowCount() == 0) {
+        NeedsMarkedEntry(form);
+        return;
+    }
+    CDiaBildChangeType choice(CDiaBildChangeType::kChangeData, &form);
+    if (choice.DoModal() != IDOK) return;
+    const bool marked = choice.GetScope() == CDiaBildChangeType::kMarked;
+    if (marked && list->SelectedCount() == 0) {
+        NeedsMarkedEntry(form);
+        return;
+    }
+    const std::unique_ptr<T_OList> pictures = marked ? form.GetMarkedPictureList() : form.GetAllPictureList();
+    const std::shared_ptr<CSqliteDatabase> db = CConnectionRegistry::ForPath(databasePath);
+    CDiaBildChange dialog(*db, &form);
+    dialog.SetPictureList(*pictures);
+    if (dialog.DoModal() != IDOK) return;
+    if (marked)
+        form.RefreshMarkedRows();
+    else
+        form.RefreshAllRows();
+}
+
+}  // namespace zv

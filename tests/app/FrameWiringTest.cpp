@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "CAppData.h"
+#include "CArchiveSchema.h"
+#include "CConnectionRegistry.h"
+#include "CDialogBase.h"
+#include "CFormBild.h"
+#include "CFrameWiring.h"
+#include "CMainFrame.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
+#include "CSqliteDatabase.h"
+#include "CSqliteStatement.h"
+#include "DialogDriver.h"
+#include "IPasswordVault.h"
+#include "PictureWindowSetup.h"
+#include "ScriptedServices.h"
+#include "TestFiles.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+constexpr int kCmdBulkChange = 32857;
+constexpr int kRadioMarked = 1764;
+constexpr int kRadioAll = 1845;
+const QString kNeedsMarked = QStringLiteral("Mindestens ein Eintrag muss markiert werden !");
+
+class NoVault : public IPasswordVault {
+  public:
+    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
+    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
+    Result Remove(const QString&) override { return Result::kUnavailable; }
+};
+
+// Like test::WhenModal, for a dialog that opens only after the one being driven has closed: waits for the
+// modal dialog of that name.
+void WhenModalNamed(const QString& name, const std::function<void(CDialogBase&)>& script, int tries = 2000) {
+    QTimer::singleShot(0, qApp, [name, script, tries] {
+        auto* dialog = qobject_cast<CDialogBase*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name) {
+            if (tries > 0)
+                WhenModalNamed(name, script, tries - 1);
+            else
+                ADD_FAILURE() << "dialog " << name.toStdString() << " never opened";
+            return;
+        }
+        script(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "dialog " << name.toStdString() << " still open after its script";
+            dialog->done(-1);
+        }
+    });
+}
+
+// Picks the scope in the marked-or-all choice and closes it with OK.
+void ChooseScope(CDialogBase& choice, int radio) {
+    choice.Item<QRadioButton>(radio)->setChecked(true);
+    choice.Item<QPushButton>(IDOK)->click();
+}
+
+// The main frame of the program, wired as at start-up, over an archive of three pictures.
+class FrameWiringTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_appData = std::make_unique<CAppData>(std::make_unique<NoVault>());
+        m_scope = std::make_unique<CAppDataScope>(*m_appData);
+        const QString path = test::MakeTempFolder(QStringLiteral("wiring")) + QStringLiteral("/archive.db");
+        CArchiveSchema::CreateDatabase(path);
+        m_appData->SetDatabasePath(path);
+        m_appData->GetOptionMisc().SetLoadPicList(1);
+        m_db = CConnectionRegistry::ForPath(path);
+        m_db->Exec(
+            QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Ort2) VALUES "
+                           "(1, 'A-1', 'Bern'), (2, 'B-2', 'Thun'), (3, 'C-3', 'Biel')"));
+        m_frame = std::make_unique<CMainFrame>(m_appData->GetSettingsStore(),
+                                               test::MakeTempFolder(QStringLiteral("program")));
+        ASSERT_TRUE(m_frame->LoadFrame());
+        InstallPictureWindow(*m_frame, *m_appData);
+        WireFrame(*m_frame, *m_appData);
+        m_frame->resize(1280, 1024);
+        m_frame->show();
+    }
+    void TearDown() override {
+        m_frame.reset();
+        m_scope.reset();
+    }
+
+    CFormBild* OpenPictureWindow() {
+        EXPECT_TRUE(m_frame->OpenWindow(WindowKind::Picture));
+        return qobject_cast<CFormBild*>(m_frame->Windows().View(WindowKind::Picture));
+    }
+    QStringList Places() const {
+        QStringList places;
+        CSqliteStatement query = m_db->Prepare(QStringLiteral("SELECT BI_Ort2 FROM Tbl_Bild ORDER BY BI_Nr"));
+        while (query.Step()) places << query.ColumnText(0);
+        return places;
+    }
+    // Sets the place of the pictures in the bulk change and confirms it.
+    void ChangePlace(CDialogBase& dialog, const QString& place) {
+        auto* general = dialog.findChild<CDialogBase*>(QStringLiteral("CDiaBildChangeAllg"));
+        ASSERT_NE(general, nullptr);
+        general->Item<QCheckBox>(1718)->setChecked(true);
+        general->SetDlgItemText(1456, place);
+        m_services.messageBoxes.Answer(IDYES);
+        dialog.Item<QPushButton>(IDOK)->click();
+    }
+
+    test::CScriptedServices m_services;
+    std::unique_ptr<CAppData> m_appData;
+    std::unique_ptr<CAppDataScope> m_scope;
+    std::shared_ptr<CSqliteDatabase> m_db;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(FrameWiringTest, BulkChangeWaitsForThePictureWindow) {
+    EXPECT_FALSE(m_frame->IsCommandEnabled(kCmdBulkChange));
+    ASSERT_NE(OpenPictureWindow(), nullptr);
+    EXPECT_TRUE(m_frame->IsCommandEnabled(kCmdBulkChange));
+    m_frame->Windows().Forget(WindowKind::Picture, true);
+    EXPECT_FALSE(m_frame->IsCommandEnabled(kCmdBulkChange));
+}
+
+TEST_F(FrameWiringTest, BulkChangeWorksOnTheChosenPicturesAndShowsTheirNewRows) {
+    struct Case {
+        const char* name;
+        int radio;
+        QStringList places;
+    };
+    const Case cases[] = {
+        {"marked", kRadioMarked, {"Bern", "Genf", "Biel"}},
+        {"all", kRadioAll, {"Genf", "Genf", "Genf"}},
+    };
+    for (const Case& c : cases) {
+        m_db->Exec(
+            QStringLiteral("UPDATE Tbl_Bild SET BI_Ort2 = CASE BI_Nr WHEN 1 THEN 'Bern' WHEN 2 THEN "
+                           "'Thun' ELSE 'Biel' END"));
+        CFormBild* form = OpenPictureWindow();
+        ASSERT_NE(form, nullptr) << c.name;
+        form->GetPictureListCtrl()->SelectItem(1, true);
+        test::WhenModal([this, &c](CDialogBase& choice) {
+            EXPECT_EQ(choice.objectName(), QStringLiteral("CDiaBildChangeType")) << c.name;
+            WhenModalNamed(QStringLiteral("CDiaBildChange"),
+                           [this](CDialogBase& dialog) { ChangePlace(dialog, QStringLiteral("Genf")); });
+            ChooseScope(choice, c.radio);
+        });
+        m_frame->RunCommand(kCmdBulkChange);
+        EXPECT_EQ(Places(), c.places) << c.name;
+        // The list shows the new places without being read again by hand.
+        const QAbstractItemModel* model = form->GetPictureListCtrl()->model();
+        for (int row = 0; row < 3; ++row) {
+            QStringList texts;
+            for (int column = 0; column < model->columnCount(); ++column)
+                texts << model->index(row, column).data().toString();
+            EXPECT_TRUE(texts.contains(c.places[row])) << c.name << " row " << row;
+        }
+        m_frame->Windows().Forget(WindowKind::Picture, true);
+    }
+}
+
+TEST_F(FrameWiringTest, BulkChangeNeedsAListAndAMarkedEntry) {
+    // Marked entries chosen while none is marked.
+    CFormBild* form = OpenPictureWindow();
+    ASSERT_NE(form, nullptr);
+    form->GetPictureListCtrl()->clearSelection();
+    test::WhenModal([](CDialogBase& choice) { ChooseScope(choice, kRadioMarked); });
+    m_frame->RunCommand(kCmdBulkChange);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{kNeedsMarked});
+
+    // An empty list stops before the question.
+    m_services.messageBoxes.Clear();
+    m_frame->Windows().Forget(WindowKind::Picture, true);
+    m_db->Exec(QStringLiteral("DELETE FROM Tbl_Bild"));
+    ASSERT_NE(OpenPictureWindow(), nullptr);
+    // A question shown by mistake is closed and reported instead of blocking the test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "asked before the list was checked";
+            modal->close();
+        }
+    });
+    guard.start(0);
+    m_frame->RunCommand(kCmdBulkChange);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{kNeedsMarked});
+}
+
+}  // namespace
+}  // namespace zv
