@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 
 #include "HelpTopic.h"
+#include "T_ODate.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -16,13 +17,17 @@ CDiaCalendar::CDiaCalendar(QWidget* parent) : CDialogBase(QStringLiteral("CDiaCa
 
 int CDiaCalendar::DayNumberOf(const QDate& date) {
     if (!date.isValid() || date < FirstDate() || date > LastDate()) return -1;
-    return static_cast<int>(FirstDate().daysTo(date));
+    T_ODate picked;
+    picked.Set(date.year(), static_cast<std::int16_t>(date.month()), static_cast<std::int16_t>(date.day()));
+    return picked.GetDayNumber();
 }
 
 QDate CDiaCalendar::DateOf(int dayNumber) {
     if (dayNumber < 0) return QDate();
-    const QDate date = FirstDate().addDays(dayNumber);
-    return date <= LastDate() ? date : QDate();
+    T_ODate date;
+    date.SetDayNumber(dayNumber);
+    const QDate result(date.GetYear(), date.GetMonth(), date.GetDay());
+    return result.isValid() && result <= LastDate() ? result : QDate();
 }
 
 QWidget* CDiaCalendar::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
