@@ -25,7 +25,9 @@ constexpr int kTextNoMedium = 826;
 constexpr int kTextUnknown = 1055;
 constexpr int kSubObjectType = 19;
 
-QString DatabasePath() { return CAppData::Current().GetDatabasePath(); }
+QString DatabasePath() {
+    return CAppData::Current().GetDatabasePath();
+}
 
 void AddEntry(QListWidget* list, const QString& text, int data) {
     auto* item = new QListWidgetItem(text);
@@ -33,7 +35,9 @@ void AddEntry(QListWidget* list, const QString& text, int data) {
     list->addItem(item);
 }
 
-void SelectFirst(QComboBox* combo) { combo->setCurrentIndex(combo->count() > 0 ? 0 : -1); }
+void SelectFirst(QComboBox* combo) {
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
 
 template <class Control>
 Control* ById(QWidget* dialog, int controlId) {
@@ -51,7 +55,8 @@ void ForEachRow(Record& rs, Visit visit) {
 template <class Add>
 void ForEachMedium(Add add) {
     CRecMedium rs(DatabasePath());
-    ForEachRow(rs, [&](CRecMedium& r) { add(QStringLiteral("%1 (%2)").arg(r.ME_Name, r.ME_Path), int(r.ME_Nr)); });
+    ForEachRow(
+        rs, [&](CRecMedium& r) { add(QStringLiteral("%1 (%2)").arg(r.ME_Name, r.ME_Path), int(r.ME_Nr)); });
 }
 
 // The text of a tree row: its own name, or the name of the keyword it stands for.
@@ -64,7 +69,7 @@ QString NodeText(CRecStichwort& keywords, int keyword, const QString& name) {
 // inserted at level L - 1 (the root stands at level 0); rows without such a parent are left out. Any
 // depth is followed.
 class CTreeFiller {
-public:
+  public:
     explicit CTreeFiller(QTreeWidget* tree) : m_tree(tree), m_keywords(DatabasePath()) {
         m_root = new QTreeWidgetItem(QStringList{LoadString(kTextRoot)});
         SetTreeItemData(m_root, 0);
@@ -78,14 +83,15 @@ public:
         if (level <= 0) return;
         const auto parent = m_parents.find(level);
         if (parent == m_parents.end()) return;
-        QTreeWidgetItem* item = InsertTreeItemSorted(m_tree, parent->second, NodeText(m_keywords, keyword, name));
+        QTreeWidgetItem* item =
+            InsertTreeItemSorted(m_tree, parent->second, NodeText(m_keywords, keyword, name));
         SetTreeItemData(item, data);
         m_parents[level + 1] = item;
     }
 
     void Finish() { m_root->setExpanded(true); }
 
-private:
+  private:
     QTreeWidget* m_tree;
     CRecStichwort m_keywords;
     QTreeWidgetItem* m_root = nullptr;
@@ -153,7 +159,8 @@ void CCtrlLoad::FillSubObjectCombo(QComboBox* combo, int parentObject, bool with
     if (withEmpty) combo->addItem(QString(), 0);
     CRecObject rs(DatabasePath());
     ForEachRow(rs, [&](CRecObject& r) {
-        if (r.OB_Typ == kSubObjectType && r.OB_Parent == parentObject) combo->addItem(r.OB_Name, int(r.OB_Nummer));
+        if (r.OB_Typ == kSubObjectType && r.OB_Parent == parentObject)
+            combo->addItem(r.OB_Name, int(r.OB_Nummer));
     });
     SelectFirst(combo);
 }
@@ -164,7 +171,8 @@ void CCtrlLoad::FillKeywordTree(QTreeWidget* tree) {
     rs.Open();
     if (!rs.IsTableEmpty()) {
         rs.SetCurrentIndex(QStringLiteral("KeySort"));
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) filler.Add(rs.KT_Level, rs.KT_NrStichwort, rs.KT_Name, rs.KT_Nr);
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            filler.Add(rs.KT_Level, rs.KT_NrStichwort, rs.KT_Name, rs.KT_Nr);
     }
     rs.Close();
     filler.Finish();

@@ -4,7 +4,9 @@
 
 #include "CArchiveSchema.h"
 #include "CCtrlLoad.h"
+#include "CMyTreeCtrl.h"
 #include "CSqliteDatabase.h"
+#include "ContentTreeStore.h"
 #include "OptionPageFixture.h"
 #include "TestFiles.h"
 
@@ -15,7 +17,7 @@ using Entries = std::vector<std::pair<QString, int>>;
 
 // An archive database with a few catalog rows, made the current database.
 class CtrlLoadDatabase : public test::OptionPageTest {
-protected:
+  protected:
     CtrlLoadDatabase() {
         path = test::MakeTempFolder(QStringLiteral("archive")) + QStringLiteral("/Zelvoria011.db");
         CArchiveSchema::CreateDatabase(path);
@@ -34,7 +36,8 @@ protected:
 
     static Entries EntriesOf(const QComboBox& combo) {
         Entries entries;
-        for (int i = 0; i < combo.count(); ++i) entries.emplace_back(combo.itemText(i), combo.itemData(i).toInt());
+        for (int i = 0; i < combo.count(); ++i)
+            entries.emplace_back(combo.itemText(i), combo.itemData(i).toInt());
         return entries;
     }
 
@@ -54,17 +57,18 @@ protected:
 };
 
 TEST_F(CtrlLoadDatabase, KeywordTreeHasItsRootLevelsAndSortedSiblings) {
-    Sql(QStringLiteral(
-        "INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (1, 'Zürich'), (2, 'Alpen');"
-        // KT_Nr, parent, level, sort, name, keyword: saved depth first; siblings in another order than their texts
-        "INSERT INTO Tbl_KeywordTree VALUES (10, 0, 1, 1, 'Schweiz', -1);"
-        "INSERT INTO Tbl_KeywordTree VALUES (11, 10, 2, 2, '', 1);"
-        "INSERT INTO Tbl_KeywordTree VALUES (12, 10, 2, 3, '', 2);"
-        "INSERT INTO Tbl_KeywordTree VALUES (13, 12, 3, 4, 'Eiger', -1);"
-        "INSERT INTO Tbl_KeywordTree VALUES (14, 0, 1, 5, 'Berge', -1);"
-        "INSERT INTO Tbl_KeywordTree VALUES (15, 14, 2, 6, '', 99);"
-        "INSERT INTO Tbl_KeywordTree VALUES (16, 0, 0, 7, 'ohne Ebene', -1);"
-        "INSERT INTO Tbl_KeywordTree VALUES (17, 0, 9, 8, 'ohne Eltern', -1);"));
+    Sql(
+        QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (1, 'Zürich'), (2, 'Alpen');"
+                       // KT_Nr, parent, level, sort, name, keyword: saved depth first; siblings in another
+                       // order than their texts
+                       "INSERT INTO Tbl_KeywordTree VALUES (10, 0, 1, 1, 'Schweiz', -1);"
+                       "INSERT INTO Tbl_KeywordTree VALUES (11, 10, 2, 2, '', 1);"
+                       "INSERT INTO Tbl_KeywordTree VALUES (12, 10, 2, 3, '', 2);"
+                       "INSERT INTO Tbl_KeywordTree VALUES (13, 12, 3, 4, 'Eiger', -1);"
+                       "INSERT INTO Tbl_KeywordTree VALUES (14, 0, 1, 5, 'Berge', -1);"
+                       "INSERT INTO Tbl_KeywordTree VALUES (15, 14, 2, 6, '', 99);"
+                       "INSERT INTO Tbl_KeywordTree VALUES (16, 0, 0, 7, 'ohne Ebene', -1);"
+                       "INSERT INTO Tbl_KeywordTree VALUES (17, 0, 9, 8, 'ohne Eltern', -1);"));
     QTreeWidget tree;
     CCtrlLoad::FillKeywordTree(&tree);
     EXPECT_EQ(Outline(tree), (QStringList{
@@ -85,7 +89,9 @@ TEST_F(CtrlLoadDatabase, KeywordTreeHasItsRootLevelsAndSortedSiblings) {
 TEST_F(CtrlLoadDatabase, TreesFollowAnyDepth) {
     QString sql;
     for (int level = 1; level <= 30; ++level) {
-        sql += QStringLiteral("INSERT INTO Tbl_KeywordTree VALUES (%1, %2, %1, %1, 'Ebene %1', -1);").arg(level).arg(level - 1);
+        sql += QStringLiteral("INSERT INTO Tbl_KeywordTree VALUES (%1, %2, %1, %1, 'Ebene %1', -1);")
+                   .arg(level)
+                   .arg(level - 1);
     }
     Sql(sql);
     QTreeWidget tree;
@@ -101,14 +107,14 @@ TEST_F(CtrlLoadDatabase, TreesFollowAnyDepth) {
 }
 
 TEST_F(CtrlLoadDatabase, ContentTreeShowsOneFolderAndReplacesTheOldTree) {
-    Sql(QStringLiteral(
-        "INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (3, 'Meer');"
-        // CO_Nr, level, parent, sort, name, folder, keyword
-        "INSERT INTO Tbl_Content VALUES (1, 1, 0, 1, 'Reisen', 2, -1);"
-        "INSERT INTO Tbl_Content VALUES (2, 2, 1, 2, '', 2, 3);"
-        "INSERT INTO Tbl_Content VALUES (3, 2, 1, 3, 'Berge', 2, -1);"
-        "INSERT INTO Tbl_Content VALUES (4, 1, 0, 1, 'Andere Mappe', 1, -1);"
-        "INSERT INTO Tbl_Content VALUES (5, 1, 0, 1, 'Noch eine', 3, -1);"));
+    Sql(
+        QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (3, 'Meer');"
+                       // CO_Nr, level, parent, sort, name, folder, keyword
+                       "INSERT INTO Tbl_Content VALUES (1, 1, 0, 1, 'Reisen', 2, -1);"
+                       "INSERT INTO Tbl_Content VALUES (2, 2, 1, 2, '', 2, 3);"
+                       "INSERT INTO Tbl_Content VALUES (3, 2, 1, 3, 'Berge', 2, -1);"
+                       "INSERT INTO Tbl_Content VALUES (4, 1, 0, 1, 'Andere Mappe', 1, -1);"
+                       "INSERT INTO Tbl_Content VALUES (5, 1, 0, 1, 'Noch eine', 3, -1);"));
     QTreeWidget tree;
     tree.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("alt")}));
     CCtrlLoad::FillContentTree(&tree, 2);
@@ -133,23 +139,24 @@ TEST_F(CtrlLoadDatabase, ListsAndCombosOfTheCatalogTables) {
     CCtrlLoad::FillUserList(&list);
     EXPECT_EQ(EntriesOf(list), (Entries{{QStringLiteral("anna"), 1}, {QStringLiteral("ben"), 2}}));
     CCtrlLoad::FillMediumList(&list);
-    EXPECT_EQ(EntriesOf(list),
-              (Entries{{QStringLiteral(" Kein Bildmedium"), 0}, {QStringLiteral("Platte (/daten/bilder)"), 3}}));
+    EXPECT_EQ(EntriesOf(list), (Entries{{QStringLiteral(" Kein Bildmedium"), 0},
+                                        {QStringLiteral("Platte (/daten/bilder)"), 3}}));
     EXPECT_EQ(list.currentRow(), 0);
 
     QComboBox combo;
     CCtrlLoad::FillFolderCombo(&combo);
     EXPECT_EQ(EntriesOf(combo), (Entries{{QStringLiteral("Main"), 0}, {QStringLiteral("Ferien"), 4}}));
     CCtrlLoad::FillObjectCombo(&combo, 4, true);
-    EXPECT_EQ(EntriesOf(combo), (Entries{{QString(), 0}, {QStringLiteral("Nikon"), 1}, {QStringLiteral("Canon"), 2}}));
+    EXPECT_EQ(EntriesOf(combo),
+              (Entries{{QString(), 0}, {QStringLiteral("Nikon"), 1}, {QStringLiteral("Canon"), 2}}));
     EXPECT_EQ(combo.currentIndex(), 0);
     CCtrlLoad::FillObjectCombo(&combo, 7, true);
     EXPECT_EQ(EntriesOf(combo), (Entries{{QString(), 0}}));
     CCtrlLoad::FillSubObjectCombo(&combo, 4, false);
     EXPECT_EQ(EntriesOf(combo), (Entries{{QStringLiteral("Thun"), 5}, {QStringLiteral("Biel"), 6}}));
     CCtrlLoad::FillMediumCombo(&combo, true);
-    EXPECT_EQ(EntriesOf(combo),
-              (Entries{{QStringLiteral(" Kein Bildmedium"), 0}, {QStringLiteral("Platte (/daten/bilder)"), 3}}));
+    EXPECT_EQ(EntriesOf(combo), (Entries{{QStringLiteral(" Kein Bildmedium"), 0},
+                                         {QStringLiteral("Platte (/daten/bilder)"), 3}}));
 }
 
 TEST_F(CtrlLoadDatabase, MediumComboOnAnEmptyTable) {
@@ -160,6 +167,30 @@ TEST_F(CtrlLoadDatabase, MediumComboOnAnEmptyTable) {
     CCtrlLoad::FillMediumCombo(&combo, true);
     EXPECT_EQ(EntriesOf(combo), (Entries{{QStringLiteral(" Kein Bildmedium"), 0}}));
     EXPECT_EQ(combo.currentIndex(), 0);
+}
+
+TEST_F(CtrlLoadDatabase, DropInAContentTreeStoresTheNewParentFirst) {
+    Sql(
+        QStringLiteral("INSERT INTO Tbl_Content VALUES (1, 1, 0, 1, 'Reisen', 2, -1);"
+                       "INSERT INTO Tbl_Content VALUES (2, 2, 1, 2, 'Meer', 2, -1);"
+                       "INSERT INTO Tbl_Content VALUES (3, 1, 0, 3, 'Berge', 2, -1);"));
+    CMyTreeCtrl tree;
+    CCtrlLoad::FillContentTree(&tree, 2);
+    tree.SetStoreParent(ContentTreeStore());
+    const auto find = [&](const char* text) {
+        return tree.findItems(QString::fromUtf8(text), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    };
+    ASSERT_NE(tree.MoveItem(find("Meer"), find("Berge")), nullptr);
+    EXPECT_EQ(CSqliteDatabase(path)
+                  .QueryValue(QStringLiteral("SELECT CO_NrParent FROM Tbl_Content WHERE CO_Nr = 2"))
+                  .toInt(),
+              3);
+    EXPECT_EQ(find("Meer")->parent(), find("Berge"));
+
+    // An entry whose row is gone stays where it is.
+    Sql(QStringLiteral("DELETE FROM Tbl_Content WHERE CO_Nr = 1"));
+    EXPECT_EQ(tree.MoveItem(find("Reisen"), find("Berge")), nullptr);
+    EXPECT_EQ(find("Reisen")->parent(), tree.topLevelItem(0));
 }
 
 }  // namespace
