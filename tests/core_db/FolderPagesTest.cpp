@@ -109,12 +109,14 @@ TEST_F(PictureFoldersPage, FolderPickerPutsItsChoiceIntoTheEdit) {
     CDiaOptionPath page;
     test::RunModal(page, [&](CDialogBase& d) {
         EXPECT_EQ(d.GetDlgItemText(1585), base);
-        ClickAndDriveNested(d, 1583, [&](CDialogBase& picker) {
+        test::WhenModal([&](CDialogBase& picker) {
             picker.SetDlgItemText(10001, base + QStringLiteral("/gewaehlt"));
             Click(picker, 1);
         });
+        Click(d, 1583);
         EXPECT_EQ(d.GetDlgItemText(1585), base + QStringLiteral("/gewaehlt"));
-        ClickAndDriveNested(d, 1584, [&](CDialogBase& picker) { Click(picker, 2); });
+        test::WhenModal([&](CDialogBase& picker) { Click(picker, 2); });
+        Click(d, 1584);
         EXPECT_EQ(d.GetDlgItemText(1451), QString());
         Click(d, 2);
     });
@@ -191,7 +193,7 @@ TEST_F(ThumbnailPage, NoticeOnlyWhenThumbnailsAreOnAndTheirShapeChanged) {
                   }),
                   IDOK)
             << c.name;
-        EXPECT_EQ(TakeBoxes(), c.notice ? Boxes{{kNotice, kInformation}} : Boxes{}) << c.name;
+        EXPECT_EQ(TakeBoxes(), (c.notice ? Boxes{{kNotice, kInformation}} : Boxes{})) << c.name;
     }
 }
 

@@ -17,18 +17,4 @@ int OptionPageTest::FocusId(const CDialogBase& dialog) {
     return ok ? id : -1;
 }
 
-void OptionPageTest::ClickAndDriveNested(CDialogBase& dialog, int buttonId,
-                                         const std::function<void(CDialogBase&)>& script) {
-    QTimer::singleShot(0, [script] {
-        auto* nested = qobject_cast<CDialogBase*>(QApplication::activeModalWidget());
-        ASSERT_NE(nested, nullptr);
-        script(*nested);
-        if (nested->isVisible()) {
-            ADD_FAILURE() << "nested dialog still open";
-            nested->done(-1);
-        }
-    });
-    Click(dialog, buttonId);
-}
-
 }  // namespace zv::test

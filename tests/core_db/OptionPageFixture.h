@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QSettings>
-#include <QTimer>
 #include <functional>
 #include <map>
 
