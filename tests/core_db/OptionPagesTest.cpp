@@ -14,6 +14,7 @@
 #include "CDiaOptionPath.h"
 #include "CDiaOptionThumb.h"
 #include "DialogChecks.h"
+#include "OptionPageCommands.h"
 #include "OptionPageFixture.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -313,6 +314,41 @@ TEST_F(OptionPageTest, GeneralPageKeepsThePathWhenTheFileDialogIsCancelled) {
         Click(d, 2);
     });
     EXPECT_EQ(option.GetExtPrg(), QStringLiteral("/opt/bild"));
+    EXPECT_TRUE(StoredKeys().empty());
+}
+
+TEST_F(OptionPageTest, OptionCommandsOpenTheirPageBoundToTheApplicationData) {
+    struct Case {
+        int command;
+        const char* caption;
+        int control;    // a control that shows a value of the bound object
+        QString shown;  // its text
+    };
+    appData.GetOptionMisc().SetExtPrg(QStringLiteral("/bin/bild"));
+    appData.GetOptionBildNr().SetLen(9);
+    appData.GetOptionThumb().SetSize(222);
+    appData.GetDataOptions().SetPathPic1(QStringLiteral("/bilder/eins"));
+    const Case cases[] = {
+        {32896, "Allgemeine Optionen", 1450, QStringLiteral("/bin/bild")},
+        {32827, "Optionen Eingabefelder", 1427, QStringLiteral("Nummer")},
+        {32847, "Optionen Bildnummer", 1450, QStringLiteral("9")},
+        {32848, "Optionen Digitale Bilder", 1586, QStringLiteral("Breite und Höhe")},
+        {32862, "Optionen Metadaten", 1939, QStringLiteral("++")},
+        {32878, "Optionen Vorschaubilder", 1831, QStringLiteral("222")},
+        {32836, "Verzeichnisse", 1585, QStringLiteral("/bilder/eins")},
+        {32870, "Optionen Datenbank", 1424, appData.GetDatabasePath()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(IsOptionPageCommand(c.command));
+        test::WhenModal([&](CDialogBase& d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(d.GetDlgItemText(c.control), c.shown) << c.caption;
+            Click(d, 2);
+        });
+        EXPECT_EQ(RunOptionPage(c.command, appData), IDCANCEL) << c.caption;
+    }
+    EXPECT_FALSE(IsOptionPageCommand(32808));
+    EXPECT_EQ(RunOptionPage(32808, appData), -1);
     EXPECT_TRUE(StoredKeys().empty());
 }
 
