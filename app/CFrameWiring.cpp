@@ -3,7 +3,9 @@
 #include "CAppData.h"
 #include "CFormBild.h"
 #include "CMainFrame.h"
+#include "OptionPageCommands.h"
 #include "PictureBulkChange.h"
+#include "WinTypes.h"
 
 namespace zv {
 
@@ -15,9 +17,27 @@ CFormBild* PictureWindow(CMainFrame& frame) {
     return qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
 }
 
+void WireOptionPages(CMainFrame& frame, CAppData& appData) {
+    for (int command : {kCmdOptionMisc, kCmdOptionFeld, kCmdOptionBildNr, kCmdOptionDigital, kCmdOptionExif,
+                        kCmdOptionPath})
+        frame.SetCommandHandler(command,
+                                [&frame, &appData, command] { RunOptionPage(command, appData, &frame); });
+    // Without thumbnails the light table has nothing to show.
+    frame.SetCommandHandler(kCmdOptionThumb, [&frame, &appData] {
+        if (RunOptionPage(kCmdOptionThumb, appData, &frame) == IDOK && appData.GetOptionThumb().GetOn() == 0)
+            frame.Router().CloseWindow(WindowKind::LightTable, true);
+    });
+    // Windows showing the old database's pictures go away once another database is in use.
+    frame.SetCommandHandler(kCmdOptionDatabase, [&frame, &appData] {
+        if (RunOptionPage(kCmdOptionDatabase, appData, &frame) == IDOK)
+            frame.CloseWindowsAfter(kCmdOptionDatabase);
+    });
+}
+
 }  // namespace
 
 void WireFrame(CMainFrame& frame, CAppData& appData) {
+    WireOptionPages(frame, appData);
     // The folder window runs its own bulk change when it is the active window; otherwise the command works
     // on the picture window's list.
     frame.SetCommandHandler(
@@ -27,6 +47,10 @@ void WireFrame(CMainFrame& frame, CAppData& appData) {
                 RunPictureBulkChange(*form, appData.GetDatabasePath());
         },
         [&frame] { return PictureWindow(frame) != nullptr; });
+}
+
+bool RunDatabasePageAtStart(CAppData& appData, QWidget* parent) {
+    return RunOptionPage(kCmdOptionDatabase, appData, parent) == IDOK;
 }
 
 }  // namespace zv

@@ -33,7 +33,9 @@ void Log(const QString& text) {
 CZelvoria2App::CZelvoria2App(std::unique_ptr<IPasswordVault> vault)
     : m_programFolder(QCoreApplication::applicationDirPath()),
       m_appData(std::make_unique<CAppData>(std::move(vault))),
-      m_appDataScope(std::make_unique<CAppDataScope>(*m_appData)) {}
+      m_appDataScope(std::make_unique<CAppDataScope>(*m_appData)),
+      m_databasePage(
+          [this](CAppData& appData) { return RunDatabasePageAtStart(appData, m_mainFrame.get()); }) {}
 
 CZelvoria2App::~CZelvoria2App() {
     m_mainFrame.reset();

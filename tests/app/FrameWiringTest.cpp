@@ -15,8 +15,10 @@
 #include "CMainFrame.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
+#include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "CZelvoria2App.h"
 #include "DialogDriver.h"
 #include "IPasswordVault.h"
 #include "PictureWindowSetup.h"
@@ -190,6 +192,103 @@ TEST_F(FrameWiringTest, BulkChangeNeedsAListAndAMarkedEntry) {
     guard.start(0);
     m_frame->RunCommand(kCmdBulkChange);
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{kNeedsMarked});
+}
+
+TEST_F(FrameWiringTest, OptionCommandsOpenTheirPage) {
+    const struct {
+        int command;
+        const char* caption;
+    } cases[] = {
+        {32896, "Allgemeine Optionen"}, {32827, "Optionen Eingabefelder"},
+        {32847, "Optionen Bildnummer"}, {32848, "Optionen Digitale Bilder"},
+        {32862, "Optionen Metadaten"},  {32878, "Optionen Vorschaubilder"},
+        {32836, "Verzeichnisse"},       {32870, "Optionen Datenbank"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(m_frame->IsCommandEnabled(c.command)) << c.caption;
+        QString caption;
+        test::WhenModal([&caption](CDialogBase& page) {
+            caption = page.windowTitle();
+            page.Item<QPushButton>(IDCANCEL)->click();
+        });
+        m_frame->RunCommand(c.command);
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption));
+    }
+}
+
+TEST_F(FrameWiringTest, ChoosingADatabaseClosesTheWindowsOfTheOldOne) {
+    const QString oldPath = m_appData->GetDatabasePath();
+    const QString other = test::MakeTempFolder(QStringLiteral("other")) + QStringLiteral("/other.db");
+    CArchiveSchema::CreateDatabase(other);
+    const struct {
+        const char* name;
+        int button;
+        QString path;
+        bool pictureWindowOpen;
+    } cases[] = {
+        {"cancel", IDCANCEL, oldPath, true},
+        {"another database", IDOK, other, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(OpenPictureWindow(), nullptr) << c.name;
+        test::WhenModal([&c, &other](CDialogBase& page) {
+            page.SetDlgItemText(1424, other);
+            page.Item<QPushButton>(c.button)->click();
+        });
+        m_frame->RunCommand(32870);
+        EXPECT_EQ(m_appData->GetDatabasePath(), c.path) << c.name;
+        EXPECT_EQ(m_frame->Windows().IsOpen(WindowKind::Picture), c.pictureWindowOpen) << c.name;
+    }
+}
+
+TEST_F(FrameWiringTest, SwitchingThumbnailsOffClosesTheLightTable) {
+    m_frame->SetViewFactory(WindowKind::LightTable, [] { return new QWidget; });
+    m_appData->GetOptionThumb().SetFolder(test::MakeTempFolder(QStringLiteral("thumbs")));
+    m_appData->GetOptionThumb().SetSize(120);
+    for (const bool on : {true, false}) {
+        ASSERT_TRUE(m_frame->OpenWindow(WindowKind::LightTable));
+        test::WhenModal([on](CDialogBase& page) {
+            page.Item<QCheckBox>(1586)->setChecked(on);
+            page.Item<QPushButton>(IDOK)->click();
+        });
+        m_frame->RunCommand(32878);
+        EXPECT_EQ(m_appData->GetOptionThumb().GetOn(), on ? 1 : 0);
+        EXPECT_EQ(m_frame->Windows().IsOpen(WindowKind::LightTable), on);
+    }
+}
+
+TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {
+    const QString folder = test::MakeTempFolder(QStringLiteral("start"));
+    const QString wrongVersion = folder + QStringLiteral("/old.db");
+    CArchiveSchema::CreateDatabase(wrongVersion);
+    CSqliteDatabase(wrongVersion).Exec(QStringLiteral("UPDATE Tbl_Version SET VE_Nummer = '10'"));
+    const QString good = folder + QStringLiteral("/good.db");
+    CArchiveSchema::CreateDatabase(good);
+    const struct {
+        const char* name;
+        int button;
+        bool started;
+    } cases[] = {
+        {"cancel ends the program", IDCANCEL, false},
+        {"another database goes on with it", IDOK, true},
+    };
+    for (const auto& c : cases) {
+        test::CScriptedServices services;
+        CSettingsStore store;
+        store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
+        store.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"), wrongVersion);
+        CZelvoria2App app(std::make_unique<NoVault>());
+        QString shown;
+        test::WhenModal([&](CDialogBase& page) {
+            shown = page.objectName();
+            page.SetDlgItemText(1424, good);
+            page.Item<QPushButton>(c.button)->click();
+        });
+        EXPECT_EQ(app.InitInstance(), c.started) << c.name;
+        EXPECT_EQ(shown, QStringLiteral("CDiaOptionDatabase")) << c.name;
+        EXPECT_EQ(app.GetAppData().GetDatabasePath(), c.started ? good : wrongVersion) << c.name;
+        app.ExitInstance();
+    }
 }
 
 }  // namespace
