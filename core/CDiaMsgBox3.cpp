@@ -1,0 +1,22 @@
+#include "CDiaMsgBox3.h"
+
+#include "CStringTable.h"
+#include "WindowCentering.h"
+
+namespace zv {
+
+CDiaMsgBox3::CDiaMsgBox3(int textId)
+    : CDialogBase(QStringLiteral("CDiaMsgBox3"), nullptr), m_textId(textId) {}
+
+void CDiaMsgBox3::ShowCentered() {
+    Create();
+    CenterOnMainWindow(this);
+    show();
+}
+
+bool CDiaMsgBox3::OnInitDialog() {
+    SetDlgItemText(1877, LoadString(m_textId));
+    return true;
+}
+
+}  // namespace zv

@@ -1,0 +1,56 @@
+#include "CDiaMsgBoxYesNo.h"
+
+#include "HelpTopic.h"
+#include "ProgramBoxes.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+constexpr int kText = 1877;
+constexpr int kCheckDontAsk = 1586;
+
+}  // namespace
+
+CDiaMsgBoxYesNo::CDiaMsgBoxYesNo(QWidget* parent) : CDialogBase(QStringLiteral("CDiaMsgBoxYesNo"), parent) {}
+
+int CDiaMsgBoxYesNo::DoModal() {
+    if (const std::optional<int> scripted =
+            InterceptProgramBox(QStringLiteral("CDiaMsgBoxYesNo"), m_text, Template().caption)) {
+        const int result = *scripted & ~kBoxTicked;
+        m_dontAskAgain = (*scripted & kBoxTicked) ? 1 : 0;
+        return result;
+    }
+    return CDialogBase::DoModal();
+}
+
+bool CDiaMsgBoxYesNo::OnInitDialog() {
+    SetDlgItemText(kText, m_text);
+    CheckDlgButton(kCheckDontAsk, m_dontAskAgain != 0);
+    return true;
+}
+
+void CDiaMsgBoxYesNo::OnOK() {
+    m_dontAskAgain = IsDlgButtonChecked(kCheckDontAsk) ? 1 : 0;
+    EndDialog(IDOK);
+}
+
+void CDiaMsgBoxYesNo::OnCancel() {
+    m_dontAskAgain = IsDlgButtonChecked(kCheckDontAsk) ? 1 : 0;
+    EndDialog(IDCANCEL);
+}
+
+void CDiaMsgBoxYesNo::reject() {
+    EndDialog(IDCANCEL);
+}
+
+void CDiaMsgBoxYesNo::OnHelpKey() {
+    SendHelpTopic(0);
+}
+
+QWidget* CDiaMsgBoxYesNo::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
+    if (control.kind == QLatin1String("ICON")) return MakeBoxIcon(QStyle::SP_MessageBoxQuestion, parent);
+    return nullptr;
+}
+
+}  // namespace zv

@@ -1,0 +1,41 @@
+#include "CDiaStatus1.h"
+
+#include <QProgressBar>
+
+namespace zv {
+namespace {
+
+constexpr int kBar = 1158;
+
+}  // namespace
+
+CDiaStatus1::CDiaStatus1() : CDiaStatus1(QStringLiteral("CDiaStatus1"), 0) {}
+
+CDiaStatus1::CDiaStatus1(const QString& templateName, int cancelButtonId)
+    : CProgressWindow(templateName, cancelButtonId) {}
+
+bool CDiaStatus1::OnInitDialog() {
+    auto* bar = Item<QProgressBar>(kBar);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    ClearCancelled();
+    return true;
+}
+
+void CDiaStatus1::SetRange(int n) {
+    auto* bar = Item<QProgressBar>(kBar);
+    const int pos = bar->value();
+    bar->setRange(0, n);
+    bar->setValue(qBound(0, pos, n));
+}
+
+void CDiaStatus1::SetPos(int pos) {
+    auto* bar = Item<QProgressBar>(kBar);
+    bar->setValue(qBound(bar->minimum(), pos, bar->maximum()));
+}
+
+void CDiaStatus1::Step() {
+    SetPos(Item<QProgressBar>(kBar)->value() + 1);
+}
+
+}  // namespace zv

@@ -1,0 +1,23 @@
+#pragma once
+#include "CProgressWindow.h"
+
+namespace zv {
+
+// Progress window with one bar (range 0..100 and position 0 when created).
+class CDiaStatus1 : public CProgressWindow {
+    Q_OBJECT
+  public:
+    CDiaStatus1();
+
+    // Range 0..n; the position stays.
+    void SetRange(int n);
+    void SetPos(int pos);
+    // One position further; the bar stops at its upper end.
+    void Step();
+
+  protected:
+    CDiaStatus1(const QString& templateName, int cancelButtonId);
+    bool OnInitDialog() override;
+};
+
+}  // namespace zv

@@ -1,0 +1,31 @@
+#include "CProgressWindow.h"
+
+#include "HelpTopic.h"
+#include "WindowCentering.h"
+
+namespace zv {
+
+CProgressWindow::CProgressWindow(const QString& templateName, int cancelButtonId)
+    : CDialogBase(templateName, nullptr), m_cancelButtonId(cancelButtonId) {
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void CProgressWindow::ShowCentered() {
+    Create();
+    CenterOnMainWindow(this);
+    show();
+}
+
+void CProgressWindow::OnCancel() {
+    if (m_cancelButtonId != 0) m_cancelled = 1;
+}
+
+void CProgressWindow::OnCommand(int id) {
+    if (id != 0 && id == m_cancelButtonId) m_cancelled = 1;
+}
+
+void CProgressWindow::OnHelpKey() {
+    SendHelpTopic(0);
+}
+
+}  // namespace zv

@@ -1,0 +1,61 @@
+#include "PictureFieldFormats.h"
+
+#include <cmath>
+
+#include "ZvText.h"
+
+namespace zv {
+
+QString FormatCoordinate(double value) {
+    return value - 1 > kNoPlaceValue ? FormatFixed(value, 8) : QString();
+}
+
+QString FormatPlaceHeight(double value) {
+    return value - 1 > kNoPlaceValue ? FormatFixed(value, 2) : QString();
+}
+
+double ParsePlaceValue(const QString& text) {
+    return text.isEmpty() ? kNoPlaceValue : AtoF(text);
+}
+
+QString FormatFocalLength(int value) {
+    return value < 1 ? QString() : QString::number(value);
+}
+
+QString FormatAperture(double value) {
+    return value > 0 ? FormatFixed(value, 1) : QString();
+}
+
+QString FormatShutterTime(double value) {
+    if (!(value > 0)) return QString();
+    QString text = FormatFixed(value, 4);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
+QString FormatCorrection(double value) {
+    return std::fabs(value) > 0.00001 ? FormatFixed(value, 2) : QString();
+}
+
+QString FormatIso(int value) {
+    return value < 1 ? QString() : QString::number(value);
+}
+
+QString FormatPixelCount(int value) {
+    return value >= 1 && value <= 999999 ? QString::number(value) : QString();
+}
+
+QString FormatMegaPixels(int width, int height) {
+    if (width <= 0 || height <= 0) return QString();
+    const double area = static_cast<double>(width) * height / 1000000.0;
+    const int decimals = area < 3 ? 3 : area < 10 ? 2 : area < 50 ? 1 : 0;
+    return FormatFixed(area, decimals);
+}
+
+QString FormatAspectRatio(int width, int height) {
+    if (height <= 0) return QString();
+    return FormatFixed(static_cast<double>(width) / height, 1);
+}
+
+}  // namespace zv

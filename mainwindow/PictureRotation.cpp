@@ -1,0 +1,31 @@
+#include "PictureRotation.h"
+
+namespace zv {
+
+CRotationFlip ApplyRotateFlip(CRotationFlip state, int step, int mirrorKind, bool* badStep) {
+    if (badStep) *badStep = false;
+    if (mirrorKind != 0) {
+        state.flip += 1;
+        if (mirrorKind != 1) state.rotation += 2;
+    }
+    state.flip %= 2;
+    if (step == 1) {
+        state.rotation += state.flip == 0 ? 1 : 3;
+    } else if (step == -1) {
+        state.rotation += state.flip == 0 ? 3 : 1;
+    } else if (step != 0 && badStep) {
+        *badStep = true;
+    }
+    state.rotation = ((state.rotation % 4) + 4) % 4;
+    return state;
+}
+
+int RotationCode(const CRotationFlip& state) {
+    return 2 * (((state.rotation % 4) + 4) % 4) + (state.flip % 2);
+}
+
+int ShowImageParam(const CRotationFlip& state) {
+    return (((state.rotation % 4) + 4) % 4) + (((state.flip % 2) | 0x100) << 8);
+}
+
+}  // namespace zv

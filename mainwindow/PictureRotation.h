@@ -1,0 +1,24 @@
+#pragma once
+
+namespace zv {
+
+// A picture's orientation: clockwise quarter turns (0 to 3) and the horizontal mirror (0 or 1). A vertical
+// mirror is kept as a horizontal mirror plus two quarter turns.
+struct CRotationFlip {
+    int rotation = 0;
+    int flip = 0;
+    bool operator==(const CRotationFlip&) const = default;
+};
+
+// One rotate or mirror command: step 1 (clockwise), -1 (counter-clockwise) or 0; mirror kind 0 (none),
+// 1 (horizontal) or any other value (vertical). A step other than -1, 0 and 1 turns nothing and sets
+// *badStep.
+CRotationFlip ApplyRotateFlip(CRotationFlip state, int step, int mirrorKind, bool* badStep = nullptr);
+
+// The code of the imaging adapter: 2 x turns + mirror (0 to 7).
+int RotationCode(const CRotationFlip& state);
+
+// lParam of the show-picture message: turns in bits 0-7, mirror in bits 8-15, bit 16 set.
+int ShowImageParam(const CRotationFlip& state);
+
+}  // namespace zv
