@@ -1,5 +1,6 @@
 #include "CFileSDF.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -291,6 +292,10 @@ bool CFileSDF::ReadRecord() {
 bool CFileSDF::ReadFirstRecord() {
     m_pos = (!m_cp1252 && m_size >= 3 && std::memcmp(m_data, "\xEF\xBB\xBF", 3) == 0) ? 3 : 0;
     return ReadRecord();
+}
+
+void CFileSDF::SeekTo(qint64 offset) {
+    m_pos = std::clamp<qint64>(offset, 0, m_size);
 }
 
 bool CFileSDF::ReadLine() {

@@ -83,6 +83,8 @@ class CFileSDF {
     // Reading.
     bool ReadRecord();
     bool ReadFirstRecord();
+    // Goes back to an offset that RecordOffset gave, so that the record there is read again.
+    void SeekTo(qint64 offset);
     bool ReadLine();
     RecordEnd LastRecordEnd() const { return m_recordEnd; }
     // Offset of the last record read from the start of the file.
