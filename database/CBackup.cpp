@@ -76,7 +76,10 @@ int CBackup::Backup(const QString& databasePath, const QString& path) {
     const QString target = path.isEmpty() ? GetDefaultPath() : path;
     const QString partial = target + QStringLiteral(".tmp");
     CFileSDF file;
-    if (!file.OpenWrite(partial)) return kNotCreated;
+    if (!file.OpenWrite(partial)) {
+        m_errorText = QStringLiteral("%1: %2").arg(target, file.ErrorString());
+        return kNotCreated;
+    }
     file.SetLosslessText(true);
     CRemoveOnExit removePartial(partial);
     {

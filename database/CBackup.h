@@ -26,6 +26,8 @@ class CBackup {
     int Restore(const QString& databasePath, const QString& path);
     // True once a restore has replaced the database's content.
     bool IsDatabaseChanged() const { return m_changed; }
+    // What failed when Backup returned kNotCreated (the file system's description).
+    const QString& ErrorText() const { return m_errorText; }
     // Version of the file last restored.
     int FileVersion() const { return m_fileVersion; }
 
@@ -36,6 +38,7 @@ class CBackup {
     bool m_showProgress;
     bool m_changed = false;
     int m_fileVersion = 10;
+    QString m_errorText;
 };
 
 }  // namespace zv
