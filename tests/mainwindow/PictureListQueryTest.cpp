@@ -19,7 +19,8 @@ TEST(PictureListQuery, CompletesTheBaseQuery) {
         {QString::fromLatin1(kNewPicturesQuery),
          "SELECT Tbl_Bild.BI_Nr,Tbl_Bild.BI_Nummer  FROM Tbl_Bild WHERE (((Tbl_Bild.BI_ImportNew)=TRUE)) "
          "ORDER BY Tbl_Bild.BI_Nummer;"},
-        // The column list ends in a blank. Only the placeholder is replaced: a percent sign in a literal stays.
+        // The column list ends in a blank. Only the placeholder is replaced: a percent sign in a literal
+        // stays.
         {"SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Title LIKE '%s%' ",
          "SELECT Tbl_Bild.BI_Nr,Tbl_Bild.BI_Nummer  FROM Tbl_Bild WHERE Tbl_Bild.BI_Title LIKE '%s%' "
          "ORDER BY Tbl_Bild.BI_Nummer;"},

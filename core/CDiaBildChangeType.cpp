@@ -1,0 +1,59 @@
+#include "CDiaBildChangeType.h"
+
+#include "CStringTable.h"
+#include "HelpTopic.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+constexpr int kQuestion = 1844;
+constexpr int kRadioMarked = 1764;
+constexpr int kRadioAll = 1845;
+
+struct KindTexts {
+    int captionId;  // 0: the template's caption and question stay
+    int questionId;
+    int helpTopic;  // 0: F1 sends nothing
+};
+
+constexpr KindTexts kKinds[] = {
+    {0, 0, 56},      {727, 728, 74}, {730, 741, 85},  {806, 807, 104},
+    {896, 897, 103}, {524, 683, 0},  {1067, 1068, 0},
+};
+
+const KindTexts* TextsOf(int kind) {
+    if (kind < 0 || kind >= static_cast<int>(std::size(kKinds))) return nullptr;
+    return &kKinds[kind];
+}
+
+}  // namespace
+
+CDiaBildChangeType::CDiaBildChangeType(int kind, QWidget* parent)
+    : CDialogBase(QStringLiteral("CDiaBildChangeType"), parent), m_kind(kind) {}
+
+int CDiaBildChangeType::HelpTopicOf(int kind) {
+    const KindTexts* texts = TextsOf(kind);
+    return texts ? texts->helpTopic : 0;
+}
+
+bool CDiaBildChangeType::OnInitDialog() {
+    if (const KindTexts* texts = TextsOf(m_kind); texts && texts->captionId != 0) {
+        setWindowTitle(LoadString(texts->captionId));
+        SetDlgItemText(kQuestion, LoadString(texts->questionId));
+    }
+    CheckDlgButton(kRadioMarked, m_scope == kMarked);
+    CheckDlgButton(kRadioAll, m_scope == kAll);
+    return true;
+}
+
+void CDiaBildChangeType::OnOK() {
+    m_scope = IsDlgButtonChecked(kRadioAll) ? kAll : kMarked;
+    EndDialog(IDOK);
+}
+
+void CDiaBildChangeType::OnHelpKey() {
+    if (const int topic = HelpTopicOf(m_kind)) SendHelpTopic(topic);
+}
+
+}  // namespace zv

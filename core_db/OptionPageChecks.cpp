@@ -1,0 +1,85 @@
+#include "OptionPageChecks.h"
+
+#include "COpString.h"
+#include "CStringTable.h"
+#include "FolderHelpers.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kMsgPictureNumberLength = 541;
+constexpr int kMsgPathMissing = 522;
+constexpr int kMsgNoDrive = 499;
+constexpr int kMsgInvalidFolder = 500;
+constexpr int kMsgCreatePictureFolder = 501;
+constexpr int kMsgCreateThumbFolder = 987;
+constexpr int kMsgNotAnInteger = 61712;
+constexpr int kMsgIntegerRange = 61714;
+constexpr int kEditPictureNumberLength = 1450;
+constexpr int kEditThumbSize = 1831;
+
+CFolderCheck Classify(QString& path, int createQuestion) {
+    switch (CheckFolderPath(path)) {
+        case kFolderExists:
+            return {};
+        case kFolderNoDrive:
+            return {CFolderCheck::Verdict::Refuse, kMsgNoDrive};
+        case kFolderInvalid:
+            return {CFolderCheck::Verdict::Refuse, kMsgInvalidFolder};
+        default:
+            return {CFolderCheck::Verdict::AskCreate, createQuestion};
+    }
+}
+
+}  // namespace
+
+QString CInputCheck::Text() const {
+    QString text = LoadString(messageId);
+    for (const QString& argument : arguments) text = text.arg(argument);
+    return text;
+}
+
+CInputCheck CheckPictureNumberLength(bool leadingZeros, const QString& text, int* length) {
+    if (!leadingZeros) return CInputCheck::Ok();
+    QString trimmed = text;
+    const bool integer = !text.isEmpty() && TrimBlanks(trimmed) && !trimmed.isEmpty();
+    bool ok = false;
+    const int value = integer ? trimmed.toInt(&ok) : 0;
+    if (!ok || value < 5 || value > 20)
+        return CInputCheck::Refuse(kMsgPictureNumberLength, kEditPictureNumberLength);
+    if (length) *length = value;
+    return CInputCheck::Ok();
+}
+
+CInputCheck CheckThumbSize(const QString& text, int* size) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok) return CInputCheck::Refuse(kMsgNotAnInteger, kEditThumbSize);
+    if (value < 100 || value > 500) {
+        return CInputCheck::Refuse(kMsgIntegerRange, kEditThumbSize,
+                                   {QStringLiteral("100"), QStringLiteral("500")});
+    }
+    if (size) *size = value;
+    return CInputCheck::Ok();
+}
+
+CFolderCheck CheckPictureFolder(const QString& text) {
+    if (text.isEmpty()) return {CFolderCheck::Verdict::Refuse, kMsgPathMissing};
+    QString copy = text;
+    return Classify(copy, kMsgCreatePictureFolder);
+}
+
+CFolderCheck CheckThumbFolder(QString& text) {
+    text = text.trimmed();
+    if (text.isEmpty()) return {CFolderCheck::Verdict::Refuse, kMsgPathMissing};
+    return Classify(text, kMsgCreateThumbFolder);
+}
+
+bool ThumbChangeNoticeDue(const CThumbShape& before, const CThumbShape& after) {
+    if (!after.on) return false;
+    return after.folder != before.folder || after.quality != before.quality || after.size != before.size ||
+           !before.on;
+}
+
+}  // namespace zv

@@ -1,0 +1,298 @@
+#include "CPictureListModel.h"
+
+#include <algorithm>
+
+#include "CConnectionRegistry.h"
+#include "CSqliteDatabase.h"
+#include "T_ODate.h"
+#include "T_OTime.h"
+
+namespace zv {
+
+namespace {
+
+const char* const kKindColumns[CPictureListModel::kKindCount] = {
+    "BI_Nummer", "BI_Date", "BI_Time", "BI_Ort2", "BI_Title", "BI_Beschreibung", "BI_Datum", "BI_DatumCr",
+};
+
+}  // namespace
+
+CPictureListModel::CPictureListModel(QObject* parent) : QAbstractTableModel(parent) {
+    m_sliceTimer.setSingleShot(true);
+    m_sliceTimer.setInterval(0);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &CPictureListModel::ReadNextSlice);
+}
+
+CPictureListModel::~CPictureListModel() = default;
+
+void CPictureListModel::SetDatabasePath(const QString& path) {
+    if (path == m_path) return;
+    Clear();
+    m_path = path;
+}
+
+void CPictureListModel::SetColumns(const std::vector<int>& kinds, const QStringList& headers) {
+    beginResetModel();
+    StopQuery();
+    m_numbers.clear();
+    m_shortDateNumbers.clear();
+    m_blocks.clear();
+    m_kinds = kinds;
+    m_headers = headers;
+    endResetModel();
+}
+
+void CPictureListModel::Clear() {
+    beginResetModel();
+    StopQuery();
+    m_numbers.clear();
+    m_shortDateNumbers.clear();
+    m_blocks.clear();
+    endResetModel();
+}
+
+void CPictureListModel::StopQuery() {
+    m_sliceTimer.stop();
+    m_statement.reset();
+    m_queryDb.reset();
+}
+
+void CPictureListModel::RunQuery(const QString& sql) {
+    Clear();
+    // A connection of its own: its read snapshot lasts while the query is read in slices, and the
+    // window's writes on the shared connection go on meanwhile.
+    m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
+    m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
+    m_captureFirstBlock = MapResultColumns();
+    const bool more = ReadSlice(kFirstSliceRows);
+    m_captureFirstBlock = false;
+    if (more) {
+        m_sliceTimer.start();
+    } else {
+        emit FetchFinished();
+    }
+}
+
+void CPictureListModel::FetchAll() {
+    if (!m_statement) return;
+    m_sliceTimer.stop();
+    while (ReadSlice(kSliceRows)) {
+    }
+    emit FetchFinished();
+}
+
+void CPictureListModel::ReadNextSlice() {
+    if (!m_statement) return;
+    if (ReadSlice(kSliceRows)) {
+        m_sliceTimer.start();
+    } else {
+        emit FetchFinished();
+    }
+}
+
+bool CPictureListModel::MapResultColumns() {
+    m_resultColumn.fill(-1);
+    for (int column = 1; column < m_statement->ColumnCount(); ++column) {
+        const QString name = m_statement->ColumnName(column);
+        for (int kind = 0; kind < kKindCount; ++kind) {
+            if (name.compare(QLatin1String(kKindColumns[kind]), Qt::CaseInsensitive) == 0) {
+                m_resultColumn[static_cast<size_t>(kind)] = column;
+            }
+        }
+    }
+    return std::all_of(m_kinds.begin(), m_kinds.end(), [this](int kind) {
+        return kind >= 0 && kind < kKindCount && m_resultColumn[static_cast<size_t>(kind)] >= 0;
+    });
+}
+
+bool CPictureListModel::ReadSlice(int limit) {
+    std::vector<qint32> read;
+    read.reserve(static_cast<size_t>(std::min(limit, kFirstSliceRows)));
+    Block firstBlock;
+    bool more = true;
+    while (static_cast<int>(read.size()) < limit) {
+        if (!m_statement->Step()) {
+            more = false;
+            break;
+        }
+        read.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
+        if (m_captureFirstBlock && m_numbers.empty() &&
+            firstBlock.rows.size() < static_cast<size_t>(kBlockRows)) {
+            RowTexts texts;
+            for (int kind : m_kinds) {
+                const int column = m_resultColumn[static_cast<size_t>(kind)];
+                texts[static_cast<size_t>(kind)] = FormatCell(kind, m_statement->ColumnValue(column), false);
+            }
+            firstBlock.rows.push_back(texts);
+        }
+    }
+    if (!read.empty()) {
+        const int first = static_cast<int>(m_numbers.size());
+        beginInsertRows(QModelIndex(), first, first + static_cast<int>(read.size()) - 1);
+        m_numbers.insert(m_numbers.end(), read.begin(), read.end());
+        if (m_captureFirstBlock && first == 0) m_blocks.insert(0, std::move(firstBlock));
+        endInsertRows();
+    }
+    if (!more) StopQuery();
+    return more;
+}
+
+int CPictureListModel::RecordNumber(int row) const {
+    return row >= 0 && row < static_cast<int>(m_numbers.size()) ? m_numbers[static_cast<size_t>(row)] : -1;
+}
+
+int CPictureListModel::FindRow(int recordNumber) const {
+    const auto it = std::find(m_numbers.begin(), m_numbers.end(), recordNumber);
+    return it == m_numbers.end() ? -1 : static_cast<int>(it - m_numbers.begin());
+}
+
+void CPictureListModel::AppendRow(int recordNumber, bool shortDates) {
+    const int row = static_cast<int>(m_numbers.size());
+    if (shortDates) m_shortDateNumbers.insert(recordNumber);
+    beginInsertRows(QModelIndex(), row, row);
+    m_numbers.push_back(recordNumber);
+    DropBlockOf(row);
+    endInsertRows();
+}
+
+void CPictureListModel::RemoveRowAt(int row) {
+    if (row < 0 || row >= static_cast<int>(m_numbers.size())) return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_numbers.erase(m_numbers.begin() + row);
+    // Rows below move up: the blocks from this one on no longer hold their rows.
+    const int firstBlock = row / kBlockRows;
+    for (auto it = m_blocks.begin(); it != m_blocks.end();) {
+        it = it.key() >= firstBlock ? m_blocks.erase(it) : std::next(it);
+    }
+    endRemoveRows();
+}
+
+void CPictureListModel::RefreshRow(int row, bool shortDates) {
+    if (row < 0 || row >= static_cast<int>(m_numbers.size())) return;
+    if (shortDates) m_shortDateNumbers.insert(m_numbers[static_cast<size_t>(row)]);
+    DropBlockOf(row);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void CPictureListModel::DropBlockOf(int row) {
+    m_blocks.remove(row / kBlockRows);
+}
+
+int CPictureListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_numbers.size());
+}
+
+int CPictureListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_kinds.size());
+}
+
+QVariant CPictureListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return QVariant();
+    if (role == Qt::UserRole) return RecordNumber(index.row());
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return QVariant();
+    return CellText(index.row(), m_kinds[static_cast<size_t>(index.column())]);
+}
+
+QVariant CPictureListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < m_headers.size()) {
+        return m_headers[section];
+    }
+    return QVariant();
+}
+
+QString CPictureListModel::CellText(int row, int kind) const {
+    if (row < 0 || row >= rowCount() || kind < 0 || kind >= kKindCount) return QString();
+    const Block& block = BlockFor(row);
+    const size_t offset = static_cast<size_t>(row % kBlockRows);
+    return offset < block.rows.size() ? block.rows[offset][static_cast<size_t>(kind)] : QString();
+}
+
+const CPictureListModel::Block& CPictureListModel::BlockFor(int row) const {
+    const int blockIndex = row / kBlockRows;
+    auto it = m_blocks.find(blockIndex);
+    if (it == m_blocks.end()) {
+        if (m_blocks.size() >= kCachedBlocks) {
+            auto oldest =
+                std::min_element(m_blocks.begin(), m_blocks.end(),
+                                 [](const Block& a, const Block& b) { return a.lastUse < b.lastUse; });
+            m_blocks.erase(oldest);
+        }
+        it = m_blocks.insert(blockIndex, Block());
+        LoadBlock(blockIndex, it.value());
+    }
+    it->lastUse = ++m_useCounter;
+    return it.value();
+}
+
+void CPictureListModel::LoadBlock(int blockIndex, Block& block) const {
+    const int first = blockIndex * kBlockRows;
+    const int end = std::min(first + kBlockRows, rowCount());
+    block.rows.assign(static_cast<size_t>(end - first), RowTexts());
+    if (m_path.isEmpty() || end <= first) return;
+
+    QString sql = QStringLiteral("SELECT BI_Nr");
+    for (int kind : m_kinds) {
+        if (kind >= 0 && kind < kKindCount) sql += QStringLiteral(",") + QLatin1String(kKindColumns[kind]);
+    }
+    sql += QStringLiteral(" FROM Tbl_Bild WHERE BI_Nr IN (");
+    for (int row = first; row < end; ++row) sql += row == first ? QStringLiteral("?") : QStringLiteral(",?");
+    sql += QStringLiteral(")");
+
+    auto db = CConnectionRegistry::ForPath(m_path);
+    CSqliteStatement statement = db->Prepare(sql);
+    for (int row = first; row < end; ++row)
+        statement.BindInt(row - first + 1, m_numbers[static_cast<size_t>(row)]);
+    QHash<qint32, RowTexts> byNumber;
+    while (statement.Step()) {
+        const auto number = static_cast<qint32>(statement.ColumnInt64(0));
+        const bool shortDates = m_shortDateNumbers.contains(number);
+        RowTexts texts;
+        int column = 1;
+        for (int kind : m_kinds) {
+            if (kind < 0 || kind >= kKindCount) continue;
+            texts[static_cast<size_t>(kind)] = FormatCell(kind, statement.ColumnValue(column++), shortDates);
+        }
+        byNumber.insert(number, texts);
+    }
+    for (int row = first; row < end; ++row) {
+        block.rows[static_cast<size_t>(row - first)] = byNumber.value(m_numbers[static_cast<size_t>(row)]);
+    }
+}
+
+QString CPictureListModel::FormatCell(int kind, const QVariant& value, bool shortDates) const {
+    QString text;
+    switch (kind) {
+        case 1:
+        case 7: {
+            const int dayNumber = value.toInt();
+            if (dayNumber < 0) break;
+            T_ODate date;
+            date.SetDayNumber(dayNumber);
+            if (shortDates) {
+                date.FormatShort(text, 0);
+            } else {
+                date.Format(text, 0);
+            }
+            break;
+        }
+        case 2: {
+            const int seconds = value.toInt();
+            if (seconds < 0) break;
+            T_OTime time;
+            time.SetSecondsOfDay(seconds);
+            time.FormatDuration(text, 0, false, false);
+            break;
+        }
+        case kDescriptionKind:
+            text = value.toString();
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
+            break;
+        default:
+            text = value.toString();
+            break;
+    }
+    return text;
+}
+
+}  // namespace zv

@@ -1,0 +1,108 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace zv {
+
+class CSqliteDatabase;
+class CSqliteStatement;
+
+// The picture list as a model over the window's query. Running a query reads only the record numbers
+// (BI_Nr, the first column of every row): the first rows at once, the rest in slices from the event loop,
+// so that a list of a million pictures shows its first rows without reading the others first. The cell
+// texts are read from Tbl_Bild by record number, a block of rows at a time, when a view asks for them.
+// Item data (Qt::UserRole) of every row is its BI_Nr.
+class CPictureListModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    // The cell texts of one row, by column kind 0..7 (number, date, time, place, title, description,
+    // additional date text, creation date).
+    using RowTexts = std::array<QString, 8>;
+    static constexpr int kKindCount = 8;
+    static constexpr int kDescriptionKind = 5;
+
+    explicit CPictureListModel(QObject* parent = nullptr);
+    ~CPictureListModel() override;
+
+    // The database file the queries run on.
+    void SetDatabasePath(const QString& path);
+    // The visible columns: their kinds in display order and their header texts. Drops all rows.
+    void SetColumns(const std::vector<int>& kinds, const QStringList& headers);
+    const std::vector<int>& ColumnKinds() const { return m_kinds; }
+
+    // Drops all rows and runs sql; the first column of its rows is the record number. Engine errors
+    // raise CDbException.
+    void RunQuery(const QString& sql);
+    // Reads the rest of a running query at once.
+    void FetchAll();
+    bool IsFetching() const { return m_statement != nullptr; }
+    void Clear();
+
+    int RecordNumber(int row) const;
+    // The first row holding the record number, -1 when none.
+    int FindRow(int recordNumber) const;
+    const std::vector<qint32>& RecordNumbers() const { return m_numbers; }
+    // A row's text of a column kind (reads its block when needed).
+    QString CellText(int row, int kind) const;
+
+    // Appends a row for a record; with shortDates its date cells use the short date form.
+    void AppendRow(int recordNumber, bool shortDates = false);
+    void RemoveRowAt(int row);
+    // Reads the row's texts again from the table (after the picture was saved or changed elsewhere);
+    // with shortDates its date cells use the short date form from now on.
+    void RefreshRow(int row, bool shortDates = false);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+  signals:
+    // The query has been read to its end (also right away when it was short).
+    void FetchFinished();
+
+  private:
+    static constexpr int kBlockRows = 128;
+    static constexpr int kFirstSliceRows = kBlockRows;
+    static constexpr int kSliceRows = 50000;
+    static constexpr int kCachedBlocks = 64;
+
+    struct Block {
+        std::vector<RowTexts> rows;
+        quint64 lastUse = 0;
+    };
+
+    // Steps the query up to limit rows; false when it reached its end (the statement is then closed).
+    bool ReadSlice(int limit);
+    void ReadNextSlice();
+    void StopQuery();
+    const Block& BlockFor(int row) const;
+    void LoadBlock(int blockIndex, Block& block) const;
+    void DropBlockOf(int row);
+    QString FormatCell(int kind, const QVariant& value, bool shortDates) const;
+    // Finds the query's columns that hold the visible kinds; true when every visible kind has one, so that
+    // the first block's texts can be taken from the query itself.
+    bool MapResultColumns();
+
+    QString m_path;
+    std::vector<int> m_kinds;
+    QStringList m_headers;
+    std::vector<qint32> m_numbers;
+    QSet<qint32> m_shortDateNumbers;
+    std::unique_ptr<CSqliteDatabase> m_queryDb;
+    std::unique_ptr<CSqliteStatement> m_statement;
+    std::array<int, kKindCount> m_resultColumn{};  // query column of each kind, -1 when absent
+    bool m_captureFirstBlock = false;
+    QTimer m_sliceTimer;
+    mutable QHash<int, Block> m_blocks;
+    mutable quint64 m_useCounter = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "COpCheckDatabase.h"
+#include "CSqliteDatabase.h"
+#include "DatabaseFixtures.h"
+#include "TestFiles.h"
+
+namespace zv {
+namespace {
+
+TEST(CheckDatabase, OneRuleForEveryKindOfFile) {
+    const QString folder = test::MakeTempFolder(QStringLiteral("check"));
+    const QString textFile = folder + QStringLiteral("/text.db");
+    test::WriteFile(textFile, QByteArrayLiteral("Dies ist keine Datenbank, nur ein Text.\r\n"));
+    const QString noVersionTable = folder + QStringLiteral("/leer.db");
+    test::WriteFile(noVersionTable, QByteArray());
+
+    struct Case {
+        const char* name;
+        QString path;
+        int outcome;
+        COpCheckDatabase::Reason reason;
+        QString logPrefix;
+    };
+    using R = COpCheckDatabase::Reason;
+    const Case cases[] = {
+        {"good", test::MakeVersionDatabase(QStringLiteral("good"), QStringLiteral("11")), 0, R::None,
+         QString()},
+        {"missing", folder + QStringLiteral("/fehlt.db"), 20, R::FileMissing,
+         QStringLiteral("Database: File does not exist (") + folder + QStringLiteral("/fehlt.db)")},
+        {"folder", folder, 20, R::FileMissing, QStringLiteral("Database: File does not exist (")},
+        {"empty version table", test::MakeVersionDatabase(QStringLiteral("empty"), std::nullopt), 206,
+         R::EmptyVersionTable, QStringLiteral("Database: No version record found. 2")},
+        {"version 10", test::MakeVersionDatabase(QStringLiteral("v10"), QStringLiteral("10")), 206,
+         R::WrongVersion, QStringLiteral("Database: Wrong version (10)")},
+        {"version with blank", test::MakeVersionDatabase(QStringLiteral("v11b"), QStringLiteral("11 ")), 206,
+         R::WrongVersion, QStringLiteral("Database: Wrong version (11 )")},
+        {"text file", textFile, 207, R::EngineError, QStringLiteral("Check DB version exception: ")},
+        {"no version table", noVersionTable, 207, R::EngineError,
+         QStringLiteral("Check DB version exception: ")},
+    };
+    for (const Case& c : cases) {
+        COpCheckDatabase check;
+        check.SetPath(c.path);
+        EXPECT_EQ(check.Run(), c.outcome) << c.name;
+        EXPECT_EQ(check.GetOutcome(), c.outcome) << c.name;
+        EXPECT_EQ(check.GetReason(), c.reason) << c.name;
+        EXPECT_TRUE(check.GetLogText().startsWith(c.logPrefix))
+            << c.name << ": " << check.GetLogText().toStdString();
+        if (c.outcome == 0) {
+            EXPECT_TRUE(check.GetLogText().isEmpty());
+        }
+        if (c.outcome == 207) {
+            EXPECT_FALSE(check.GetErrorText().isEmpty()) << c.name;
+        }
+    }
+}
+
+TEST(CheckDatabase, OnlyTheFirstVersionRowCounts) {
+    const QString path = test::MakeVersionDatabase(QStringLiteral("two"), QStringLiteral("10"));
+    CSqliteDatabase(path).Exec(QStringLiteral("INSERT INTO Tbl_Version (VE_Nummer) VALUES ('11')"));
+    COpCheckDatabase check;
+    check.SetPath(path);
+    EXPECT_EQ(check.Run(), 206);
+    EXPECT_EQ(check.GetVersionText(), QStringLiteral("10"));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "CConnectionRegistry.h"
+#include "CPictureListModel.h"
+#include "CSqliteDatabase.h"
+#include "TestFiles.h"
+
+namespace zv {
+namespace {
+
+// A small archive with the list's columns.
+class PictureListModelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_path = test::MakeTempFolder(QStringLiteral("list")) + QStringLiteral("/archive.db");
+        CSqliteDatabase db(m_path, CSqliteDatabase::OpenMode::ReadWriteCreate);
+        db.Exec(QStringLiteral(
+            "CREATE TABLE Tbl_Bild (BI_Nr INTEGER PRIMARY KEY, BI_Nummer TEXT COLLATE ZVNOCASE, BI_Date "
+            "INTEGER, "
+            "BI_Time INTEGER, BI_Ort2 TEXT, BI_Title TEXT, BI_Beschreibung TEXT, BI_Datum TEXT, "
+            "BI_DatumCr INTEGER, BI_ImportNew INTEGER DEFAULT 0);"));
+    }
+
+    void Add(int nr, const QString& number, int date = -1, int time = -1,
+             const QString& description = QString()) {
+        auto db = CConnectionRegistry::ForPath(m_path);
+        CSqliteStatement insert = db->Prepare(QStringLiteral(
+            "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Date, BI_Time, BI_Ort2, BI_Title, BI_Beschreibung, "
+            "BI_Datum, BI_DatumCr) VALUES (?,?,?,?,?,?,?,?,?)"));
+        insert.BindInt(1, nr);
+        insert.BindText(2, number);
+        insert.BindInt(3, date);
+        insert.BindInt(4, time);
+        insert.BindText(5, QStringLiteral("Ort %1").arg(nr));
+        insert.BindText(6, QStringLiteral("Titel %1").arg(nr));
+        insert.BindText(7, description);
+        insert.BindText(8, QStringLiteral("Sommer"));
+        insert.BindInt(9, 45000);
+        insert.Execute();
+    }
+
+    void Open(CPictureListModel& model, const std::vector<int>& kinds, const QString& sql) {
+        model.SetDatabasePath(m_path);
+        QStringList headers;
+        for (int kind : kinds) headers << QString::number(kind);
+        model.SetColumns(kinds, headers);
+        model.RunQuery(sql);
+    }
+
+    QString m_path;
+};
+
+TEST_F(PictureListModelTest, ShowsTheRowsOfTheQueryWithTheirCellTexts) {
+    Add(1, QStringLiteral("B-2"), 45000, 14 * 3600 + 25 * 60 + 37, QStringLiteral("Zeile 1\r\nZeile 2"));
+    Add(2, QStringLiteral("A-1"), -1, 0);
+    Add(3, QStringLiteral("C-3"), 0, -1);
+    CPictureListModel model;
+    Open(model, {0, 1, 2, 5, 6, 7},
+         QStringLiteral(
+             "SELECT Tbl_Bild.BI_Nr,Tbl_Bild.BI_Nummer FROM Tbl_Bild ORDER BY Tbl_Bild.BI_Nummer;"));
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_FALSE(model.IsFetching());
+    EXPECT_EQ(model.RecordNumbers(), (std::vector<qint32>{2, 1, 3}));
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::UserRole).toInt(), 1);
+
+    struct Case {
+        int row;
+        int kind;
+        QString text;
+    };
+    const Case cases[] = {
+        {1, 0, "B-2"},        {1, 1, "17.03.2023"}, {1, 2, "14:25"}, {1, 5, "Zeile 1  Zeile 2"},
+        {1, 6, "Sommer"},     {1, 7, "17.03.2023"}, {0, 1, ""},      {0, 2, ""},
+        {2, 1, "01.01.1900"}, {2, 2, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(model.CellText(c.row, c.kind).toStdString(), c.text.toStdString())
+            << c.row << "/" << c.kind;
+    }
+    EXPECT_EQ(model.data(model.index(1, 3)).toString(), QStringLiteral("Zeile 1  Zeile 2"));
+}
+
+TEST_F(PictureListModelTest, ReadsALongQueryInSlices) {
+    auto db = CConnectionRegistry::ForPath(m_path);
+    {
+        CSqliteTransaction transaction(*db);
+        for (int nr = 1; nr <= 2500; ++nr) Add(nr, QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0')));
+        transaction.Commit();
+    }
+    CPictureListModel model;
+    QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+    Open(model, {0}, QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild ORDER BY BI_Nummer DESC;"));
+    // The first rows are there at once; the rest comes from the event loop.
+    EXPECT_GT(model.rowCount(), 0);
+    EXPECT_LT(model.rowCount(), 2500);
+    EXPECT_TRUE(model.IsFetching());
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("02500"));
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(model.rowCount(), 2500);
+    EXPECT_EQ(model.CellText(2499, 0), QStringLiteral("00001"));
+    EXPECT_EQ(model.CellText(1300, 0), QStringLiteral("01200"));
+}
+
+TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
+    for (int nr = 1; nr <= 600; ++nr) Add(nr, QStringLiteral("N%1").arg(nr), 45000);
+    CPictureListModel model;
+    Open(model, {0, 1}, QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr <= 599 ORDER BY BI_Nr;"));
+    model.FetchAll();
+    ASSERT_EQ(model.rowCount(), 599);
+    EXPECT_EQ(model.CellText(300, 0), QStringLiteral("N301"));
+
+    // Removing a row moves the texts of every row below it up, across blocks.
+    model.RemoveRowAt(10);
+    EXPECT_EQ(model.CellText(10, 0), QStringLiteral("N12"));
+    EXPECT_EQ(model.CellText(300, 0), QStringLiteral("N302"));
+    EXPECT_EQ(model.FindRow(11), -1);
+    EXPECT_EQ(model.FindRow(12), 10);
+
+    // A row added from a record shows short dates.
+    model.AppendRow(600, true);
+    EXPECT_EQ(model.CellText(598, 0), QStringLiteral("N600"));
+    EXPECT_EQ(model.CellText(598, 1), QStringLiteral("17.3.2023"));
+    EXPECT_EQ(model.CellText(597, 1), QStringLiteral("17.03.2023"));
+
+    // A changed record shows its new texts after a refresh.
+    CConnectionRegistry::ForPath(m_path)->Exec(
+        QStringLiteral("UPDATE Tbl_Bild SET BI_Nummer='X' WHERE BI_Nr=2"));
+    EXPECT_EQ(model.CellText(1, 0), QStringLiteral("N2"));
+    model.RefreshRow(1);
+    EXPECT_EQ(model.CellText(1, 0), QStringLiteral("X"));
+}
+
+TEST_F(PictureListModelTest, ANewQueryReplacesTheRows) {
+    Add(1, QStringLiteral("1"));
+    Add(2, QStringLiteral("2"));
+    CPictureListModel model;
+    Open(model, {0}, QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nr;"));
+    EXPECT_EQ(model.rowCount(), 2);
+    model.RunQuery(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr = 2 ORDER BY BI_Nr;"));
+    EXPECT_EQ(model.RecordNumbers(), (std::vector<qint32>{2}));
+    model.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace zv
