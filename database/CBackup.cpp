@@ -119,7 +119,10 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
         db->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(kRestoredTables[i]));
         if (i + 1 < tables) progress.SetPartPos(i + 1);
     }
-    CRecDatenfeld::EnsureStandardRows();
+    // The standard field rows exist before any record is read: a file's row of such a number is skipped.
+    CRecDatenfeld fields(databasePath);
+    fields.Open();
+    fields.EnsureStandardRows();
     progress.SetPart(kRecordsRange, kEmptyingText);
     reader.AddRecords(*db, progress);
     transaction.Commit();
