@@ -10,7 +10,7 @@ CDiaMsgBox3::CDiaMsgBox3(int textId)
 
 void CDiaMsgBox3::ShowCentered() {
     Create();
-    CenterOnMainWindow(this);
+    CenterWindow(this);
     show();
 }
 

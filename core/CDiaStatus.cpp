@@ -4,10 +4,11 @@
 
 namespace zv {
 
-CDiaStatus::CDiaStatus() : CDiaStatus(QStringLiteral("CDiaStatus"), Ids{1158, 1170, 1173, 1175}, 0) {}
+CDiaStatus::CDiaStatus(QWidget* parent)
+    : CDiaStatus(QStringLiteral("CDiaStatus"), Ids{1158, 1170, 1173, 1175}, 0, parent) {}
 
-CDiaStatus::CDiaStatus(const QString& templateName, const Ids& ids, int cancelButtonId)
-    : CProgressWindow(templateName, cancelButtonId), m_ids(ids) {}
+CDiaStatus::CDiaStatus(const QString& templateName, const Ids& ids, int cancelButtonId, QWidget* parent)
+    : CProgressWindow(templateName, cancelButtonId, parent), m_ids(ids) {}
 
 bool CDiaStatus::OnInitDialog() {
     RefreshLabels();

@@ -8,7 +8,8 @@ namespace zv {
 class CDiaStatus : public CProgressWindow {
     Q_OBJECT
   public:
-    CDiaStatus();
+    // parent: the window it is centred over (the main window when none).
+    explicit CDiaStatus(QWidget* parent = nullptr);
 
     // Range 0..n and position 0.
     void SetTotalRange(int n);
@@ -25,7 +26,7 @@ class CDiaStatus : public CProgressWindow {
         int partLabel;
         int totalLabel;
     };
-    CDiaStatus(const QString& templateName, const Ids& ids, int cancelButtonId);
+    CDiaStatus(const QString& templateName, const Ids& ids, int cancelButtonId, QWidget* parent);
     bool OnInitDialog() override;
 
   private:

@@ -9,10 +9,10 @@ constexpr int kBar = 1158;
 
 }  // namespace
 
-CDiaStatus1::CDiaStatus1() : CDiaStatus1(QStringLiteral("CDiaStatus1"), 0) {}
+CDiaStatus1::CDiaStatus1(QWidget* parent) : CDiaStatus1(QStringLiteral("CDiaStatus1"), 0, parent) {}
 
-CDiaStatus1::CDiaStatus1(const QString& templateName, int cancelButtonId)
-    : CProgressWindow(templateName, cancelButtonId) {}
+CDiaStatus1::CDiaStatus1(const QString& templateName, int cancelButtonId, QWidget* parent)
+    : CProgressWindow(templateName, cancelButtonId, parent) {}
 
 bool CDiaStatus1::OnInitDialog() {
     auto* bar = Item<QProgressBar>(kBar);

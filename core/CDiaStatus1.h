@@ -7,7 +7,8 @@ namespace zv {
 class CDiaStatus1 : public CProgressWindow {
     Q_OBJECT
   public:
-    CDiaStatus1();
+    // parent: the window it is centred over (the main window when none).
+    explicit CDiaStatus1(QWidget* parent = nullptr);
 
     // Range 0..n; the position stays.
     void SetRange(int n);
@@ -16,7 +17,7 @@ class CDiaStatus1 : public CProgressWindow {
     void Step();
 
   protected:
-    CDiaStatus1(const QString& templateName, int cancelButtonId);
+    CDiaStatus1(const QString& templateName, int cancelButtonId, QWidget* parent);
     bool OnInitDialog() override;
 };
 

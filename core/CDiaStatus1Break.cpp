@@ -2,6 +2,7 @@
 
 namespace zv {
 
-CDiaStatus1Break::CDiaStatus1Break() : CDiaStatus1(QStringLiteral("CDiaStatus1Break"), 1838) {}
+CDiaStatus1Break::CDiaStatus1Break(QWidget* parent)
+    : CDiaStatus1(QStringLiteral("CDiaStatus1Break"), 1838, parent) {}
 
 }  // namespace zv

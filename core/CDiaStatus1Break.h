@@ -8,7 +8,7 @@ namespace zv {
 class CDiaStatus1Break : public CDiaStatus1 {
     Q_OBJECT
   public:
-    CDiaStatus1Break();
+    explicit CDiaStatus1Break(QWidget* parent = nullptr);
 };
 
 }  // namespace zv

@@ -8,7 +8,7 @@ namespace zv {
 class CDiaStatusBreak : public CDiaStatus {
     Q_OBJECT
   public:
-    CDiaStatusBreak();
+    explicit CDiaStatusBreak(QWidget* parent = nullptr);
 };
 
 }  // namespace zv

@@ -5,14 +5,14 @@
 
 namespace zv {
 
-CProgressWindow::CProgressWindow(const QString& templateName, int cancelButtonId)
-    : CDialogBase(templateName, nullptr), m_cancelButtonId(cancelButtonId) {
+CProgressWindow::CProgressWindow(const QString& templateName, int cancelButtonId, QWidget* parent)
+    : CDialogBase(templateName, parent), m_cancelButtonId(cancelButtonId) {
     setWindowModality(Qt::ApplicationModal);
 }
 
 void CProgressWindow::ShowCentered() {
     Create();
-    CenterOnMainWindow(this);
+    CenterWindow(this);
     show();
 }
 

@@ -12,7 +12,7 @@ namespace zv {
 class CProgressWindow : public CDialogBase {
     Q_OBJECT
   public:
-    // Creates the window, centres it over the main window and shows it.
+    // Creates the window, centres it over its parent (or the main window) and shows it.
     void ShowCentered();
 
     // 1 once the user asked to cancel (only windows with a cancel button); never cleared.
@@ -20,7 +20,7 @@ class CProgressWindow : public CDialogBase {
 
   protected:
     // cancelButtonId 0: the window cannot be cancelled, and Esc and the close box do nothing.
-    CProgressWindow(const QString& templateName, int cancelButtonId);
+    CProgressWindow(const QString& templateName, int cancelButtonId, QWidget* parent);
 
     void OnOK() override {}
     void OnCancel() override;

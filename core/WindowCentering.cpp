@@ -8,13 +8,14 @@
 
 namespace zv {
 
-void CenterOnMainWindow(QWidget* window) {
+void CenterWindow(QWidget* window) {
     if (!window) return;
     QRect area;
     const CMainFrameHub* hub = CMainFrameHub::Current();
-    QWidget* main = hub ? hub->MainWindow() : nullptr;
-    if (main && main->isVisible()) {
-        area = main->frameGeometry();
+    QWidget* over = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!over || !over->isVisible()) over = hub ? hub->MainWindow() : nullptr;
+    if (over && over->isVisible()) {
+        area = over->frameGeometry();
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
     }

@@ -4,7 +4,7 @@ class QWidget;
 
 namespace zv {
 
-// Centres a top-level window over the main window, or over the screen when there is none.
-void CenterOnMainWindow(QWidget* window);
+// Centres a top-level window over its parent window, else over the main window, else over the screen.
+void CenterWindow(QWidget* window);
 
 }  // namespace zv

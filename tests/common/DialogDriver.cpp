@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
 
 #include "CDialogBase.h"
@@ -17,6 +18,22 @@ int RunModal(CDialogBase& dialog, const std::function<void(CDialogBase&)>& scrip
         }
     });
     return dialog.DoModal();
+}
+
+void WhenModal(const std::function<void(CDialogBase&)>& script) {
+    QTimer::singleShot(0, qApp, [script] {
+        auto* dialog = qobject_cast<CDialogBase*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no modal dialog is open";
+            return;
+        }
+        script(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "dialog " << dialog->objectName().toStdString()
+                          << " still open after its script";
+            dialog->done(-1);
+        }
+    });
 }
 
 }  // namespace zv::test

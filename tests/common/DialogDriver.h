@@ -12,4 +12,9 @@ namespace zv::test {
 // and is closed with -1. Returns what DoModal returned.
 int RunModal(CDialogBase& dialog, const std::function<void(CDialogBase&)>& script);
 
+// For a dialog that the code under test opens itself (a folder picker behind a "..." button): call this
+// right before the step that opens it; once its event loop runs, script is called with it. The script
+// is expected to end the dialog; one still open afterwards fails the test and is closed with -1.
+void WhenModal(const std::function<void(CDialogBase&)>& script);
+
 }  // namespace zv::test

@@ -196,6 +196,18 @@ TEST_F(DirSelect, UnreadableFolderIsRefused) {
               QStringList{"Auf das Verzeichnis kann nicht zugegriffen werden."});
 }
 
+TEST_F(DirSelect, OpenedByOtherCodeIsDrivenWhenModal) {
+    test::WhenModal([this](CDialogBase& d) {
+        EXPECT_EQ(d.GetDlgItemText(10001), home + QStringLiteral("/Bilder"));
+        Tree(d)->setCurrentItem(Tree(d)->currentItem()->child(0));
+        d.Item<QAbstractButton>(IDOK)->click();
+    });
+    CDiaDirSelect picker;
+    picker.SetPath(home + QStringLiteral("/Bilder"));
+    EXPECT_EQ(picker.DoModal(), IDOK);
+    EXPECT_EQ(picker.GetPath(), home + QStringLiteral("/Bilder/2023"));
+}
+
 TEST(FolderRoots, HomeFirstThenSlashThenDataFileSystems) {
     const QList<CMountPoint> mounts = {
         {"/", "ext4", "/dev/sda1"},

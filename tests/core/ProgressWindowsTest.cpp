@@ -15,6 +15,7 @@
 #include "CLog.h"
 #include "COpCheckMessageQueue.h"
 #include "DialogChecks.h"
+#include "RecordingHub.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -157,6 +158,24 @@ TEST(ProgressWindows, OwnerTakesNoCommandsWhileARunIsGoing) {
     QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     COpCheckMessageQueue::PumpMessages();
     EXPECT_EQ(started, 1);
+}
+
+TEST(ProgressWindows, CentredOverParentElseOverMainWindow) {
+    test::CRecordingHub hub;
+    QWidget main;
+    main.setGeometry(100, 100, 800, 600);
+    main.show();
+    hub.mainWindow = &main;
+    QWidget dialog;
+    dialog.setGeometry(500, 400, 300, 200);
+    dialog.show();
+    CDiaStatus1 overMain;
+    overMain.ShowCentered();
+    // Centres agree up to the rounding of odd sizes.
+    EXPECT_LE((overMain.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 4);
+    CDiaStatusBreak overDialog(&dialog);
+    overDialog.ShowCentered();
+    EXPECT_LE((overDialog.frameGeometry().center() - dialog.frameGeometry().center()).manhattanLength(), 4);
 }
 
 TEST(ProgressWindows, LogSavesLinesWithCrLfAndReportsFailure) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ArchiveDump.h"
 #include "ArchiveFixture.h"
 #include "BackupFileName.h"
 #include "CBackup.h"

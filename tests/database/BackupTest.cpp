@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "ArchiveDump.h"
 #include "ArchiveFixture.h"
 #include "CBackup.h"
 #include "CConnectionRegistry.h"
@@ -318,9 +319,10 @@ TEST(Backup, RefusedFilesLeaveTheDatabaseUntouched) {
         {"garbage line", good + "kein Datensatz\r\n"},
         {"empty file", QByteArray()},
     };
+    int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString db = NewArchive(QStringLiteral("db.db"));
+        const QString db = NewArchive(QStringLiteral("db%1.db").arg(++index));
         FillArchive(db);
         const auto before = DumpArchive(db);
         const QString path = BackupPath(QStringLiteral("bad.bak"));
@@ -329,8 +331,6 @@ TEST(Backup, RefusedFilesLeaveTheDatabaseUntouched) {
         EXPECT_EQ(restore.Restore(db, path), CBackup::kBadFormat);
         EXPECT_FALSE(restore.IsDatabaseChanged());
         EXPECT_EQ(DumpArchive(db), before);
-        CConnectionRegistry::CloseAll();
-        QFile::remove(db);
     }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+namespace zv {
+
+// File name of the empty archive database that the build writes beside the programs.
+inline constexpr const char* kTemplateDatabaseName = "Zelvoria011.db";
+// The version text the archive database holds in "Tbl_Version".
+inline constexpr const char* kDatabaseVersion = "11";
+
+// The archive database's tables and indexes as resources/database/schema.sql gives them.
+class CArchiveSchema {
+  public:
+    // The schema's SQL text.
+    static QString SchemaText();
+    // Writes a new, empty archive database (version row included) to path; raises CDbException when
+    // path exists already or cannot be written.
+    static void CreateDatabase(const QString& path);
+};
+
+}  // namespace zv

@@ -1,0 +1,147 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "CFieldExchange.h"
+#include "CSqliteDatabase.h"
+#include "WindowMessages.h"
+
+namespace zv {
+
+// Engine codes of the recordset's own refusals (carried by CDbException).
+inline constexpr int kDbErrNoCurrentRecord = 3021;
+inline constexpr int kDbErrUpdateWithoutEdit = 3020;
+inline constexpr int kDbErrNoSuchIndex = 3800;
+
+// A table opened as a cursor, the base of every record class. The record class declares its columns
+// in DoFieldExchange, bound to public members; the recordset moves over the table's rows in the order
+// of the current index (natural order until one is selected), seeks by named index and writes the
+// members back. Every move is a keyed query from the current row's key, so two recordsets open at
+// once on the same table are independent cursors that see each other's writes at their next move.
+// Engine failures and refused operations raise CDbException.
+class CRecordset {
+  public:
+    explicit CRecordset(const QString& databasePath);
+    virtual ~CRecordset();
+    CRecordset(const CRecordset&) = delete;
+    CRecordset& operator=(const CRecordset&) = delete;
+
+    // The database file the recordset opens.
+    virtual QString GetDefaultDBName() const;
+    // The table in square brackets, for example "[Tbl_Bild]".
+    virtual QString GetDefaultSQL() const = 0;
+
+    // Opens the table on the thread's connection to the database file; the first row in natural
+    // order is current, or the recordset is at its end (and beginning) when the table is empty.
+    void Open();
+    // Ends the recordset; the connection stays until the object is destroyed.
+    void Close();
+    bool IsOpen() const { return m_open; }
+
+    bool IsEOF() const { return m_eof; }
+    bool IsBOF() const { return m_bof; }
+
+    // Moves in the order of the current index and loads the row into the members. MoveFirst and
+    // MoveLast on an empty table, MoveNext at the end and MovePrev at the beginning raise.
+    void MoveFirst();
+    void MoveNext();
+    void MovePrev();
+    void MoveLast();
+
+    // The exact number of rows of the table.
+    long GetRecordCount();
+    // Whether the table has no row (cheaper than counting them).
+    bool IsTableEmpty();
+
+    // Selects the index by name ("PrimaryKey", "KeyName", ...) for the moves and Seek, and reloads
+    // the current row. An empty name selects the natural order.
+    void SetCurrentIndex(const QString& indexName);
+    const QString& GetCurrentIndex() const { return m_indexName; }
+
+    // Seeks in the current index with "=", ">=" or "<=" and up to as many key values as the index has
+    // components; they fill the leading components. "=" and ">=" position on the first row in index
+    // order that satisfies the comparison, "<=" on the last. False when there is none; the position
+    // and the members then stay as they were.
+    bool Seek(const QString& comparison, const QVariantList& keys);
+
+    // AddNew gives every member its initial value; Update then adds the row, and the row that was
+    // current before AddNew is current again. A key column left unassigned is numbered by the database.
+    void AddNew();
+    // Begins changing the current row; Update writes the members changed since.
+    void Edit();
+    void Update();
+    // Drops a pending AddNew or Edit and gives the members back their values from before it.
+    void CancelUpdate();
+    // Deletes the current row; MoveNext then reaches the row after it.
+    void Delete();
+
+    // With dirty set, the next Update writes every member, changed or not.
+    void SetFieldDirty(bool dirty);
+    // Members are never null here; the call exists for callers that clear the null state.
+    void SetFieldNull(bool null);
+
+    // The key the database gave the row added by the last Update of an AddNew.
+    qint64 GetLastInsertId() const { return m_lastInsertId; }
+
+    // The connection the recordset works on (opened by Open).
+    CSqliteDatabase& Database() const;
+    const QString& TableName() const { return m_table; }
+
+  protected:
+    // Declares every column in column order, bound to its member.
+    virtual void DoFieldExchange(CFieldExchange& fx) = 0;
+
+    // Empties the table row by row from the first, letting the window system run before each delete;
+    // does nothing when the recordset is at its end. Runs as one transaction. Returns 0.
+    int DeleteAllRows(EMessageHandling how);
+
+  private:
+    struct IndexPlan;
+    enum class EEditMode { None, AddNew, Edit };
+
+    void EnsureOpen() const;
+    void Bind();
+    IndexPlan& PlanFor(const QString& indexName);
+    QString SelectList() const;
+    CSqliteStatement& Statement(IndexPlan& plan, int key, const QString& sql);
+    // Steps statement once; on a row loads it, makes it current and returns true.
+    bool LoadFrom(CSqliteStatement& statement);
+    void CapturePositionFromMembers();
+    bool ReloadCurrentRow();
+    void MoveTo(int kind);
+    void FinishEditMode();
+    void InsertRow();
+    void UpdateRow();
+    [[noreturn]] void Refuse(int code, const QString& text) const;
+
+    QString m_path;
+    QString m_table;
+    std::shared_ptr<CSqliteDatabase> m_db;
+    std::vector<SFieldBinding> m_bindings;
+    std::vector<FieldValue> m_initialValues;
+    int m_rowidColumn = -1;  // the binding that is the table's integer key, or -1
+
+    std::map<QString, std::unique_ptr<IndexPlan>> m_plans;
+    IndexPlan* m_plan = nullptr;
+    QString m_indexName;
+    std::map<QString, CSqliteStatement> m_writeStatements;
+    std::unique_ptr<CSqliteStatement> m_countStatement;
+    std::unique_ptr<CSqliteStatement> m_anyRowStatement;
+
+    bool m_open = false;
+    bool m_bof = true;
+    bool m_eof = true;
+    bool m_deleted = false;  // the current row was deleted; the position stays for MoveNext
+    qint64 m_rowid = 0;
+    std::vector<FieldValue> m_position;  // current index's key values of the current row
+
+    EEditMode m_editMode = EEditMode::None;
+    std::vector<FieldValue> m_savedValues;  // members before AddNew or Edit
+    bool m_allDirty = false;
+    qint64 m_lastInsertId = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,90 @@
+#pragma once
+#include <QMdiSubWindow>
+#include <QRect>
+
+#include "WindowKinds.h"
+
+namespace zv {
+
+class CSettingsStore;
+
+// The child frame of every window kind: it restores the window's placement from the kind's profile section
+// ("X1", "Y1", "X2", "Y2", relative to the MDI area), remembers the placement it opened with, tells
+// whether the user moved or resized it since, and brings it back into view when it was moved out.
+class CFrameBase : public QMdiSubWindow {
+    Q_OBJECT
+  public:
+    CFrameBase(WindowKind kind, QWidget* view);
+
+    WindowKind Kind() const { return m_kind; }
+    QWidget* View() const { return widget(); }
+    int GetDefaultWidth() const { return KindDefaultSize(m_kind).width(); }
+    int GetDefaultHeight() const { return KindDefaultSize(m_kind).height(); }
+
+    // Applies the stored placement, or the default size at the position the MDI area gave.
+    void RestorePlacement(const CSettingsStore& store);
+    // Remembers the current placement as the one the window opened with.
+    void RecordPlacement() { m_recorded = GetRelativeRect(); }
+    void SavePlacement(CSettingsStore& store) const;
+    bool IsPlacementChanged() const;
+    bool IsOnScreen() const;
+    void ShowExisting();
+    // The frame's rectangle in the MDI area's coordinates.
+    QRect GetRelativeRect() const { return geometry(); }
+
+    // The stored rectangle of a section; a null rectangle when "X2" is 0 or missing.
+    static QRect ReadStoredRect(const CSettingsStore& store, const QString& section);
+    // Whether frame overlaps area by the rule of the on-screen test (edges inclusive).
+    static bool IsOnScreen(const QRect& frame, const QRect& area);
+
+  private:
+    WindowKind m_kind;
+    QRect m_recorded;
+};
+
+// The frame classes of the eight window kinds.
+class CFrameBild : public CFrameBase {
+    Q_OBJECT
+  public:
+    explicit CFrameBild(QWidget* view) : CFrameBase(WindowKind::Picture, view) {}
+};
+class CFrameObject : public CFrameBase {
+    Q_OBJECT
+  public:
+    explicit CFrameObject(QWidget* view) : CFrameBase(WindowKind::Object, view) {}
+};
+class CFrameStichwort : public CFrameBase {
+    Q_OBJECT
+  public:
+    explicit CFrameStichwort(QWidget* view) : CFrameBase(WindowKind::Keyword, view) {}
+};
+class CFrameSuche2 : public CFrameBase {
+    Q_OBJECT
+  public:
+    explicit CFrameSuche2(QWidget* view) : CFrameBase(WindowKind::ProSearch, view) {}
+};
+class CFrameImage : public CFrameBase {
+    Q_OBJECT
+  public:
+    explicit CFrameImage(QWidget* view) : CFrameBase(WindowKind::Image, view) {}
+};
+class CFrameThumbs : public CFrameBase {
+    Q_OBJECT
+  public:
+    explicit CFrameThumbs(QWidget* view) : CFrameBase(WindowKind::LightTable, view) {}
+};
+class CFrameSearchBase : public CFrameBase {
+    Q_OBJECT
+  public:
+    explicit CFrameSearchBase(QWidget* view) : CFrameBase(WindowKind::QuickSearch, view) {}
+};
+class CFrameFolder : public CFrameBase {
+    Q_OBJECT
+  public:
+    explicit CFrameFolder(QWidget* view) : CFrameBase(WindowKind::Folder, view) {}
+};
+
+// Makes the frame of the kind around view.
+CFrameBase* CreateFrame(WindowKind kind, QWidget* view);
+
+}  // namespace zv

@@ -1,0 +1,105 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "CFrameResource.h"
+#include "CMainFrameHub.h"
+#include "CMessageRouter.h"
+#include "CWindowManager.h"
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QShortcut;
+class QToolBar;
+
+namespace zv {
+
+class CSettingsStore;
+
+// The archive manager's main window: an MDI area with the menu, tool bar and status bar of frame resource
+// 128, the window table, the user-message hub and the command table. Commands are offered to the active
+// window first (CCommandTarget), then to the handler registered for them; a command without either is
+// disabled. Later parts of the program plug in by registering view factories and command handlers.
+class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActions {
+    Q_OBJECT
+  public:
+    using CommandHandler = std::function<void()>;
+    using CommandEnabler = std::function<bool()>;
+
+    CMainFrame(CSettingsStore& store, const QString& programFolder);
+    ~CMainFrame() override;
+
+    // The name a second instance looks for to find this one.
+    static QString GetWindowClassName() { return QStringLiteral("DIDUDORODEV"); }
+
+    // Builds menu, accelerators, tool bar and status bar from resource 128 and applies the stored look.
+    // False when the resource cannot be read.
+    bool LoadFrame();
+
+    CWindowManager& Windows() { return m_windows; }
+    CMessageRouter& Router() { return m_router; }
+    void SetViewFactory(WindowKind kind, CWindowManager::ViewFactory factory);
+    bool OpenWindow(WindowKind kind) override;
+    bool FillOnOpen() const { return m_fillOnOpen; }
+    void SetFillOnOpen(bool fill) override { m_fillOnOpen = fill; }
+
+    void SetCommandHandler(int id, CommandHandler handler, CommandEnabler enabler = {});
+    void RunCommand(int id) override;
+    bool IsCommandEnabled(int id) const;
+    // The menu and tool-bar actions of a command (an id may stand in several menus).
+    QList<QAction*> CommandActions(int id) const { return m_actions.value(id); }
+    QMenu* TopMenu(const QString& text) const;
+    void UpdateCommandStates();
+
+    // Start-up entry points.
+    void ResetWindowLayout();
+    void OpenWindowsAtStart();
+
+    // The hub.
+    qintptr SendUserMessage(const CUserMessage& message) override;
+    void PostUserMessage(const CUserMessage& message) override;
+    QWidget* MainWindow() const override { return const_cast<CMainFrame*>(this); }
+    void ShowHelp(int topic) override;
+
+    int Look() const;
+    void ApplyLook(int look);
+    void OnLook(int commandId);
+
+    CSettingsStore& Store() { return m_store; }
+    const QString& ProgramFolder() const { return m_programFolder; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void SetFullScreenBars(bool fullScreen) override;
+    void BuildMenu(QMenu* menu, const std::vector<CMenuEntry>& entries);
+    QAction* MakeAction(int id, const QString& text);
+    void BuildToolBar(const CFrameResource& resource);
+    void BuildStatusBar();
+    bool RunBuiltInCommand(int id);
+    bool IsBuiltInCommand(int id) const;
+    QWidget* ActiveView() const;
+
+    CSettingsStore& m_store;
+    QString m_programFolder;
+    QMdiArea* m_area;
+    CWindowManager m_windows;
+    CMessageRouter m_router;
+    CMainFrameHubScope m_hubScope;
+    QToolBar* m_toolBar = nullptr;
+    QShortcut* m_endFullScreen = nullptr;
+    QHash<int, QList<QAction*>> m_actions;
+    struct Handler {
+        CommandHandler run;
+        CommandEnabler enabled;
+    };
+    QHash<int, Handler> m_handlers;
+    bool m_fillOnOpen = true;
+};
+
+}  // namespace zv

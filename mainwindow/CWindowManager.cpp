@@ -1,0 +1,135 @@
+#include "CWindowManager.h"
+
+#include <QMdiArea>
+
+#include "CServices.h"
+#include "CSettingsStore.h"
+#include "CStringTable.h"
+#include "CUserMessageReceiver.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+CWindowManager::CWindowManager(QMdiArea* area, CSettingsStore& store) : m_area(area), m_store(store) {}
+
+CWindowManager::~CWindowManager() {
+    // Frames outliving the table must not report to it.
+    for (const QPointer<CFrameBase>& frame : m_frames)
+        if (frame) frame->disconnect(this);
+}
+
+void CWindowManager::SetViewFactory(WindowKind kind, ViewFactory factory) {
+    m_factories[Index(kind)] = std::move(factory);
+    emit WindowsChanged();
+}
+
+bool CWindowManager::HasViewFactory(WindowKind kind) const {
+    return static_cast<bool>(m_factories[Index(kind)]);
+}
+
+QWidget* CWindowManager::View(WindowKind kind) const {
+    const CFrameBase* frame = Frame(kind);
+    return frame ? frame->View() : nullptr;
+}
+
+bool CWindowManager::Open(WindowKind kind) {
+    if (CFrameBase* frame = Frame(kind)) {
+        frame->ShowExisting();
+        return true;
+    }
+    if (!HasViewFactory(kind)) return false;
+    QWidget* view = m_factories[Index(kind)]();
+    if (!view) {
+        ZvMessageBox(m_area, LoadString(61705), LoadString(57344), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    CFrameBase* frame = CreateFrame(kind, view);
+    m_area->addSubWindow(frame);
+    frame->RestorePlacement(m_store);
+    frame->show();
+    frame->RecordPlacement();
+    m_frames[Index(kind)] = frame;
+    connect(frame, &QObject::destroyed, this, [this, kind](QObject* gone) { OnFrameDestroyed(kind, gone); });
+    emit WindowsChanged();
+    return true;
+}
+
+void CWindowManager::OnFrameDestroyed(WindowKind kind, QObject* frame) {
+    // Only a window that closed by itself is still in the table here (Forget clears it first).
+    if (m_frames[Index(kind)] != nullptr && static_cast<QObject*>(m_frames[Index(kind)].data()) != frame)
+        return;
+    m_frames[Index(kind)] = nullptr;
+    if (m_closedHandler) m_closedHandler(CUserMessage{KindInfo(kind).closedMessage, 0, 0});
+    emit WindowsChanged();
+}
+
+void CWindowManager::Forget(WindowKind kind, bool destroy) {
+    QPointer<CFrameBase> frame = m_frames[Index(kind)];
+    m_frames[Index(kind)] = nullptr;
+    if (destroy && frame) {
+        frame->disconnect(this);
+        delete frame.data();
+    }
+    emit WindowsChanged();
+}
+
+qintptr CWindowManager::Deliver(WindowKind kind, const CUserMessage& message) const {
+    auto* receiver = dynamic_cast<CUserMessageReceiver*>(View(kind));
+    return receiver ? receiver->OnUserMessage(message) : 0;
+}
+
+void CWindowManager::ArrangeDefaultLayout(const QSize& frameSize) {
+    const int w = frameSize.width();
+    const int h = frameSize.height();
+    const QSize picture = KindDefaultSize(WindowKind::Picture);
+    if (Open(WindowKind::Picture))
+        Frame(WindowKind::Picture)->setGeometry(0, 0, picture.width(), picture.height());
+    if (Open(WindowKind::LightTable))
+        Frame(WindowKind::LightTable)->setGeometry(picture.width(), 0, w - picture.width() - 12, h - 120);
+    if (Open(WindowKind::Image))
+        Frame(WindowKind::Image)->setGeometry((w - w / 2) / 2, h - h / 2 - 120, w / 2, h / 2);
+}
+
+std::vector<std::pair<WindowKind, QString>> CWindowManager::KindsToOpenAtStart() const {
+    static const std::array<std::pair<WindowKind, const char*>, 8> order = {{
+        {WindowKind::LightTable, "Open thumbs window"},
+        {WindowKind::Image, "Open digital image window"},
+        {WindowKind::Picture, "Open image window"},
+        {WindowKind::Keyword, "Open keyword window"},
+        {WindowKind::Object, "Open objects window"},
+        {WindowKind::ProSearch, "Open search window"},
+        {WindowKind::QuickSearch, "Open fast search window"},
+        {WindowKind::Folder, "Open folder window"},
+    }};
+    std::vector<std::pair<WindowKind, QString>> kinds;
+    for (const auto& [kind, text] : order)
+        if (m_store.GetInt(KindSection(kind), LoadString(526), 0) == 1)
+            kinds.emplace_back(kind, QString::fromUtf8(text));
+    return kinds;
+}
+
+void CWindowManager::WriteOpenAtStart() {
+    static const std::array<WindowKind, 8> order = {
+        WindowKind::Picture,     WindowKind::Keyword, WindowKind::Object, WindowKind::ProSearch,
+        WindowKind::QuickSearch, WindowKind::Image,   WindowKind::Folder, WindowKind::LightTable};
+    for (WindowKind kind : order) m_store.PutInt(KindSection(kind), LoadString(526), IsOpen(kind) ? 1 : 0);
+}
+
+void CWindowManager::SavePlacements() {
+    static const std::array<WindowKind, 8> order = {
+        WindowKind::Picture, WindowKind::Image,   WindowKind::LightTable, WindowKind::Folder,
+        WindowKind::Object,  WindowKind::Keyword, WindowKind::ProSearch,  WindowKind::QuickSearch};
+    for (WindowKind kind : order)
+        if (CFrameBase* frame = Frame(kind)) frame->SavePlacement(m_store);
+}
+
+bool CWindowManager::AnyPlacementChanged() const {
+    static const std::array<WindowKind, 8> order = {
+        WindowKind::Picture, WindowKind::Image,   WindowKind::LightTable,  WindowKind::Folder,
+        WindowKind::Object,  WindowKind::Keyword, WindowKind::QuickSearch, WindowKind::ProSearch};
+    for (WindowKind kind : order)
+        if (CFrameBase* frame = Frame(kind); frame && frame->IsPlacementChanged()) return true;
+    return false;
+}
+
+}  // namespace zv

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QProgressBar>
+
+#include "ArchiveFixture.h"
+#include "CDiaStatus1.h"
+#include "CRecBild.h"
+
+namespace zv {
+namespace {
+
+void AddPicture(CRecBild& rec, qint32 nr, const QString& nummer, qint16 medium = 0) {
+    rec.AddNew();
+    rec.BI_Nr = nr;
+    rec.BI_Nummer = nummer;
+    rec.BI_DigiMedium = medium;
+    rec.Update();
+}
+
+TEST(RecBild, ANewRowKeepsTheUnsetMarkersUnlessAssigned) {
+    const QString path = test::NewArchive();
+    CRecBild rec(path);
+    rec.Open();
+    AddPicture(rec, 7, QStringLiteral("A-1"));
+    CRecBild check(path);
+    check.Open();
+    ASSERT_TRUE(check.SeekNr(7));
+    for (qint32 value : {check.BI_Country, check.BI_Date, check.BI_Direction, check.BI_ISO, check.BI_Object,
+                         check.BI_State, check.BI_Time}) {
+        EXPECT_EQ(value, -1);
+    }
+    for (double value : {check.BI_PlaceCoordX, check.BI_PlaceCoordY, check.BI_PlaceHeight}) {
+        EXPECT_EQ(value, -10000000000.0);
+    }
+    EXPECT_EQ(check.BI_Nummer, QStringLiteral("A-1"));
+}
+
+TEST(RecBild, GetNewNrIsHighestPlusOneAndReusesADeletedHighest) {
+    const QString path = test::NewArchive();
+    CRecBild rec(path);
+    rec.Open();
+    EXPECT_EQ(rec.GetNewNr(), 1);
+    AddPicture(rec, 3, QStringLiteral("x"));
+    AddPicture(rec, 41, QStringLiteral("y"));
+    EXPECT_EQ(rec.GetNewNr(), 42);
+    EXPECT_EQ(rec.BI_Nr, 41) << "the record object stays on the last row";
+    rec.MoveNext();
+    ASSERT_TRUE(rec.IsEOF());
+    EXPECT_EQ(rec.GetNewNr(), 42) << "a recordset at its end is not an empty table";
+    rec.Delete();
+    EXPECT_EQ(rec.GetNewNr(), 4);
+}
+
+TEST(RecBild, SeeksAreFalseOnAnEmptyTableAndNumberSeeksIgnoreCase) {
+    const QString path = test::NewArchive();
+    CRecBild rec(path);
+    rec.Open();
+    EXPECT_FALSE(rec.SeekNr(1));
+    EXPECT_FALSE(rec.SeekNummer(QStringLiteral("a")));
+    AddPicture(rec, 1, QStringLiteral("Über-1"));
+    AddPicture(rec, 2, QStringLiteral("b-2"));
+    EXPECT_TRUE(rec.SeekNummer(QStringLiteral("üBER-1")));
+    EXPECT_EQ(rec.BI_Nr, 1);
+    EXPECT_TRUE(rec.SeekNr(2));
+    EXPECT_EQ(rec.BI_Nummer, QStringLiteral("b-2"));
+    EXPECT_FALSE(rec.SeekNr(3));
+}
+
+TEST(RecBild, WalkByNumberStepsOncePerRowPassed) {
+    struct Case {
+        int filter;
+        qint16 medium;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {0, 0, {"a", "B", "c", "d"}},
+        {1, 2, {"B", "d"}},
+        {1, 9, {}},
+    };
+    const QString path = test::NewArchive();
+    CRecBild rec(path);
+    rec.Open();
+    AddPicture(rec, 1, QStringLiteral("d"), 2);
+    AddPicture(rec, 2, QStringLiteral("a"), 1);
+    AddPicture(rec, 3, QStringLiteral("c"), 0);
+    AddPicture(rec, 4, QStringLiteral("B"), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.medium);
+        CDiaStatus1 progress;
+        progress.ShowCentered();
+        progress.SetRange(100);
+        QStringList seen;
+        for (bool ok = rec.MoveFirstByNummer(c.filter, c.medium, &progress); ok;
+             ok = rec.MoveNextByNummer(c.filter, c.medium, &progress)) {
+            seen << rec.BI_Nummer;
+        }
+        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(progress.Item<QProgressBar>(1158)->value(), 4) << "the progress range is the row count";
+    }
+}
+
+TEST(RecBild, ClearMediumZeroesOnlyThatMedium) {
+    const QString path = test::NewArchive();
+    CRecBild rec(path);
+    rec.Open();
+    AddPicture(rec, 1, QStringLiteral("a"), 2);
+    AddPicture(rec, 2, QStringLiteral("b"), 3);
+    AddPicture(rec, 3, QStringLiteral("c"), 2);
+    rec.MoveFirst();
+    rec.ClearMedium(2);
+    QList<int> media;
+    for (rec.MoveFirst(); !rec.IsEOF(); rec.MoveNext()) media << rec.BI_DigiMedium;
+    EXPECT_EQ(media, (QList<int>{0, 3, 0}));
+}
+
+TEST(RecBild, DeleteAllEmptiesTheTable) {
+    const QString path = test::NewArchive();
+    CRecBild rec(path);
+    rec.Open();
+    for (int i = 1; i <= 3; ++i) AddPicture(rec, i, QString::number(i));
+    rec.Close();
+    rec.Open();
+    EXPECT_EQ(rec.DeleteAll(), 0);
+    EXPECT_EQ(rec.GetRecordCount(), 0);
+}
+
+}  // namespace
+}  // namespace zv

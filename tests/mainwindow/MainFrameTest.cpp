@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <map>
+
+#include "CFrameResource.h"
+#include "CLogFile.h"
+#include "CMainFrame.h"
+#include "CSettingsStore.h"
+#include "CUserMessageReceiver.h"
+#include "ScriptedServices.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+// What every fake window received, by kind.
+using Journal = std::map<WindowKind, std::vector<CUserMessage>>;
+
+class FakeView : public QWidget, public CUserMessageReceiver, public CCommandTarget {
+  public:
+    FakeView(WindowKind kind, Journal& journal, qintptr answer)
+        : m_kind(kind), m_journal(journal), m_answer(answer) {}
+    qintptr OnUserMessage(const CUserMessage& message) override {
+        m_journal[m_kind].push_back(message);
+        return m_answer;
+    }
+    // Records the command as a negative number and leaves it to the main frame.
+    bool OnCommand(int id) override {
+        m_journal[m_kind].push_back({-id, 0, 0});
+        return false;
+    }
+    bool HandlesCommand(int, bool*) const override { return false; }
+
+  private:
+    WindowKind m_kind;
+    Journal& m_journal;
+    qintptr m_answer;
+};
+
+class MainFrameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        frame = std::make_unique<CMainFrame>(store, test::MakeTempFolder(QStringLiteral("program")));
+        ASSERT_TRUE(frame->LoadFrame());
+        frame->resize(1280, 1024);
+        frame->show();
+    }
+    void TearDown() override { frame.reset(); }
+
+    void RegisterAll(qintptr answer = 0) {
+        for (WindowKind kind : kAllWindowKinds)
+            frame->SetViewFactory(kind, [this, kind, answer] { return new FakeView(kind, journal, answer); });
+    }
+    std::vector<int> Received(WindowKind kind) const {
+        std::vector<int> numbers;
+        if (auto it = journal.find(kind); it != journal.end())
+            for (const CUserMessage& m : it->second)
+                if (m.message > 0) numbers.push_back(m.message);
+        return numbers;
+    }
+    bool Enabled(int id) const { return frame->CommandActions(id).first()->isEnabled(); }
+
+    test::CScriptedServices services;
+    CSettingsStore store;
+    Journal journal;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST(FrameResource, Frame128HoldsMenuAcceleratorsAndToolBar) {
+    CFrameResource resource;
+    QString error;
+    ASSERT_TRUE(resource.Load(QStringLiteral("Frame128"), &error)) << error.toStdString();
+    QStringList tops;
+    for (const CMenuEntry& entry : resource.Menu()) tops << entry.text;
+    EXPECT_EQ(tops, (QStringList{"&Datei", "&Bearbeiten", "B&ild", "&Suche", "&Tools", "&Optionen",
+                                 "&Fenster", "&?", "&Test"}));
+    // Every command of the menu table, once or (32880, 32883) in two menus.
+    const int ids[] = {32771, 32780, 32782, 32838, 32884, 32855, 32845, 32868, 32898, 32922, 32861, 32891,
+                       32872, 32920, 32894, 32899, 32926, 57607, 57606, 57665, 57643, 57635, 57634, 57637,
+                       32814, 57603, 32807, 32856, 32858, 32857, 32903, 32905, 32853, 32877, 32869, 32871,
+                       32904, 32833, 32916, 32839, 32840, 32841, 32842, 32777, 32775, 32774, 32772, 32773,
+                       32778, 32781, 32931, 32932, 32843, 32792, 32876, 32890, 32851, 32879, 32811, 32810,
+                       32912, 32902, 32906, 32907, 32911, 32913, 32896, 32827, 32847, 32848, 32862, 32878,
+                       32933, 32934, 32935, 32936, 32937, 32938, 32939, 32940, 32941, 32942, 32943, 32808,
+                       32956, 32790, 32791, 32806, 32802, 32870, 32800, 32786, 32867, 32951, 32887, 32888,
+                       32889, 32825, 32823, 32954, 57664, 32958};
+    for (int id : ids) EXPECT_EQ(resource.FindItems(id).size(), 1u) << id;
+    EXPECT_EQ(resource.FindItems(32880).size(), 2u);
+    ASSERT_EQ(resource.FindItems(32883).size(), 2u);
+    EXPECT_EQ(resource.FindItems(32883)[1]->text, QStringLiteral("Webgalerie erzeugen..."));
+    EXPECT_EQ(resource.FindItems(57643)[0]->text, QStringLiteral("&Rückgängig\tStrg+Z"));
+    EXPECT_EQ(resource.Accelerators().size(), 14u);
+    const std::vector<int> toolBar = {32895, 0,     32845, 0,     32771, 32838, 32884, 32780, 32782,
+                                      32877, 0,     32843, 32792, 32876, 32864, 0,     32855, 32856,
+                                      32807, 0,     32853, 32861, 0,     32814, 57603, 32815, 32887,
+                                      0,     32777, 32775, 32774, 32781, 32772, 32773, 32778, 0,
+                                      32839, 32840, 32841, 32842, 0,     32808, 57607, 0,     32822};
+    EXPECT_EQ(resource.ToolBar(), toolBar);
+}
+
+TEST(FrameResource, MalformedTextsAreRefused) {
+    const char* bad[] = {"ITEM\t1\tx",         "[Menu]\nPOPUP\tA\nITEM\t1\tx", "[Menu]\nEND",
+                         "[Menu]\nITEM\tx\ty", "[Accelerators]\nCtrl+C",       "[ToolBar]\nabc"};
+    for (const char* text : bad) {
+        CFrameResource resource;
+        EXPECT_FALSE(resource.Parse(QString::fromUtf8(text))) << text;
+    }
+}
+
+TEST_F(MainFrameTest, MenuBarsAndDisabledCommands) {
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("ZELVORIA V4.20.00"));
+    EXPECT_TRUE(frame->CommandActions(32958).isEmpty());  // "&Test" is removed
+    ASSERT_NE(frame->TopMenu(QStringLiteral("&Datei")), nullptr);
+    EXPECT_EQ(frame->findChildren<QToolBar*>().size(), 1);
+    EXPECT_EQ(frame->CommandActions(57634).first()->shortcuts().size(), 2);
+    // No window factories: the windows cannot be opened; commands of later parts are disabled.
+    EXPECT_FALSE(Enabled(32771));
+    EXPECT_FALSE(Enabled(32800 + 45));
+    EXPECT_TRUE(Enabled(32951));
+    EXPECT_TRUE(frame->CommandActions(32943).first()->isChecked());  // default look 8
+    RegisterAll();
+    EXPECT_TRUE(Enabled(32771));
+    EXPECT_FALSE(Enabled(32838));  // image window only while the picture window is open
+    frame->RunCommand(32771);
+    EXPECT_TRUE(Enabled(32838));
+    EXPECT_TRUE(Enabled(32777));
+    EXPECT_FALSE(Enabled(32840));
+}
+
+TEST_F(MainFrameTest, OpenOrActivateKeepsOneWindowPerKind) {
+    RegisterAll();
+    frame->RunCommand(32782);
+    frame->RunCommand(32782);
+    EXPECT_EQ(frame->findChildren<CFrameBase*>().size(), 1);
+    CFrameBase* keyword = frame->Windows().Frame(WindowKind::Keyword);
+    ASSERT_NE(keyword, nullptr);
+    EXPECT_EQ(keyword->windowTitle(), QStringLiteral("Stichwort"));
+    EXPECT_EQ(keyword->size(), QSize(300, 305));
+    // Dragged out of the area, it comes back at 10, 10 with its default size on the next opening command.
+    keyword->setGeometry(5000, 5000, 200, 200);
+    frame->RunCommand(32782);
+    EXPECT_EQ(keyword->geometry(), QRect(10, 10, 300, 305));
+}
+
+TEST_F(MainFrameTest, FailingFactoryShowsCommandFailed) {
+    frame->SetViewFactory(WindowKind::Object, [] { return nullptr; });
+    frame->RunCommand(32780);
+    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Object));
+    EXPECT_EQ(services.messageBoxes.Texts(), QStringList{QStringLiteral("Befehl fehlgeschlagen.")});
+}
+
+TEST_F(MainFrameTest, PlacementRoundTripThroughTheProfile) {
+    store.PutString(QStringLiteral("WindowPicture2"), QStringLiteral("X1"), QStringLiteral("20"));
+    store.PutString(QStringLiteral("WindowPicture2"), QStringLiteral("Y1"), QStringLiteral("30"));
+    store.PutString(QStringLiteral("WindowPicture2"), QStringLiteral("X2"), QStringLiteral("520"));
+    store.PutString(QStringLiteral("WindowPicture2"), QStringLiteral("Y2"), QStringLiteral("430"));
+    RegisterAll();
+    frame->RunCommand(32771);
+    CFrameBase* picture = frame->Windows().Frame(WindowKind::Picture);
+    EXPECT_EQ(picture->geometry(), QRect(20, 30, 500, 400));
+    EXPECT_FALSE(picture->IsPlacementChanged());
+    picture->showMaximized();
+    EXPECT_FALSE(picture->IsPlacementChanged());
+    picture->showNormal();
+    picture->setGeometry(40, 50, 300, 200);
+    EXPECT_TRUE(picture->IsPlacementChanged());
+    frame->RunCommand(32786);
+    EXPECT_EQ(services.messageBoxes.Texts().last(),
+              QStringLiteral("Position und Grösse der geöffneten Fenster wurden gespeichert."));
+    EXPECT_EQ(store.GetString(QStringLiteral("WindowPicture2"), QStringLiteral("X2")), QStringLiteral("340"));
+    EXPECT_EQ(store.GetString(QStringLiteral("WindowPicture2"), QStringLiteral("Y2")), QStringLiteral("250"));
+    frame->SendUserMessage({UM_PICTURE_WINDOW_CLOSED, 1, 0});
+    frame->RunCommand(32771);
+    EXPECT_EQ(frame->Windows().Frame(WindowKind::Picture)->geometry(), QRect(40, 50, 300, 200));
+}
+
+TEST(FramePlacement, OnScreenRule) {
+    const QRect area(0, 0, 1000, 800);
+    struct Case {
+        QRect frame;
+        bool onScreen;
+    } cases[] = {
+        {QRect(10, 10, 100, 100), true},   {QRect(-50, -50, 100, 100), true},
+        {QRect(990, 790, 100, 100), true}, {QRect(1100, 10, 100, 100), false},
+        {QRect(10, 900, 100, 100), false}, {QRect(-300, 10, 100, 100), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CFrameBase::IsOnScreen(c.frame, area), c.onScreen) << c.frame.x();
+}
+
+TEST_F(MainFrameTest, DefaultLayoutOnALargeMainWindow) {
+    RegisterAll();
+    frame->RunCommand(32782);
+    frame->RunCommand(32843);
+    frame->Windows().ArrangeDefaultLayout(QSize(1280, 1024));
+    EXPECT_EQ(frame->Windows().Frame(WindowKind::Picture)->geometry(), QRect(0, 0, 840, 660));
+    EXPECT_EQ(frame->Windows().Frame(WindowKind::LightTable)->geometry(), QRect(840, 0, 428, 904));
+    EXPECT_EQ(frame->Windows().Frame(WindowKind::Image)->geometry(), QRect(320, 392, 640, 512));
+    frame->ResetWindowLayout();
+    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Keyword));
+    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::QuickSearch));
+    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Picture));
+}
+
+TEST_F(MainFrameTest, ClosingThePictureWindowClosesLightTableAndImage) {
+    RegisterAll();
+    for (int id : {32771, 32884, 32838, 32855}) frame->RunCommand(id);
+    frame->Windows().Frame(WindowKind::Picture)->close();  // the user's close box
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Picture));
+    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::LightTable));
+    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Image));
+    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Folder));
+    EXPECT_EQ(Received(WindowKind::LightTable),
+              std::vector<int>({UM_THUMBS_STOP_LOADING, UM_THUMBS_STOP_LOADING}));
+    EXPECT_EQ(frame->findChildren<CFrameBase*>().size(), 1);
+}
+
+TEST_F(MainFrameTest, OpenAtStartAndShutDown) {
+    test::CScriptedServices quiet;
+    CLogFile::GetInstance().SetPath(test::TestHome() + QStringLiteral("/log.txt"));
+    CLogFile::GetInstance().Clear();
+    RegisterAll();
+    store.PutInt(QStringLiteral("Window Folder"), QStringLiteral("OpenAtStart"), 1);
+    store.PutInt(QStringLiteral("WindowPicture2"), QStringLiteral("OpenAtStart"), 1);
+    frame->OpenWindowsAtStart();
+    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Folder));
+    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Picture));
+    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::LightTable));
+    const QString log = QString::fromUtf8(test::ReadFile(CLogFile::GetInstance().GetPath()));
+    EXPECT_LT(log.indexOf(QStringLiteral("\tOpen image window")),
+              log.indexOf(QStringLiteral("\tOpen folder window")));
+    EXPECT_GE(log.indexOf(QStringLiteral("\tOpen image window")), 0);
+
+    frame->Windows().Frame(WindowKind::Picture)->setGeometry(1, 2, 300, 300);
+    quiet.messageBoxes.Answer(IDNO);
+    frame->close();
+    EXPECT_EQ(quiet.messageBoxes.ShownBoxes().size(), 1u);  // placement changed: asked once
+    EXPECT_EQ(store.GetInt(QStringLiteral("WindowPicture2"), QStringLiteral("OpenAtStart"), -1), 1);
+    EXPECT_EQ(store.GetInt(QStringLiteral("Window Folder"), QStringLiteral("OpenAtStart"), -1), 1);
+    for (const char* section : {"Window Object", "Window Catchword", "Window Search2", "Window Search Base",
+                                "Window Image", "Window Thumbs"})
+        EXPECT_EQ(store.GetInt(QString::fromUtf8(section), QStringLiteral("OpenAtStart"), -1), 0) << section;
+    EXPECT_TRUE(
+        store.GetString(QStringLiteral("WindowPicture2"), QStringLiteral("X2")).isEmpty());  // said No
+}
+
+TEST_F(MainFrameTest, ClosingWithNoWindowAsksNothing) {
+    frame->close();
+    EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
+    EXPECT_EQ(store.GetInt(QStringLiteral("Window Thumbs"), QStringLiteral("OpenAtStart"), -1), 0);
+}
+
+TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
+    RegisterAll(1);
+    // Closed targets: ignored, result 0.
+    EXPECT_EQ(frame->SendUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 0);
+    EXPECT_EQ(frame->SendUserMessage({UM_QUERY_SAVE_PICTURE, 0, 0}), 0);
+    frame->SendUserMessage({UM_NAV_NEXT, 0, 0});
+    EXPECT_TRUE(journal.empty());
+
+    frame->RunCommand(32771);
+    frame->SendUserMessage(
+        {UM_NAV_NEXT, 0, 0});  // target folder window: closed, the picture window is not tried
+    EXPECT_TRUE(Received(WindowKind::Picture).empty());
+    frame->SendUserMessage({UM_NAV_PREVIOUS10, 1, 0});
+    frame->SendUserMessage({UM_NAV_BY_NUMBER, 0, 0});
+    EXPECT_EQ(frame->SendUserMessage({UM_QUERY_SAVE_PICTURE, 0, 0}), 1);
+    EXPECT_EQ(Received(WindowKind::Picture),
+              std::vector<int>({UM_NAV_PREVIOUS10, UM_NAV_BY_NUMBER, UM_QUERY_SAVE_PICTURE}));
+
+    // The _ALL keyword messages reach both windows; the plain ones only the picture window.
+    frame->RunCommand(32782);
+    frame->SendUserMessage({UM_KEYWORD_ADDED_ALL, QStringLiteral("Baum"), 7});
+    frame->SendUserMessage({UM_KEYWORD_ADDED, QStringLiteral("Haus"), 8});
+    EXPECT_EQ(Received(WindowKind::Keyword), std::vector<int>({UM_KEYWORD_ADDED_ALL}));
+    EXPECT_EQ(journal[WindowKind::Keyword][0].wParam.toString(), QStringLiteral("Baum"));
+
+    // Opening messages open the window first.
+    frame->SendUserMessage({UM_OPEN_OBJECT_WINDOW, 21, -1});
+    EXPECT_EQ(Received(WindowKind::Object), std::vector<int>({UM_OPEN_OBJECT_WINDOW}));
+    EXPECT_EQ(frame->SendUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 0);
+    frame->RunCommand(32855);
+    EXPECT_EQ(frame->SendUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 1);
+
+    // Turning from the light table runs the main frame's command: the picture window turns its picture.
+    frame->RunCommand(32838);
+    frame->SendUserMessage({UM_ROTATE_FLIP, 3, 0});
+    EXPECT_EQ(journal[WindowKind::Picture].back().message, UM_ROTATE_FLIP);
+    EXPECT_EQ(journal[WindowKind::Picture].back().wParam.toInt(), 3);
+
+    // Column widths go to the picture and folder windows.
+    frame->RunCommand(32867);
+    EXPECT_EQ(journal[WindowKind::Folder].back().message, -32867);
+}
+
+TEST_F(MainFrameTest, PostedSearchResultIsQueuedAndCarriesItsOwnText) {
+    RegisterAll();
+    bool fillWhileOpening = true;
+    frame->SetViewFactory(WindowKind::Picture, [this, &fillWhileOpening] {
+        fillWhileOpening = frame->FillOnOpen();
+        return new FakeView(WindowKind::Picture, journal, 0);
+    });
+    {
+        QString sql = QStringLiteral("SELECT %s FROM Tbl_Bild WHERE BI_Nr=4");
+        frame->PostUserMessage({UM_SHOW_SEARCH_RESULT, sql, 0});
+        sql = QStringLiteral("changed after posting");
+    }
+    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Picture));  // posted: nothing yet
+    QApplication::processEvents();
+    ASSERT_EQ(Received(WindowKind::Picture), std::vector<int>({UM_SHOW_SEARCH_RESULT}));
+    EXPECT_EQ(journal[WindowKind::Picture][0].wParam.toString(),
+              QStringLiteral("SELECT %s FROM Tbl_Bild WHERE BI_Nr=4"));
+    EXPECT_FALSE(fillWhileOpening);
+    EXPECT_TRUE(frame->FillOnOpen());
+}
+
+TEST_F(MainFrameTest, FullScreenEndsWithEscape) {
+    RegisterAll();
+    frame->RunCommand(32771);
+    frame->SendUserMessage({UM_IMAGE_FULLSCREEN, 1, 0});
+    QToolBar* toolBar = frame->findChild<QToolBar*>();
+    EXPECT_FALSE(toolBar->isVisible());
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    ASSERT_TRUE(frame->Windows().IsOpen(WindowKind::Image));
+    EXPECT_TRUE(frame->Windows().Frame(WindowKind::Image)->isMaximized());
+    // A second start of full screen does not toggle the bars back on.
+    frame->SendUserMessage({UM_IMAGE_FULLSCREEN, 2, 0});
+    EXPECT_FALSE(toolBar->isVisible());
+    auto* shortcut = frame->findChild<QShortcut*>();
+    ASSERT_NE(shortcut, nullptr);
+    EXPECT_TRUE(shortcut->isEnabled());
+    emit shortcut->activated();
+    EXPECT_TRUE(toolBar->isVisible());
+    EXPECT_TRUE(frame->statusBar()->isVisible());
+    EXPECT_FALSE(frame->Windows().Frame(WindowKind::Image)->isMaximized());
+    EXPECT_EQ(Received(WindowKind::Image),
+              std::vector<int>({UM_IMAGE_FULLSCREEN, UM_IMAGE_FULLSCREEN, UM_IMAGE_FULLSCREEN_END}));
+}
+
+TEST_F(MainFrameTest, LooksAreStoredAndMarked) {
+    frame->RunCommand(32936);
+    EXPECT_EQ(store.GetInt(QStringLiteral("Misc"), QStringLiteral("GuiLook"), 0), 4);
+    EXPECT_TRUE(frame->CommandActions(32936).first()->isChecked());
+    EXPECT_FALSE(frame->CommandActions(32943).first()->isChecked());
+    frame->RunCommand(32935);
+    EXPECT_EQ(store.GetInt(QStringLiteral("Misc"), QStringLiteral("GuiLook"), 0), 3);
+}
+
+TEST_F(MainFrameTest, HelpAndLogCommandsUseTheLauncher) {
+    test::WriteFile(frame->ProgramFolder() + QStringLiteral("/help/support.html"), "<html/>");
+    CLogFile::GetInstance().SetPath(test::TestHome() + QStringLiteral("/logfile.txt"));
+    frame->RunCommand(32823);
+    frame->RunCommand(32954);
+    frame->SendUserMessage({UM_SHOW_HELP, 10000, 0});
+    ASSERT_EQ(services.launcher.Calls().size(), 2u);
+    EXPECT_TRUE(
+        services.launcher.Calls()[0].arguments.first().endsWith(QStringLiteral("/help/support.html")));
+    EXPECT_EQ(services.launcher.Calls()[1].arguments.first(),
+              test::TestHome() + QStringLiteral("/logfile.txt"));
+}
+
+TEST_F(MainFrameTest, ScreenshotWithMenuOpen) {
+    RegisterAll();
+    frame->RunCommand(32771);
+    QMenu* menu = frame->TopMenu(QStringLiteral("&Datei"));
+    ASSERT_NE(menu, nullptr);
+    menu->popup(frame->mapToGlobal(QPoint(4, frame->menuBar()->height())));
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible());
+    if (!qEnvironmentVariableIsEmpty("ZV_SCREENSHOT_DIR")) {
+        // The window and its open menu, as the user sees them.
+        QImage shot = frame->grab().toImage();
+        QPainter painter(&shot);
+        painter.drawPixmap(frame->mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        shot.save(qEnvironmentVariable("ZV_SCREENSHOT_DIR") + QStringLiteral("/Zelvoria400-main.png"));
+    }
+    menu->hide();
+}
+
+}  // namespace
+}  // namespace zv
