@@ -8,6 +8,7 @@
 #include "CBackup.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
+#include "CRecDatenfeld.h"
 #include "TestFiles.h"
 #include "ZvBinary.h"
 #include "ZvText.h"
@@ -39,6 +40,9 @@ QByteArray Font(const QString& face, int height) {
 
 // Fills every table of the backup with rows whose texts hold what the file format must escape.
 void FillArchive(const QString& path) {
+    CRecDatenfeld fields(path);
+    fields.Open();
+    fields.EnsureStandardRows();
     const auto db = CConnectionRegistry::ForPath(path);
     db->Exec(
         QStringLiteral("INSERT INTO Tbl_Objekt VALUES ('Kamera #1', 4, 7, -1);"
