@@ -170,6 +170,8 @@ CControlMap CDialogBuilder::Build(const CDialogTemplate& tmpl, QWidget* host, co
 
     CControlMap map;
     QButtonGroup* radioGroup = nullptr;
+    // A static text with a mnemonic ("Name &Verzeichnis") moves the focus to the control after it.
+    QLabel* mnemonicLabel = nullptr;
     bool previousWasRadio = false;
     for (const CControlTemplate& c : tmpl.controls) {
         QWidget* widget = custom ? custom(c, host) : nullptr;
@@ -194,6 +196,14 @@ CControlMap CDialogBuilder::Build(const CDialogTemplate& tmpl, QWidget* host, co
             previousWasRadio = true;
         } else {
             previousWasRadio = false;
+        }
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (mnemonicLabel && !label) {
+            mnemonicLabel->setBuddy(widget);
+            mnemonicLabel = nullptr;
+        }
+        if (label && QString(label->text()).remove(QStringLiteral("&&")).contains(QLatin1Char('&'))) {
+            mnemonicLabel = label;
         }
         map.Insert(c.id, widget);
     }

@@ -51,6 +51,8 @@ TEST_F(DirSelect, HomeFolderIsTheFirstRootAndSlashFollows) {
     EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("/"));
     test::ExpectControlsInside(dialog);
     EXPECT_EQ(dialog.Item<QLineEdit>(10001)->maxLength(), 200);
+    dialog.show();
+    test::SaveScreenshot(&dialog, QStringLiteral("CDiaDirSelect"));
 }
 
 TEST_F(DirSelect, OpensAlongThePathWithExactLetterCase) {

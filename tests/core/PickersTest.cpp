@@ -48,6 +48,8 @@ TEST(Calendar, PickingADateReturnsItsDayNumber) {
     dialog.SetDayNumber(45000);
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
         EXPECT_EQ(Calendar(d)->selectedDate(), CDiaCalendar::DateOf(45000));
+        test::ExpectControlsInside(d);
+        test::SaveScreenshot(&d, QStringLiteral("CDiaCalendar"));
         Calendar(d)->setSelectedDate(QDate(2024, 2, 29));
         Click(d, IDOK);
     });
@@ -116,6 +118,7 @@ TEST(MarkedOrAll, KindsChooseCaptionQuestionAndHelpTopic) {
         test::RunModal(dialog, [&](CDialogBase& d) {
             EXPECT_EQ(d.windowTitle(), c.caption) << c.kind;
             EXPECT_EQ(d.GetDlgItemText(1844), c.question) << c.kind;
+            if (c.kind == 6) test::SaveScreenshot(&d, QStringLiteral("CDiaBildChangeType"));
             QTest::keyClick(&d, Qt::Key_F1);
             Click(d, IDCANCEL);
         });

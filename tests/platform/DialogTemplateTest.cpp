@@ -109,6 +109,21 @@ TEST(DialogTemplate, RadioGroupsAreIndependent) {
     EXPECT_TRUE(dialog.IsDlgButtonChecked(1031));
 }
 
+TEST(DialogTemplate, MnemonicOfAStaticTextLeadsToTheNextControl) {
+    const char* text = R"(DIALOG 301 "Probe" 100 60
+LTEXT 1 "Name &Verzeichnis" 5 5 80 8
+LTEXT 2 "Fisch && Fleisch" 5 15 80 8
+EDITTEXT 3 "" 5 25 80 12
+LTEXT 4 "Ohne" 5 40 80 8
+EDITTEXT 5 "" 5 45 80 12
+)";
+    CDialogBase dialog(CDialogTemplate::Parse(QString::fromUtf8(text), "mnemonic"));
+    dialog.Create();
+    EXPECT_EQ(dialog.Item<QLabel>(1)->buddy(), dialog.GetDlgItem(3));
+    EXPECT_EQ(dialog.Item<QLabel>(2)->buddy(), nullptr);
+    EXPECT_EQ(dialog.Item<QLabel>(4)->buddy(), nullptr);
+}
+
 TEST(DialogTemplate, DoModalReturnsTheButtonThatEndedIt) {
     struct Case {
         int button;
