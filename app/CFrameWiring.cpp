@@ -1,5 +1,6 @@
 #include "CFrameWiring.h"
 
+#include "BackupCommands.h"
 #include "CAppData.h"
 #include "CFormBild.h"
 #include "CMainFrame.h"
@@ -34,10 +35,18 @@ void WireOptionPages(CMainFrame& frame, CAppData& appData) {
     });
 }
 
+void WireBackup(CMainFrame& frame, CAppData& appData) {
+    frame.SetCommandHandler(32956, [&frame, &appData] { RunBackupRestore(frame, appData); });
+    frame.SetCommandHandler(32790, [&frame, &appData] { RunLegacyBackup(frame, appData); });
+    frame.SetCommandHandler(32791, [&frame, &appData] { RunLegacyRestore(frame, appData); });
+    frame.SetCommandHandler(32806, [&frame, &appData] { RunLegacyBackupSetup(frame, appData); });
+}
+
 }  // namespace
 
 void WireFrame(CMainFrame& frame, CAppData& appData) {
     WireOptionPages(frame, appData);
+    WireBackup(frame, appData);
     // The folder window runs its own bulk change when it is the active window; otherwise the command works
     // on the picture window's list.
     frame.SetCommandHandler(

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -255,6 +256,56 @@ TEST_F(FrameWiringTest, SwitchingThumbnailsOffClosesTheLightTable) {
         EXPECT_EQ(m_appData->GetOptionThumb().GetOn(), on ? 1 : 0);
         EXPECT_EQ(m_frame->Windows().IsOpen(WindowKind::LightTable), on);
     }
+}
+
+TEST_F(FrameWiringTest, BackupCommandsOpenTheirDialogs) {
+    const struct {
+        int command;
+        const char* dialog;
+        QStringList messages;  // shown after the dialog was closed
+    } cases[] = {
+        {32956, "CDiaBackupRestore", {}},
+        {32806, "CDiaBackupSetup", {}},
+        {32791, "CDiaRestore", {"Der Restore wurde abgebrochen !"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(m_frame->IsCommandEnabled(c.command)) << c.dialog;
+        m_services.messageBoxes.Clear();
+        QString shown;
+        test::WhenModal([&shown](CDialogBase& dialog) {
+            shown = dialog.objectName();
+            dialog.Item<QPushButton>(IDCANCEL)->click();
+        });
+        m_frame->RunCommand(c.command);
+        EXPECT_EQ(shown, QString::fromLatin1(c.dialog));
+        EXPECT_EQ(m_services.messageBoxes.Texts(), c.messages) << c.dialog;
+    }
+}
+
+TEST_F(FrameWiringTest, LegacyBackupWritesTheBackupFileBeforeTheVolumes) {
+    const QString temp = test::MakeTempFolder(QStringLiteral("tmp"));
+    qputenv("TMPDIR", temp.toLocal8Bit());
+    const QString backupFile = temp + QStringLiteral("/ZELVORIA.BAK");
+    m_appData->GetOptionBackup().SetDrive(test::MakeTempFolder(QStringLiteral("volume")));
+
+    m_services.messageBoxes.Answer(IDNO);
+    m_frame->RunCommand(32790);
+    EXPECT_FALSE(QFile::exists(backupFile));
+
+    m_services.messageBoxes.Clear();
+    m_services.messageBoxes.Answer(IDYES);
+    QString shown;
+    test::WhenModal([&shown, &backupFile](CDialogBase& dialog) {
+        shown = dialog.objectName();
+        EXPECT_TRUE(QFile::exists(backupFile));
+        dialog.Item<QPushButton>(IDCANCEL)->click();
+    });
+    m_frame->RunCommand(32790);
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(shown, QStringLiteral("CDiaBackup"));
+    EXPECT_EQ(m_services.messageBoxes.Texts(),
+              (QStringList{"Wollen Sie wirklich eine Datensicherung erstellen ?",
+                           "Das Backup wurde abgebrochen !"}));
 }
 
 TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {

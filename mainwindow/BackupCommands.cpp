@@ -1,0 +1,97 @@
+#include "BackupCommands.h"
+
+#include "CAppData.h"
+#include "CBackup.h"
+#include "CDbException.h"
+#include "CDiaBackup.h"
+#include "CDiaBackupRestore.h"
+#include "CDiaBackupSetup.h"
+#include "CDiaRestore.h"
+#include "CFileSDF.h"
+#include "CMainFrame.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kCmdBackupRestore = 32956;
+constexpr int kCmdLegacyRestore = 32791;
+
+void Inform(CMainFrame& frame, int textId, unsigned icon) {
+    ZvMessageBox(&frame, LoadString(textId), LoadString(143), MB_OK | icon);
+}
+
+void ShowFailure(CMainFrame& frame, const QString& what) {
+    ZvMessageBox(&frame, what, LoadString(57344), MB_OK | MB_ICONERROR);
+}
+
+// The volume dialogs start on the stored drive, "A:" when none is stored.
+QString BackupDrive(CAppData& appData) {
+    const QString drive = appData.GetOptionBackup().GetDrive();
+    return drive.isEmpty() ? LoadString(275) : drive;
+}
+
+}  // namespace
+
+void RunBackupRestore(CMainFrame& frame, CAppData& appData) {
+    CDiaBackupRestore dialog(appData.GetDatabasePath(), appData.GetSettingsStore(), &frame);
+    dialog.DoModal();
+    // The dialog may have stored another default folder.
+    appData.GetOptionBackup().Load(appData.GetSettingsStore());
+    if (dialog.IsRestored()) frame.CloseWindowsAfter(kCmdBackupRestore);
+}
+
+void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
+    if (ZvMessageBox(&frame, LoadString(256), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    // Without a fresh backup file the volumes would receive an older one: a failed backup ends here.
+    try {
+        CBackup backup;
+        if (backup.Backup(appData.GetDatabasePath(), QString()) != CBackup::kWritten) {
+            ShowFailure(frame, backup.ErrorText());
+            return;
+        }
+    } catch (const CDbException& e) {
+        ShowFailure(frame, e.Message());
+        return;
+    } catch (const CFileException& e) {
+        ShowFailure(frame, QString::fromUtf8(e.what()));
+        return;
+    }
+    CDiaBackup dialog(&frame);
+    dialog.SetFilePath(CBackup::GetDefaultPath());
+    dialog.SetTargetPath(BackupDrive(appData));
+    if (dialog.DoModal() == IDOK)
+        Inform(frame, 281, MB_ICONINFORMATION);
+    else
+        Inform(frame, 286, MB_ICONWARNING);
+}
+
+void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
+    CDiaRestore dialog(&frame);
+    dialog.SetFilePath(CBackup::GetDefaultPath());
+    dialog.SetSourcePath(BackupDrive(appData));
+    if (dialog.DoModal() != IDOK) {
+        Inform(frame, 287, MB_ICONWARNING);
+        return;
+    }
+    frame.CloseWindowsAfter(kCmdLegacyRestore);
+    try {
+        CBackup backup;
+        const int result = backup.Restore(appData.GetDatabasePath(), QString());
+        Inform(frame, result == CBackup::kRestored ? 285 : 520, MB_ICONINFORMATION);
+    } catch (const CDbException& e) {
+        ShowFailure(frame, e.Message());
+    } catch (const CFileException& e) {
+        ShowFailure(frame, QString::fromUtf8(e.what()));
+    }
+}
+
+void RunLegacyBackupSetup(CMainFrame& frame, CAppData& appData) {
+    CDiaBackupSetup dialog(appData.GetSettingsStore(), &frame);
+    if (dialog.DoModal() == IDOK) appData.GetOptionBackup().Load(appData.GetSettingsStore());
+}
+
+}  // namespace zv
