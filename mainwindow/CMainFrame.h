@@ -58,6 +58,8 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     // Start-up entry points.
     void ResetWindowLayout();
     void OpenWindowsAtStart();
+    // Runs the About box modally unless the user switched it off at start.
+    void ShowAboutAtStart();
 
     // The hub.
     qintptr SendUserMessage(const CUserMessage& message) override;
