@@ -479,6 +479,35 @@ void CMainFrame::ShowAboutAtStart() {
     about.DoModal();
 }
 
+void CMainFrame::RunNavigatorChoice(int choice) {
+    static const std::vector<std::vector<int>> commands = {{32771, 32845}, {32771, 32843}, {32771},
+                                                           {32771, 32884}, {32782},        {32786}};
+    if (choice < 0 || choice >= static_cast<int>(commands.size())) return;
+    for (int id : commands[choice]) RunCommand(id);
+}
+
+void CMainFrame::CloseWindowsAfter(int commandId) {
+    using K = WindowKind;
+    std::vector<WindowKind> kinds;
+    switch (commandId) {
+        case 32791:  // legacy restore
+        case 32868:  // text import
+        case 32902:  // date copy
+            kinds = {K::LightTable, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image, K::Folder};
+            break;
+        case 32870:  // choice of database
+            kinds = {K::LightTable, K::Image, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Folder};
+            break;
+        case 32802:  // initialise
+        case 32956:  // backup and restore
+            kinds = {K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image};
+            break;
+        default:
+            break;
+    }
+    for (WindowKind kind : kinds) m_router.CloseWindow(kind, true);
+}
+
 qintptr CMainFrame::SendUserMessage(const CUserMessage& message) {
     const qintptr result = m_router.Dispatch(message);
     m_endFullScreen->setEnabled(m_router.IsFullScreen());

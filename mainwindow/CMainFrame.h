@@ -60,6 +60,11 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     void OpenWindowsAtStart();
     // Runs the About box modally unless the user switched it off at start.
     void ShowAboutAtStart();
+    // Carries out the operation chosen in the navigator (0-5).
+    void RunNavigatorChoice(int choice);
+    // Closes the windows that a database-wide change made by command commandId leaves stale (restore,
+    // initialise, text import, choice of database, date copy, backup and restore); the quick search stays.
+    void CloseWindowsAfter(int commandId);
 
     // The hub.
     qintptr SendUserMessage(const CUserMessage& message) override;

@@ -364,6 +364,39 @@ TEST_F(MainFrameTest, FullScreenEndsWithEscape) {
               std::vector<int>({UM_IMAGE_FULLSCREEN, UM_IMAGE_FULLSCREEN, UM_IMAGE_FULLSCREEN_END}));
 }
 
+TEST_F(MainFrameTest, WindowsClosedAfterDatabaseWideChanges) {
+    RegisterAll();
+    struct Case {
+        int command;
+        std::vector<WindowKind> open;
+    } cases[] = {
+        {32956, {WindowKind::QuickSearch, WindowKind::Folder}},
+        {32802, {WindowKind::QuickSearch, WindowKind::Folder}},
+        {32870, {WindowKind::QuickSearch}},
+        {32791, {WindowKind::QuickSearch}},
+        {32902, {WindowKind::QuickSearch}},
+    };
+    for (const Case& c : cases) {
+        for (WindowKind kind : kAllWindowKinds) frame->OpenWindow(kind);
+        frame->CloseWindowsAfter(c.command);
+        std::vector<WindowKind> open;
+        for (WindowKind kind : kAllWindowKinds)
+            if (frame->Windows().IsOpen(kind)) open.push_back(kind);
+        EXPECT_EQ(open, c.open) << c.command;
+    }
+}
+
+TEST_F(MainFrameTest, NavigatorChoicesRunTheirCommands) {
+    RegisterAll();
+    std::vector<int> run;
+    for (int id : {32845, 32843, 32884, 32786})
+        frame->SetCommandHandler(id, [&run, id] { run.push_back(id); });
+    for (int choice = 0; choice < 7; ++choice) frame->RunNavigatorChoice(choice);
+    EXPECT_EQ(run, std::vector<int>({32845, 32843, 32884, 32786}));
+    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Picture));
+    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Keyword));
+}
+
 TEST_F(MainFrameTest, LooksAreStoredAndMarked) {
     frame->RunCommand(32936);
     EXPECT_EQ(store.GetInt(QStringLiteral("Misc"), QStringLiteral("GuiLook"), 0), 4);
