@@ -8,8 +8,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -121,7 +123,8 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_area(new QMdiArea(this)),
       m_windows(m_area, store),
       m_router(m_windows, *this),
-      m_hubScope(this) {
+      m_hubScope(this),
+      m_printer(std::make_unique<QPrinter>()) {
     setObjectName(GetWindowClassName());
     setWindowTitle(LoadString(128));
     setCentralWidget(m_area);
@@ -335,6 +338,7 @@ bool CMainFrame::IsBuiltInCommand(int id) const {
         case 32822:
         case 32823:
         case 32954:
+        case 57606:
         case 57664:
         case 57665:
         case 57680:
@@ -419,6 +423,11 @@ bool CMainFrame::RunBuiltInCommand(int id) {
             CDiaAbout about(m_store, this);
             about.SetProgramFolder(m_programFolder);
             about.DoModal();
+            break;
+        }
+        case 57606: {
+            QPageSetupDialog setup(m_printer.get(), this);
+            setup.exec();
             break;
         }
         case 57665:

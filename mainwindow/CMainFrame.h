@@ -13,6 +13,7 @@
 class QAction;
 class QMdiArea;
 class QMenu;
+class QPrinter;
 class QShortcut;
 class QToolBar;
 
@@ -77,6 +78,8 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     void OnLook(int commandId);
 
     CSettingsStore& Store() { return m_store; }
+    // The printer that the printer setup configures and the print commands use.
+    QPrinter& Printer() { return *m_printer; }
     const QString& ProgramFolder() const { return m_programFolder; }
 
   protected:
@@ -107,6 +110,7 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     };
     QHash<int, Handler> m_handlers;
     bool m_fillOnOpen = true;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 }  // namespace zv
