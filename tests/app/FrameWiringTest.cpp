@@ -329,8 +329,10 @@ TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {
         store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
         store.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"), wrongVersion);
         CZelvoria2App app(std::make_unique<NoVault>());
+        // The start opens the picture window first, whose list pumps the event queue: wait for the page
+        // itself rather than for the first modal dialog.
         QString shown;
-        test::WhenModal([&](CDialogBase& page) {
+        WhenModalNamed(QStringLiteral("CDiaOptionDatabase"), [&](CDialogBase& page) {
             shown = page.objectName();
             page.SetDlgItemText(1424, good);
             page.Item<QPushButton>(c.button)->click();
