@@ -1,5 +1,6 @@
 #include "CFieldName.h"
 
+#include "CAppData.h"
 #include "CStringTable.h"
 
 namespace zv {
@@ -20,7 +21,10 @@ constexpr int kDigitalImageId = 1058;
 
 }  // namespace
 
-CFieldName::CFieldName() = default;
+CFieldName::CFieldName() {
+    if (CAppData* appData = CAppData::Installed())
+        m_showCountryState = appData->GetOptionMisc().GetShowCountryState();
+}
 
 int CFieldName::NameId(std::uint32_t fieldNumber) const {
     if (fieldNumber == 51) return m_showCountryState ? 854 : 856;

@@ -10,7 +10,9 @@ namespace {
 const QString kBinaryPrefix = QStringLiteral("hex:");
 }
 
-CSettingsStore::CSettingsStore(const QString& profileName) { SetProfileName(profileName); }
+CSettingsStore::CSettingsStore(const QString& profileName) {
+    SetProfileName(profileName);
+}
 
 CSettingsStore::~CSettingsStore() = default;
 
@@ -19,7 +21,9 @@ QString CSettingsStore::ProfilePath(const QString& profileName) {
     return base + QStringLiteral("/Wendrol/") + profileName + QStringLiteral(".conf");
 }
 
-bool CSettingsStore::ProfileExists(const QString& profileName) { return QFileInfo::exists(ProfilePath(profileName)); }
+bool CSettingsStore::ProfileExists(const QString& profileName) {
+    return QFileInfo::exists(ProfilePath(profileName));
+}
 
 void CSettingsStore::SetProfileName(const QString& profileName) {
     m_profileName = profileName;
@@ -43,7 +47,8 @@ int CSettingsStore::GetInt(const QString& section, const QString& key, int defau
     return ok ? number : defaultValue;
 }
 
-QString CSettingsStore::GetString(const QString& section, const QString& key, const QString& defaultValue) const {
+QString CSettingsStore::GetString(const QString& section, const QString& key,
+                                  const QString& defaultValue) const {
     const QVariant value = m_settings->value(FullKey(section, key));
     return value.isValid() ? value.toString() : defaultValue;
 }
@@ -87,6 +92,7 @@ void CSettingsStore::RemoveSection(const QString& section) {
 }
 
 void CSettingsStore::Flush() {
+    if (m_batchDepth > 0) return;
     QDir().mkpath(QFileInfo(FilePath()).absolutePath());
     m_settings->sync();
 }

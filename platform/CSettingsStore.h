@@ -9,13 +9,29 @@ class QSettings;
 namespace zv {
 
 // The settings profile: one INI file per profile name under $XDG_CONFIG_HOME/Wendrol, the stand-in for
-// the registry key HKCU\Software\Wendrol\<profile>. Every put is on disk when it returns.
+// the registry key HKCU\Software\Wendrol\<profile>. Every put is on disk when it returns, except inside
+// a CBatch, whose end writes them all at once.
 class CSettingsStore {
-public:
+  public:
     explicit CSettingsStore(const QString& profileName = QStringLiteral("Zelvoria4"));
     ~CSettingsStore();
     CSettingsStore(const CSettingsStore&) = delete;
     CSettingsStore& operator=(const CSettingsStore&) = delete;
+
+    // Holds the writes back while it lives (batches nest); a settings group's Save writes many values,
+    // and writing the file once per value would make saving all settings take seconds.
+    class CBatch {
+      public:
+        explicit CBatch(CSettingsStore& store) : m_store(store) { ++m_store.m_batchDepth; }
+        ~CBatch() {
+            if (--m_store.m_batchDepth == 0) m_store.Flush();
+        }
+        CBatch(const CBatch&) = delete;
+        CBatch& operator=(const CBatch&) = delete;
+
+      private:
+        CSettingsStore& m_store;
+    };
 
     // Switches to another profile (the take-over of a previous version reads "Zelvoria 2.8").
     void SetProfileName(const QString& profileName);
@@ -29,7 +45,8 @@ public:
     bool Contains(const QString& section, const QString& key) const;
     // The stored number; the default when the value is missing or is not a whole number.
     int GetInt(const QString& section, const QString& key, int defaultValue) const;
-    QString GetString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    QString GetString(const QString& section, const QString& key,
+                      const QString& defaultValue = QString()) const;
     // The stored bytes; empty when missing.
     QByteArray GetBinary(const QString& section, const QString& key) const;
     QStringList Keys(const QString& section) const;
@@ -40,12 +57,13 @@ public:
     void Remove(const QString& section, const QString& key);
     void RemoveSection(const QString& section);
 
-private:
+  private:
     QString FullKey(const QString& section, const QString& key) const;
     void Flush();
 
     QString m_profileName;
     std::unique_ptr<QSettings> m_settings;
+    int m_batchDepth = 0;
 };
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "CSettingsStore.h"
@@ -20,14 +21,41 @@ TEST(SettingsStore, RoundTripsNumbersTextsAndBinaryValuesThroughTheFile) {
     }
     CSettingsStore reread;
     EXPECT_EQ(reread.GetInt(QStringLiteral("BildNr"), QStringLiteral("Length"), 0), 8);
-    EXPECT_EQ(reread.GetString(QStringLiteral("Misc"), QStringLiteral("Path")), QStringLiteral("/home/ä/Bilder"));
-    EXPECT_EQ(reread.GetBinary(QStringLiteral("Print"), QStringLiteral("Font")), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(reread.GetString(QStringLiteral("Misc"), QStringLiteral("Path")),
+              QStringLiteral("/home/ä/Bilder"));
+    EXPECT_EQ(reread.GetBinary(QStringLiteral("Print"), QStringLiteral("Font")),
+              QByteArray("\x00\x01\xff", 3));
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(SettingsStore, ABatchWritesTheFileWhenItsLastLevelEnds) {
+    CSettingsStore store;
+    store.PutInt(QStringLiteral("A"), QStringLiteral("Before"), 1);
+    {
+        const CSettingsStore::CBatch outer(store);
+        {
+            const CSettingsStore::CBatch inner(store);
+            store.PutInt(QStringLiteral("A"), QStringLiteral("Held"), 2);
+        }
+        store.PutString(QStringLiteral("A"), QStringLiteral("AlsoHeld"), QStringLiteral("x"));
+        EXPECT_EQ(store.GetInt(QStringLiteral("A"), QStringLiteral("Held"), 0), 2);
+        EXPECT_FALSE(FileBytes(store.FilePath()).contains("Held"));
+    }
+    const QByteArray written = FileBytes(store.FilePath());
+    EXPECT_TRUE(written.contains("Held=2"));
+    EXPECT_TRUE(written.contains("AlsoHeld=x"));
+    EXPECT_TRUE(written.contains("Before=1"));
 }
 
 TEST(SettingsStore, MissingOrMalformedValuesGiveTheDefault) {
     CSettingsStore store;
     EXPECT_EQ(store.GetInt(QStringLiteral("X"), QStringLiteral("Y"), 42), 42);
-    EXPECT_EQ(store.GetString(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(store.GetString(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("d")),
+              QStringLiteral("d"));
     EXPECT_TRUE(store.GetBinary(QStringLiteral("X"), QStringLiteral("Y")).isEmpty());
     store.PutString(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("12abc"));
     EXPECT_EQ(store.GetInt(QStringLiteral("X"), QStringLiteral("Y"), 7), 7);
@@ -44,7 +72,8 @@ TEST(SettingsStore, ProfilesAreSeparateAndSwitchable) {
     EXPECT_FALSE(store.Contains(QStringLiteral("Database"), QStringLiteral("DBName010")));
     store.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"), QStringLiteral("/neu.db"));
     store.SetProfileName(QStringLiteral("Zelvoria 2.8"));
-    EXPECT_EQ(store.GetString(QStringLiteral("Database"), QStringLiteral("DBName010")), QStringLiteral("/alt.db"));
+    EXPECT_EQ(store.GetString(QStringLiteral("Database"), QStringLiteral("DBName010")),
+              QStringLiteral("/alt.db"));
 }
 
 TEST(SettingsStore, FontsAndColoursKeepTheirByteLayout) {
@@ -55,7 +84,7 @@ TEST(SettingsStore, FontsAndColoursKeepTheirByteLayout) {
     font.faceName = QStringLiteral("Arial Überbreit");
     const QByteArray bytes = font.ToBytes();
     ASSERT_EQ(bytes.size(), 60);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xF3);  // -13 little-endian
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xF3);   // -13 little-endian
     EXPECT_EQ(static_cast<unsigned char>(bytes[16]), 0xBC);  // 700 = 0x2BC
     EXPECT_EQ(bytes[20], 1);
     EXPECT_EQ(static_cast<unsigned char>(bytes[28 + 6]), 0xDC);  // "Ü" in code page 1252

@@ -1,0 +1,85 @@
+#include "BulkChangeLists.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include "CSqliteDatabase.h"
+#include "CStringTable.h"
+#include "ZvText.h"
+
+namespace zv::BulkChangeLists {
+
+namespace {
+
+void AddFixed(QComboBox* combo, std::initializer_list<std::pair<int, int>> entries) {
+    combo->clear();
+    for (const auto& [stringId, code] : entries) combo->addItem(LoadString(stringId), code);
+    combo->setCurrentIndex(0);
+}
+
+}  // namespace
+
+void FillObjectCombo(CSqliteDatabase& db, QComboBox* combo, int objectType, bool withEmpty) {
+    combo->clear();
+    if (withEmpty) combo->addItem(QString(), 0);
+    CSqliteStatement select =
+        db.Prepare(QStringLiteral("SELECT OB_Name, OB_Nummer FROM Tbl_Objekt WHERE OB_Typ=? ORDER BY rowid"));
+    select.BindInt(1, objectType);
+    while (select.Step()) combo->addItem(select.ColumnText(0), select.ColumnInt(1));
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+void FillSubObjectCombo(CSqliteDatabase& db, QComboBox* combo, int parent) {
+    combo->clear();
+    combo->addItem(QString(), 0);
+    CSqliteStatement select = db.Prepare(QStringLiteral(
+        "SELECT OB_Name, OB_Nummer FROM Tbl_Objekt WHERE OB_Typ=19 AND OB_Parent=? ORDER BY rowid"));
+    select.BindInt(1, parent);
+    while (select.Step()) combo->addItem(select.ColumnText(0), select.ColumnInt(1));
+    combo->setCurrentIndex(0);
+}
+
+void FillMediumCombo(CSqliteDatabase& db, QComboBox* combo) {
+    combo->clear();
+    combo->addItem(LoadString(826), 0);
+    CSqliteStatement select =
+        db.Prepare(QStringLiteral("SELECT ME_Name, ME_Path, ME_Nr FROM Tbl_Medium ORDER BY rowid"));
+    while (select.Step()) {
+        combo->addItem(QStringLiteral("%1 (%2)").arg(select.ColumnText(0), select.ColumnText(1)),
+                       select.ColumnInt(2));
+    }
+    combo->setCurrentIndex(0);
+}
+
+void FillKeywordList(CSqliteDatabase& db, QListWidget* list) {
+    list->clear();
+    CSqliteStatement select =
+        db.Prepare(QStringLiteral("SELECT ST_Name, ST_Nummer FROM Tbl_Stichwort ORDER BY rowid"));
+    while (select.Step()) {
+        auto* item = new QListWidgetItem(select.ColumnText(0), list);
+        item->setData(Qt::UserRole, select.ColumnInt(1));
+    }
+}
+
+int ObjectParent(CSqliteDatabase& db, int objectNr) {
+    CSqliteStatement select =
+        db.Prepare(QStringLiteral("SELECT OB_Parent FROM Tbl_Objekt WHERE OB_Nummer=?"));
+    select.BindInt(1, objectNr);
+    return select.Step() ? select.ColumnInt(0) : -1;
+}
+
+void FillFormatCombo(QComboBox* combo) {
+    AddFixed(combo, {{160, 0}, {162, 2}, {161, 1}, {836, 3}});
+}
+
+void FillQualityCombo(QComboBox* combo) {
+    AddFixed(combo, {{225, 0}, {226, 1}, {227, 2}, {228, 3}, {229, 4}});
+}
+
+void FillNumberCombo(QComboBox* combo) {
+    combo->clear();
+    for (int n = 1; n <= 10; ++n) combo->addItem(FormatC("%02d", n), n);
+    combo->setCurrentIndex(-1);
+}
+
+}  // namespace zv::BulkChangeLists

@@ -1,0 +1,62 @@
+#include "CBulkChangePage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "CCtrlItem.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+CBulkChangePage::CBulkChangePage(const QString& templateName, CSqliteDatabase& db, QWidget* parent)
+    : CDialogBase(templateName, parent), m_db(db) {
+    setWindowFlags(Qt::Widget);
+}
+
+void CBulkChangePage::AddRow(int checkId, const QList<int>& controlIds) {
+    m_rows.append(CRow{checkId, controlIds});
+}
+
+void CBulkChangePage::ConnectRows() {
+    for (const CRow& row : m_rows) {
+        if (auto* box = Item<QCheckBox>(row.checkId)) {
+            connect(box, &QCheckBox::toggled, this, [this, row] { EnableRow(row, true); });
+        }
+        EnableRow(row, false);
+    }
+}
+
+void CBulkChangePage::EnableRow(const CRow& row, bool focus) {
+    const bool on = IsDlgButtonChecked(row.checkId);
+    for (int id : row.controlIds) EnableDlgItem(id, on);
+    if (focus && on && !row.controlIds.isEmpty()) GotoDlgCtrl(row.controlIds.first());
+}
+
+void CBulkChangePage::LimitText(int editId, int maxLength) {
+    if (auto* edit = Item<QLineEdit>(editId)) edit->setMaxLength(maxLength);
+}
+
+int CBulkChangePage::ComboData(int comboId) const {
+    return CCtrlItem::GetComboSelectedData(Item<QComboBox>(comboId));
+}
+
+bool CBulkChangePage::Refuse(int messageId, int controlId) {
+    ZvMessageBox(this, LoadString(messageId), LoadString(143), MB_OK | MB_ICONINFORMATION);
+    GotoDlgCtrl(controlId);
+    return false;
+}
+
+void CBulkChangePage::OnOK() {
+    if (auto* holder = qobject_cast<QDialog*>(parentWidget() ? parentWidget()->window() : nullptr))
+        holder->accept();
+}
+
+void CBulkChangePage::OnCancel() {
+    if (auto* holder = qobject_cast<QDialog*>(parentWidget() ? parentWidget()->window() : nullptr))
+        holder->reject();
+}
+
+}  // namespace zv

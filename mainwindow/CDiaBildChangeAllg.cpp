@@ -1,0 +1,213 @@
+#include "CDiaBildChangeAllg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "BulkChangeChecks.h"
+#include "BulkChangeLists.h"
+#include "CCtrlItem.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "PictureFieldFormats.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+constexpr int kMaxText = 255;
+}
+
+CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
+    : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg"), db, parent) {}
+
+bool CDiaBildChangeAllg::OnInitDialog() {
+    BulkChangeLists::FillFormatCombo(Item<QComboBox>(1458));
+    BulkChangeLists::FillQualityCombo(Item<QComboBox>(1095));
+    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1474), 9, true);
+    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1906), 20, true);
+    BulkChangeLists::FillKeywordList(m_db, Item<QListWidget>(1731));
+    LimitText(1450, 15);
+    LimitText(1020, 12);
+    LimitText(1021, 30);
+    LimitText(1456, kMaxText);
+    LimitText(1457, kMaxText);
+    for (int edit : {1908, 1907, 1572}) LimitText(edit, 12);
+    LimitText(1732, 50);
+
+    AddRow(1697, {1450});
+    AddRow(1698, {1020});
+    AddRow(1699, {1021});
+    AddRow(1718, {1456});
+    AddRow(1586, m_showCountryState ? QList<int>{1905, 1904} : QList<int>{1904});
+    AddRow(1587, {1457});
+    AddRow(1717, {1580});
+    AddRow(1720, {1458});
+    AddRow(1721, {1095});
+    AddRow(1722, {1474});
+    AddRow(1928, {1906});
+    AddRow(1929, {1908});
+    AddRow(1930, {1907});
+    AddRow(1700, {1572});
+    AddRow(1736, {1732, 1715, 1731, 1733, 1097, 1100, 1868, 1866, 1867});
+    ConnectRows();
+    // New objects and keywords, and keywords from the keyword tree or another picture, need the catalog.
+    for (int button : {1723, 1912, 1724, 1725, 1734, 1735, 1737}) EnableDlgItem(button, false);
+    CheckDlgButton(1866, true);
+    PrepareCountryAndState();
+
+    auto* search = Item<QLineEdit>(1732);
+    connect(search, &QLineEdit::textChanged, this, &CDiaBildChangeAllg::SearchKeyword);
+    connect(search, &QLineEdit::returnPressed, this, [this, search] {
+        AddSelectedKeyword();
+        search->clear();
+        search->setFocus();
+    });
+    connect(Item<QListWidget>(1731), &QListWidget::itemDoubleClicked, this, [this] { AddSelectedKeyword(); });
+    connect(Item<QListWidget>(1715), &QListWidget::itemDoubleClicked, this,
+            [this] { RemoveSelectedKeyword(); });
+    return true;
+}
+
+void CDiaBildChangeAllg::PrepareCountryAndState() {
+    auto* upper = Item<QComboBox>(1905);
+    auto* lower = Item<QComboBox>(1904);
+    BulkChangeLists::FillObjectCombo(m_db, upper, 18, true);
+    if (m_showCountryState) {
+        SetDlgItemText(1586, QStringLiteral("Bundesstaat,\nLand"));
+        lower->clear();
+        connect(upper, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
+            BulkChangeLists::FillSubObjectCombo(m_db, lower, CCtrlItem::GetComboSelectedData(upper));
+        });
+        return;
+    }
+    SetDlgItemText(1586, LoadString(887));
+    // The district follows the municipality: it is shown, never chosen.
+    EnableDlgItem(1905, false);
+    BulkChangeLists::FillObjectCombo(m_db, lower, 19, true);
+    connect(lower, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
+        const int municipality = CCtrlItem::GetComboSelectedData(lower);
+        CCtrlItem::SelectComboByData(
+            upper, municipality < 0 ? -1 : BulkChangeLists::ObjectParent(m_db, municipality));
+    });
+}
+
+void CDiaBildChangeAllg::OnCommand(int id) {
+    switch (id) {
+        case 1733:
+            AddSelectedKeyword();
+            break;
+        case 1097:
+            RemoveSelectedKeyword();
+            break;
+        case 1100:
+            ClearKeywords();
+            break;
+        default:
+            break;
+    }
+}
+
+void CDiaBildChangeAllg::SearchKeyword(const QString& text) {
+    auto* all = Item<QListWidget>(1731);
+    all->setCurrentRow(-1);
+    all->clearSelection();
+    if (text.isEmpty()) return;
+    for (int row = 0; row < all->count(); ++row) {
+        if (all->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
+            all->setCurrentRow(row);
+            all->scrollToItem(all->item(row));
+            return;
+        }
+    }
+}
+
+void CDiaBildChangeAllg::AddSelectedKeyword() {
+    auto* all = Item<QListWidget>(1731);
+    QListWidgetItem* selected = all->currentItem();
+    if (!selected || !selected->isSelected()) {
+        ZvMessageBox(this, LoadString(156), LoadString(143), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    auto* chosen = Item<QListWidget>(1715);
+    for (int row = 0; row < chosen->count(); ++row) {
+        if (chosen->item(row)->text() == selected->text()) return;
+    }
+    auto* item = new QListWidgetItem(selected->text(), chosen);
+    item->setData(Qt::UserRole, selected->data(Qt::UserRole));
+}
+
+void CDiaBildChangeAllg::RemoveSelectedKeyword() {
+    auto* chosen = Item<QListWidget>(1715);
+    QListWidgetItem* selected = chosen->currentItem();
+    if (!selected || !selected->isSelected()) {
+        ZvMessageBox(this, LoadString(346), LoadString(143), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    delete selected;
+}
+
+void CDiaBildChangeAllg::ClearKeywords() {
+    auto* chosen = Item<QListWidget>(1715);
+    if (chosen->count() == 0) return;
+    if (ZvMessageBox(this, LoadString(157), LoadString(140), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        chosen->clear();
+}
+
+QString CDiaBildChangeAllg::TrimmedText(int editId) {
+    const QString text = GetDlgItemText(editId).trimmed();
+    SetDlgItemText(editId, text);
+    return text;
+}
+
+bool CDiaBildChangeAllg::Validate() {
+    const QString date = TrimmedText(1450);
+    const QString time = TrimmedText(1020);
+    const QString x = TrimmedText(1907);
+    const QString y = TrimmedText(1908);
+    const QString height = TrimmedText(1572);
+    if (IsChecked(1697) && !IsDateTextOrEmpty(date)) return Refuse(841, 1450);
+    if (IsChecked(1698) && !IsTimeTextOrEmpty(time)) return Refuse(842, 1020);
+    if (IsChecked(1930) && !IsDecimalTextOrEmpty(x)) return Refuse(884, 1907);
+    if (IsChecked(1929) && !IsDecimalTextOrEmpty(y)) return Refuse(884, 1908);
+    if (IsChecked(1700) && !IsDecimalTextOrEmpty(height)) return Refuse(342, 1572);
+    return true;
+}
+
+void CDiaBildChangeAllg::PutValues(CBildChangeValues& values) const {
+    if (IsChecked(1697)) values.SetColumn(QStringLiteral("BI_Date"), DayNumberOrUnset(GetDlgItemText(1450)));
+    if (IsChecked(1698))
+        values.SetColumn(QStringLiteral("BI_Time"), SecondsOfDayOrUnset(GetDlgItemText(1020)));
+    if (IsChecked(1699)) values.SetColumn(QStringLiteral("BI_Datum"), GetDlgItemText(1021));
+    if (IsChecked(1718)) values.SetColumn(QStringLiteral("BI_Ort2"), GetDlgItemText(1456));
+    if (IsChecked(1586)) {
+        values.SetColumn(QStringLiteral("BI_Country"), ComboData(1905));
+        values.SetColumn(QStringLiteral("BI_State"), ComboData(1904));
+    }
+    if (IsChecked(1587)) values.SetColumn(QStringLiteral("BI_Title"), GetDlgItemText(1457));
+    if (IsChecked(1717)) {
+        values.SetColumn(QStringLiteral("BI_Beschreibung"), WithoutTrailingLineBreaks(GetDlgItemText(1580)));
+    }
+    if (IsChecked(1720)) values.SetColumn(QStringLiteral("BI_Format"), ComboData(1458));
+    if (IsChecked(1721)) values.SetColumn(QStringLiteral("BI_Quality"), ComboData(1095));
+    if (IsChecked(1722)) values.SetColumn(QStringLiteral("BI_TypOriginal"), ComboData(1474));
+    if (IsChecked(1928)) values.SetColumn(QStringLiteral("BI_Direction"), ComboData(1906));
+    if (IsChecked(1929))
+        values.SetColumn(QStringLiteral("BI_PlaceCoordY"), ParsePlaceValue(GetDlgItemText(1908)));
+    if (IsChecked(1930))
+        values.SetColumn(QStringLiteral("BI_PlaceCoordX"), ParsePlaceValue(GetDlgItemText(1907)));
+    if (IsChecked(1700))
+        values.SetColumn(QStringLiteral("BI_PlaceHeight"), ParsePlaceValue(GetDlgItemText(1572)));
+
+    auto* chosen = Item<QListWidget>(1715);
+    if (IsChecked(1736) && chosen->count() > 0) {
+        QList<int> keywords;
+        for (int row = 0; row < chosen->count(); ++row)
+            keywords << chosen->item(row)->data(Qt::UserRole).toInt();
+        values.SetKeywords(keywords, IsChecked(1867) ? CBildChangeValues::EKeywordOperation::Remove
+                                                     : CBildChangeValues::EKeywordOperation::Add);
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,39 @@
+#pragma once
+#include "CBulkChangePage.h"
+
+namespace zv {
+
+// Bulk-change page "Beschreibung": date, time, place, title, description, format, quality, origin,
+// direction and coordinates, and the keywords to add to or remove from every picture.
+class CDiaBildChangeAllg : public CBulkChangePage {
+    Q_OBJECT
+  public:
+    CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent);
+
+    // Country and state (objects of types 18 and 19) as they are, or district and municipality.
+    void SetShowCountryState(bool show) { m_showCountryState = show; }
+
+    bool Validate() override;
+    void PutValues(CBildChangeValues& values) const override;
+
+    bool IsDateSelected() const { return IsChecked(1697); }
+    bool IsPlaceSelected() const { return IsChecked(1718); }
+    bool IsDescriptionSelected() const { return IsChecked(1717); }
+
+  protected:
+    bool OnInitDialog() override;
+    void OnCommand(int id) override;
+
+  private:
+    void PrepareCountryAndState();
+    void SearchKeyword(const QString& text);
+    void AddSelectedKeyword();
+    void RemoveSelectedKeyword();
+    void ClearKeywords();
+    // Trims the edit's text in place and returns it.
+    QString TrimmedText(int editId);
+
+    bool m_showCountryState = true;
+};
+
+}  // namespace zv

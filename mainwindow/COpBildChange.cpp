@@ -1,0 +1,171 @@
+#include "COpBildChange.h"
+
+#include <QFile>
+
+#include "BulkChangeChecks.h"
+#include "CSqliteDatabase.h"
+#include "CSqliteStatement.h"
+
+namespace zv {
+
+namespace {
+
+// The file of a stored path on a medium: stored paths may use "\" (data from Windows).
+QString JoinMediumPath(const QString& mediumPath, const QString& file) {
+    if (mediumPath.isEmpty() || file.isEmpty()) return QString();
+    QString folder = mediumPath;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    QString relative = file;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (relative.startsWith(QLatin1Char('/'))) relative.remove(0, 1);
+    if (relative.isEmpty()) return QString();
+    return folder == QLatin1String("/") ? folder + relative : folder + QLatin1Char('/') + relative;
+}
+
+}  // namespace
+
+COpBildChange::COpBildChange(CSqliteDatabase& db) : m_db(db) {}
+
+QString COpBildChange::BuildUpdateSql() const {
+    QStringList sets;
+    for (const auto& column : m_values.Columns()) sets << column.first + QStringLiteral("=?");
+    if (m_values.HasPathPrefix()) sets << QStringLiteral("BI_DigiFilePict=?");
+    // A medium whose file operation failed is bound as NULL and keeps the stored one.
+    if (m_values.HasMedium()) sets << QStringLiteral("BI_DigiMedium=COALESCE(?,BI_DigiMedium)");
+    sets << QStringLiteral("BI_DatumMod=?");
+    return QStringLiteral("UPDATE Tbl_Bild SET ") + sets.join(QLatin1Char(',')) +
+           QStringLiteral(" WHERE BI_Nr=?");
+}
+
+bool COpBildChange::ReadPicture(CSqliteStatement& select, int pictureNr, CPictureRow* row) const {
+    select.Reset();
+    select.BindInt(1, pictureNr);
+    if (!select.Step()) return false;
+    row->file = select.ColumnText(0);
+    row->medium = select.ColumnInt(1);
+    select.Reset();
+    return true;
+}
+
+QString COpBildChange::MediumPath(int mediumNr) {
+    auto found = m_mediumPaths.constFind(mediumNr);
+    if (found != m_mediumPaths.constEnd()) return *found;
+    CSqliteStatement select = m_db.Prepare(QStringLiteral("SELECT ME_Path FROM Tbl_Medium WHERE ME_Nr=?"));
+    select.BindInt(1, mediumNr);
+    const QString path = select.Step() ? select.ColumnText(0) : QString();
+    m_mediumPaths.insert(mediumNr, path);
+    return path;
+}
+
+bool COpBildChange::CopyToMedium(const CPictureRow& row) {
+    const QString source = JoinMediumPath(MediumPath(row.medium), row.file);
+    const QString target = JoinMediumPath(MediumPath(m_values.MediumNr()), row.file);
+    if (source.isEmpty() || target.isEmpty() || source == target) return false;
+    // QFile::copy never overwrites an existing target.
+    if (!QFile::copy(source, target)) return false;
+    m_copied << target;
+    if (m_values.FileOperation() == CBildChangeValues::EFileOperation::Move) m_movedSources << source;
+    return true;
+}
+
+void COpBildChange::ChangeKeywords(int pictureNr, CSqliteStatement& retype, CSqliteStatement& insert,
+                                   CSqliteStatement& remove) const {
+    for (int keywordNr : m_values.Keywords()) {
+        if (m_values.KeywordOperation() == CBildChangeValues::EKeywordOperation::Remove) {
+            remove.Reset();
+            remove.BindInt(1, pictureNr);
+            remove.BindInt(2, keywordNr);
+            remove.Execute();
+            continue;
+        }
+        // A derived link to the keyword becomes the picture's own, so that a rebuild of the derived links
+        // does not take the keyword away again.
+        retype.Reset();
+        retype.BindInt(1, pictureNr);
+        retype.BindInt(2, keywordNr);
+        retype.Execute();
+        if (m_db.Changes() > 0) continue;
+        insert.Reset();
+        insert.BindInt(1, pictureNr);
+        insert.BindInt(2, keywordNr);
+        insert.Execute();
+    }
+}
+
+int COpBildChange::Run() {
+    m_changed = 0;
+    m_skipped = 0;
+    m_copied.clear();
+    m_movedSources.clear();
+    m_mediumPaths.clear();
+
+    const bool fileOperation =
+        m_values.HasMedium() && m_values.FileOperation() != CBildChangeValues::EFileOperation::None;
+    const bool readRow = m_values.HasPathPrefix() || fileOperation;
+    const int total = static_cast<int>(m_pictureNrs.size());
+
+    try {
+        CSqliteTransaction transaction(m_db);
+        CSqliteStatement select =
+            m_db.Prepare(QStringLiteral("SELECT BI_DigiFilePict, BI_DigiMedium FROM Tbl_Bild WHERE BI_Nr=?"));
+        CSqliteStatement update = m_db.Prepare(BuildUpdateSql());
+        CSqliteStatement retype = m_db.Prepare(QStringLiteral(
+            "UPDATE Tbl_LnkBildStichwort SET LBS_Typ=0 WHERE LBS_BildNr=? AND LBS_StichwortNr=?"));
+        CSqliteStatement insert = m_db.Prepare(
+            QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (?,?)"));
+        CSqliteStatement remove = m_db.Prepare(
+            QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr=? AND LBS_StichwortNr=?"));
+
+        int index = 1;
+        for (const auto& column : m_values.Columns()) update.Bind(index++, column.second);
+        const int pathIndex = m_values.HasPathPrefix() ? index++ : 0;
+        const int mediumIndex = m_values.HasMedium() ? index++ : 0;
+        update.BindInt(index++, m_today);
+        const int nrIndex = index;
+        if (mediumIndex > 0 && !fileOperation) update.BindInt(mediumIndex, m_values.MediumNr());
+
+        int done = 0;
+        for (int pictureNr : m_pictureNrs) {
+            CPictureRow row;
+            const bool exists = !readRow || ReadPicture(select, pictureNr, &row);
+            if (exists) {
+                update.Reset();
+                if (pathIndex > 0) {
+                    row.file = ReplacePathPrefix(row.file, m_values.PathSearch(), m_values.PathReplacement());
+                    update.BindText(pathIndex, row.file);
+                }
+                if (fileOperation) {
+                    if (CopyToMedium(row)) {
+                        update.BindInt(mediumIndex, m_values.MediumNr());
+                    } else {
+                        update.BindNull(mediumIndex);
+                    }
+                }
+                update.BindInt(nrIndex, pictureNr);
+                update.Execute();
+                if (m_db.Changes() > 0) {
+                    ++m_changed;
+                    ChangeKeywords(pictureNr, retype, insert, remove);
+                } else {
+                    ++m_skipped;
+                }
+            } else {
+                ++m_skipped;
+            }
+            ++done;
+            if (m_progress) m_progress(done, total);
+        }
+        transaction.Commit();
+    } catch (...) {
+        for (const QString& copy : m_copied) QFile::remove(copy);
+        m_copied.clear();
+        m_movedSources.clear();
+        throw;
+    }
+
+    for (const QString& source : m_movedSources) QFile::remove(source);
+    return 0;
+}
+
+}  // namespace zv

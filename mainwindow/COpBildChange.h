@@ -1,0 +1,66 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "CBildChangeValues.h"
+
+namespace zv {
+
+class CSqliteDatabase;
+class CSqliteStatement;
+
+// The apply loop of the bulk change: writes the same values into every listed picture, in one
+// transaction, so that either every picture changes or none. Set up, then Run.
+class COpBildChange {
+  public:
+    // done pictures of total; called after each list entry, skipped ones included.
+    using ProgressCallback = std::function<void(int done, int total)>;
+
+    explicit COpBildChange(CSqliteDatabase& db);
+
+    void SetValues(const CBildChangeValues& values) { m_values = values; }
+    // Record numbers (BI_Nr) in list order; a number whose picture no longer exists is skipped.
+    void SetPictureList(const QList<int>& pictureNrs) { m_pictureNrs = pictureNrs; }
+    // Day number written into BI_DatumMod of every changed picture.
+    void SetToday(int dayNumber) { m_today = dayNumber; }
+    void SetProgressCallback(ProgressCallback callback) { m_progress = std::move(callback); }
+
+    // Returns 0. Database errors raise the engine exception after everything was rolled back, and file
+    // copies made so far are removed again. Sources of moved files are deleted only after the commit.
+    int Run();
+
+    int ChangedCount() const { return m_changed; }
+    int SkippedCount() const { return m_skipped; }
+    // Target paths of the files copied or moved by the last run.
+    const QStringList& CopiedFiles() const { return m_copied; }
+
+  private:
+    struct CPictureRow {
+        QString file;
+        int medium = 0;
+    };
+
+    QString BuildUpdateSql() const;
+    bool ReadPicture(CSqliteStatement& select, int pictureNr, CPictureRow* row) const;
+    QString MediumPath(int mediumNr);
+    // Copies the picture's file to the selected medium; true when the copy was made.
+    bool CopyToMedium(const CPictureRow& row);
+    void ChangeKeywords(int pictureNr, CSqliteStatement& retype, CSqliteStatement& insert,
+                        CSqliteStatement& remove) const;
+
+    CSqliteDatabase& m_db;
+    CBildChangeValues m_values;
+    QList<int> m_pictureNrs;
+    int m_today = 0;
+    ProgressCallback m_progress;
+    QHash<int, QString> m_mediumPaths;
+    int m_changed = 0;
+    int m_skipped = 0;
+    QStringList m_copied;
+    QStringList m_movedSources;
+};
+
+}  // namespace zv

@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QtEndian>
+
+#include "COptionCdrom.h"
+#include "COptionHTML.h"
+#include "COptionWeb.h"
+#include "COptionWebImage.h"
+#include "FakePasswordVault.h"
+#include "SettingsTestSupport.h"
+#include "SettingsValues.h"
+
+namespace zv {
+namespace {
+
+using test::ExpectSectionKeys;
+using test::FakePasswordVault;
+
+LogFontData SomeFont() {
+    LogFontData font;
+    font.height = -17;
+    font.weight = 700;
+    font.italic = 1;
+    font.faceName = "DejaVu Sans";
+    return font;
+}
+
+TEST(ExportSettingsTest, CdromDefaultsAndBothSections) {
+    const CSettingsStore fresh;
+    COptionCdrom fromFresh;
+    fromFresh.Load(fresh, 0);
+    EXPECT_EQ(fromFresh.GetFolder(), "");
+    EXPECT_EQ(fromFresh.GetCheckData(), 1);
+    EXPECT_EQ(fromFresh.GetFlipRotate(), 1);
+    EXPECT_EQ(fromFresh.GetMaxSize(), 300);
+    EXPECT_EQ(fromFresh.GetSignAlpha(), 50);
+    EXPECT_EQ(fromFresh.GetColor(), 0xC8C8C8u);
+    EXPECT_DOUBLE_EQ(fromFresh.GetUnsharpAmount(), 0.5);
+    EXPECT_EQ(fromFresh.GetUnsharpThreshold(), 40);
+    EXPECT_EQ(fromFresh.GetCompressQuality(), 97);
+    EXPECT_EQ(fromFresh.GetUseKeywordTree(), 0);
+    EXPECT_EQ(COptionCdrom().GetUseKeywordTree(), 1);
+
+    CSettingsStore store;
+    COptionCdrom cdrom;
+    cdrom.SetFolder("/media/cd");
+    cdrom.SetMaxSize(1024);
+    cdrom.SetSign("(c) Wendrol");
+    cdrom.SetPosSign(8);
+    cdrom.SetFont(SomeFont());
+    cdrom.SetColor(MakeColorRef(1, 2, 3));
+    cdrom.SetUnsharpAmount(1.2);
+    cdrom.SetUseKeywordTree(1);
+    cdrom.Save(store, 0);
+    COptionCdrom copy;
+    copy.SetFolder("/media/copy");
+    copy.Save(store, 7);
+
+    COptionCdrom back;
+    back.Load(store, 0);
+    EXPECT_EQ(back.GetFolder(), "/media/cd");
+    EXPECT_EQ(back.GetMaxSize(), 1024);
+    EXPECT_EQ(back.GetSign(), "(c) Wendrol");
+    EXPECT_EQ(back.GetPosSign(), 8);
+    EXPECT_EQ(back.GetFont(), SomeFont());
+    EXPECT_EQ(back.GetColor(), MakeColorRef(1, 2, 3));
+    EXPECT_DOUBLE_EQ(back.GetUnsharpAmount(), 1.2);
+    EXPECT_EQ(back.GetUseKeywordTree(), 1);
+    back.Load(store, 1);
+    EXPECT_EQ(back.GetFolder(), "/media/copy");
+    ExpectSectionKeys(store, "ImageCopy",
+                      {"Folder",
+                       "CheckData",
+                       "FlipRotate",
+                       "CheckResize",
+                       "MaxSize",
+                       "CheckSign",
+                       "Sign",
+                       "PosSign",
+                       "Font",
+                       "SignAlpha",
+                       "Color",
+                       "FilenameBildNr",
+                       "Sharpen",
+                       "SharpenMode",
+                       "UnsharpRadius",
+                       "UnsharpAmount",
+                       "UnsharpThreshold",
+                       "Compress",
+                       "CompressQuality",
+                       "UseKeywordTree"});
+}
+
+TEST(ExportSettingsTest, UseKeywordTreeOnlyForAStoredOne) {
+    const struct {
+        const char* stored;
+        int expected;
+    } cases[] = {{nullptr, 0}, {"0", 0}, {"1", 1}, {"2", 0}, {"-1", 0}, {"ja", 0}};
+    for (const auto& c : cases) {
+        CSettingsStore store;
+        store.RemoveSection("CDROM");
+        if (c.stored) store.PutString("CDROM", "UseKeywordTree", c.stored);
+        COptionCdrom cdrom;
+        cdrom.Load(store, 0);
+        EXPECT_EQ(cdrom.GetUseKeywordTree(), c.expected) << (c.stored ? c.stored : "missing");
+    }
+}
+
+TEST(ExportSettingsTest, AmountsAreKeptInTenths) {
+    const struct {
+        double amount;
+        int stored;
+        double loaded;
+    } cases[] = {{0.5, 5, 0.5}, {0.75, 7, 0.7},    {2.3, 23, 2.3},
+                 {0.0, 0, 0.0}, {-0.75, -7, -0.7}, {12.9, 129, 12.9}};
+    for (const auto& c : cases) {
+        CSettingsStore store;
+        COptionWebImage image;
+        image.SetUnsharpAmount(c.amount);
+        image.Save(store, 0);
+        EXPECT_EQ(store.GetInt("OptionWebThumb", "UnsharpAmount", -99), c.stored) << c.amount;
+        COptionWebImage back;
+        back.Load(store, 0);
+        EXPECT_DOUBLE_EQ(back.GetUnsharpAmount(), c.loaded);
+        // A save that changed nothing keeps the stored number.
+        back.Save(store, 0);
+        EXPECT_EQ(store.GetInt("OptionWebThumb", "UnsharpAmount", -99), c.stored) << c.amount;
+    }
+}
+
+TEST(ExportSettingsTest, BinaryValuesShorterThanTheirMemberKeepIt) {
+    const struct {
+        int colorBytes;
+        int fontBytes;
+        bool colorTaken;
+        bool fontTaken;
+    } cases[] = {{0, 0, false, false}, {3, 59, false, false}, {4, 60, true, true}, {8, 64, true, true}};
+    for (const auto& c : cases) {
+        CSettingsStore store;
+        QByteArray color = ColorRefToBytes(MakeColorRef(10, 20, 30));
+        QByteArray font = SomeFont().ToBytes();
+        color.resize(c.colorBytes, '\x7f');
+        font.resize(c.fontBytes, '\x7f');
+        if (c.colorBytes) store.PutBinary("HTML", "PicSignColor", color);
+        if (c.fontBytes) store.PutBinary("HTML", "PicSignFont", font);
+        COptionHTML html;
+        html.Load(store);
+        EXPECT_EQ(html.GetPicSignColor(), c.colorTaken ? MakeColorRef(10, 20, 30) : 0xC8C8C8u)
+            << c.colorBytes;
+        EXPECT_EQ(html.GetPicSignFont(), c.fontTaken ? SomeFont() : COptionHTML::DefaultPicSignFont())
+            << c.fontBytes;
+    }
+}
+
+TEST(ExportSettingsTest, HtmlDefaultsThenLoadDefaults) {
+    COptionHTML html;
+    EXPECT_EQ(html.GetPath(), "c:\\work");
+    EXPECT_EQ(html.GetPicSign(), "Wasserzeichen");
+    EXPECT_EQ(html.GetTextColor(), 0u);
+    EXPECT_EQ(html.GetBackColor(), 0xFFFFFFu);
+    const LogFontData font = html.GetPicSignFont();
+    EXPECT_EQ(font.height, -11);
+    EXPECT_EQ(font.weight, 400);
+    EXPECT_EQ(font.pitchAndFamily, 0x30);
+    EXPECT_EQ(font.faceName, "Arial");
+
+    const CSettingsStore fresh;
+    html.Load(fresh);
+    EXPECT_EQ(html.GetPath(), "");
+    EXPECT_EQ(html.GetPicSign(), "");
+    EXPECT_EQ(html.GetNr(), 1);
+    EXPECT_EQ(html.GetPicSharpMode(), 6);
+    EXPECT_EQ(html.GetPicCreate(), 1);
+    EXPECT_EQ(html.GetPicCreateOnlyMissing(), 1);
+    EXPECT_EQ(html.GetPicSignAlpha(), 50);
+    EXPECT_EQ(html.GetPicCompressQuality(), 97);
+    EXPECT_EQ(html.GetBackColor(), 0xFFFFFFu);
+    EXPECT_EQ(html.GetPicSignFont(), COptionHTML::DefaultPicSignFont());
+}
+
+TEST(ExportSettingsTest, HtmlRoundTripLeavesTheExtensionOut) {
+    CSettingsStore store;
+    COptionHTML html;
+    html.SetPath("/srv/www/galerie");
+    html.SetNr(4);
+    html.SetTitle("Sommer");
+    html.SetShowCopyright(1);
+    html.SetLinkColor(MakeColorRef(0, 0, 255));
+    html.SetLinkOverColor(MakeColorRef(255, 0, 0));
+    html.SetBackBitmap("/bg.png");
+    html.SetPicSignFont(SomeFont());
+    html.SetPicUnsharpAmount(0.9);
+    html.SetPicSharpMode(2);
+    html.SetBackBitmapExt("png");
+    html.Save(store);
+    COptionHTML back;
+    back.Load(store);
+    EXPECT_EQ(back.GetPath(), "/srv/www/galerie");
+    EXPECT_EQ(back.GetNr(), 4);
+    EXPECT_EQ(back.GetTitle(), "Sommer");
+    EXPECT_EQ(back.GetShowCopyright(), 1);
+    EXPECT_EQ(back.GetLinkColor(), MakeColorRef(0, 0, 255));
+    EXPECT_EQ(back.GetLinkOverColor(), MakeColorRef(255, 0, 0));
+    EXPECT_EQ(back.GetBackBitmap(), "/bg.png");
+    EXPECT_EQ(back.GetPicSignFont(), SomeFont());
+    EXPECT_DOUBLE_EQ(back.GetPicUnsharpAmount(), 0.9);
+    EXPECT_EQ(back.GetPicSharpMode(), 2);
+    EXPECT_EQ(back.GetBackBitmapExt(), "");
+    EXPECT_EQ(store.Keys("HTML").size(), 24);
+}
+
+TEST(ExportSettingsTest, WebImageDefaultsAndSections) {
+    const CSettingsStore fresh;
+    COptionWebImage image;
+    EXPECT_EQ(image.GetFont().height, -24);
+    EXPECT_EQ(image.GetFont().outPrecision, 3);
+    EXPECT_EQ(image.GetFont().clipPrecision, 2);
+    EXPECT_EQ(image.GetFont().quality, 1);
+    EXPECT_EQ(image.GetFont().pitchAndFamily, 0x22);
+    EXPECT_EQ(image.GetFont().faceName, "Arial");
+    image.Load(fresh, 1);
+    EXPECT_EQ(image.GetSign(), "Copyright");
+    EXPECT_EQ(image.GetSize(), 400);
+    EXPECT_EQ(image.GetSizeOn(), 0);
+    EXPECT_EQ(image.GetCreate(), 1);
+    EXPECT_EQ(image.GetColor(), 0xC8C8C8u);
+    EXPECT_EQ(image.GetFont(), COptionWebImage::DefaultFont());
+
+    CSettingsStore store;
+    COptionWebImage thumbs;
+    thumbs.SetSize(120);
+    thumbs.SetSign("");
+    thumbs.Save(store, 0);
+    COptionWebImage details;
+    details.SetSize(800);
+    details.SetCreate(0);
+    details.Save(store, 1);
+    COptionWebImage back;
+    back.Load(store, 0);
+    EXPECT_EQ(back.GetSize(), 120);
+    EXPECT_EQ(back.GetSign(), "");
+    back.Load(store, 1);
+    EXPECT_EQ(back.GetSize(), 800);
+    EXPECT_EQ(back.GetCreate(), 0);
+    ExpectSectionKeys(store, "OptionWebImage",
+                      {"Create", "CheckSign", "Sign", "PosSign", "Font", "Color", "SignAlpha", "Sharpen",
+                       "UnsharpRadius", "UnsharpAmount", "UnsharpThreshold", "SharpenMode", "Compress",
+                       "CompressQuality", "SizeOn", "Size"});
+}
+
+COptionWeb FilledWeb() {
+    COptionWeb web;
+    web.SetDbCreate(0);
+    web.SetFtpServer("ftp.example.org");
+    web.SetFtpAccount("galerie");
+    web.SetFtpPassword("geheim");
+    web.SetFtpRootFolder("/htdocs/galerie");
+    web.SetFtpRootEventPic("/htdocs/events");
+    web.SetPcRootFolder("/mnt/web");
+    web.SetPcRootEventPic("/mnt/events");
+    web.SetTypeFtp(0);
+    web.SetDbContentKeywordTree(1);
+    web.SetDataOnlyTransfer(1);
+    web.SetDoOnlyCreateData(1);
+    return web;
+}
+
+TEST(WebSettingsTest, FreshProfileAndRoundTrip) {
+    FakePasswordVault vault;
+    CSettingsStore store;
+    COptionWeb fresh;
+    EXPECT_EQ(fresh.Load(store, vault), COptionWeb::kPasswordOk);
+    EXPECT_EQ(fresh.GetDbCreate(), 1);
+    EXPECT_EQ(fresh.GetTypeFtp(), 1);
+    EXPECT_EQ(fresh.GetFtpPasswordStore(), 0);
+    EXPECT_EQ(fresh.GetFtpPassword(), "");
+
+    COptionWeb web = FilledWeb();
+    EXPECT_EQ(web.Save(store, vault), COptionWeb::kPasswordOk);
+    COptionWeb back;
+    back.Load(store, vault);
+    EXPECT_EQ(back.GetDbCreate(), 0);
+    EXPECT_EQ(back.GetFtpServer(), "ftp.example.org");
+    EXPECT_EQ(back.GetFtpAccount(), "galerie");
+    EXPECT_EQ(back.GetFtpRootFolder(), "/htdocs/galerie");
+    EXPECT_EQ(back.GetFtpRootEventPic(), "/htdocs/events");
+    EXPECT_EQ(back.GetPcRootFolder(), "/mnt/web");
+    EXPECT_EQ(back.GetPcRootEventPic(), "/mnt/events");
+    EXPECT_EQ(back.GetTypeFtp(), 0);
+    EXPECT_EQ(back.GetDbContentKeywordTree(), 1);
+    EXPECT_EQ(back.GetDataOnlyTransfer(), 1);
+    EXPECT_EQ(back.GetDoOnlyCreateData(), 1);
+    ExpectSectionKeys(store, "Web",
+                      {"DbCreate", "FtpServer", "FtpAccount", "FtpPassword", "FtpPasswordStore",
+                       "FtpRootFolder", "FtpRootEventPic", "PcRootFolder", "PcRootEventPic", "TypeFtp",
+                       "DbContentKeywordTree", "DataOnlyTransfer", "DoOnlyCreateData"});
+}
+
+QByteArray ProfileText(const CSettingsStore& store) {
+    QFile file(store.FilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(WebSettingsTest, PasswordIsKeptInTheKeyringOrNotAtAll) {
+    const struct {
+        const char* name;
+        int storeFlag;
+        bool keyring;
+        int saveResult;
+        const char* loadedPassword;
+        int loadResult;
+    } cases[] = {
+        {"kept", 1, true, COptionWeb::kPasswordOk, "geheim", COptionWeb::kPasswordOk},
+        {"not wanted", 0, true, COptionWeb::kPasswordOk, "", COptionWeb::kPasswordOk},
+        {"no keyring", 1, false, COptionWeb::kPasswordUnavailable, "", COptionWeb::kPasswordUnavailable},
+        {"not wanted, no keyring", 0, false, COptionWeb::kPasswordOk, "", COptionWeb::kPasswordOk},
+    };
+    for (const auto& c : cases) {
+        FakePasswordVault vault(c.keyring);
+        CSettingsStore store;
+        COptionWeb web = FilledWeb();
+        web.SetFtpPasswordStore(c.storeFlag);
+        EXPECT_EQ(web.Save(store, vault), c.saveResult) << c.name;
+        // Never in the profile.
+        EXPECT_EQ(store.GetString("Web", "FtpPassword", "missing"), "") << c.name;
+        EXPECT_FALSE(ProfileText(store).contains("geheim")) << c.name;
+        COptionWeb back;
+        back.SetFtpPassword("stale");
+        EXPECT_EQ(back.Load(store, vault), c.loadResult) << c.name;
+        EXPECT_EQ(back.GetFtpPassword(), c.loadedPassword) << c.name;
+    }
+}
+
+TEST(WebSettingsTest, SwitchingStoreOffForgetsTheKeptPassword) {
+    FakePasswordVault vault;
+    CSettingsStore store;
+    COptionWeb web = FilledWeb();
+    web.SetFtpPasswordStore(1);
+    web.Save(store, vault);
+    ASSERT_EQ(vault.entries.value(COptionWeb::kVaultKey), "geheim");
+    web.SetFtpPasswordStore(0);
+    web.Save(store, vault);
+    EXPECT_FALSE(vault.entries.contains(COptionWeb::kVaultKey));
+}
+
+TEST(WebSettingsTest, LegacyPlainPasswordIsReadOnceThenRemoved) {
+    FakePasswordVault vault;
+    CSettingsStore store;
+    store.PutString("Web", "FtpPassword", "alt-passwort");
+    store.PutInt("Web", "FtpPasswordStore", 1);
+    COptionWeb web;
+    EXPECT_EQ(web.Load(store, vault), COptionWeb::kPasswordOk);
+    EXPECT_EQ(web.GetFtpPassword(), "alt-passwort");
+    web.Save(store, vault);
+    EXPECT_EQ(store.GetString("Web", "FtpPassword"), "");
+    EXPECT_EQ(vault.entries.value(COptionWeb::kVaultKey), "alt-passwort");
+    COptionWeb back;
+    back.Load(store, vault);
+    EXPECT_EQ(back.GetFtpPassword(), "alt-passwort");
+}
+
+QByteArray Int32(std::int32_t value) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray FtpFile(std::int32_t format1, std::int32_t format2, const QList<QByteArray>& texts) {
+    QByteArray bytes = Int32(format1) + Int32(format2);
+    for (const QByteArray& text : texts) bytes += Int32(static_cast<std::int32_t>(text.size())) + text;
+    return bytes;
+}
+
+std::int16_t ReadFtp(COptionWeb& web, const QByteArray& content) {
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    return web.ReadFtpSettings(buffer);
+}
+
+TEST(FtpSettingsFileTest, EmptyFileIs28Bytes) {
+    COptionWeb web;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_EQ(web.WriteFtpSettings(buffer), COptionWeb::kFtpFileOk);
+    EXPECT_EQ(buffer.data(), FtpFile(1, 1, {"", "", "", "", ""}));
+    EXPECT_EQ(buffer.data().size(), 28);
+}
+
+TEST(FtpSettingsFileTest, WrittenWithoutThePasswordAndReadBack) {
+    COptionWeb web = FilledWeb();
+    web.SetFtpServer("ftp.müller.de");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_EQ(web.WriteFtpSettings(buffer), COptionWeb::kFtpFileOk);
+    EXPECT_EQ(buffer.data(),
+              FtpFile(1, 1, {"ftp.müller.de", "galerie", "", "/htdocs/galerie", "/htdocs/events"}));
+    EXPECT_FALSE(buffer.data().contains("geheim"));
+
+    COptionWeb back;
+    back.SetFtpPassword("typed");
+    EXPECT_EQ(ReadFtp(back, buffer.data()), COptionWeb::kFtpFileOk);
+    EXPECT_EQ(back.GetFtpServer(), "ftp.müller.de");
+    EXPECT_EQ(back.GetFtpAccount(), "galerie");
+    EXPECT_EQ(back.GetFtpPassword(), "typed");
+    EXPECT_EQ(back.GetFtpRootFolder(), "/htdocs/galerie");
+    EXPECT_EQ(back.GetFtpRootEventPic(), "/htdocs/events");
+}
+
+TEST(FtpSettingsFileTest, FilesOfTheEarlierSystemStillLoad) {
+    COptionWeb web;
+    const QByteArray cp1252Server("ftp.m\xfcller.de");
+    ASSERT_EQ(ReadFtp(web, FtpFile(1, 1, {cp1252Server, "konto", "pass", QByteArray("root\0tail", 9), ""})),
+              COptionWeb::kFtpFileOk);
+    EXPECT_EQ(web.GetFtpServer(), "ftp.müller.de");
+    EXPECT_EQ(web.GetFtpAccount(), "konto");
+    EXPECT_EQ(web.GetFtpPassword(), "pass");
+    EXPECT_EQ(web.GetFtpRootFolder(), "root");
+    EXPECT_EQ(web.GetFtpRootEventPic(), "");
+}
+
+TEST(FtpSettingsFileTest, UnsoundFilesChangeNothing) {
+    const QList<QByteArray> texts = {"neu.example.org", "neu", "neu", "/neu", "/neu"};
+    const QByteArray good = FtpFile(1, 1, texts);
+    QByteArray longLength = good;
+    qToLittleEndian<std::int32_t>(200, longLength.data() + 8);
+    QByteArray negativeLength = good;
+    qToLittleEndian<std::int32_t>(-1, negativeLength.data() + 8);
+    const struct {
+        const char* name;
+        QByteArray content;
+        std::int16_t result;
+    } cases[] = {
+        {"first format word 2", FtpFile(2, 1, texts), COptionWeb::kFtpFileWrongFormat},
+        {"second format word 0", FtpFile(1, 0, texts), COptionWeb::kFtpFileWrongFormat},
+        {"empty file", QByteArray(), COptionWeb::kFtpFileWrongFormat},
+        {"length 200", longLength, COptionWeb::kFtpFileDamaged},
+        {"negative length", negativeLength, COptionWeb::kFtpFileDamaged},
+        {"ends in the last text", good.left(good.size() - 2), COptionWeb::kFtpFileDamaged},
+        {"ends before the last length", FtpFile(1, 1, {"a", "b", "c", "d"}), COptionWeb::kFtpFileDamaged},
+    };
+    for (const auto& c : cases) {
+        COptionWeb web = FilledWeb();
+        EXPECT_EQ(ReadFtp(web, c.content), c.result) << c.name;
+        EXPECT_EQ(web.GetFtpServer(), "ftp.example.org") << c.name;
+        EXPECT_EQ(web.GetFtpAccount(), "galerie") << c.name;
+        EXPECT_EQ(web.GetFtpPassword(), "geheim") << c.name;
+        EXPECT_EQ(web.GetFtpRootFolder(), "/htdocs/galerie") << c.name;
+        EXPECT_EQ(web.GetFtpRootEventPic(), "/htdocs/events") << c.name;
+    }
+}
+
+TEST(FtpSettingsFileTest, WriterAndReaderAgreeOnTheLengthLimit) {
+    COptionWeb web;
+    web.SetFtpRootFolder(QString(COptionWeb::kMaxFtpTextBytes, u'x'));
+    QBuffer fits;
+    fits.open(QIODevice::WriteOnly);
+    ASSERT_EQ(web.WriteFtpSettings(fits), COptionWeb::kFtpFileOk);
+    COptionWeb back;
+    EXPECT_EQ(ReadFtp(back, fits.data()), COptionWeb::kFtpFileOk);
+    EXPECT_EQ(back.GetFtpRootFolder(), web.GetFtpRootFolder());
+
+    // 199 characters but 200 bytes: the limit counts bytes.
+    web.SetFtpRootFolder(QString(198, u'x') + "ä");
+    QBuffer tooLong;
+    tooLong.open(QIODevice::WriteOnly);
+    EXPECT_EQ(web.WriteFtpSettings(tooLong), COptionWeb::kFtpTextTooLong);
+    EXPECT_TRUE(tooLong.data().isEmpty());
+}
+
+}  // namespace
+}  // namespace zv

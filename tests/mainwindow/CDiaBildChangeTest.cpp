@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include "BulkChangeFixture.h"
+#include "CDiaBildChange.h"
+#include "DialogDriver.h"
+#include "ScriptedServices.h"
+#include "T_OList.h"
+#include "TestEnvironment.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+constexpr int kToday = 45100;
+
+CDialogBase* Page(CDialogBase& dialog, const char* name) {
+    auto* page = dialog.findChild<CDialogBase*>(QString::fromLatin1(name));
+    EXPECT_NE(page, nullptr) << name;
+    return page;
+}
+
+void Check(CDialogBase* page, int id) {
+    page->Item<QCheckBox>(id)->setChecked(true);
+}
+
+class CDiaBildChangeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_db = test::CreateBulkChangeArchive();
+        for (int nr = 1; nr <= 3; ++nr) test::AddPicture(*m_db, nr, QStringLiteral("B%1").arg(nr));
+        test::SetColumn(*m_db, 1, "BI_Date", 40000);
+        test::AddObject(*m_db, 5, 18, QStringLiteral("Schweiz"));
+        test::AddObject(*m_db, 6, 19, QStringLiteral("Bern"), 5);
+        test::AddObject(*m_db, 7, 19, QStringLiteral("Wien"), 8);
+        test::AddObject(*m_db, 8, 18, QStringLiteral("Österreich"));
+        test::AddKeyword(*m_db, 20, QStringLiteral("Berg"));
+        test::AddKeyword(*m_db, 21, QStringLiteral("Bergsee"));
+        test::AddKeyword(*m_db, 22, QStringLiteral("Tal"));
+    }
+
+    QVariant Value(int nr, const char* column) const {
+        return m_db->QueryValue(QStringLiteral("SELECT %1 FROM Tbl_Bild WHERE BI_Nr=%2")
+                                    .arg(QString::fromLatin1(column))
+                                    .arg(nr));
+    }
+
+    std::shared_ptr<CSqliteDatabase> m_db;
+    test::CScriptedServices m_services;
+};
+
+TEST_F(CDiaBildChangeTest, ARefusingPageIsBroughtToTheFrontAndTheDialogStaysOpen) {
+    struct Case {
+        const char* page;
+        int pageIndex;
+        int check;
+        int edit;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"CDiaBildChangeAllg", 0, 1697, 1450, "31.4.2024",
+         "Erwartete Eingabe: Datum TT.MM.JJJJ oder TT.MM.JJ"},
+        {"CDiaBildChangeAllg", 0, 1698, 1020, "24:00", "Erwartete Eingabe: Zeit HH:MM oder HH:MM:SS"},
+        {"CDiaBildChangeAllg", 0, 1930, 1907, "7,5", "Erwartete Eingabe: Koordinate als Kommazahl"},
+        {"CDiaBildChangeAllg", 0, 1929, 1908, "1.2.3", "Erwartete Eingabe: Koordinate als Kommazahl"},
+        {"CDiaBildChangeAllg", 0, 1700, 1572, "12m", "Erwartete Eingabe: Kommazahl"},
+        {"CDiaBildChangeTech", 2, 1739, 1475, "", "Erwartete Eingabe: Positive Ganzzahl !"},
+        {"CDiaBildChangeTech", 2, 1741, 1477, "-2.8", "Erwartete Eingabe: Positive Kommazahl !"},
+        {"CDiaBildChangeTech", 2, 1704, 1744, "5,6", "Erwartete Eingabe: Positive Kommazahl !"},
+        {"CDiaBildChangeTech", 2, 1586, 1522, "30.2.2024",
+         "Erwartete Eingabe: Datum TT.MM.JJJJ oder TT.MM.JJ"},
+        {"CDiaBildChangeDigital", 3, 1699, 1571, "-5", "Erwartete Eingabe: Positive Ganzzahl !"},
+        {"CDiaBildChangeDigital", 3, 1700, 1572, "", "Erwartete Eingabe: Positive Ganzzahl !"},
+    };
+    for (const Case& c : cases) {
+        CDiaBildChange dialog(*m_db);
+        dialog.SetPictureList({1, 2});
+        m_services.messageBoxes.Clear();
+        const int result = test::RunModal(dialog, [&](CDialogBase& d) {
+            d.findChild<QTabBar*>()->setCurrentIndex(1);
+            CDialogBase* page = Page(d, c.page);
+            Check(page, c.check);
+            page->SetDlgItemText(c.edit, QString::fromUtf8(c.text));
+            d.Item<QPushButton>(1)->click();
+            EXPECT_TRUE(d.isVisible()) << c.text;
+            EXPECT_EQ(dialog.CurrentPage(), c.pageIndex) << c.text;
+            EXPECT_TRUE(page->isVisible()) << c.text;
+            EXPECT_EQ(d.focusWidget(), page->GetDlgItem(c.edit)) << c.text;
+            d.Item<QPushButton>(2)->click();
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u) << c.text;
+        EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Information"));
+    }
+    EXPECT_EQ(Value(1, "BI_DatumMod").toInt(), 0);
+}
+
+TEST_F(CDiaBildChangeTest, AnsweringNoClosesWithOkAndChangesNothing) {
+    CDiaBildChange dialog(*m_db);
+    dialog.SetPictureList({1});
+    m_services.messageBoxes.Answer(IDNO);
+    const int result = test::RunModal(dialog, [](CDialogBase& d) {
+        CDialogBase* page = Page(d, "CDiaBildChangeAllg");
+        Check(page, 1697);
+        Check(page, 1718);
+        d.Item<QPushButton>(1)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(m_services.messageBoxes.Texts(),
+              QStringList{QStringLiteral("Wollen Sie die Daten wirklich ändern ?")});
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Frage"));
+    EXPECT_TRUE(dialog.IsDateSelected());
+    EXPECT_TRUE(dialog.IsPlaceSelected());
+    EXPECT_FALSE(dialog.IsDescriptionSelected());
+    EXPECT_EQ(Value(1, "BI_Date").toInt(), 40000);
+    EXPECT_EQ(Value(1, "BI_DatumMod").toInt(), 0);
+}
+
+TEST_F(CDiaBildChangeTest, CancelKeepsTheDialogOpenAndYesChangesTheListedPictures) {
+    CDiaBildChange dialog(*m_db);
+    dialog.SetPictureList({1, 2});
+    dialog.SetToday(kToday);
+    m_services.messageBoxes.Answer(IDCANCEL);
+    m_services.messageBoxes.Answer(IDYES);
+    const int result = test::RunModal(dialog, [](CDialogBase& d) {
+        CDialogBase* general = Page(d, "CDiaBildChangeAllg");
+        Check(general, 1697);  // an empty date clears the date
+        Check(general, 1718);
+        general->SetDlgItemText(1456, QStringLiteral("Gipfel"));
+        Check(general, 1717);
+        general->SetDlgItemText(1580, QStringLiteral("Aussicht\r\n\r\n"));
+        Check(general, 1930);
+        general->SetDlgItemText(1907, QStringLiteral(" -7.5 "));
+        Check(general, 1736);
+        general->SetDlgItemText(1732, QStringLiteral("berg"));
+        general->Item<QPushButton>(1733)->click();
+        general->Item<QLineEdit>(1732)->setText(QStringLiteral("tal"));
+        emit general->Item<QLineEdit>(1732)->returnPressed();
+        EXPECT_EQ(general->GetDlgItemText(1732), QString());
+        CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
+        Check(digital, 1765);  // no price class chosen
+        d.Item<QPushButton>(1)->click();
+        EXPECT_TRUE(d.isVisible());
+        d.Item<QPushButton>(1)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    for (int nr : {1, 2}) {
+        EXPECT_EQ(Value(nr, "BI_Date").toInt(), -1) << nr;
+        EXPECT_EQ(Value(nr, "BI_Ort2").toString(), QStringLiteral("Gipfel")) << nr;
+        EXPECT_EQ(Value(nr, "BI_Beschreibung").toString(), QStringLiteral("Aussicht")) << nr;
+        EXPECT_DOUBLE_EQ(Value(nr, "BI_PlaceCoordX").toDouble(), -7.5) << nr;
+        EXPECT_EQ(Value(nr, "BI_Preisklasse").toInt(), -1) << nr;
+        EXPECT_EQ(Value(nr, "BI_DatumMod").toInt(), kToday) << nr;
+        EXPECT_EQ(test::Links(*m_db, nr), QStringLiteral("20:0 22:0")) << nr;
+    }
+    EXPECT_EQ(Value(3, "BI_DatumMod").toInt(), 0);
+}
+
+TEST_F(CDiaBildChangeTest, ADatabaseErrorEndsTheCommandWithNothingChanged) {
+    m_db->Exec(
+        QStringLiteral("CREATE TRIGGER refuse_2 BEFORE UPDATE ON Tbl_Bild WHEN OLD.BI_Nr=2 "
+                       "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    T_OList pictures;
+    for (int nr : {1, 2}) {
+        auto* node = new T_OIntNode;
+        node->SetKey(nr);
+        pictures.AddTail(node);
+    }
+    CDiaBildChange dialog(*m_db);
+    dialog.SetPictureList(pictures);
+    m_services.messageBoxes.Answer(IDYES);
+    const int result = test::RunModal(dialog, [](CDialogBase& d) {
+        CDialogBase* general = Page(d, "CDiaBildChangeAllg");
+        Check(general, 1718);
+        general->SetDlgItemText(1456, QStringLiteral("Gipfel"));
+        d.Item<QPushButton>(1)->click();
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 2u);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[1].text, QStringLiteral("gesperrt"));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[1].caption, QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(Value(1, "BI_Ort2").toString(), QString());
+    EXPECT_EQ(Value(1, "BI_DatumMod").toInt(), 0);
+}
+
+TEST_F(CDiaBildChangeTest, TheOtherPagesWriteTheirCheckedFields) {
+    test::AddObject(*m_db, 30, 10, QStringLiteral("Studio"));
+    test::AddObject(*m_db, 31, 4, QStringLiteral("Kamera A"));
+    test::SetColumn(*m_db, 1, "BI_Model", 1);
+    test::SetColumn(*m_db, 1, "BI_Kamera", 31);
+    test::SetColumn(*m_db, 1, "BI_DatumCr", 40000);
+    CDiaBildChange dialog(*m_db);
+    dialog.SetPictureList({1});
+    dialog.SetToday(kToday);
+    m_services.messageBoxes.Answer(IDYES);
+    test::RunModal(dialog, [](CDialogBase& d) {
+        CDialogBase* second = Page(d, "CDiaBildChangeAllg2");
+        Check(second, 1719);
+        second->SetDlgItemText(1710, QStringLiteral("Notiz\r\n"));
+        Check(second, 1724);
+        second->Item<QComboBox>(1476)->setCurrentIndex(1);
+        Check(second, 1729);  // "Ja" left cleared
+        Check(second, 1586);
+        second->SetDlgItemText(1450, QStringLiteral("Anna"));
+        CDialogBase* tech = Page(d, "CDiaBildChangeTech");
+        Check(tech, 1737);  // the empty entry
+        Check(tech, 1739);
+        tech->SetDlgItemText(1475, QStringLiteral(" 50 "));
+        Check(tech, 1741);
+        tech->SetDlgItemText(1477, QStringLiteral("5.6"));
+        Check(tech, 1709);
+        tech->SetDlgItemText(1521, QStringLiteral("100a"));
+        Check(tech, 1586);  // empty creation date
+        Check(tech, 1587);
+        Check(tech, 1668);
+        CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
+        Check(digital, 1699);
+        digital->SetDlgItemText(1571, QStringLiteral("0"));
+        Check(digital, 1765);
+        digital->Item<QComboBox>(1094)->setCurrentIndex(2);
+        Check(digital, 1761);
+        Check(digital, 1701);
+        Check(digital, 1703);
+        digital->SetDlgItemText(1763, QStringLiteral("retuschiert\n"));
+        d.Item<QPushButton>(1)->click();
+    });
+    const std::pair<const char*, QVariant> expected[] = {
+        {"BI_Bemerkungen", QStringLiteral("Notiz")},
+        {"BI_AufnahmeArt", 30},
+        {"BI_Model", 0},
+        {"BI_Creator", QStringLiteral("Anna")},
+        {"BI_Kamera", 0},
+        {"BI_Brennweite", 50},
+        {"BI_Blende", 5.6},
+        {"BI_ISO", 100},
+        {"BI_DatumCr", -1},
+        {"BI_ImportNew", 1},
+        {"BI_DigiPixBreite", 0},
+        {"BI_Preisklasse", 3},
+        {"BI_DigiOnlineDB", 1},
+        {"BI_WorkNote", QStringLiteral("retuschiert")},
+        {"BI_DatumMod", kToday},
+    };
+    for (const auto& [column, value] : expected) EXPECT_EQ(Value(1, column), value) << column;
+}
+
+TEST_F(CDiaBildChangeTest, WithoutAPictureListNothingChanges) {
+    CDiaBildChange dialog(*m_db);
+    const int result = test::RunModal(dialog, [](CDialogBase& d) { d.Item<QPushButton>(1)->click(); });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Value(1, "BI_DatumMod").toInt(), 0);
+}
+
+TEST_F(CDiaBildChangeTest, KeywordListRefusesMissingSelectionsAndDuplicates) {
+    CDiaBildChange dialog(*m_db);
+    test::RunModal(dialog, [this](CDialogBase& d) {
+        CDialogBase* general = Page(d, "CDiaBildChangeAllg");
+        EXPECT_FALSE(general->GetDlgItem(1731)->isEnabled());
+        Check(general, 1736);
+        EXPECT_TRUE(general->GetDlgItem(1731)->isEnabled());
+        general->Item<QPushButton>(1733)->click();
+        general->Item<QPushButton>(1097)->click();
+        EXPECT_EQ(m_services.messageBoxes.Texts(),
+                  (QStringList{
+                      QStringLiteral("Markieren Sie bitte ein Stichwort in der Liste 'Stichworte' !"),
+                      QStringLiteral("Markieren Sie bitte ein Stichwort in der Liste 'Stichworte Bild' !")}));
+        auto* chosen = general->Item<QListWidget>(1715);
+        general->SetDlgItemText(1732, QStringLiteral("Berg"));
+        general->Item<QPushButton>(1733)->click();
+        general->Item<QPushButton>(1733)->click();
+        general->SetDlgItemText(1732, QStringLiteral("Bergs"));
+        general->Item<QPushButton>(1733)->click();
+        EXPECT_EQ(chosen->count(), 2);
+        m_services.messageBoxes.Answer(IDNO);
+        general->Item<QPushButton>(1100)->click();
+        EXPECT_EQ(chosen->count(), 2);
+        m_services.messageBoxes.Answer(IDYES);
+        general->Item<QPushButton>(1100)->click();
+        EXPECT_EQ(chosen->count(), 0);
+        d.Item<QPushButton>(2)->click();
+    });
+}
+
+TEST_F(CDiaBildChangeTest, CheckBoxesEnableTheirValueControls) {
+    CDiaBildChange dialog(*m_db);
+    test::RunModal(dialog, [](CDialogBase& d) {
+        CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
+        const int mediumControls[] = {1574, 1767, 1768, 1769};
+        for (int id : mediumControls) EXPECT_FALSE(digital->GetDlgItem(id)->isEnabled()) << id;
+        Check(digital, 1586);
+        for (int id : mediumControls) EXPECT_TRUE(digital->GetDlgItem(id)->isEnabled()) << id;
+        EXPECT_TRUE(digital->IsDlgButtonChecked(1767));
+        EXPECT_EQ(digital->Item<QComboBox>(1574)->currentText(), QStringLiteral(" Kein Bildmedium"));
+        // The keyword-tree pane waits for the keyword tree.
+        EXPECT_FALSE(d.GetDlgItem(1586)->isEnabled());
+        EXPECT_FALSE(d.GetDlgItem(1998)->isEnabled());
+        d.Item<QPushButton>(2)->click();
+    });
+}
+
+TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
+    {
+        CDiaBildChange dialog(*m_db);
+        dialog.SetPictureList({2});
+        dialog.SetToday(kToday);
+        test::RunModal(dialog, [](CDialogBase& d) {
+            CDialogBase* general = Page(d, "CDiaBildChangeAllg");
+            auto* country = general->Item<QComboBox>(1905);
+            auto* state = general->Item<QComboBox>(1904);
+            EXPECT_EQ(state->count(), 0);
+            Check(general, 1586);
+            EXPECT_TRUE(country->isEnabled());
+            country->setCurrentIndex(country->findText(QStringLiteral("Schweiz")));
+            EXPECT_EQ(state->count(), 2);
+            state->setCurrentIndex(1);
+            d.Item<QPushButton>(1)->click();
+        });
+        EXPECT_EQ(Value(2, "BI_Country").toInt(), 5);
+        EXPECT_EQ(Value(2, "BI_State").toInt(), 6);
+    }
+    CDiaBildChange dialog(*m_db);
+    dialog.SetShowCountryState(false);
+    dialog.SetPictureList({3});
+    dialog.SetToday(kToday);
+    test::RunModal(dialog, [](CDialogBase& d) {
+        CDialogBase* general = Page(d, "CDiaBildChangeAllg");
+        EXPECT_EQ(general->GetDlgItemText(1586), QStringLiteral("Gemeinde,\nAmtsbezirk"));
+        Check(general, 1586);
+        EXPECT_FALSE(general->GetDlgItem(1905)->isEnabled());
+        auto* municipality = general->Item<QComboBox>(1904);
+        municipality->setCurrentIndex(municipality->findText(QStringLiteral("Wien")));
+        EXPECT_EQ(general->Item<QComboBox>(1905)->currentText(), QStringLiteral("Österreich"));
+        test::SaveScreenshot(&d, QStringLiteral("CDiaBildChange"));
+        d.Item<QPushButton>(1)->click();
+    });
+    EXPECT_EQ(Value(3, "BI_Country").toInt(), 8);
+    EXPECT_EQ(Value(3, "BI_State").toInt(), 7);
+}
+
+}  // namespace
+}  // namespace zv
