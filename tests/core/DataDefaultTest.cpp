@@ -6,7 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "CAppData.h"
 #include "CDataDefault.h"
+#include "FakePasswordVault.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -295,6 +297,19 @@ TEST(DataDefaultTest, ElementsAreReachedByName) {
     EXPECT_FALSE(copy.SetElement(QStringLiteral("kamera"), 1));
     copy.SetElement(QStringLiteral("Kamera"), 40000);
     EXPECT_EQ(copy.GetKamera(), -25536);
+}
+
+TEST(DataDefaultTest, TheApplicationDataReadsTheSavedDefaultsAtStart) {
+    {
+        CAppData appData(std::make_unique<test::FakePasswordVault>());
+        appData.Load();
+        EXPECT_TRUE(appData.GetDataDefault() == CDataDefault());  // no file yet
+        ASSERT_EQ(Filled().Write(appData.GetDataDefaultFile()), 0);
+    }
+    CAppData restarted(std::make_unique<test::FakePasswordVault>());
+    EXPECT_TRUE(restarted.GetDataDefault() == CDataDefault());
+    restarted.Load();
+    EXPECT_TRUE(restarted.GetDataDefault() == Filled());
 }
 
 TEST(DataDefaultTest, FlagTexts) {
