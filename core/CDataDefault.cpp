@@ -19,6 +19,18 @@ namespace {
 
 const QString kRootName = QStringLiteral("Zelvoria01");
 
+// A text element whose carriage returns survive: a reader turns a raw CR LF into LF, so CR is written as
+// a character reference.
+void WriteTextElement(QXmlStreamWriter& writer, const QString& name, const QString& text) {
+    writer.writeStartElement(name);
+    const QStringList parts = text.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) writer.writeEntityReference(QStringLiteral("#13"));
+        if (!parts[i].isEmpty()) writer.writeCharacters(parts[i]);
+    }
+    writer.writeEndElement();
+}
+
 }  // namespace
 
 // The elements of the file in file order (the column order of "Tbl_Bild"), each bound to its member.
@@ -208,8 +220,8 @@ int CDataDefault::Write(const QString& path) const {
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeStartElement(kRootName);
     for (const auto& element : CDataDefaultElements::All())
-        writer.writeTextElement(QLatin1String(element.name),
-                                CDataDefaultElements::WrittenForm(*this, element.member));
+        WriteTextElement(writer, QLatin1String(element.name),
+                         CDataDefaultElements::WrittenForm(*this, element.member));
     writer.writeEndElement();
     writer.writeEndDocument();
     if (writer.hasError() || !file.commit()) return 1;

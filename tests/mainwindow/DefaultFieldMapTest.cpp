@@ -241,9 +241,11 @@ TEST(DefaultFieldMapTest, EmptyFieldsSaveTheUnsetMarkers) {
     // Loading them again leaves the fields empty.
     FakeFields shown;
     CDefaultFieldMap::ApplyToFields(taken, shown);
-    for (const auto& field : CDefaultFieldMap::Fields())
-        if (field.kind != K::Combo && field.kind != K::Check)
+    for (const auto& field : CDefaultFieldMap::Fields()) {
+        if (field.kind != K::Combo && field.kind != K::Check) {
             EXPECT_EQ(shown.Text(field.place, field.controlId), QString()) << field.element;
+        }
+    }
 }
 
 TEST(DefaultFieldMapTest, WidgetAccessReadsAndWritesTheControls) {
