@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CPictureListModel.h"
 #include "CSqliteDatabase.h"

@@ -579,4 +579,30 @@ int CRecordset::DeleteAllRows(EMessageHandling how) {
     return 0;
 }
 
+void CRecordset::DeleteRowsWhile(const std::function<bool()>& sameKey, const std::function<bool()>& wanted,
+                                 std::optional<EMessageHandling> how) {
+    EnsureOpen();
+    CSqliteTransaction transaction(*m_db);
+    while (!m_eof && !m_bof && sameKey()) {
+        if (how) {
+            HandleWindowMessages(*how);
+        }
+        if (!wanted || wanted()) {
+            Delete();
+        }
+        MoveNext();
+    }
+    transaction.Commit();
+}
+
+void CRecordset::DeleteMatchingRows(const std::function<bool()>& wanted,
+                                    std::optional<EMessageHandling> how) {
+    EnsureOpen();
+    if (m_eof) {
+        return;
+    }
+    MoveFirst();
+    DeleteRowsWhile([] { return true; }, wanted, how);
+}
+
 }  // namespace zv

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CFieldExchange.h"
@@ -86,6 +88,11 @@ class CRecordset {
     // The key the database gave the row added by the last Update of an AddNew.
     qint64 GetLastInsertId() const { return m_lastInsertId; }
 
+    // The bound columns in column order and their members' current values (after the first Open).
+    int GetFieldCount() const { return static_cast<int>(m_bindings.size()); }
+    const QString& GetFieldName(int index) const { return m_bindings.at(index).column; }
+    FieldValue GetFieldValue(int index) const { return ReadMember(m_bindings.at(index)); }
+
     // The connection the recordset works on (opened by Open).
     CSqliteDatabase& Database() const;
     const QString& TableName() const { return m_table; }
@@ -97,6 +104,12 @@ class CRecordset {
     // Empties the table row by row from the first, letting the window system run before each delete;
     // does nothing when the recordset is at its end. Runs as one transaction. Returns 0.
     int DeleteAllRows(EMessageHandling how);
+    // From the current row on, while sameKey holds: lets the window system run when asked, deletes the
+    // row when wanted (all rows without it), moves on. Runs as one transaction.
+    void DeleteRowsWhile(const std::function<bool()>& sameKey, const std::function<bool()>& wanted,
+                         std::optional<EMessageHandling> how);
+    // From the first row to the end in the current order: as DeleteRowsWhile; nothing at the end.
+    void DeleteMatchingRows(const std::function<bool()>& wanted, std::optional<EMessageHandling> how);
 
   private:
     struct IndexPlan;

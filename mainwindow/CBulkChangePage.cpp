@@ -7,6 +7,7 @@
 #include "CCtrlItem.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "HelpTopic.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -52,6 +53,10 @@ bool CBulkChangePage::Refuse(int messageId, int controlId) {
 void CBulkChangePage::OnOK() {
     if (auto* holder = qobject_cast<QDialog*>(parentWidget() ? parentWidget()->window() : nullptr))
         holder->accept();
+}
+
+void CBulkChangePage::OnHelpKey() {
+    SendHelpTopic(kBulkChangeHelpTopic);
 }
 
 void CBulkChangePage::OnCancel() {

@@ -8,6 +8,9 @@ namespace zv {
 
 class CSqliteDatabase;
 
+// Help page of the bulk change and its pages.
+inline constexpr int kBulkChangeHelpTopic = 56;
+
 // A tab page of the bulk-change dialog: rows of a check box and the value controls it enables. The dialog
 // asks each page to validate itself and then to put the values of its checked rows.
 class CBulkChangePage : public CDialogBase {
@@ -34,9 +37,10 @@ class CBulkChangePage : public CDialogBase {
     // Shows an information box with the text of messageId, focuses controlId, returns false.
     bool Refuse(int messageId, int controlId);
 
-    // Enter and Esc belong to the dialog that holds the page.
+    // Enter, Esc and F1 belong to the dialog that holds the page.
     void OnOK() override;
     void OnCancel() override;
+    void OnHelpKey() override;
 
     CSqliteDatabase& m_db;
 

@@ -3,6 +3,7 @@
 #include <QTabBar>
 
 #include "CBildChangeValues.h"
+#include "CBulkChangePage.h"
 #include "CDbException.h"
 #include "CDiaBildChangeAllg.h"
 #include "CDiaBildChangeAllg2.h"
@@ -22,7 +23,6 @@ namespace zv {
 namespace {
 
 constexpr int kTabControl = 1696;
-constexpr int kHelpTopic = 56;
 // Tab texts in page order.
 constexpr int kTabTexts[] = {130, 840, 131, 422};
 // The keyword-tree pane: its check box and every control it switches.
@@ -46,10 +46,6 @@ void CDiaBildChange::SetPictureList(const T_OList& pictures) {
         if (const auto* picture = dynamic_cast<const T_OIntNode*>(node)) pictureNrs.append(picture->GetKey());
     }
     m_pictureNrs = pictureNrs;
-}
-
-void CDiaBildChange::SetShowCountryState(bool show) {
-    m_general->SetShowCountryState(show);
 }
 
 bool CDiaBildChange::IsDateSelected() const {
@@ -97,7 +93,7 @@ void CDiaBildChange::ShowPage(int index) {
 }
 
 void CDiaBildChange::OnHelpKey() {
-    SendHelpTopic(kHelpTopic);
+    SendHelpTopic(kBulkChangeHelpTopic);
 }
 
 void CDiaBildChange::OnOK() {

@@ -25,8 +25,6 @@ class CDiaBildChange : public CDialogBase {
     void SetPictureList(const QList<int>& pictureNrs) { m_pictureNrs = pictureNrs; }
     // The same from a list of T_OIntNode keyed by BI_Nr; the caller owns the list.
     void SetPictureList(const T_OList& pictures);
-    // Country and state, or district and municipality, on the first page (the general option).
-    void SetShowCountryState(bool show);
     // Day number written as the pictures' change date; today when not set.
     void SetToday(int dayNumber) { m_today = dayNumber; }
 

@@ -7,6 +7,7 @@
 
 #include "BulkChangeChecks.h"
 #include "BulkChangeLists.h"
+#include "CAppData.h"
 #include "CCtrlItem.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -20,7 +21,10 @@ constexpr int kMaxText = 255;
 }
 
 CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
-    : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg"), db, parent) {}
+    : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg"), db, parent) {
+    if (CAppData* app = CAppData::Installed())
+        m_showCountryState = app->GetOptionMisc().GetShowCountryState() != 0;
+}
 
 bool CDiaBildChangeAllg::OnInitDialog() {
     BulkChangeLists::FillFormatCombo(Item<QComboBox>(1458));

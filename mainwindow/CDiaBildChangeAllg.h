@@ -10,9 +10,6 @@ class CDiaBildChangeAllg : public CBulkChangePage {
   public:
     CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent);
 
-    // Country and state (objects of types 18 and 19) as they are, or district and municipality.
-    void SetShowCountryState(bool show) { m_showCountryState = show; }
-
     bool Validate() override;
     void PutValues(CBildChangeValues& values) const override;
 
@@ -33,6 +30,8 @@ class CDiaBildChangeAllg : public CBulkChangePage {
     // Trims the edit's text in place and returns it.
     QString TrimmedText(int editId);
 
+    // Country and state (objects of types 18 and 19), or district and municipality: the general option
+    // read when the page is made; country and state without application data.
     bool m_showCountryState = true;
 };
 

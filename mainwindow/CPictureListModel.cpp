@@ -47,6 +47,7 @@ void CPictureListModel::Clear() {
     StopQuery();
     m_numbers.clear();
     m_shortDateNumbers.clear();
+    m_allShortDates = false;
     m_blocks.clear();
     endResetModel();
 }
@@ -174,6 +175,12 @@ void CPictureListModel::RefreshRow(int row, bool shortDates) {
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void CPictureListModel::RefreshAll(bool shortDates) {
+    if (shortDates) m_allShortDates = true;
+    m_blocks.clear();
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void CPictureListModel::DropBlockOf(int row) {
     m_blocks.remove(row / kBlockRows);
 }
@@ -246,7 +253,7 @@ void CPictureListModel::LoadBlock(int blockIndex, Block& block) const {
     QHash<qint32, RowTexts> byNumber;
     while (statement.Step()) {
         const auto number = static_cast<qint32>(statement.ColumnInt64(0));
-        const bool shortDates = m_shortDateNumbers.contains(number);
+        const bool shortDates = m_allShortDates || m_shortDateNumbers.contains(number);
         RowTexts texts;
         int column = 1;
         for (int kind : m_kinds) {

@@ -58,6 +58,9 @@ class CPictureListModel : public QAbstractTableModel {
     // Reads the row's texts again from the table (after the picture was saved or changed elsewhere);
     // with shortDates its date cells use the short date form from now on.
     void RefreshRow(int row, bool shortDates = false);
+    // Reads the texts of every row again; with shortDates all date cells use the short form until the
+    // next query.
+    void RefreshAll(bool shortDates);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -69,7 +72,7 @@ class CPictureListModel : public QAbstractTableModel {
     void FetchFinished();
 
   private:
-    static constexpr int kBlockRows = 128;
+    static constexpr int kBlockRows = 64;
     static constexpr int kFirstSliceRows = kBlockRows;
     static constexpr int kSliceRows = 50000;
     static constexpr int kCachedBlocks = 64;
@@ -96,6 +99,7 @@ class CPictureListModel : public QAbstractTableModel {
     QStringList m_headers;
     std::vector<qint32> m_numbers;
     QSet<qint32> m_shortDateNumbers;
+    bool m_allShortDates = false;
     std::unique_ptr<CSqliteDatabase> m_queryDb;
     std::unique_ptr<CSqliteStatement> m_statement;
     std::array<int, kKindCount> m_resultColumn{};  // query column of each kind, -1 when absent

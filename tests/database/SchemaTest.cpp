@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "AllRecords.h"
 #include "ArchiveFixture.h"
 #include "CArchiveSchema.h"
 #include "CDbException.h"
@@ -70,6 +71,91 @@ TEST(Schema, ADatabaseWithoutTheVersionTableRaises) {
         .Exec(QStringLiteral("CREATE TABLE t (a)"));
     CRecVersion version(path);
     EXPECT_THROW(version.Open(), CDbException);
+}
+
+// Every table but the alias table has a record class whose members stand in the table's column order,
+// and a row the database fills from its defaults reads back as the record constructor's initial values
+// (the integer key, which the database numbers, aside).
+TEST(Schema, RecordClassesMatchTheTablesColumnsAndDefaults) {
+    const QString path = test::NewArchive();
+    CSqliteDatabase db(path);
+    QStringList covered{QStringLiteral("Tbl_Alias")};
+    for (const auto& maker : test::AllRecordClasses()) {
+        const QString table = QString::fromLatin1(maker.table);
+        SCOPED_TRACE(maker.table);
+        covered << table;
+        auto columns = db.Prepare(QStringLiteral("SELECT name, pk FROM pragma_table_info(?) ORDER BY cid"));
+        columns.BindText(1, table);
+        QStringList names;
+        QString key;
+        while (columns.Step()) {
+            names << columns.ColumnText(0);
+            if (columns.ColumnInt(1) > 0) key = columns.ColumnText(0);
+        }
+        auto fresh = maker.make(path);
+        fresh->Open();  // binds the members; an empty table leaves them as constructed
+        QStringList members;
+        for (int i = 0; i < fresh->GetFieldCount(); ++i) members << fresh->GetFieldName(i);
+        EXPECT_EQ(members, names);
+
+        if (table != QLatin1String("Tbl_Version")) {
+            db.Exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
+        }
+        auto loaded = maker.make(path);
+        loaded->Open();
+        ASSERT_FALSE(loaded->IsEOF());
+        for (int i = 0; i < fresh->GetFieldCount(); ++i) {
+            if (fresh->GetFieldName(i) == key) continue;
+            EXPECT_TRUE(loaded->GetFieldValue(i) == fresh->GetFieldValue(i))
+                << fresh->GetFieldName(i).toStdString();
+        }
+    }
+    covered.sort();
+    EXPECT_EQ(covered, Tables(db));
+}
+
+// The named indexes the record classes select exist with their leading columns.
+TEST(Schema, NamedIndexesHaveTheirLeadingColumns) {
+    struct Case {
+        const char* index;
+        QStringList columns;
+    };
+    const Case cases[] = {
+        {"Tbl_Bild__KeyNrTxt", {"BI_Nummer"}},
+        {"Tbl_Stichwort__KeyName", {"ST_Name"}},
+        {"Tbl_Medium__KeyName", {"ME_Name"}},
+        {"Tbl_KeywordTree__KeySort", {"KT_SortID"}},
+        {"Tbl_KeywordTree__KeyLevel", {"KT_Level"}},
+        {"Tbl_Content__KeySort", {"CO_NrFolder", "CO_SortID"}},
+        {"Tbl_Content__KeyParent", {"CO_NrParent", "CO_SortID"}},
+        {"Tbl_Folder__KeyName", {"FO_Name"}},
+        {"Tbl_LnkBildStichwort__PrimaryKey", {"LBS_BildNr", "LBS_StichwortNr"}},
+        {"Tbl_LnkBildStichwort__KeyStichwort", {"LBS_StichwortNr", "LBS_BildNr"}},
+        {"Tbl_LnkBildStichwortTree__KeyBild", {"LBST_NrBild", "LBST_NrContent"}},
+        {"Tbl_LnkBildStichwortTree__KeyContent", {"LBST_NrContent", "LBST_NrBild"}},
+        {"Tbl_LnkBildFolder__KeyBild", {"LBF_NrBild", "LBF_NrFolder"}},
+        {"Tbl_LnkBildFolder__KeySort", {"LBF_NrFolder", "LBF_NrSort"}},
+        {"Tbl_LnkStichwortAlias__KeyAlias", {"LSA_NrAlias", "LSA_NrStichwort"}},
+        {"Tbl_LnkStichwortAlias__KeyStichwort", {"LSA_NrStichwort", "LSA_NrAlias"}},
+        {"Tbl_LnkUserStichwort__KeyUserStichwort", {"LUK_NrUser", "LUK_NrStichwort"}},
+        {"Tbl_Report__KeyName", {"RPT_Name"}},
+        {"Tbl_ReportLine__PrimaryKey", {"RPTL_NrReport", "RPTL_NrLine"}},
+        {"Tbl_ReportLine__KeyName", {"RPTL_NrReport", "RPTL_Name"}},
+        {"Tbl_ReportLine__KeyOrder", {"RPTL_NrReport", "RPTL_PosLine"}},
+        {"Tbl_ReportField__PrimaryKey", {"RPTF_NrReport", "RPTF_NrLine", "RPTF_NrField"}},
+        {"Tbl_ReportField__KeyOrder", {"RPTF_NrReport", "RPTF_NrLine", "RPTF_NrField"}},
+        {"Tbl_Filter__KeyName", {"FI_Name"}},
+        {"Tbl_FilterDetail__PrimaryKey", {"FD_NrFilter", "FD_NrKriterium"}},
+        {"Tbl_Datenfeld__KeyName", {"Fld_Name"}},
+    };
+    CSqliteDatabase db(test::NewArchive());
+    for (const auto& c : cases) {
+        auto info = db.Prepare(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
+        info.BindText(1, QString::fromLatin1(c.index));
+        QStringList columns;
+        while (info.Step()) columns << info.ColumnText(0);
+        EXPECT_EQ(columns, c.columns) << c.index;
+    }
 }
 
 }  // namespace

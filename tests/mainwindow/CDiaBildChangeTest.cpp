@@ -8,13 +8,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 
+#include "../core/FakePasswordVault.h"
+#include "../core/RecordingHub.h"
 #include "BulkChangeFixture.h"
+#include "CAppData.h"
 #include "CDiaBildChange.h"
 #include "DialogDriver.h"
 #include "ScriptedServices.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"
+#include "UserMessages.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -254,6 +259,20 @@ TEST_F(CDiaBildChangeTest, TheOtherPagesWriteTheirCheckedFields) {
     for (const auto& [column, value] : expected) EXPECT_EQ(Value(1, column), value) << column;
 }
 
+TEST_F(CDiaBildChangeTest, F1ShowsTheHelpPageFromTheDialogAndFromEveryPage) {
+    test::CRecordingHub hub;
+    CDiaBildChange dialog(*m_db);
+    test::RunModal(dialog, [](CDialogBase& d) {
+        QTest::keyClick(&d, Qt::Key_F1);
+        for (const char* name :
+             {"CDiaBildChangeAllg", "CDiaBildChangeAllg2", "CDiaBildChangeTech", "CDiaBildChangeDigital"}) {
+            QTest::keyClick(Page(d, name), Qt::Key_F1);
+        }
+        d.Item<QPushButton>(2)->click();
+    });
+    EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), (std::vector<int>{56, 56, 56, 56, 56}));
+}
+
 TEST_F(CDiaBildChangeTest, WithoutAPictureListNothingChanges) {
     CDiaBildChange dialog(*m_db);
     const int result = test::RunModal(dialog, [](CDialogBase& d) { d.Item<QPushButton>(1)->click(); });
@@ -328,8 +347,10 @@ TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
         EXPECT_EQ(Value(2, "BI_Country").toInt(), 5);
         EXPECT_EQ(Value(2, "BI_State").toInt(), 6);
     }
+    CAppData appData(std::make_unique<test::FakePasswordVault>());
+    appData.GetOptionMisc().SetShowCountryState(0);
+    CAppDataScope scope(appData);
     CDiaBildChange dialog(*m_db);
-    dialog.SetShowCountryState(false);
     dialog.SetPictureList({3});
     dialog.SetToday(kToday);
     test::RunModal(dialog, [](CDialogBase& d) {

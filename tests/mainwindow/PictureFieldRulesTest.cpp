@@ -2,6 +2,7 @@
 
 #include "PictureFieldChecks.h"
 #include "PictureFieldFormats.h"
+#include "PictureFilePath.h"
 
 namespace zv {
 namespace {
@@ -129,6 +130,30 @@ TEST(PictureFieldChecks, DigitalPage) {
     for (Case c : cases) {
         EXPECT_EQ(CheckDigitalPageValues(c.width, c.height), c.expected) << c.width.toStdString();
     }
+}
+
+TEST(PictureFilePath, StoredFileAndFoundFile) {
+    struct Case {
+        QString chosen, medium, stored;
+        bool below;
+    };
+    const Case cases[] = {
+        {"/media/Bilder/Reise/a.jpg", "/media/Bilder", "Reise/a.jpg", true},
+        {"/media/Bilder/Reise/a.jpg", "/media/Bilder/", "Reise/a.jpg", true},
+        // Compared exactly: another letter case is another folder here.
+        {"/media/bilder/Reise/a.jpg", "/media/Bilder", "/media/bilder/Reise/a.jpg", false},
+        {"/media/Bilder2/a.jpg", "/media/Bilder", "/media/Bilder2/a.jpg", false},
+        {"/home/u/A.JPG", "", "/home/u/A.JPG", false},
+        {"C:/Bilder/Reise/a.jpg", "C:\\Bilder\\", "Reise/a.jpg", true},
+    };
+    for (const Case& c : cases) {
+        bool below = !c.below;
+        EXPECT_EQ(StoredPictureFile(c.chosen, c.medium, &below).toStdString(), c.stored.toStdString());
+        EXPECT_EQ(below, c.below) << c.chosen.toStdString();
+    }
+    EXPECT_EQ(PictureFilePath("/media/Bilder", "Reise\\a.jpg"), QStringLiteral("/media/Bilder/Reise/a.jpg"));
+    EXPECT_EQ(PictureFilePath("/media/Bilder/", "/Reise/a.jpg"), QStringLiteral("/media/Bilder/Reise/a.jpg"));
+    EXPECT_EQ(PictureFilePath(QString(), "/home/u/a.jpg"), QStringLiteral("/home/u/a.jpg"));
 }
 
 }  // namespace

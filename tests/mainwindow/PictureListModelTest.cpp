@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 
+#include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CPictureListModel.h"
 #include "CSqliteDatabase.h"
@@ -10,7 +11,7 @@
 namespace zv {
 namespace {
 
-// A small archive with the list's columns.
+// A small archive.
 class PictureListModelTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -1,0 +1,35 @@
+#include "PictureFilePath.h"
+
+namespace zv {
+
+namespace {
+
+QString WithSlashes(QString path) {
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+QString FolderWithSlash(const QString& folder) {
+    QString result = WithSlashes(folder);
+    if (!result.isEmpty() && !result.endsWith(QLatin1Char('/'))) result += QLatin1Char('/');
+    return result;
+}
+
+}  // namespace
+
+QString PictureFilePath(const QString& mediumPath, const QString& storedFile) {
+    const QString file = WithSlashes(storedFile);
+    if (mediumPath.isEmpty()) return file;
+    QString relative = file;
+    while (relative.startsWith(QLatin1Char('/'))) relative.remove(0, 1);
+    return FolderWithSlash(mediumPath) + relative;
+}
+
+QString StoredPictureFile(const QString& chosenFile, const QString& mediumPath, bool* belowMedium) {
+    const QString chosen = WithSlashes(chosenFile);
+    const QString prefix = FolderWithSlash(mediumPath);
+    const bool below = !prefix.isEmpty() && chosen.startsWith(prefix) && chosen.size() > prefix.size();
+    if (belowMedium) *belowMedium = below;
+    return below ? chosen.mid(prefix.size()) : chosen;
+}
+
+}  // namespace zv

@@ -1,0 +1,55 @@
+#pragma once
+#include "CPictDetPage.h"
+#include "PictureFieldFormats.h"
+
+namespace zv {
+
+class CKeywordListPanel;
+
+// Detail page "Beschreibung": place with country and state (or district and municipality), title,
+// description, format, quality, original, direction, coordinates and height, and the picture's keywords.
+class CDiaPictDetAllg : public CPictDetPage {
+    Q_OBJECT
+  public:
+    // showCountryState 1: the pair of lists is country and state; 0: district and municipality.
+    CDiaPictDetAllg(const QString& databasePath, int showCountryState, QWidget* parent);
+
+    void LoadFromRecord(const CRecBild& record) override;
+    void SaveToRecord(CRecBild& record) override;
+    bool Validate() override;
+    void ClearAfterNew(const CDataField& flags) override;
+    void EnableControls(bool enable) override;
+    void ReloadLists() override;
+
+    void LoadKeywords(int pictureNr);
+    void SaveKeywords(int pictureNr);
+    void OnKeywordAdded(const QString& name, int number);
+    void OnKeywordRenamed(const QString& oldName, const QString& newName);
+    void OnKeywordRemoved(const QString& name);
+    // Adds a keyword by name to the picture, creating the keyword when it does not exist.
+    void AddKeywordByName(const QString& name);
+
+    CKeywordListPanel& Keywords() { return *m_keywords; }
+    // The place, title and description as the list shows them.
+    QString Place() const;
+    QString Title() const;
+    QString Description() const;
+
+  protected:
+    void FillLists() override;
+    void OnCommand(int id) override;
+
+  private:
+    void FillStateCombo(int country);
+    void CountryChanged();
+    void StateChanged();
+
+    int m_showCountryState;
+    bool m_newKeywordPending = false;
+    CKeywordListPanel* m_keywords;
+    CShownNumber<double> m_coordX;
+    CShownNumber<double> m_coordY;
+    CShownNumber<double> m_height;
+};
+
+}  // namespace zv

@@ -1,0 +1,181 @@
+#include "CDiaPictDetTech.h"
+
+#include "CDataField.h"
+#include "CRecBild.h"
+#include "T_ODate.h"
+#include "WinTypes.h"
+#include "ZvText.h"
+
+namespace zv {
+
+namespace {
+
+// The object lists in creation order: combo, its "..." button, object type.
+struct ObjectList {
+    int combo;
+    int button;
+    int type;
+};
+constexpr std::array<ObjectList, 11> kLists = {{
+    {1472, 1757, 4},   // camera
+    {1473, 1756, 5},   // lens
+    {1743, 1755, 11},  // exposure program
+    {1479, 1754, 12},  // shutter-time choice
+    {1745, 1753, 13},  // exposure correction choice
+    {1480, 1752, 2},   // film
+    {1502, 1751, 1},   // flash
+    {1746, 1750, 14},  // flash correction
+    {1506, 1749, 3},   // filter
+    {1507, 1748, 6},   // tripod
+    {1508, 1747, 7},   // accessory
+}};
+constexpr int kFocalLength = 1475;
+constexpr int kAperture = 1477;
+constexpr int kShutterTime = 1744;
+constexpr int kCorrection = 1520;
+constexpr int kIso = 1521;
+
+QString DateLabel(qint32 dayNumber) {
+    if (dayNumber <= 9) return QString();
+    T_ODate date;
+    date.SetDayNumber(dayNumber);
+    QString text;
+    date.FormatShort(text, 0);
+    return text;
+}
+
+qint16 TakeShort(const QString& text) {
+    return static_cast<qint16>(AtoI(text));
+}
+qint32 TakeInt(const QString& text) {
+    return AtoI(text);
+}
+double TakeDouble(const QString& text) {
+    return AtoF(text);
+}
+
+}  // namespace
+
+CDiaPictDetTech::CDiaPictDetTech(const QString& databasePath, QWidget* parent)
+    : CPictDetPage(QStringLiteral("CDiaPictDetTech"), databasePath, 4, parent) {
+    LimitText(kFocalLength, 12);
+    LimitText(kAperture, 12);
+    LimitText(kShutterTime, 10);
+    LimitText(kCorrection, 12);
+    LimitText(kIso, 10);
+    NotifyOnChange({kFocalLength, kAperture, kShutterTime, kCorrection, kIso});
+    for (const ObjectList& list : kLists) NotifyOnChange({list.combo});
+}
+
+void CDiaPictDetTech::FillLists() {
+    for (const ObjectList& list : kLists) FillObjectCombo(list.combo, list.type);
+}
+
+void CDiaPictDetTech::LoadFromRecord(const CRecBild& record) {
+    {
+        CFilling filling(*this);
+        const std::array<qint16, 11> objects = {
+            record.BI_Kamera,
+            record.BI_Objektiv,
+            record.BI_PrgBelichtung,
+            record.BI_ZeitBelichtung,
+            record.BI_KorrekturBelichtung,
+            record.BI_Film,
+            record.BI_Blitz,
+            record.BI_KorrekturBlitz,
+            record.BI_Filter,
+            record.BI_Stativ,
+            record.BI_Zubehoer1,
+        };
+        for (size_t i = 0; i < kLists.size(); ++i) SelectComboByData(kLists[i].combo, objects[i]);
+
+        const QString focal = FormatFocalLength(record.BI_Brennweite);
+        const QString aperture = FormatAperture(record.BI_Blende);
+        const QString shutter = FormatShutterTime(record.BI_Verschlusszeit);
+        const QString correction = FormatCorrection(record.BI_Korrektur);
+        const QString iso = FormatIso(record.BI_ISO);
+        m_focalLength.Show(record.BI_Brennweite, focal);
+        m_aperture.Show(record.BI_Blende, aperture);
+        m_shutterTime.Show(record.BI_Verschlusszeit, shutter);
+        m_correction.Show(record.BI_Korrektur, correction);
+        m_iso.Show(record.BI_ISO, iso);
+        SetDlgItemText(kFocalLength, focal);
+        SetDlgItemText(kAperture, aperture);
+        SetDlgItemText(kShutterTime, shutter);
+        SetDlgItemText(kCorrection, correction);
+        SetDlgItemText(kIso, iso);
+        SetDlgItemText(1916, DateLabel(record.BI_DatumCr));
+        SetDlgItemText(1917, DateLabel(record.BI_DatumMod));
+    }
+    ClearModified();
+}
+
+void CDiaPictDetTech::SaveToRecord(CRecBild& record) {
+    qint16* objects[] = {
+        &record.BI_Kamera,
+        &record.BI_Objektiv,
+        &record.BI_PrgBelichtung,
+        &record.BI_ZeitBelichtung,
+        &record.BI_KorrekturBelichtung,
+        &record.BI_Film,
+        &record.BI_Blitz,
+        &record.BI_KorrekturBlitz,
+        &record.BI_Filter,
+        &record.BI_Stativ,
+        &record.BI_Zubehoer1,
+    };
+    for (size_t i = 0; i < kLists.size(); ++i) *objects[i] = static_cast<qint16>(ComboData(kLists[i].combo));
+    record.BI_Brennweite = m_focalLength.Take(GetDlgItemText(kFocalLength), TakeShort);
+    record.BI_Blende = m_aperture.Take(GetDlgItemText(kAperture), TakeDouble);
+    record.BI_Verschlusszeit = m_shutterTime.Take(GetDlgItemText(kShutterTime), TakeDouble);
+    record.BI_Korrektur = m_correction.Take(GetDlgItemText(kCorrection), TakeDouble);
+    record.BI_ISO = m_iso.Take(GetDlgItemText(kIso), TakeInt);
+    ClearModified();
+}
+
+bool CDiaPictDetTech::Validate() {
+    CTechPageTexts texts{GetDlgItemText(kFocalLength), GetDlgItemText(kAperture),
+                         GetDlgItemText(kShutterTime), GetDlgItemText(kCorrection), GetDlgItemText(kIso)};
+    const CFieldRefusal refusal = CheckTechPageValues(texts);
+    // The trimmed whole numbers go back into their fields, as the members would.
+    CFilling filling(*this);
+    if (texts.focalLength != GetDlgItemText(kFocalLength) && refusal.controlId != kFocalLength) {
+        SetDlgItemText(kFocalLength, texts.focalLength);
+    }
+    if (!refusal && texts.iso != GetDlgItemText(kIso)) SetDlgItemText(kIso, texts.iso);
+    return refusal ? Refuse(refusal, MB_ICONWARNING) : true;
+}
+
+void CDiaPictDetTech::ClearAfterNew(const CDataField& flags) {
+    CFilling filling(*this);
+    const std::array<int, 11> objectFlags = {
+        flags.GetDelKamera(),  flags.GetDelObjektiv(), flags.GetDelBelProg(),   flags.GetDelVZeitCB(),
+        flags.GetDelBelKorr(), flags.GetDelFilm(),     flags.GetDelBlitz(),     flags.GetDelBlitzKorr(),
+        flags.GetDelFilter(),  flags.GetDelStativ(),   flags.GetDelZubehoer1(),
+    };
+    for (size_t i = 0; i < kLists.size(); ++i) {
+        if (objectFlags[i]) SelectComboByData(kLists[i].combo, 0);
+    }
+    if (flags.GetDelBrennweite()) SetDlgItemText(kFocalLength, QString());
+    if (flags.GetDelBlende()) SetDlgItemText(kAperture, QString());
+    if (flags.GetDelVZeit()) SetDlgItemText(kShutterTime, QString());
+    if (flags.GetDelKorrektur()) SetDlgItemText(kCorrection, QString());
+    if (flags.GetDelIso()) SetDlgItemText(kIso, QString());
+}
+
+void CDiaPictDetTech::EnableControls(bool enable) {
+    for (const ObjectList& list : kLists) EnableItems({list.combo, list.button}, enable);
+    EnableItems({kFocalLength, kAperture, kShutterTime, kCorrection, kIso}, enable);
+}
+
+void CDiaPictDetTech::ReloadLists() {
+    for (const ObjectList& list : kLists) RefillObjectCombo(list.combo, list.type);
+}
+
+void CDiaPictDetTech::OnCommand(int id) {
+    for (const ObjectList& list : kLists) {
+        if (list.button == id) OpenObjectWindow(list.type, list.combo);
+    }
+}
+
+}  // namespace zv

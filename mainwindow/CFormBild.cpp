@@ -1,0 +1,611 @@
+#include "CFormBild.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <set>
+
+#include "CAppData.h"
+#include "CConnectionRegistry.h"
+#include "CDbException.h"
+#include "CDiaBildChangeType.h"
+#include "CDiaPictDetAllg.h"
+#include "CDiaPictDetAllg2.h"
+#include "CDiaPictDetDigital.h"
+#include "CDiaPictDetTech.h"
+#include "CDiaStatus1.h"
+#include "CLogFile.h"
+#include "COpCheckMessageQueue.h"
+#include "COptionMisc.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
+#include "CServices.h"
+#include "CSpinButton.h"
+#include "CSqliteDatabase.h"
+#include "CStringTable.h"
+#include "FolderHelpers.h"
+#include "PictureFilePath.h"
+#include "PictureListQuery.h"
+#include "PictureNavigation.h"
+#include "T_OList.h"
+#include "T_ONode.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kList = 1430;
+constexpr int kCount = 1474;
+constexpr int kSearchTerm = 1453;
+constexpr int kNewPictures = 1586;
+constexpr int kRelease = 1643;
+constexpr int kReleaseAll = 1644;
+constexpr int kTabs = 999;
+
+// Fills the "%d" places of a text in order.
+QString FillCounts(QString text, std::initializer_list<qint64> values) {
+    for (qint64 value : values) {
+        const qsizetype at = text.indexOf(QStringLiteral("%d"));
+        if (at < 0) break;
+        text.replace(at, 2, QString::number(value));
+    }
+    return text;
+}
+
+// Controls of the keyword-tree panel and the quick search: their subsystems plug them in later.
+constexpr int kLaterControls[] = {1451, 1988, 1614, 2063, 2064,        1994, 1992,
+                                  1993, 2007, 1995, 1989, kSearchTerm, 1582};
+
+}  // namespace
+
+CFormBild::CFormBild(CAppData& appData, QWidget* parent)
+    : QWidget(parent), m_appData(appData), m_databasePath(appData.GetDatabasePath()) {
+    CLogFile::GetInstance().Log(QStringLiteral("CFormBild::OnInitialUpdate(): Start"));
+    setObjectName(QStringLiteral("CFormBild"));
+    m_rowModel.Load(appData.GetSettingsStore());
+    const CDialogTemplate tmpl = CDialogTemplate::Load(QStringLiteral("CFormBild"));
+    m_controls = CDialogBuilder::Build(tmpl, this, [this](const CControlTemplate& c, QWidget* parent) {
+        return CreateCustomControl(c, parent);
+    });
+    setMinimumSize(size());
+
+    m_model = std::make_unique<CPictureListModel>();
+    m_model->SetDatabasePath(m_databasePath);
+    m_listPictures->SetPictureModel(m_model.get());
+
+    m_pPageGeneral = new CDiaPictDetAllg(m_databasePath, appData.GetOptionMisc().GetShowCountryState(), this);
+    m_pPageGeneral2 = new CDiaPictDetAllg2(m_databasePath, this);
+    m_pPageTech = new CDiaPictDetTech(m_databasePath, this);
+    m_pPageDigital = new CDiaPictDetDigital(m_databasePath, this);
+    m_pPageDigital->SetOptionMisc(&appData.GetOptionMisc());
+    m_pPageDigital->SetOptionThumb(&appData.GetOptionThumb());
+    const QRect pageRect =
+        CDialogBuilder::ToPixels(QRect(8, 163, 368, 191), CDialogBuilder::BaseUnits(font()));
+    for (int tab = 0; tab < 4; ++tab) {
+        CPictDetPage* page = Page(tab);
+        page->Create();
+        page->move(pageRect.topLeft());
+        connect(page, &CPictDetPage::PictureModified, this, &CFormBild::OnPageModified);
+    }
+
+    for (int id : {130, 840, 131, 422}) m_tabPages->addTab(LoadString(id));
+    qobject_cast<QLineEdit*>(GetDlgItem(kSearchTerm))->setMaxLength(60);
+    qobject_cast<QLineEdit*>(GetDlgItem(1000))->setMaxLength(20);
+    qobject_cast<QLineEdit*>(GetDlgItem(1450))->setMaxLength(12);
+    qobject_cast<QLineEdit*>(GetDlgItem(1020))->setMaxLength(12);
+    qobject_cast<QLineEdit*>(GetDlgItem(1021))->setMaxLength(20);
+    ConnectControls();
+    SetupListColumns();
+    ShowSelectedPage();
+    for (int id : kLaterControls) GetDlgItem(id)->setEnabled(false);
+    EnableControls();
+    Navigate(static_cast<int>(NavigationType::First));
+    GetDlgItem(kRelease)->setEnabled(false);
+    GetDlgItem(kReleaseAll)->setEnabled(false);
+    GetDlgItem(1000)->setFocus();
+    CLogFile::GetInstance().Log(QStringLiteral("CFormBild::OnInitialUpdate(): End"));
+}
+
+CFormBild::~CFormBild() {
+    SendToMainFrame(UM_THUMBS_STOP_LOADING);
+    SendToMainFrame(UM_PICTURE_WINDOW_CLOSED, 0, 0);
+}
+
+QWidget* CFormBild::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
+    if (control.id == kList) {
+        m_listPictures = new CPictureListView(parent);
+        return m_listPictures;
+    }
+    if (control.id == kTabs) {
+        // The tab control: the tabs on top of a frame; the pages and fields lie over the frame.
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        m_tabPages = new QTabBar(frame);
+        m_tabPages->setDrawBase(false);
+        m_tabPages->move(2, 0);
+        return frame;
+    }
+    return nullptr;
+}
+
+void CFormBild::ConnectControls() {
+    for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        const int id = button->objectName().toInt();
+        connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
+    }
+    connect(qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures)), &QCheckBox::clicked, this,
+            &CFormBild::OnNewPicturesToggled);
+    for (int id : {1000, 1450, 1020, 1021}) {
+        connect(qobject_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textChanged, this,
+                &CFormBild::OnFieldEdited);
+    }
+    connect(qobject_cast<CSpinButton*>(GetDlgItem(1422)), &CSpinButton::Stepped, this,
+            &CFormBild::OnNumberSpin);
+    connect(m_tabPages, &QTabBar::currentChanged, this, &CFormBild::ShowSelectedPage);
+    connect(m_listPictures, &CPictureListView::SelectionStepped, this, &CFormBild::OnListSelection);
+    connect(m_listPictures, &CPictureListView::HeaderClicked, this, &CFormBild::OnHeaderClicked);
+    connect(m_model.get(), &CPictureListModel::FetchFinished, this, &CFormBild::UpdateCountLabel);
+}
+
+void CFormBild::SetupListColumns() {
+    std::vector<int> kinds;
+    QStringList headers;
+    std::vector<int> widths;
+    for (int column = 0; column < CPictListRow::kColumns; ++column) {
+        if (!m_rowModel.IsColumnVisible(column)) continue;
+        const int field = m_rowModel.GetColumnField(column);
+        kinds.push_back(field);
+        headers << CPictListRow::GetFieldTitle(field);
+        widths.push_back(m_rowModel.GetColumnWidth(column));
+    }
+    m_model->SetColumns(kinds, headers);
+    m_strLastSql.clear();
+    for (size_t i = 0; i < widths.size(); ++i) m_listPictures->setColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+void CFormBild::OnButton(int id) {
+    switch (id) {
+        case 1235:
+            NewPicture();
+            break;
+        case 57603:
+            if (ValidateInput()) SavePicture();
+            break;
+        case 1234:
+            DeleteMarkedPictures();
+            break;
+        case 1232:
+            AskSaveChanges(0);
+            SendToMainFrame(UM_THUMBS_STOP_LOADING);
+            SendToMainFrame(UM_PICTURE_WINDOW_CLOSED, 1, 0);
+            break;
+        case 1920:
+            OnCalendar();
+            break;
+        case kRelease:
+            ReleaseMarked();
+            break;
+        case kReleaseAll:
+            ReleaseAll();
+            break;
+        default:
+            break;
+    }
+}
+
+void CFormBild::UpdateList(int force) {
+    CLogFile::GetInstance().Log(QStringLiteral("CFormBild::UpdateList(): Start"));
+    if (m_bBusy) {
+        CLogFile::GetInstance().Log(QStringLiteral("CFormBild::UpdateList(): End"));
+        return;
+    }
+    COpCheckMessageQueue::PumpMessages();
+    SendToMainFrame(UM_THUMBS_STOP_LOADING);
+    COpCheckMessageQueue::PumpMessages();
+    m_bBusy = true;
+    bool run = true;
+    if (!m_appData.GetOptionMisc().GetLoadPicList()) {
+        if (m_strBaseSql.isEmpty()) {
+            m_model->Clear();
+            m_strLastSql.clear();
+            run = force != 0;
+        }
+    }
+    if (run) {
+        m_strBaseSql = EffectiveBaseQuery(m_strBaseSql);
+        const QString sql = BuildListSql(m_strBaseSql, m_rowModel.BuildSelectList(),
+                                         m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending));
+        if (sql != m_strLastSql) {
+            m_strLastSql = sql;
+            try {
+                m_model->RunQuery(sql);
+            } catch (const CDbException& error) {
+                m_model->Clear();
+                ZvMessageBox(this, QString::fromUtf8(error.what()), LoadString(57344), MB_OK | MB_ICONERROR);
+            }
+        }
+    }
+    const int row = m_model->FindRow(m_nCurrentNr);
+    if (row >= 0) {
+        m_listPictures->SelectItem(row, false);
+        m_listPictures->EnsureSelectedVisible();
+    }
+    UpdateCountLabel();
+    COpCheckMessageQueue::PumpMessages();
+    PostToMainFrame(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_listPictures)), 0);
+    m_bBusy = false;
+    m_bListIsQuery = true;
+    CLogFile::GetInstance().Log(QStringLiteral("CFormBild::UpdateList(): End"));
+}
+
+void CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
+    if (!AskSaveChanges(0)) return;
+    m_strBaseSql = sql;
+    m_nCurrentNr = -1;
+    m_nCurrentRow = -1;
+    UpdateList(force);
+    EnableControls();
+    if (remember) m_strSavedSql = m_strBaseSql;
+}
+
+void CFormBild::ResetNewPictureFilter() {
+    qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures))->setChecked(false);
+    GetDlgItem(kRelease)->setEnabled(false);
+    GetDlgItem(kReleaseAll)->setEnabled(false);
+}
+
+void CFormBild::OnNewPicturesToggled() {
+    if (qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures))->isChecked()) {
+        GetDlgItem(kRelease)->setEnabled(true);
+        GetDlgItem(kReleaseAll)->setEnabled(true);
+        m_strLastSql.clear();
+        SetSearchSql(QString::fromLatin1(kNewPicturesQuery), 0, 0);
+    } else {
+        GetDlgItem(kRelease)->setEnabled(false);
+        GetDlgItem(kReleaseAll)->setEnabled(false);
+        SetSearchSql(m_strSavedSql, 1, 0);
+    }
+}
+
+void CFormBild::ShowAllPictures() {
+    ResetNewPictureFilter();
+    SetSearchSql(QString(), 0, 1);
+}
+
+void CFormBild::OnHeaderClicked(int position) {
+    if (!m_bListIsQuery) {
+        Message(782, MB_ICONINFORMATION);
+        return;
+    }
+    if (!AskSaveChanges(0)) return;
+    if (!m_rowModel.IsColumnSortable(position)) {
+        Message(401, MB_ICONINFORMATION);
+        return;
+    }
+    if (position == m_nSortColumn) {
+        m_bSortAscending = !m_bSortAscending;
+    } else {
+        m_nSortColumn = position;
+        m_bSortAscending = true;
+    }
+    UpdateList(0);
+}
+
+void CFormBild::ReleaseMarked() {
+    if (m_listPictures->GetSelectedItem() < 0) {
+        Message(154, MB_ICONINFORMATION);
+        return;
+    }
+    CDiaBildChangeType choice(5, this);
+    if (choice.DoModal() != IDOK) return;
+    if (choice.GetScope() == 0 && m_listPictures->SelectedCount() == 0) {
+        Message(624, MB_ICONINFORMATION);
+        return;
+    }
+    const std::unique_ptr<T_OList> list =
+        choice.GetScope() == 0 ? GetMarkedPictureList() : GetAllPictureList();
+    CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
+    CSqliteTransaction transaction(db);
+    CSqliteStatement release =
+        db.Prepare(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 0 WHERE BI_Nr = ?"));
+    for (T_ONode* node = list->GetHead(); node; node = node->GetNext()) {
+        release.BindInt(1, static_cast<T_OIntNode*>(node)->GetKey());
+        release.Execute();
+        release.Reset();
+    }
+    transaction.Commit();
+    OnNewPicturesToggled();
+}
+
+void CFormBild::ReleaseAll() {
+    CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
+    db.Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 0 WHERE BI_ImportNew <> 0"));
+    if (db.Changes() > 0) OnNewPicturesToggled();
+}
+
+int CFormBild::Navigate(int type) {
+    if (!AskSaveChanges(0)) return 1;
+    CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
+    if (!db.QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Bild)")).toBool()) {
+        if (!m_bQuietEmpty) Message(145, MB_ICONINFORMATION);
+        m_bQuietEmpty = false;
+        return 1;
+    }
+    const auto navigation = static_cast<NavigationType>(type);
+    if (navigation == NavigationType::Last || navigation == NavigationType::ByNumber) m_model->FetchAll();
+    int target = -1;
+    if (navigation == NavigationType::ByNumber) {
+        target = FirstRowWithNumber(m_strFindNumber);
+        if (target < 0) {
+            Message(400, MB_ICONINFORMATION);
+            m_bQuietEmpty = false;
+            return 1;
+        }
+    } else {
+        target = NavigationTargetRow(navigation, m_listPictures->GetSelectedItem(), m_model->rowCount());
+    }
+    if (target >= 0) {
+        MakeCurrentRow(target, true);
+        m_bNewPicture = false;
+        LoadPicture();
+        EnableControls();
+    }
+    m_bQuietEmpty = false;
+    return 1;
+}
+
+int CFormBild::FirstRowWithNumber(const QString& number) const {
+    CSqliteStatement select =
+        CConnectionRegistry::ForPath(m_databasePath)
+            ->Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ? COLLATE BINARY"));
+    select.BindText(1, number);
+    std::set<qint32> pictures;
+    while (select.Step()) pictures.insert(static_cast<qint32>(select.ColumnInt64(0)));
+    if (pictures.empty()) return -1;
+    const std::vector<qint32>& rows = m_model->RecordNumbers();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (pictures.count(rows[row]) != 0) return static_cast<int>(row);
+    }
+    return -1;
+}
+
+void CFormBild::GoToNumber(const QString& number) {
+    m_strFindNumber = number;
+    Navigate(static_cast<int>(NavigationType::ByNumber));
+}
+
+void CFormBild::MakeCurrentRow(int row, bool exclusive) {
+    m_listPictures->SelectItem(row, exclusive);
+    m_listPictures->EnsureSelectedVisible();
+    m_nCurrentRow = row;
+    m_nCurrentNr = m_model->RecordNumber(row);
+}
+
+void CFormBild::OnListSelection() {
+    const int row = m_listPictures->GetSelectedItem();
+    if (row < 0) {
+        m_bNewPicture = false;
+        m_nCurrentNr = -1;
+        EnableControls();
+    } else if (AskSaveChanges(0)) {
+        m_nCurrentNr = m_model->RecordNumber(row);
+        m_nCurrentRow = row;
+        LoadPicture();
+        EnableControls();
+        const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+        if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            m_listPictures->SelectItem(row, true);
+            m_listPictures->EnsureSelectedVisible();
+        }
+        m_bNewPicture = false;
+    } else {
+        const int current = m_model->FindRow(m_nCurrentNr);
+        if (current >= 0) {
+            m_listPictures->SelectItem(current, true);
+            m_listPictures->EnsureSelectedVisible();
+        } else {
+            m_listPictures->clearSelection();
+        }
+    }
+    UpdateCountLabel();
+}
+
+void CFormBild::SelectPicture(int recordNumber) {
+    if (m_bModified) return;
+    m_model->FetchAll();
+    m_nCurrentNr = recordNumber;
+    LoadPicture();
+    EnableControls();
+    m_nCurrentRow = m_model->FindRow(recordNumber);
+    if (m_nCurrentRow >= 0) {
+        m_listPictures->SelectItem(m_nCurrentRow, true);
+        m_listPictures->EnsureSelectedVisible();
+    } else {
+        m_listPictures->clearSelection();
+    }
+    m_bNewPicture = false;
+    UpdateCountLabel();
+}
+
+void CFormBild::UpdateCountLabel() {
+    const qint64 records = CConnectionRegistry::ForPath(m_databasePath)
+                               ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
+                               .toLongLong();
+    qobject_cast<QLabel*>(GetDlgItem(kCount))
+        ->setText(
+            FillCounts(LoadString(393), {m_listPictures->SelectedCount(), m_model->rowCount(), records}));
+}
+
+void CFormBild::RefreshAllRows() {
+    m_model->RefreshAll(true);
+    if (m_nCurrentRow >= 0) LoadPicture();
+}
+
+void CFormBild::RefreshMarkedRows() {
+    for (int row : m_listPictures->SelectedRows()) m_model->RefreshRow(row, true);
+    if (m_nCurrentRow >= 0) LoadPicture();
+}
+
+void CFormBild::SaveColumnWidths() {
+    m_rowModel.ReadColumnWidths(m_listPictures->ColumnWidths());
+    m_rowModel.Save(m_appData.GetSettingsStore());
+}
+
+void CFormBild::FindMissingFiles(int mode, int medium) {
+    m_model->Clear();
+    COpCheckMessageQueue::PumpMessages();
+    m_strLastSql.clear();
+    CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
+    CDiaStatus1 progress;
+    progress.ShowCentered();
+    progress.SetRange(db.QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toInt());
+    progress.SetPos(0);
+    CSqliteStatement walk = db.Prepare(
+        QStringLiteral("SELECT b.BI_Nr, b.BI_DigiFilePict, m.ME_Path FROM Tbl_Bild b LEFT JOIN Tbl_Medium m "
+                       "ON m.ME_Nr = b.BI_DigiMedium %1 ORDER BY b.BI_Nummer")
+            .arg(mode == 1 ? QStringLiteral("WHERE b.BI_DigiMedium = ?") : QString()));
+    if (mode == 1) walk.BindInt(1, medium);
+    int walked = 0;
+    while (walk.Step()) {
+        const QString path =
+            PictureFilePath(walk.IsNull(2) ? QString() : walk.ColumnText(2), walk.ColumnText(1));
+        if (!FileExists(path)) m_model->AppendRow(walk.ColumnInt(0), true);
+        if (++walked % 100 == 0) {
+            progress.SetPos(walked);
+            COpCheckMessageQueue::PumpMessages();
+        }
+    }
+    progress.hide();
+    UpdateCountLabel();
+    m_bListIsQuery = false;
+}
+
+std::unique_ptr<T_OList> CFormBild::GetAllPictureList() const {
+    m_model->FetchAll();
+    auto list = std::make_unique<T_OList>();
+    for (qint32 number : m_model->RecordNumbers()) {
+        if (number < 0) continue;
+        auto* node = new T_OIntNode;
+        node->SetKey(number);
+        list->AddTail(node);
+    }
+    return list;
+}
+
+std::unique_ptr<T_OList> CFormBild::GetMarkedPictureList() const {
+    auto list = std::make_unique<T_OList>();
+    for (int row : m_listPictures->SelectedRows()) {
+        const int number = m_model->RecordNumber(row);
+        if (number < 0) continue;
+        auto* node = new T_OIntNode;
+        node->SetKey(number);
+        list->AddTail(node);
+    }
+    return list;
+}
+
+void CFormBild::Message(int textId, unsigned type) {
+    ZvMessageBox(this, LoadString(textId), LoadString(143), MB_OK | type);
+}
+
+void CFormBild::SendToMainFrame(int message, const QVariant& wParam, const QVariant& lParam) const {
+    if (CMainFrameHub* hub = CMainFrameHub::Current())
+        hub->SendUserMessage(CUserMessage{message, wParam, lParam});
+}
+
+void CFormBild::PostToMainFrame(int message, const QVariant& wParam, const QVariant& lParam) const {
+    if (CMainFrameHub* hub = CMainFrameHub::Current())
+        hub->PostUserMessage(CUserMessage{message, wParam, lParam});
+}
+
+qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
+    switch (message.message) {
+        case UM_PICTURE_MODIFIED:
+            OnPageModified();
+            return 0;
+        case UM_SHOW_NEW_PICTURES:
+            qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures))->setChecked(true);
+            OnNewPicturesToggled();
+            return 0;
+        case UM_RELOAD_PICTURE_PAGES:
+            ReloadPageLists();
+            return 0;
+        case UM_REFRESH_PICTURE_ROWS:
+            RefreshAllRows();
+            return 0;
+        case UM_PICTURE_SELECTION_CHANGED:
+            UpdateCountLabel();
+            return 0;
+        case UM_KEYWORD_ADDED:
+        case UM_KEYWORD_ADDED_ALL:
+            OnKeywordAdded(message.wParam.toString(), message.lParam.toInt());
+            return 0;
+        case UM_KEYWORD_CHANGED:
+        case UM_KEYWORD_CHANGED_ALL:
+            OnKeywordRenamed(message.wParam.toString(), message.lParam.toString());
+            return 0;
+        case UM_KEYWORD_DELETED:
+        case UM_KEYWORD_DELETED_ALL:
+            OnKeywordRemoved(message.wParam.toString());
+            return 0;
+        case UM_RELOAD_MEDIA:
+            ReloadMediaList();
+            return 0;
+        case UM_SELECT_PICTURE:
+        case UM_SELECT_PICTURE_ALL:
+            SelectPicture(message.wParam.toInt());
+            return 0;
+        case UM_QUERY_SAVE_PICTURE:
+            return QuerySaveChanges(0);
+        case UM_SHOW_SEARCH_RESULT:
+            ResetNewPictureFilter();
+            SetSearchSql(message.wParam.toString(), 1, 0);
+            return 0;
+        case UM_ROTATION_CHANGED:
+            SetRotationFlip(message.wParam.toInt(), message.lParam.toInt());
+            return 0;
+        case UM_ROTATE_FLIP: {
+            static const int steps[][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            const int code = message.wParam.toInt();
+            if (code >= 1 && code <= 4) SetImageRotateFlipRelative(steps[code][0], steps[code][1]);
+            return 0;
+        }
+        case UM_NAV_FIRST:
+            return Navigate(static_cast<int>(NavigationType::First));
+        case UM_NAV_LAST:
+            return Navigate(static_cast<int>(NavigationType::Last));
+        case UM_NAV_NEXT:
+            return Navigate(static_cast<int>(NavigationType::Next));
+        case UM_NAV_PREVIOUS:
+            return Navigate(static_cast<int>(NavigationType::Previous));
+        case UM_NAV_NEXT10:
+            return Navigate(static_cast<int>(NavigationType::Forward10));
+        case UM_NAV_PREVIOUS10:
+            return Navigate(static_cast<int>(NavigationType::Back10));
+        case UM_NAV_BY_NUMBER:
+            if (message.lParam.typeId() == QMetaType::QString) GoToNumber(message.lParam.toString());
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+void CFormBild::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        SendToMainFrame(UM_SHOW_HELP, 1, 0);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace zv

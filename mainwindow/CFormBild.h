@@ -1,0 +1,155 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "CDialogBuilder.h"
+#include "CPictListRow.h"
+#include "CUserMessageReceiver.h"
+#include "PictureRotation.h"
+
+class QLabel;
+class QTabBar;
+
+namespace zv {
+
+class CAppData;
+class CDiaPictDetAllg;
+class CDiaPictDetAllg2;
+class CDiaPictDetDigital;
+class CDiaPictDetTech;
+class CPictDetPage;
+class CPictureListModel;
+class CPictureListView;
+class CRecBild;
+class T_OList;
+
+// The picture window ("Bild"): the list of the pictures of the window's base query, the current picture's
+// number, date and time fields and its four detail pages. The main frame opens it, fills it with
+// UpdateList (or SetSearchSql for a search result) and passes it the user messages of the picture window.
+class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTarget {
+    Q_OBJECT
+  public:
+    explicit CFormBild(CAppData& appData, QWidget* parent = nullptr);
+    ~CFormBild() override;
+
+    // The list and its base query.
+    void UpdateList(int force);
+    void SetSearchSql(const QString& sql, int remember, int force);
+    void ResetNewPictureFilter();
+    // Moves the current picture: 0 by number, 1 next, 2 previous, 3 ten forward, 4 ten back, 5 first,
+    // 6 last. Always 1.
+    int Navigate(int type);
+    void GoToNumber(const QString& number);
+    void SelectPicture(int recordNumber);
+    int GetCurrentPicture() const { return m_nCurrentNr; }
+    int HasCurrentPicture() const { return m_nCurrentNr >= 0 ? 1 : 0; }
+    CPictureListView* GetPictureListCtrl() const { return m_listPictures; }
+    void UpdateCountLabel();
+    void RefreshAllRows();
+    void RefreshMarkedRows();
+    void SaveColumnWidths();
+    void FindMissingFiles(int mode, int medium);
+    // Lists of T_OIntNode keyed by BI_Nr, in list order; the caller owns them.
+    std::unique_ptr<T_OList> GetAllPictureList() const;
+    std::unique_ptr<T_OList> GetMarkedPictureList() const;
+    const QString& GetBaseSql() const { return m_strBaseSql; }
+    const QString& GetLastSql() const { return m_strLastSql; }
+
+    // The current picture.
+    void LoadPicture();
+    void EnableControls();
+    int ValidateInput();
+    void SavePicture();
+    int AskSaveChanges(int silent);
+    int QuerySaveChanges(int silent);
+    void NewPicture();
+    void DeleteMarkedPictures();
+    void SetImageRotateFlipRelative(int step, int mirrorKind);
+    void SetRotationFlip(int rotation, int flip);
+    int GetRotation() const { return m_rotation.rotation; }
+    int GetFlip() const { return m_rotation.flip; }
+    bool IsModified() const;
+    void ShowCurrentImage();
+    void ShowSelectedPage();
+    void ReloadPageLists();
+    void ReloadMediaList();
+    void OnKeywordAdded(const QString& name, int number);
+    void OnKeywordRenamed(const QString& oldName, const QString& newName);
+    void OnKeywordRemoved(const QString& name);
+
+    QWidget* GetDlgItem(int id) const { return m_controls.Find(id); }
+    int CurrentTab() const;
+    void SelectTab(int tab);
+    CDiaPictDetAllg& PageGeneral() const { return *m_pPageGeneral; }
+    CDiaPictDetAllg2& PageGeneral2() const { return *m_pPageGeneral2; }
+    CDiaPictDetTech& PageTech() const { return *m_pPageTech; }
+    CDiaPictDetDigital& PageDigital() const { return *m_pPageDigital; }
+
+    qintptr OnUserMessage(const CUserMessage& message) override;
+    bool OnCommand(int id) override;
+    bool HandlesCommand(int id, bool* enabled) const override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QWidget* CreateCustomControl(const CControlTemplate& control, QWidget* parent);
+    void ConnectControls();
+    void SetupListColumns();
+    void OnButton(int id);
+    void OnListSelection();
+    void OnHeaderClicked(int position);
+    void OnNewPicturesToggled();
+    void ShowAllPictures();
+    void ReleaseMarked();
+    void ReleaseAll();
+    void OnFieldEdited();
+    void OnNumberSpin(int delta);
+    void OnCalendar();
+    void OnPageModified();
+    void EnableForm(bool enable);
+    void MakeCurrentRow(int row, bool exclusive);
+    // The first row whose picture has exactly this number; -1 when none.
+    int FirstRowWithNumber(const QString& number) const;
+    void Message(int textId, unsigned type);
+    void SendToMainFrame(int message, const QVariant& wParam = 0, const QVariant& lParam = 0) const;
+    void PostToMainFrame(int message, const QVariant& wParam = 0, const QVariant& lParam = 0) const;
+    CPictDetPage* Page(int tab) const;
+    QString FieldText(int id) const;
+    void SetFieldText(int id, const QString& text);
+
+    CAppData& m_appData;
+    QString m_databasePath;
+    CControlMap m_controls;
+    QTabBar* m_tabPages = nullptr;
+    CPictureListView* m_listPictures = nullptr;
+    std::unique_ptr<CPictureListModel> m_model;
+    CDiaPictDetAllg* m_pPageGeneral = nullptr;
+    CDiaPictDetAllg2* m_pPageGeneral2 = nullptr;
+    CDiaPictDetTech* m_pPageTech = nullptr;
+    CDiaPictDetDigital* m_pPageDigital = nullptr;
+    CPictListRow m_rowModel;
+
+    QString m_strBaseSql;
+    QString m_strSavedSql;
+    QString m_strLastSql;
+    QString m_strFindNumber;
+    int m_nSortColumn = 0;
+    bool m_bSortAscending = true;
+    int m_nCurrentNr = -1;
+    int m_nCurrentRow = -1;
+    bool m_bNewPicture = false;
+    bool m_bModified = false;
+    bool m_bQuietEmpty = true;
+    bool m_bBusy = false;
+    bool m_bListIsQuery = true;
+    bool m_bLoading = false;
+    CRotationFlip m_rotation;
+    CRotationFlip m_storedRotation;
+    // The time shown for the current picture and its stored seconds: an untouched field keeps them.
+    QString m_shownTime;
+    int m_storedTime = -1;
+};
+
+}  // namespace zv

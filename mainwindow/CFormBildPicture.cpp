@@ -1,0 +1,613 @@
+// The current picture of the picture window: loading, checking, saving, New, Delete, rotation, the number
+// spin, the calendar and the clipboard commands.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "CAppData.h"
+#include "CConnectionRegistry.h"
+#include "CDataField.h"
+#include "CDiaCalendar.h"
+#include "CDiaMsgBox.h"
+#include "CDiaPictDetAllg.h"
+#include "CDiaPictDetAllg2.h"
+#include "CDiaPictDetDigital.h"
+#include "CDiaPictDetTech.h"
+#include "CDiaStatus1.h"
+#include "CFormBild.h"
+#include "CLogFile.h"
+#include "COpBildNr.h"
+#include "COpCheckMessageQueue.h"
+#include "COpPictureDelete.h"
+#include "COptionBildNr.h"
+#include "COptionDigital.h"
+#include "COptionThumb.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
+#include "CRecBild.h"
+#include "CServices.h"
+#include "CSqliteDatabase.h"
+#include "CStringTable.h"
+#include "PictureNavigation.h"
+#include "T_ODate.h"
+#include "T_OTime.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kNumber = 1000;
+constexpr int kDate = 1450;
+constexpr int kTime = 1020;
+constexpr int kDatum = 1021;
+
+// A stored time as the field shows it: hours and minutes, and the seconds when there are any.
+QString TimeText(int seconds) {
+    if (seconds <= 0) return QString();
+    T_OTime time;
+    time.SetSecondsOfDay(seconds);
+    QString text;
+    if (time.GetSecond() != 0) {
+        time.FormatWithSeconds(text, 0, false);
+    } else {
+        time.Format(text, 0);
+    }
+    return text;
+}
+
+}  // namespace
+
+CPictDetPage* CFormBild::Page(int tab) const {
+    switch (tab) {
+        case 0:
+            return m_pPageGeneral;
+        case 1:
+            return m_pPageGeneral2;
+        case 2:
+            return m_pPageTech;
+        default:
+            return m_pPageDigital;
+    }
+}
+
+int CFormBild::CurrentTab() const {
+    return m_tabPages->currentIndex();
+}
+
+void CFormBild::SelectTab(int tab) {
+    if (m_tabPages->currentIndex() != tab) m_tabPages->setCurrentIndex(tab);
+    ShowSelectedPage();
+}
+
+void CFormBild::ShowSelectedPage() {
+    const int tab = std::max(0, m_tabPages->currentIndex());
+    for (int i = 0; i < 4; ++i) Page(i)->setVisible(i == tab);
+    for (int id : {1921, kDate, 1920, kTime, kDatum}) GetDlgItem(id)->setVisible(tab == 0);
+}
+
+QString CFormBild::FieldText(int id) const {
+    return qobject_cast<QLineEdit*>(GetDlgItem(id))->text();
+}
+
+void CFormBild::SetFieldText(int id, const QString& text) {
+    const bool was = m_bLoading;
+    m_bLoading = true;
+    qobject_cast<QLineEdit*>(GetDlgItem(id))->setText(text);
+    m_bLoading = was;
+}
+
+bool CFormBild::IsModified() const {
+    if (m_bModified) return true;
+    for (int tab = 0; tab < 4; ++tab) {
+        if (Page(tab)->IsModified()) return true;
+    }
+    return false;
+}
+
+void CFormBild::OnFieldEdited() {
+    if (m_bLoading) return;
+    m_bModified = true;
+    EnableControls();
+}
+
+void CFormBild::OnPageModified() {
+    if (m_bLoading) return;
+    m_bModified = true;
+    EnableControls();
+}
+
+void CFormBild::LoadPicture() {
+    m_bLoading = true;
+    CRecBild record(m_databasePath);
+    record.Open();
+    if (record.IsTableEmpty()) {
+        if (!m_bQuietEmpty) Message(145, MB_ICONWARNING);
+    } else if (!record.SeekNr(m_nCurrentNr)) {
+        Message(774, MB_ICONWARNING);
+    } else {
+        SetFieldText(kNumber, record.BI_Nummer);
+        SetFieldText(kDatum, record.BI_Datum);
+        QString date;
+        if (record.BI_Date >= 0) {
+            T_ODate day;
+            day.SetDayNumber(record.BI_Date);
+            day.Format(date, 0);
+        }
+        SetFieldText(kDate, date);
+        m_storedTime = record.BI_Time;
+        m_shownTime = TimeText(record.BI_Time);
+        SetFieldText(kTime, m_shownTime);
+        m_pPageGeneral->LoadFromRecord(record);
+        m_pPageGeneral->LoadKeywords(record.BI_Nr);
+        m_pPageGeneral2->LoadFromRecord(record);
+        m_pPageTech->LoadFromRecord(record);
+        m_pPageDigital->LoadFromRecord(record);
+        m_rotation = m_storedRotation = CRotationFlip{record.BI_DigiRotate, record.BI_DigiFlip};
+        ShowCurrentImage();
+    }
+    record.Close();
+    m_bLoading = false;
+}
+
+void CFormBild::ShowCurrentImage() {
+    m_rotation.flip %= 2;
+    PostToMainFrame(UM_SHOW_PICTURE_IMAGE, m_nCurrentNr, ShowImageParam(m_rotation));
+}
+
+void CFormBild::EnableControls() {
+    const bool editable = m_bNewPicture || m_nCurrentNr >= 0;
+    for (int tab = 0; tab < 4; ++tab) Page(tab)->EnableControls(editable);
+    for (int id : {kDate, kTime, kDatum, kNumber, 1920, 1422, 1234}) GetDlgItem(id)->setEnabled(editable);
+    GetDlgItem(57603)->setEnabled(IsModified());
+}
+
+void CFormBild::EnableForm(bool enable) {
+    m_listPictures->setEnabled(enable);
+    for (int id : {1234, 1235, 1232, 1586}) GetDlgItem(id)->setEnabled(enable);
+    const bool newPictures = qobject_cast<QAbstractButton*>(GetDlgItem(1586))->isChecked();
+    GetDlgItem(1643)->setEnabled(enable && newPictures);
+    GetDlgItem(1644)->setEnabled(enable && newPictures);
+    if (!enable) GetDlgItem(57603)->setEnabled(false);
+}
+
+int CFormBild::ValidateInput() {
+    const unsigned warning = MB_ICONWARNING;
+    QString number = FieldText(kNumber);
+    if (number.isEmpty()) {
+        SelectTab(0);
+        Message(238, warning);
+        GetDlgItem(kNumber)->setFocus();
+        return 0;
+    }
+    const COptionBildNr& numbers = m_appData.GetOptionBildNr();
+    if (m_bNewPicture && numbers.GetNull()) {
+        COpBildNr().PadWithZeros(number, true, numbers.GetLen());
+        SetFieldText(kNumber, number);
+    }
+    if (m_bNewPicture || m_bModified) {
+        // Another picture with the number (letter case aside); the picture's own number never counts.
+        CSqliteStatement other =
+            CConnectionRegistry::ForPath(m_databasePath)
+                ->Prepare(
+                    QStringLiteral("SELECT 1 FROM Tbl_Bild WHERE BI_Nummer = ? AND BI_Nr <> ? LIMIT 1"));
+        other.BindText(1, number);
+        other.BindInt(2, m_bNewPicture ? -1 : m_nCurrentNr);
+        if (other.Step()) {
+            Message(399, warning);
+            GetDlgItem(kNumber)->setFocus();
+            return 0;
+        }
+    }
+    const QString date = FieldText(kDate).trimmed();
+    T_ODate day;
+    if (!date.isEmpty() && day.Parse(date, 0) != 0) {
+        SelectTab(0);
+        Message(841, warning);
+        GetDlgItem(kDate)->setFocus();
+        return 0;
+    }
+    const QString timeText = FieldText(kTime).trimmed();
+    T_OTime time;
+    if (!timeText.isEmpty() && time.Parse(timeText, 0) != 0) {
+        SelectTab(0);
+        Message(842, warning);
+        GetDlgItem(kTime)->setFocus();
+        return 0;
+    }
+    // Pages in tab order General, General 2, Technical, Digital.
+    for (int tab = 0; tab < 4; ++tab) {
+        CPictDetPage* page = Page(tab);
+        if (!page->Validate()) {
+            SelectTab(tab);
+            page->GotoDlgCtrl(page->LastRefusedControl());
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void CFormBild::SavePicture() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EnableForm(false);
+    COpCheckMessageQueue::PumpMessages();
+    CRecBild record(m_databasePath);
+    record.Open();
+    T_ODate today;
+    today.SetToday();
+    bool saved = false;
+    {
+        CSqliteTransaction transaction(record.Database());
+        qint32 number = m_nCurrentNr;
+        bool found = true;
+        if (m_bNewPicture) {
+            number = record.GetNewNr();
+            record.AddNew();
+            record.BI_Nr = number;
+            record.BI_DatumCr = today.GetDayNumber();
+            record.BI_DatumMod = 0;
+            record.BI_ImportNew = true;
+        } else if (record.SeekNr(m_nCurrentNr)) {
+            record.Edit();
+            record.BI_DatumMod = today.GetDayNumber();
+        } else {
+            found = false;
+        }
+        if (found) {
+            m_pPageGeneral->SaveToRecord(record);
+            m_pPageGeneral2->SaveToRecord(record);
+            m_pPageTech->SaveToRecord(record);
+            m_pPageDigital->SaveToRecord(record);
+            record.BI_Nummer = FieldText(kNumber);
+            record.BI_DigiFlip = static_cast<qint16>(m_rotation.flip);
+            record.BI_DigiRotate = static_cast<qint16>(m_rotation.rotation);
+            const QString dateText = FieldText(kDate).trimmed();
+            T_ODate date;
+            record.BI_Date = !dateText.isEmpty() && date.Parse(dateText, 0) == 0 ? date.GetDayNumber() : -1;
+            const QString timeText = FieldText(kTime).trimmed();
+            if (timeText == m_shownTime) {
+                record.BI_Time = m_storedTime;
+            } else {
+                T_OTime time;
+                record.BI_Time =
+                    !timeText.isEmpty() && time.Parse(timeText, 0) == 0 ? time.GetSecondsOfDay() : -1;
+            }
+            record.BI_Datum = FieldText(kDatum);
+            record.Update();
+            m_pPageGeneral->SaveKeywords(number);
+            transaction.Commit();
+            m_storedRotation = m_rotation;
+            m_storedTime = record.BI_Time;
+            m_shownTime = FieldText(kTime).trimmed();
+            saved = true;
+            if (m_bNewPicture) {
+                m_model->AppendRow(number);
+                MakeCurrentRow(m_model->rowCount() - 1, true);
+                m_pPageDigital->SetPictureNumber(number);
+            } else if (m_nCurrentRow >= 0) {
+                m_model->RefreshRow(m_nCurrentRow);
+            }
+        }
+    }
+    record.Close();
+    if (saved) {
+        UpdateCountLabel();
+        m_bNewPicture = false;
+        m_bModified = false;
+    } else {
+        // The picture was deleted meanwhile: the changes cannot be stored, and the user is told so.
+        Message(774, MB_ICONWARNING);
+    }
+    EnableControls();
+    EnableForm(true);
+    EnableControls();
+    QApplication::restoreOverrideCursor();
+}
+
+int CFormBild::AskSaveChanges(int silent) {
+    if (!IsModified()) return 1;
+    if (!silent &&
+        ZvMessageBox(this, LoadString(371), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        PostToMainFrame(UM_THUMBS_DISCARD_CHANGES);
+        m_bModified = false;
+        for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
+        // The fields show the stored picture again, so that no dropped value is saved later.
+        if (!m_bNewPicture && m_nCurrentNr >= 0) LoadPicture();
+        EnableControls();
+        return 1;
+    }
+    if (ValidateInput()) {
+        SavePicture();
+        return 1;
+    }
+    EnableControls();
+    PostToMainFrame(UM_THUMBS_DISCARD_CHANGES);
+    return 0;
+}
+
+int CFormBild::QuerySaveChanges(int silent) {
+    if (!IsModified()) return 0;
+    if (!silent &&
+        ZvMessageBox(this, LoadString(371), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        m_bModified = false;
+        for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
+        if (!m_bNewPicture && m_nCurrentNr >= 0) LoadPicture();
+        EnableControls();
+        return 247;
+    }
+    if (ValidateInput()) {
+        SavePicture();
+        return 511;
+    }
+    EnableControls();
+    return 133;
+}
+
+void CFormBild::NewPicture() {
+    if (!AskSaveChanges(0)) return;
+    SelectTab(0);
+    const CDataField& flags = m_appData.GetDataField();
+    for (int tab = 0; tab < 4; ++tab) Page(tab)->ClearAfterNew(flags);
+    m_listPictures->clearSelection();
+    m_nCurrentNr = -1;
+    m_nCurrentRow = -1;
+    if (flags.GetDelDatum()) SetFieldText(kDatum, QString());
+    if (flags.GetDelDate()) SetFieldText(kDate, QString());
+    if (flags.GetDelTime()) SetFieldText(kTime, QString());
+    if (flags.GetDelNummer()) {
+        SetFieldText(kNumber, QString());
+    } else if (m_appData.GetOptionBildNr().GetBildNrIncOn()) {
+        QString number = FieldText(kNumber);
+        COpBildNr().NextNumber(number, m_appData.GetOptionBildNr().GetNull(),
+                               m_appData.GetOptionBildNr().GetLen());
+        SetFieldText(kNumber, number);
+        m_bModified = true;
+    }
+    m_bNewPicture = true;
+    EnableControls();
+    GetDlgItem(kNumber)->setFocus();
+}
+
+void CFormBild::DeleteMarkedPictures() {
+    const std::vector<int> rows = m_listPictures->SelectedRows();
+    if (rows.empty()) {
+        Message(576, MB_ICONINFORMATION);
+        return;
+    }
+    const int n = static_cast<int>(rows.size());
+    const QString question =
+        n == 1 ? LoadString(578) : LoadString(577).replace(QStringLiteral("%d"), QString::number(n));
+    if (ZvMessageBox(this, question, LoadString(140), MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+        return;
+
+    std::vector<qint32> pictures;
+    for (int row : rows) pictures.push_back(m_model->RecordNumber(row));
+    CDiaStatus1 progress;
+    progress.ShowCentered();
+    progress.SetRange(n);
+    COpPictureDelete op(*CConnectionRegistry::ForPath(m_databasePath));
+    op.SetImageFileRule(m_appData.GetOptionDigital().GetImageFileDelete());
+    op.SetThumbnailFolder(m_appData.GetOptionThumb().GetFolder());
+    op.SetFolderLinkRemoved([this](int link) { SendToMainFrame(UM_PICTURE_DELETED, link, 0); });
+    op.SetReleaseImageFile([this] { SendToMainFrame(UM_RELEASE_IMAGE_FILE, 0, 0); });
+    op.SetAskDeleteFile([this](const QString& path) {
+        CDiaMsgBox box(this);
+        box.SetText(LoadString(755).replace(QStringLiteral("%s"), path));
+        box.DoModal();
+        return static_cast<int>(box.GetAnswer());
+    });
+    int handled = 0;
+    for (qint32 picture : pictures) {
+        m_model->RemoveRowAt(m_model->FindRow(picture));
+        op.Run(picture);
+        progress.SetPos(++handled);
+        COpCheckMessageQueue::PumpMessages();
+    }
+    progress.hide();
+    m_nCurrentNr = -1;
+    m_nCurrentRow = -1;
+    m_bNewPicture = false;
+    m_bModified = false;
+    for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
+    EnableControls();
+    UpdateCountLabel();
+}
+
+void CFormBild::SetImageRotateFlipRelative(int step, int mirrorKind) {
+    bool badStep = false;
+    m_rotation = ApplyRotateFlip(m_rotation, step, mirrorKind, &badStep);
+    if (badStep) {
+        CLogFile::GetInstance().Log(
+            QStringLiteral("CFormBild::SetImageRotateFlipRelative: Error rotate, FlipCnt = %1")
+                .arg(m_rotation.flip));
+    }
+    if (m_rotation != m_storedRotation) {
+        m_bModified = true;
+        EnableControls();
+    }
+}
+
+void CFormBild::SetRotationFlip(int rotation, int flip) {
+    m_rotation = CRotationFlip{rotation, flip};
+    if (m_rotation != m_storedRotation) {
+        m_bModified = true;
+        EnableControls();
+    }
+}
+
+void CFormBild::OnNumberSpin(int delta) {
+    const CNumberStep step =
+        StepPictureNumber(FieldText(kNumber), delta, m_appData.GetOptionBildNr().GetNull());
+    if (step.messageId != 0) {
+        Message(step.messageId, MB_ICONWARNING);
+        GetDlgItem(kNumber)->setFocus();
+        return;
+    }
+    SetFieldText(kNumber, step.number);
+    m_bModified = true;
+    EnableControls();
+}
+
+void CFormBild::OnCalendar() {
+    const QString text = FieldText(kDate).trimmed();
+    T_ODate date;
+    CDiaCalendar calendar(this);
+    calendar.SetDayNumber(!text.isEmpty() && date.Parse(text, 0) == 0 ? date.GetDayNumber() : 0);
+    if (calendar.DoModal() != IDOK) return;
+    date.SetDayNumber(calendar.GetDayNumber());
+    QString chosen;
+    date.FormatShort(chosen, 0);
+    SetFieldText(kDate, chosen);
+    m_bModified = true;
+    EnableControls();
+}
+
+void CFormBild::ReloadPageLists() {
+    for (int tab = 0; tab < 4; ++tab) Page(tab)->ReloadLists();
+}
+
+void CFormBild::ReloadMediaList() {
+    m_pPageDigital->ReloadMedia();
+}
+
+void CFormBild::OnKeywordAdded(const QString& name, int number) {
+    m_pPageGeneral->OnKeywordAdded(name, number);
+}
+
+void CFormBild::OnKeywordRenamed(const QString& oldName, const QString& newName) {
+    m_pPageGeneral->OnKeywordRenamed(oldName, newName);
+}
+
+void CFormBild::OnKeywordRemoved(const QString& name) {
+    m_pPageGeneral->OnKeywordRemoved(name);
+}
+
+bool CFormBild::OnCommand(int id) {
+    QWidget* focus = QApplication::focusWidget();
+    auto* edit = qobject_cast<QLineEdit*>(focus);
+    auto* text = qobject_cast<QPlainTextEdit*>(focus);
+    switch (id) {
+        case 32814:
+            NewPicture();
+            return true;
+        case 57603:
+            if (ValidateInput()) SavePicture();
+            return true;
+        case 32807:
+        case 32815:
+            DeleteMarkedPictures();
+            return true;
+        case 32864:
+            ShowAllPictures();
+            return true;
+        case 32777:
+        case 32778:
+        case 32772:
+        case 32774:
+        case 32773:
+        case 32775: {
+            static const std::pair<int, NavigationType> commands[] = {
+                {32777, NavigationType::First},     {32778, NavigationType::Last},
+                {32772, NavigationType::Next},      {32774, NavigationType::Previous},
+                {32773, NavigationType::Forward10}, {32775, NavigationType::Back10}};
+            for (const auto& [command, type] : commands) {
+                if (command == id) Navigate(static_cast<int>(type));
+            }
+            return true;
+        }
+        case 32840:
+            SetImageRotateFlipRelative(1, 0);
+            return true;
+        case 32839:
+            SetImageRotateFlipRelative(-1, 0);
+            return true;
+        case 32841:
+            SetImageRotateFlipRelative(0, 1);
+            return true;
+        case 32842:
+            SetImageRotateFlipRelative(0, -1);
+            return true;
+        case 32905:
+            m_pPageGeneral2->OpenDocument();
+            return true;
+        case 32903:
+            m_pPageDigital->OpenInExternalProgram();
+            return true;
+        case 57634:
+            if (edit) edit->copy();
+            if (text) text->copy();
+            return true;
+        case 57635:
+            if (edit) edit->cut();
+            if (text) text->cut();
+            return true;
+        case 57637:
+            if (edit) edit->paste();
+            if (text) text->paste();
+            return true;
+        case 57643:
+            if (edit) edit->undo();
+            if (text) text->undo();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CFormBild::HandlesCommand(int id, bool* enabled) const {
+    QWidget* focus = QApplication::focusWidget();
+    const auto* edit = qobject_cast<const QLineEdit*>(focus);
+    const auto* text = qobject_cast<const QPlainTextEdit*>(focus);
+    const bool hasSelection =
+        (edit && edit->hasSelectedText()) || (text && text->textCursor().hasSelection());
+    const bool editable = (edit && !edit->isReadOnly()) || (text && !text->isReadOnly());
+    bool on = true;
+    switch (id) {
+        case 32814:
+        case 32864:
+        case 32777:
+        case 32778:
+        case 32772:
+        case 32774:
+        case 32773:
+        case 32775:
+            break;
+        case 57603:
+            on = IsModified();
+            break;
+        case 32807:
+        case 32815:
+            on = m_bNewPicture || m_nCurrentNr >= 0;
+            break;
+        case 32840:
+        case 32839:
+        case 32841:
+        case 32842:
+        case 32905:
+        case 32903:
+            on = m_nCurrentNr >= 0;
+            break;
+        case 57634:
+        case 57635:
+            on = hasSelection;
+            break;
+        case 57637:
+            on = editable && !QApplication::clipboard()->text().isEmpty();
+            break;
+        case 57643:
+            on = (edit && edit->isUndoAvailable()) || (text && text->document()->isUndoAvailable());
+            break;
+        default:
+            return false;
+    }
+    if (enabled) *enabled = on;
+    return true;
+}
+
+}  // namespace zv

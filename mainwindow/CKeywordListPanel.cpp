@@ -1,0 +1,221 @@
+#include "CKeywordListPanel.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "CServices.h"
+#include "CSqliteDatabase.h"
+#include "CStringTable.h"
+#include "CaseFolding.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+// A list entry that sorts like a sorted list box: without regard to letter case.
+class CKeywordItem : public QListWidgetItem {
+  public:
+    CKeywordItem(const QString& name, int number) : QListWidgetItem(name) { setData(Qt::UserRole, number); }
+    bool operator<(const QListWidgetItem& other) const override {
+        return CompareCaseFolded(text(), other.text()) < 0;
+    }
+};
+
+QListWidgetItem* FindName(const QListWidget* list, const QString& name, Qt::CaseSensitivity cs) {
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().compare(name, cs) == 0) return list->item(i);
+    }
+    return nullptr;
+}
+
+QListWidgetItem* AddSorted(QListWidget* list, const QString& name, int number) {
+    auto* item = new CKeywordItem(name, number);
+    list->addItem(item);
+    list->sortItems();
+    return item;
+}
+
+}  // namespace
+
+CKeywordListPanel::CKeywordListPanel(QListWidget* assigned, QListWidget* all, QLineEdit* search,
+                                     QWidget* messageParent)
+    : QObject(messageParent),
+      m_assigned(assigned),
+      m_all(all),
+      m_search(search),
+      m_messageParent(messageParent) {
+    for (QListWidget* list : {m_assigned, m_all}) {
+        list->setSortingEnabled(false);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    m_search->setMaxLength(100);
+    connect(m_search, &QLineEdit::textChanged, this, &CKeywordListPanel::SearchChanged);
+    connect(m_all, &QListWidget::itemDoubleClicked, this, &CKeywordListPanel::AddSelected);
+    connect(m_assigned, &QListWidget::itemDoubleClicked, this, &CKeywordListPanel::RemoveSelected);
+    m_search->installEventFilter(this);
+}
+
+void CKeywordListPanel::FillAll(CSqliteDatabase& db) {
+    m_all->clear();
+    CSqliteStatement select = db.Prepare(QStringLiteral("SELECT ST_Name, ST_Nummer FROM Tbl_Stichwort"));
+    while (select.Step()) m_all->addItem(new CKeywordItem(select.ColumnText(0), select.ColumnInt(1)));
+    m_all->sortItems();
+}
+
+void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
+    m_assigned->clear();
+    CSqliteStatement select = db.Prepare(
+        QStringLiteral("SELECT s.ST_Name, s.ST_Nummer FROM Tbl_LnkBildStichwort l JOIN Tbl_Stichwort s "
+                       "ON s.ST_Nummer = l.LBS_StichwortNr WHERE l.LBS_BildNr = ? AND l.LBS_Typ = 0"));
+    select.BindInt(1, pictureNr);
+    while (select.Step()) m_assigned->addItem(new CKeywordItem(select.ColumnText(0), select.ColumnInt(1)));
+    m_assigned->sortItems();
+}
+
+void CKeywordListPanel::SaveAssigned(CSqliteDatabase& db, int pictureNr) const {
+    CSqliteTransaction transaction(db);
+    CSqliteStatement remove =
+        db.Prepare(QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = ?"));
+    remove.BindInt(1, pictureNr);
+    remove.Execute();
+    CSqliteStatement insert =
+        db.Prepare(QStringLiteral("INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, "
+                                  "LBS_Typ) VALUES (?, ?, 0)"));
+    for (const Keyword& keyword : Assigned()) {
+        if (keyword.second < 0) continue;
+        insert.BindInt(1, pictureNr);
+        insert.BindInt(2, keyword.second);
+        insert.Execute();
+        insert.Reset();
+    }
+    transaction.Commit();
+}
+
+void CKeywordListPanel::SetAssigned(const std::vector<Keyword>& keywords) {
+    m_assigned->clear();
+    for (const Keyword& keyword : keywords)
+        m_assigned->addItem(new CKeywordItem(keyword.first, keyword.second));
+    m_assigned->sortItems();
+}
+
+std::vector<CKeywordListPanel::Keyword> CKeywordListPanel::Assigned() const {
+    std::vector<Keyword> result;
+    for (int i = 0; i < m_assigned->count(); ++i) {
+        result.emplace_back(m_assigned->item(i)->text(), m_assigned->item(i)->data(Qt::UserRole).toInt());
+    }
+    return result;
+}
+
+void CKeywordListPanel::ClearAssigned() {
+    m_assigned->clear();
+}
+
+bool CKeywordListPanel::HasAssigned(const QString& name) const {
+    return FindName(m_assigned, name, Qt::CaseInsensitive) != nullptr;
+}
+
+bool CKeywordListPanel::AddAssigned(const QString& name, int number) {
+    if (HasAssigned(name)) return false;
+    AddSorted(m_assigned, name, number);
+    return true;
+}
+
+void CKeywordListPanel::AddSelected() {
+    QListWidgetItem* selected = m_all->currentItem();
+    if (!selected || !selected->isSelected()) {
+        ZvMessageBox(m_messageParent, LoadString(156), LoadString(143), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (AddAssigned(selected->text(), selected->data(Qt::UserRole).toInt())) emit Changed();
+}
+
+void CKeywordListPanel::RemoveSelected() {
+    QListWidgetItem* selected = m_assigned->currentItem();
+    if (!selected || !selected->isSelected()) {
+        ZvMessageBox(m_messageParent, LoadString(346), LoadString(143), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    delete selected;
+    emit Changed();
+}
+
+void CKeywordListPanel::RemoveAll() {
+    if (m_assigned->count() == 0) return;
+    if (ZvMessageBox(m_messageParent, LoadString(157), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    m_assigned->clear();
+    emit Changed();
+}
+
+int CKeywordListPanel::ShownKeyword() const {
+    for (const QListWidget* list : {m_assigned, m_all}) {
+        const QListWidgetItem* item = list->currentItem();
+        if (item && item->isSelected()) return item->data(Qt::UserRole).toInt();
+    }
+    return -1;
+}
+
+void CKeywordListPanel::OnKeywordAdded(const QString& name, int number, bool alsoAssign) {
+    m_all->setCurrentItem(AddSorted(m_all, name, number));
+    if (!alsoAssign) return;
+    QListWidgetItem* item = FindName(m_assigned, name, Qt::CaseInsensitive);
+    if (!item) item = AddSorted(m_assigned, name, number);
+    m_assigned->setCurrentItem(item);
+    emit Changed();
+}
+
+void CKeywordListPanel::OnKeywordRenamed(const QString& oldName, const QString& newName) {
+    QListWidgetItem* inAll = FindName(m_all, oldName, Qt::CaseSensitive);
+    if (!inAll) return;
+    const int number = inAll->data(Qt::UserRole).toInt();
+    delete inAll;
+    m_all->setCurrentItem(AddSorted(m_all, newName, number));
+    if (QListWidgetItem* inAssigned = FindName(m_assigned, oldName, Qt::CaseSensitive)) {
+        delete inAssigned;
+        m_assigned->setCurrentItem(AddSorted(m_assigned, newName, number));
+    }
+}
+
+void CKeywordListPanel::OnKeywordRemoved(const QString& name) {
+    delete FindName(m_all, name, Qt::CaseSensitive);
+    delete FindName(m_assigned, name, Qt::CaseSensitive);
+}
+
+void CKeywordListPanel::SetEnabled(bool enable) {
+    m_assigned->setEnabled(enable);
+    m_all->setEnabled(enable);
+    m_search->setEnabled(enable);
+}
+
+void CKeywordListPanel::SearchChanged(const QString& text) {
+    m_all->clearSelection();
+    if (text.isEmpty()) return;
+    for (int i = 0; i < m_all->count(); ++i) {
+        if (m_all->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
+            m_all->setCurrentRow(i);
+            m_all->scrollToItem(m_all->item(i));
+            return;
+        }
+    }
+}
+
+bool CKeywordListPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_search || event->type() != QEvent::KeyPress || m_all->count() == 0) {
+        return QObject::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const QListWidgetItem* current = m_all->currentItem();
+    const int row = current && current->isSelected() ? m_all->row(current) : -1;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        AddSelected();
+        m_search->clear();
+        return true;
+    }
+    if (key == Qt::Key_Up && row > 0) m_all->setCurrentRow(row - 1);
+    if (key == Qt::Key_Down && row < m_all->count() - 1) m_all->setCurrentRow(row + 1);
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zv

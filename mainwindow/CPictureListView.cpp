@@ -1,0 +1,121 @@
+#include "CPictureListView.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "CMainFrameHub.h"
+#include "CPictureListModel.h"
+#include "UserMessages.h"
+
+namespace zv {
+
+namespace {
+
+void SendToMainFrame(int message) {
+    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage(CUserMessage{message, 0, 0});
+}
+
+}  // namespace
+
+CPictureListView::CPictureListView(QWidget* parent) : QTableView(parent) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CPictureListView::HeaderClicked);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+            [] { SendToMainFrame(UM_LIST_HEADER_RCLICK); });
+}
+
+void CPictureListView::SetPictureModel(CPictureListModel* model) {
+    m_model = model;
+    setModel(model);
+}
+
+int CPictureListView::GetSelectedItem() const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel()->isRowSelected(current.row(), QModelIndex())) return -1;
+    return current.row();
+}
+
+int CPictureListView::GetSelectedItemData() const {
+    const int row = GetSelectedItem();
+    return row >= 0 && m_model ? m_model->RecordNumber(row) : -1;
+}
+
+void CPictureListView::SelectItem(int row, bool exclusive) {
+    if (!m_model || row < 0 || row >= m_model->rowCount()) return;
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+    if (exclusive) flags |= QItemSelectionModel::Clear;
+    selectionModel()->setCurrentIndex(m_model->index(row, 0), flags);
+}
+
+void CPictureListView::EnsureSelectedVisible() {
+    const int row = GetSelectedItem();
+    if (row >= 0) scrollTo(m_model->index(row, 0));
+}
+
+std::vector<int> CPictureListView::SelectedRows() const {
+    std::vector<int> rows;
+    if (!selectionModel()) return rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int CPictureListView::SelectedCount() const {
+    return static_cast<int>(SelectedRows().size());
+}
+
+std::vector<int> CPictureListView::ColumnWidths() const {
+    std::vector<int> widths;
+    for (int column = 0; column < horizontalHeader()->count(); ++column)
+        widths.push_back(columnWidth(column));
+    return widths;
+}
+
+void CPictureListView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        SendToMainFrame(UM_PICTURE_SELECTION_CHANGED);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CPictureListView::keyReleaseEvent(QKeyEvent* event) {
+    QTableView::keyReleaseEvent(event);
+    switch (event->key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (!event->isAutoRepeat()) emit SelectionStepped();
+            break;
+        default:
+            break;
+    }
+}
+
+void CPictureListView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    emit SelectionStepped();
+}
+
+}  // namespace zv

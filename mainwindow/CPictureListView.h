@@ -1,0 +1,48 @@
+#pragma once
+#include <QTableView>
+#include <vector>
+
+namespace zv {
+
+class CPictureListModel;
+
+// The picture list: a report view over CPictureListModel with the selection helpers of the program's list
+// control. Ctrl+A selects every row and tells the main frame; a right click in the header asks it for
+// the column chooser.
+class CPictureListView : public QTableView {
+    Q_OBJECT
+  public:
+    explicit CPictureListView(QWidget* parent = nullptr);
+
+    void SetPictureModel(CPictureListModel* model);
+    CPictureListModel* PictureModel() const { return m_model; }
+
+    // The row that is both selected and current; -1 when none.
+    int GetSelectedItem() const;
+    // The item data (BI_Nr) of that row; -1 when none.
+    int GetSelectedItemData() const;
+    // Makes the row selected and current; with exclusive set every other row loses its selection.
+    void SelectItem(int row, bool exclusive);
+    void EnsureSelectedVisible();
+    // Selected rows, top to bottom.
+    std::vector<int> SelectedRows() const;
+    int SelectedCount() const;
+    // Column widths in pixels, in display order.
+    std::vector<int> ColumnWidths() const;
+
+  signals:
+    // A navigation key (Page Up/Down, Home, End, Up, Down) was released, or a row was clicked.
+    void SelectionStepped();
+    // Another column header was clicked: its position among the shown columns.
+    void HeaderClicked(int position);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    CPictureListModel* m_model = nullptr;
+};
+
+}  // namespace zv

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "CArchiveSchema.h"
+#include "CConnectionRegistry.h"
+#include "COpPictureDelete.h"
+#include "CSqliteDatabase.h"
+#include "TestFiles.h"
+
+namespace zv {
+namespace {
+
+// An archive with two pictures on a medium folder, their files, thumbnails and links.
+class PictureDeleteTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Prepare(QStringLiteral("delete")); }
+
+    void Prepare(const QString& name) {
+        m_folder = test::MakeTempFolder(name);
+        m_path = m_folder + QStringLiteral("/archive.db");
+        CArchiveSchema::CreateDatabase(m_path);
+        m_db = CConnectionRegistry::ForPath(m_path);
+        m_db->Exec(QStringLiteral(
+                       "INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (1, 'Platte', '%1/media')")
+                       .arg(m_folder));
+        for (int nr : {1, 2}) {
+            m_db->Exec(
+                QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiMedium, BI_DigiFilePict) "
+                               "VALUES (%1, 'N%1', 1, 'Reise\\\\%1.jpg')")
+                    .arg(nr));
+            test::WriteFile(ImageFile(nr), "jpeg");
+            test::WriteFile(Thumbnail(nr), "thumb");
+            m_db->Exec(
+                QStringLiteral(
+                    "INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES (%1, 7, "
+                    "0);"
+                    "INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent) VALUES (%1, 3);"
+                    "INSERT INTO Tbl_LnkUserBild (LUB_NrUser, LUB_NrBild) VALUES (4, %1);"
+                    "INSERT INTO Tbl_LnkBildFolder (LBF_NrFolder, LBF_NrBild) VALUES (1, %1);"
+                    "INSERT INTO Tbl_LnkBildFolder (LBF_NrFolder, LBF_NrBild) VALUES (2, %1);")
+                    .arg(nr));
+        }
+    }
+
+    QString ImageFile(int nr) const { return m_folder + QStringLiteral("/media/Reise/%1.jpg").arg(nr); }
+    QString Thumbnail(int nr) const { return m_folder + QStringLiteral("/thumbs/%1.jpg").arg(nr); }
+    int Count(const QString& sql) const { return m_db->QueryValue(sql).toInt(); }
+
+    COpPictureDelete MakeOp(int rule) {
+        COpPictureDelete op(*m_db);
+        op.SetImageFileRule(rule);
+        op.SetThumbnailFolder(m_folder + QStringLiteral("/thumbs"));
+        op.SetFolderLinkRemoved([this](int link) { m_folderLinks.push_back(link); });
+        op.SetReleaseImageFile([this] { ++m_releases; });
+        op.SetAskDeleteFile([this](const QString& path) {
+            m_asked << path;
+            const int answer = m_answers.empty() ? 0 : m_answers.front();
+            if (!m_answers.empty()) m_answers.erase(m_answers.begin());
+            return answer;
+        });
+        return op;
+    }
+
+    QString m_folder;
+    QString m_path;
+    std::shared_ptr<CSqliteDatabase> m_db;
+    std::vector<int> m_folderLinks;
+    std::vector<int> m_answers;
+    QStringList m_asked;
+    int m_releases = 0;
+};
+
+TEST_F(PictureDeleteTest, RemovesThePictureWithEveryLinkAndReportsFolderLinks) {
+    COpPictureDelete op = MakeOp(COpPictureDelete::kNeverDelete);
+    ASSERT_TRUE(op.Run(1));
+    EXPECT_EQ(m_folderLinks, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Nr = 1"), 0);
+    for (const char* table :
+         {"Tbl_LnkBildStichwort WHERE LBS_BildNr = 1", "Tbl_LnkBildStichwortTree WHERE LBST_NrBild = 1",
+          "Tbl_LnkUserBild WHERE LUB_NrBild = 1", "Tbl_LnkBildFolder WHERE LBF_NrBild = 1"}) {
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)), 0) << table;
+    }
+    // The other picture keeps its links; the image file stays by rule 0, the thumbnail goes.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 2"), 1);
+    EXPECT_TRUE(QFile::exists(ImageFile(1)));
+    EXPECT_FALSE(QFile::exists(Thumbnail(1)));
+    EXPECT_TRUE(QFile::exists(Thumbnail(2)));
+    EXPECT_FALSE(op.Run(1));
+
+    // The number comes back for the next picture, which inherits none of the old links.
+    m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (1, 'Neu')"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 1"), 0);
+}
+
+TEST_F(PictureDeleteTest, ImageFilesGoByTheRuleAndTheAnswersOfTheCommand) {
+    struct Case {
+        int rule;
+        std::vector<int> answers;
+        int asked;
+        bool firstGone;
+        bool secondGone;
+    };
+    const Case cases[] = {
+        {COpPictureDelete::kAlwaysDelete, {}, 0, true, true},
+        {COpPictureDelete::kAskFirst, {2}, 1, true, true},      // "Ja alle" deletes the second unasked
+        {COpPictureDelete::kAskFirst, {4}, 1, false, false},    // "Nein alle" keeps both
+        {COpPictureDelete::kAskFirst, {1, 3}, 2, true, false},  // "Ja", then "Nein"
+        {COpPictureDelete::kAskFirst, {0}, 1, false, false},    // closed: no more questions
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Prepare(QStringLiteral("case%1").arg(++n));
+        m_answers = c.answers;
+        m_asked.clear();
+        m_releases = 0;
+        COpPictureDelete op = MakeOp(c.rule);
+        op.Run(1);
+        op.Run(2);
+        EXPECT_EQ(m_asked.size(), c.asked) << c.rule;
+        EXPECT_EQ(!QFile::exists(ImageFile(1)), c.firstGone) << c.rule;
+        EXPECT_EQ(!QFile::exists(ImageFile(2)), c.secondGone) << c.rule;
+        EXPECT_EQ(m_releases, int(c.firstGone) + int(c.secondGone));
+    }
+}
+
+TEST_F(PictureDeleteTest, EachCommandAsksAnew) {
+    m_answers = {4, 1};
+    MakeOp(COpPictureDelete::kAskFirst).Run(1);
+    MakeOp(COpPictureDelete::kAskFirst).Run(2);
+    EXPECT_EQ(m_asked.size(), 2);
+    EXPECT_TRUE(QFile::exists(ImageFile(1)));
+    EXPECT_FALSE(QFile::exists(ImageFile(2)));
+}
+
+}  // namespace
+}  // namespace zv
