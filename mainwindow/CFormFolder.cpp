@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -459,11 +458,6 @@ void CFormFolder::OnCloseWindow() {
     m_store.PutInt(kSectionMisc, QStringLiteral("Folder"), m_currentFolder);
     Send(UM_THUMBS_STOP_LOADING, 0, 0);
     Send(UM_FOLDER_WINDOW_CLOSED, 1, 0);
-}
-
-void CFormFolder::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    OnCloseWindow();
 }
 
 std::unique_ptr<T_OList> CFormFolder::PictureList(const std::vector<qint32>& links) const {

@@ -71,9 +71,6 @@ class CFormFolder : public QWidget, public CUserMessageReceiver, public CCommand
     bool OnCommand(int id) override;
     bool HandlesCommand(int id, bool* enabled) const override;
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void ConnectControls();
     void SetupColumns();

@@ -134,7 +134,9 @@ TEST_F(FolderStoreTest, AddsLinksOfExistingPictures) {
     ASSERT_TRUE(store.AddLink(1, 6, &row));
     const auto rows = store.LoadRows(1, false);
     EXPECT_EQ(rows.size(), 7u);
-    EXPECT_EQ(rows[0].title, QStringLiteral("Zeile 1\r\nZeile 2"));
+    // A link whose place was never saved has the sort number 0.
+    ASSERT_EQ(rows[1].picture, 6);
+    EXPECT_EQ(rows[1].title, QStringLiteral("Zeile 1\r\nZeile 2"));
 
     const int before = Count(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder"));
     EXPECT_FALSE(store.AddLink(1, 42, &row));

@@ -9,6 +9,7 @@
 #include "../core/RecordingHub.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
+#include "CDialogBase.h"
 #include "CFormFolder.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
