@@ -1,7 +1,6 @@
 #include "BulkChangeLists.h"
 
 #include <QComboBox>
-#include <QListWidget>
 
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
@@ -49,16 +48,6 @@ void FillMediumCombo(CSqliteDatabase& db, QComboBox* combo) {
                        select.ColumnInt(2));
     }
     combo->setCurrentIndex(0);
-}
-
-void FillKeywordList(CSqliteDatabase& db, QListWidget* list) {
-    list->clear();
-    CSqliteStatement select =
-        db.Prepare(QStringLiteral("SELECT ST_Name, ST_Nummer FROM Tbl_Stichwort ORDER BY rowid"));
-    while (select.Step()) {
-        auto* item = new QListWidgetItem(select.ColumnText(0), list);
-        item->setData(Qt::UserRole, select.ColumnInt(1));
-    }
 }
 
 int ObjectParent(CSqliteDatabase& db, int objectNr) {

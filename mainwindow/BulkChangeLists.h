@@ -1,7 +1,6 @@
 #pragma once
 
 class QComboBox;
-class QListWidget;
 
 namespace zv {
 
@@ -17,8 +16,6 @@ void FillObjectCombo(CSqliteDatabase& db, QComboBox* combo, int objectType, bool
 void FillSubObjectCombo(CSqliteDatabase& db, QComboBox* combo, int parent);
 // " Kein Bildmedium" (0), then every medium as "name (path)"; the first entry selected.
 void FillMediumCombo(CSqliteDatabase& db, QComboBox* combo);
-// Every keyword with its ST_Nummer.
-void FillKeywordList(CSqliteDatabase& db, QListWidget* list);
 // The OB_Parent of an object; -1 when it does not exist.
 int ObjectParent(CSqliteDatabase& db, int objectNr);
 // Picture formats and quality grades with their codes; the first entry selected.

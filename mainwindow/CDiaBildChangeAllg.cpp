@@ -9,6 +9,7 @@
 #include "BulkChangeLists.h"
 #include "CAppData.h"
 #include "CCtrlItem.h"
+#include "CKeywordListPanel.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "PictureFieldFormats.h"
@@ -31,7 +32,9 @@ bool CDiaBildChangeAllg::OnInitDialog() {
     BulkChangeLists::FillQualityCombo(Item<QComboBox>(1095));
     BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1474), 9, true);
     BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1906), 20, true);
-    BulkChangeLists::FillKeywordList(m_db, Item<QListWidget>(1731));
+    m_keywords =
+        new CKeywordListPanel(Item<QListWidget>(1715), Item<QListWidget>(1731), Item<QLineEdit>(1732), this);
+    m_keywords->FillAll(m_db);
     LimitText(1450, 15);
     LimitText(1020, 12);
     LimitText(1021, 30);
@@ -61,16 +64,6 @@ bool CDiaBildChangeAllg::OnInitDialog() {
     CheckDlgButton(1866, true);
     PrepareCountryAndState();
 
-    auto* search = Item<QLineEdit>(1732);
-    connect(search, &QLineEdit::textChanged, this, &CDiaBildChangeAllg::SearchKeyword);
-    connect(search, &QLineEdit::returnPressed, this, [this, search] {
-        AddSelectedKeyword();
-        search->clear();
-        search->setFocus();
-    });
-    connect(Item<QListWidget>(1731), &QListWidget::itemDoubleClicked, this, [this] { AddSelectedKeyword(); });
-    connect(Item<QListWidget>(1715), &QListWidget::itemDoubleClicked, this,
-            [this] { RemoveSelectedKeyword(); });
     return true;
 }
 
@@ -100,63 +93,17 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
 void CDiaBildChangeAllg::OnCommand(int id) {
     switch (id) {
         case 1733:
-            AddSelectedKeyword();
+            m_keywords->AddSelected();
             break;
         case 1097:
-            RemoveSelectedKeyword();
+            m_keywords->RemoveSelected();
             break;
         case 1100:
-            ClearKeywords();
+            m_keywords->RemoveAll();
             break;
         default:
             break;
     }
-}
-
-void CDiaBildChangeAllg::SearchKeyword(const QString& text) {
-    auto* all = Item<QListWidget>(1731);
-    all->setCurrentRow(-1);
-    all->clearSelection();
-    if (text.isEmpty()) return;
-    for (int row = 0; row < all->count(); ++row) {
-        if (all->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
-            all->setCurrentRow(row);
-            all->scrollToItem(all->item(row));
-            return;
-        }
-    }
-}
-
-void CDiaBildChangeAllg::AddSelectedKeyword() {
-    auto* all = Item<QListWidget>(1731);
-    QListWidgetItem* selected = all->currentItem();
-    if (!selected || !selected->isSelected()) {
-        ZvMessageBox(this, LoadString(156), LoadString(143), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    auto* chosen = Item<QListWidget>(1715);
-    for (int row = 0; row < chosen->count(); ++row) {
-        if (chosen->item(row)->text() == selected->text()) return;
-    }
-    auto* item = new QListWidgetItem(selected->text(), chosen);
-    item->setData(Qt::UserRole, selected->data(Qt::UserRole));
-}
-
-void CDiaBildChangeAllg::RemoveSelectedKeyword() {
-    auto* chosen = Item<QListWidget>(1715);
-    QListWidgetItem* selected = chosen->currentItem();
-    if (!selected || !selected->isSelected()) {
-        ZvMessageBox(this, LoadString(346), LoadString(143), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    delete selected;
-}
-
-void CDiaBildChangeAllg::ClearKeywords() {
-    auto* chosen = Item<QListWidget>(1715);
-    if (chosen->count() == 0) return;
-    if (ZvMessageBox(this, LoadString(157), LoadString(140), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        chosen->clear();
 }
 
 QString CDiaBildChangeAllg::TrimmedText(int editId) {

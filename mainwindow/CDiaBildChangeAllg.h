@@ -3,6 +3,8 @@
 
 namespace zv {
 
+class CKeywordListPanel;
+
 // Bulk-change page "Beschreibung": date, time, place, title, description, format, quality, origin,
 // direction and coordinates, and the keywords to add to or remove from every picture.
 class CDiaBildChangeAllg : public CBulkChangePage {
@@ -23,16 +25,13 @@ class CDiaBildChangeAllg : public CBulkChangePage {
 
   private:
     void PrepareCountryAndState();
-    void SearchKeyword(const QString& text);
-    void AddSelectedKeyword();
-    void RemoveSelectedKeyword();
-    void ClearKeywords();
     // Trims the edit's text in place and returns it.
     QString TrimmedText(int editId);
 
     // Country and state (objects of types 18 and 19), or district and municipality: the general option
     // read when the page is made; country and state without application data.
     bool m_showCountryState = true;
+    CKeywordListPanel* m_keywords = nullptr;
 };
 
 }  // namespace zv

@@ -8,14 +8,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "CAppData.h"
+#include "CDiaAbout.h"
+#include "CDiaMsgBoxYesNo.h"
 #include "CLogFile.h"
 #include "CServices.h"
 #include "CSettingsStore.h"
@@ -118,7 +123,8 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_area(new QMdiArea(this)),
       m_windows(m_area, store),
       m_router(m_windows, *this),
-      m_hubScope(this) {
+      m_hubScope(this),
+      m_printer(std::make_unique<QPrinter>()) {
     setObjectName(GetWindowClassName());
     setWindowTitle(LoadString(128));
     setCentralWidget(m_area);
@@ -141,6 +147,8 @@ CMainFrame::~CMainFrame() {
 bool CMainFrame::LoadFrame() {
     CFrameResource resource;
     if (!resource.Load(QStringLiteral("Frame128"))) return false;
+    // The frame reads the general options itself: it is made before the settings are loaded.
+    if (CAppData* appData = CAppData::Installed()) appData->GetOptionMisc().Load(m_store);
     ApplyLook(Look());
     BuildMenu(nullptr, resource.Menu());
     for (const CAcceleratorEntry& accelerator : resource.Accelerators()) {
@@ -330,6 +338,8 @@ bool CMainFrame::IsBuiltInCommand(int id) const {
         case 32822:
         case 32823:
         case 32954:
+        case 57606:
+        case 57664:
         case 57665:
         case 57680:
         case 57681:
@@ -409,6 +419,17 @@ bool CMainFrame::RunBuiltInCommand(int id) {
         case 32954:
             CServices::Launcher().OpenDocument(CLogFile::GetInstance().GetPath());
             break;
+        case 57664: {
+            CDiaAbout about(m_store, this);
+            about.SetProgramFolder(m_programFolder);
+            about.DoModal();
+            break;
+        }
+        case 57606: {
+            QPageSetupDialog setup(m_printer.get(), this);
+            setup.exec();
+            break;
+        }
         case 57665:
             close();
             break;
@@ -460,6 +481,42 @@ void CMainFrame::OpenWindowsAtStart() {
     }
 }
 
+void CMainFrame::ShowAboutAtStart() {
+    if (!CDiaAbout::IsShownAtStart(m_store)) return;
+    CDiaAbout about(m_store, nullptr);
+    about.SetProgramFolder(m_programFolder);
+    about.DoModal();
+}
+
+void CMainFrame::RunNavigatorChoice(int choice) {
+    static const std::vector<std::vector<int>> commands = {{32771, 32845}, {32771, 32843}, {32771},
+                                                           {32771, 32884}, {32782},        {32786}};
+    if (choice < 0 || choice >= static_cast<int>(commands.size())) return;
+    for (int id : commands[choice]) RunCommand(id);
+}
+
+void CMainFrame::CloseWindowsAfter(int commandId) {
+    using K = WindowKind;
+    std::vector<WindowKind> kinds;
+    switch (commandId) {
+        case 32791:  // legacy restore
+        case 32868:  // text import
+        case 32902:  // date copy
+            kinds = {K::LightTable, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image, K::Folder};
+            break;
+        case 32870:  // choice of database
+            kinds = {K::LightTable, K::Image, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Folder};
+            break;
+        case 32802:  // initialise
+        case 32956:  // backup and restore
+            kinds = {K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image};
+            break;
+        default:
+            break;
+    }
+    for (WindowKind kind : kinds) m_router.CloseWindow(kind, true);
+}
+
 qintptr CMainFrame::SendUserMessage(const CUserMessage& message) {
     const qintptr result = m_router.Dispatch(message);
     m_endFullScreen->setEnabled(m_router.IsFullScreen());
@@ -482,6 +539,7 @@ void CMainFrame::SetFullScreenBars(bool fullScreen) {
 }
 
 int CMainFrame::Look() const {
+    if (CAppData* appData = CAppData::Installed()) return appData->GetOptionMisc().GetGuiLook();
     return m_store.GetInt(kMisc, QStringLiteral("GuiLook"), 8);
 }
 
@@ -495,16 +553,34 @@ void CMainFrame::ApplyLook(int look) {
 void CMainFrame::OnLook(int commandId) {
     const int look = LookForCommand(commandId);
     ApplyLook(look);
-    m_store.PutInt(kMisc, QStringLiteral("GuiLook"), look);
+    // The general options hold the look; they are written at once, as a whole.
+    if (CAppData* appData = CAppData::Installed()) {
+        appData->GetOptionMisc().SetGuiLook(look);
+        appData->GetOptionMisc().Save(m_store);
+    } else {
+        m_store.PutInt(kMisc, QStringLiteral("GuiLook"), look);
+    }
     UpdateCommandStates();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     m_windows.WriteOpenAtStart();
-    if (m_store.GetInt(kMisc, QStringLiteral("ShowMessageAppCloseSizePosChanged"), 1) != 0 &&
-        m_windows.AnyPlacementChanged()) {
-        if (ZvMessageBox(this, LoadString(48001), LoadString(140), MB_YESNO | MB_ICONQUESTION) == IDYES)
-            m_windows.SavePlacements();
+    CAppData* appData = CAppData::Installed();
+    const bool ask = appData
+                         ? appData->GetOptionMisc().GetShowMessageAppCloseSizePosChanged() != 0
+                         : m_store.GetInt(kMisc, QStringLiteral("ShowMessageAppCloseSizePosChanged"), 1) != 0;
+    if (ask && m_windows.AnyPlacementChanged()) {
+        CDiaMsgBoxYesNo question(this);
+        question.SetText(LoadString(48001));
+        if (question.DoModal() == IDOK) m_windows.SavePlacements();
+        if (question.GetDontAskAgain() != 0) {
+            if (appData) {
+                appData->GetOptionMisc().SetShowMessageAppCloseSizePosChanged(0);
+                appData->GetOptionMisc().Save(m_store);
+            } else {
+                m_store.PutInt(kMisc, QStringLiteral("ShowMessageAppCloseSizePosChanged"), 0);
+            }
+        }
     }
     m_router.CloseWindow(WindowKind::LightTable, true);
     event->accept();

@@ -13,6 +13,7 @@
 class QAction;
 class QMdiArea;
 class QMenu;
+class QPrinter;
 class QShortcut;
 class QToolBar;
 
@@ -58,6 +59,13 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     // Start-up entry points.
     void ResetWindowLayout();
     void OpenWindowsAtStart();
+    // Runs the About box modally unless the user switched it off at start.
+    void ShowAboutAtStart();
+    // Carries out the operation chosen in the navigator (0-5).
+    void RunNavigatorChoice(int choice);
+    // Closes the windows that a database-wide change made by command commandId leaves stale (restore,
+    // initialise, text import, choice of database, date copy, backup and restore); the quick search stays.
+    void CloseWindowsAfter(int commandId);
 
     // The hub.
     qintptr SendUserMessage(const CUserMessage& message) override;
@@ -70,6 +78,8 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     void OnLook(int commandId);
 
     CSettingsStore& Store() { return m_store; }
+    // The printer that the printer setup configures and the print commands use.
+    QPrinter& Printer() { return *m_printer; }
     const QString& ProgramFolder() const { return m_programFolder; }
 
   protected:
@@ -100,6 +110,7 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     };
     QHash<int, Handler> m_handlers;
     bool m_fillOnOpen = true;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 }  // namespace zv

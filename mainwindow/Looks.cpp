@@ -39,6 +39,8 @@ QPalette Tinted(const QColor& window, const QColor& accent, bool dark) {
         p.setColor(QPalette::Base, QColor(45, 45, 48));
         p.setColor(QPalette::AlternateBase, QColor(58, 58, 62));
         p.setColor(QPalette::Button, window.lighter(120));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(QPalette::Disabled, role, QColor(130, 130, 130));
     }
     return p;
 }

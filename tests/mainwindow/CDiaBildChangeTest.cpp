@@ -150,7 +150,7 @@ TEST_F(CDiaBildChangeTest, CancelKeepsTheDialogOpenAndYesChangesTheListedPicture
         general->SetDlgItemText(1732, QStringLiteral("berg"));
         general->Item<QPushButton>(1733)->click();
         general->Item<QLineEdit>(1732)->setText(QStringLiteral("tal"));
-        emit general->Item<QLineEdit>(1732)->returnPressed();
+        QTest::keyClick(general->Item<QLineEdit>(1732), Qt::Key_Return);
         EXPECT_EQ(general->GetDlgItemText(1732), QString());
         CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
         Check(digital, 1765);  // no price class chosen

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
 #include "CUserMessageReceiver.h"
+#include "ProgramBoxes.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -257,6 +259,18 @@ TEST_F(MainFrameTest, OpenAtStartAndShutDown) {
         store.GetString(QStringLiteral("WindowPicture2"), QStringLiteral("X2")).isEmpty());  // said No
 }
 
+TEST_F(MainFrameTest, DontAskAgainSwitchesTheQuestionOff) {
+    RegisterAll();
+    frame->RunCommand(32782);
+    frame->Windows().Frame(WindowKind::Keyword)->setGeometry(3, 4, 200, 200);
+    services.messageBoxes.Answer(IDOK | kBoxTicked);
+    frame->close();
+    EXPECT_EQ(store.GetInt(QStringLiteral("Misc"), QStringLiteral("ShowMessageAppCloseSizePosChanged"), 1),
+              0);
+    EXPECT_EQ(store.GetString(QStringLiteral("Window Catchword"), QStringLiteral("X2")),
+              QStringLiteral("203"));
+}
+
 TEST_F(MainFrameTest, ClosingWithNoWindowAsksNothing) {
     frame->close();
     EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
@@ -350,6 +364,39 @@ TEST_F(MainFrameTest, FullScreenEndsWithEscape) {
               std::vector<int>({UM_IMAGE_FULLSCREEN, UM_IMAGE_FULLSCREEN, UM_IMAGE_FULLSCREEN_END}));
 }
 
+TEST_F(MainFrameTest, WindowsClosedAfterDatabaseWideChanges) {
+    RegisterAll();
+    struct Case {
+        int command;
+        std::vector<WindowKind> open;
+    } cases[] = {
+        {32956, {WindowKind::QuickSearch, WindowKind::Folder}},
+        {32802, {WindowKind::QuickSearch, WindowKind::Folder}},
+        {32870, {WindowKind::QuickSearch}},
+        {32791, {WindowKind::QuickSearch}},
+        {32902, {WindowKind::QuickSearch}},
+    };
+    for (const Case& c : cases) {
+        for (WindowKind kind : kAllWindowKinds) frame->OpenWindow(kind);
+        frame->CloseWindowsAfter(c.command);
+        std::vector<WindowKind> open;
+        for (WindowKind kind : kAllWindowKinds)
+            if (frame->Windows().IsOpen(kind)) open.push_back(kind);
+        EXPECT_EQ(open, c.open) << c.command;
+    }
+}
+
+TEST_F(MainFrameTest, NavigatorChoicesRunTheirCommands) {
+    RegisterAll();
+    std::vector<int> run;
+    for (int id : {32845, 32843, 32884, 32786})
+        frame->SetCommandHandler(id, [&run, id] { run.push_back(id); });
+    for (int choice = 0; choice < 7; ++choice) frame->RunNavigatorChoice(choice);
+    EXPECT_EQ(run, std::vector<int>({32845, 32843, 32884, 32786}));
+    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Picture));
+    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Keyword));
+}
+
 TEST_F(MainFrameTest, LooksAreStoredAndMarked) {
     frame->RunCommand(32936);
     EXPECT_EQ(store.GetInt(QStringLiteral("Misc"), QStringLiteral("GuiLook"), 0), 4);
@@ -373,8 +420,6 @@ TEST_F(MainFrameTest, HelpAndLogCommandsUseTheLauncher) {
 }
 
 TEST_F(MainFrameTest, ScreenshotWithMenuOpen) {
-    RegisterAll();
-    frame->RunCommand(32771);
     QMenu* menu = frame->TopMenu(QStringLiteral("&Datei"));
     ASSERT_NE(menu, nullptr);
     menu->popup(frame->mapToGlobal(QPoint(4, frame->menuBar()->height())));
@@ -386,7 +431,9 @@ TEST_F(MainFrameTest, ScreenshotWithMenuOpen) {
         QPainter painter(&shot);
         painter.drawPixmap(frame->mapFromGlobal(menu->pos()), menu->grab());
         painter.end();
-        shot.save(qEnvironmentVariable("ZV_SCREENSHOT_DIR") + QStringLiteral("/Zelvoria400-main.png"));
+        QDir().mkpath(qEnvironmentVariable("ZV_SCREENSHOT_DIR"));
+        EXPECT_TRUE(
+            shot.save(qEnvironmentVariable("ZV_SCREENSHOT_DIR") + QStringLiteral("/Zelvoria400-main.png")));
     }
     menu->hide();
 }

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace zv {
+
+// Compacts the archive database (the engine rewrites the file in one step; a failure leaves it as it was).
+class COpCompactDatabase {
+  public:
+    void SetPath(const QString& path) { m_path = path; }
+    // True when compacted; otherwise GetError tells why.
+    bool Run();
+    const QString& GetError() const { return m_error; }
+
+  private:
+    QString m_path;
+    QString m_error;
+};
+
+// Empties the archive database: pictures, keywords, objects, filters, reports, media, aliases, trees,
+// folders and every link table that refers to them, in one transaction. Users, the data-field table and
+// the version stay.
+class COpInitDatabase {
+  public:
+    // Called with the step number (0, 1, ...) before each table is emptied.
+    using Progress = std::function<void(int step)>;
+
+    void SetPath(const QString& path) { m_path = path; }
+    void SetProgress(Progress progress) { m_progress = std::move(progress); }
+    // True when every table was emptied; otherwise nothing changed and GetError tells why.
+    bool Run();
+    const QString& GetError() const { return m_error; }
+
+    // The tables in the order they are emptied.
+    static const QStringList& Tables();
+
+  private:
+    QString m_path;
+    Progress m_progress;
+    QString m_error;
+};
+
+}  // namespace zv

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "CAppData.h"
+#include "CLogFile.h"
+#include "CMainFrame.h"
+#include "CSettingsStore.h"
+#include "CSqliteDatabase.h"
+#include "CZelvoria2App.h"
+#include "IPasswordVault.h"
+#include "ScriptedServices.h"
+#include "StartupSteps.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+namespace zv {
+namespace {
+
+class NoVault : public IPasswordVault {
+  public:
+    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
+    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
+    Result Remove(const QString&) override { return Result::kUnavailable; }
+};
+
+// Closes the modal dialog the start-up shows (the About box) once it is up.
+void CloseModalDialogsSoon() {
+    QTimer::singleShot(50, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        } else {
+            CloseModalDialogsSoon();
+        }
+    });
+}
+
+// The texts of the log, without the time stamps.
+QStringList LogTexts() {
+    QStringList texts;
+    const QString content = QString::fromUtf8(test::ReadFile(CLogFile::GetInstance().GetPath()));
+    for (const QString& line : content.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        texts << line.section(u'\t', 1);
+    return texts;
+}
+
+// The log entries of a normal start that begin a line, in order.
+const QStringList kNormalStart = {
+    QStringLiteral("Image formats JPEG and TIFF are installed."),
+    QStringLiteral("ZELVORIA V4.20.00"),
+    QStringLiteral("Filename database:"),
+    QStringLiteral("Folder thumbnails:"),
+    QStringLiteral("Start settings"),
+    QStringLiteral("Check version database"),
+    QStringLiteral("Display About-Dialog"),
+    QStringLiteral("Check database fields"),
+    QStringLiteral("Open windows"),
+};
+
+void ExpectNormalStartLog() {
+    const QStringList texts = LogTexts();
+    int at = -1;
+    for (const QString& expected : kNormalStart) {
+        int found = -1;
+        for (int i = at + 1; i < texts.size(); ++i)
+            if (texts[i].startsWith(expected)) {
+                found = i;
+                break;
+            }
+        EXPECT_GT(found, at) << expected.toStdString();
+        at = std::max(at, found);
+    }
+}
+
+TEST(Startup, FirstStartOnACleanHomeThenASecondStart) {
+    test::CScriptedServices services;
+    {
+        CZelvoria2App app(std::make_unique<NoVault>());
+        CloseModalDialogsSoon();
+        ASSERT_TRUE(app.InitInstance());
+        const QString data = app.GetAppData().GetDataFolder();
+        EXPECT_TRUE(QFileInfo(data + QStringLiteral("Database")).isDir());
+        EXPECT_TRUE(QFileInfo(data + QStringLiteral("Preview")).isDir());
+        const QString database = app.GetAppData().GetDatabasePath();
+        EXPECT_EQ(database, data + QStringLiteral("Database/Zelvoria011.db"));
+        EXPECT_TRUE(QFileInfo(database).isWritable());
+        EXPECT_EQ(app.GetAppData().GetOptionThumb().GetFolder(), data + QStringLiteral("Preview"));
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_EQ(app.GetAppData().GetOptionMisc().GetPrevVersionChecked(), 1);
+        ExpectNormalStartLog();
+        // The main picture folder exists in the copied database.
+        CSqliteDatabase db(database, CSqliteDatabase::OpenMode::ReadOnly);
+        EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT FO_Name FROM Tbl_Folder WHERE FO_Nr = 0")).toString(),
+                  QStringLiteral("Main"));
+        app.ExitInstance();
+    }
+    EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
+    {
+        CZelvoria2App app(std::make_unique<NoVault>());
+        CloseModalDialogsSoon();
+        ASSERT_TRUE(app.InitInstance());
+        ExpectNormalStartLog();
+        app.ExitInstance();
+    }
+    EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
+}
+
+TEST(Startup, DatabaseOutcomesShowTheirMessageAndTheDatabasePage) {
+    const QString folder = test::MakeTempFolder(QStringLiteral("databases"));
+    const QString wrongVersion = folder + QStringLiteral("/old.db");
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Zelvoria011.db"), wrongVersion);
+    QFile::setPermissions(wrongVersion, QFile::ReadOwner | QFile::WriteOwner);
+    CSqliteDatabase(wrongVersion).Exec(QStringLiteral("UPDATE Tbl_Version SET VE_Nummer = '10'"));
+    const QString text = folder + QStringLiteral("/text.db");
+    test::WriteFile(text, "Dies ist keine Datenbank.\n");
+
+    struct Case {
+        const char* name;
+        QString path;  // empty: the template cannot be copied
+        const char* message;
+        const char* logLine;
+    } cases[] = {
+        {"missing", QString(), "Die erfasste Datenbankdatei existiert nicht !",
+         "Database: File does not exist ("},
+        {"wrong version", wrongVersion, "Die Datenbank hat eine falsche Version !",
+         "Database: Wrong version (10)"},
+        {"no database", text, "Die aktuelle Datenbankdatei hat ein falsches Format.",
+         "Check DB version exception: "},
+    };
+    for (const Case& c : cases) {
+        test::CScriptedServices services;
+        CSettingsStore store;
+        store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
+        store.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"), c.path);
+        CZelvoria2App app(std::make_unique<NoVault>());
+        if (c.path.isEmpty()) app.SetProgramFolder(test::MakeTempFolder(QStringLiteral("empty-program")));
+        int pageRuns = 0;
+        app.SetDatabasePage([&pageRuns](CAppData&) {
+            ++pageRuns;
+            return false;  // Cancel ends the program
+        });
+        EXPECT_FALSE(app.InitInstance()) << c.name;
+        EXPECT_EQ(pageRuns, 1) << c.name;
+        ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1u) << c.name;
+        EXPECT_TRUE(services.messageBoxes.ShownBoxes()[0].text.startsWith(QString::fromUtf8(c.message)))
+            << c.name;
+        EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Zelvoria4"));
+        bool logged = false;
+        for (const QString& line : LogTexts())
+            logged = logged || line.startsWith(QString::fromUtf8(c.logLine));
+        EXPECT_TRUE(logged) << c.name;
+        QFile::remove(app.GetAppData().GetDataFolder() + QStringLiteral("Database/Zelvoria011.db"));
+    }
+}
+
+TEST(Startup, DatabasePageOkGoesOn) {
+    test::CScriptedServices services;
+    CSettingsStore store;
+    store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
+    CZelvoria2App app(std::make_unique<NoVault>());
+    app.SetProgramFolder(test::MakeTempFolder(QStringLiteral("empty-program")));
+    app.SetDatabasePage([](CAppData&) { return true; });
+    EXPECT_TRUE(app.InitInstance());
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Open windows"));
+}
+
+TEST(Startup, ThumbnailFolderFallback) {
+    const QString existing = test::MakeTempFolder(QStringLiteral("thumbs"));
+    struct Case {
+        QString folder;
+        bool replaced;
+    } cases[] = {
+        {QString(), true},
+        {existing, false},
+        {existing + QStringLiteral("/missing"), true},
+        {QStringLiteral("/no-such-top-folder/thumbs"), false},  // its drive is not there: kept
+    };
+    CAppData appData(std::make_unique<NoVault>());
+    for (const Case& c : cases) {
+        appData.GetOptionThumb().SetFolder(c.folder);
+        EXPECT_EQ(EnsureThumbnailFolder(appData), c.replaced) << c.folder.toStdString();
+        if (c.replaced) {
+            EXPECT_EQ(appData.GetOptionThumb().GetFolder(),
+                      appData.GetDataFolder() + QStringLiteral("Preview"));
+        }
+    }
+}
+
+TEST(Startup, ConfiguredDatabaseThatExistsIsNeverReplaced) {
+    CAppData appData(std::make_unique<NoVault>());
+    appData.SetProgramFolder(QCoreApplication::applicationDirPath());
+    CreateDataFolders(appData.GetDataFolder());
+    // The default copy exists already: it becomes the database without being overwritten.
+    test::WriteFile(appData.GetDefaultDatabasePath(), "kept");
+    appData.SetDatabasePath(test::TestHome() + QStringLiteral("/gone.db"));
+    EXPECT_TRUE(EnsureDatabaseFile(appData));
+    EXPECT_EQ(appData.GetDatabasePath(), appData.GetDefaultDatabasePath());
+    EXPECT_EQ(test::ReadFile(appData.GetDefaultDatabasePath()), QByteArray("kept"));
+    EXPECT_FALSE(EnsureDatabaseFile(appData));
+}
+
+TEST(Startup, TakeOverOfThePreviousVersion) {
+    test::CScriptedServices services;
+    {
+        CSettingsStore previous(QStringLiteral("Zelvoria 2.8"));
+        previous.PutInt(QStringLiteral("BildNr"), QStringLiteral("Len"), 9);
+        previous.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"),
+                           QStringLiteral("/old/db.mdb"));
+        previous.PutString(QStringLiteral("Window Search"), QStringLiteral("X2"), QStringLiteral("333"));
+    }
+    EXPECT_TRUE(HasPreviousVersion());
+    CAppData appData(std::make_unique<NoVault>());
+    appData.Load();
+    appData.SetDatabasePath(QStringLiteral("/current/db"));
+    appData.GetOptionThumb().SetFolder(QStringLiteral("/current/thumbs"));
+    TakeOverPreviousVersion(appData, nullptr);
+    EXPECT_EQ(appData.GetSettingsStore().ProfileName(), QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(appData.GetDatabasePath(), QStringLiteral("/current/db"));
+    EXPECT_EQ(appData.GetOptionThumb().GetFolder(), QStringLiteral("/current/thumbs"));
+    EXPECT_EQ(appData.GetOptionBildNr().GetLen(), 9);
+    const CSettingsStore current(QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(current.GetInt(QStringLiteral("BildNr"), QStringLiteral("Len"), 0), 9);
+    EXPECT_EQ(current.GetString(QStringLiteral("Database"), QStringLiteral("DBName010")),
+              QStringLiteral("/current/db"));
+    EXPECT_EQ(current.GetString(QStringLiteral("Window Search"), QStringLiteral("X2")),
+              QStringLiteral("333"));
+}
+
+}  // namespace
+}  // namespace zv
