@@ -14,6 +14,7 @@
 #include "IPasswordVault.h"
 #include "StartupSteps.h"
 #include "SystemInfo.h"
+#include "ToolCommands.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -55,6 +56,7 @@ bool CZelvoria2App::InitInstance() {
     m_mainFrame = std::make_unique<CMainFrame>(m_appData->GetSettingsStore(), m_programFolder);
     if (!m_mainFrame->LoadFrame()) return false;
     RegisterDatabaseCommands(*m_mainFrame, [this] { return m_appData->GetDatabasePath(); });
+    RegisterToolCommands(*m_mainFrame, *m_appData);
     m_singleInstance->SetShowHandler([this] {
         Log(QStringLiteral("Shown at the request of a second start"));
         m_mainFrame->showMaximized();
