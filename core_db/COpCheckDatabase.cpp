@@ -1,13 +1,14 @@
 #include "COpCheckDatabase.h"
 
+#include "CArchiveSchema.h"
 #include "CDbException.h"
-#include "CSqliteDatabase.h"
+#include "CRecVersion.h"
 #include "FolderHelpers.h"
 
 namespace zv {
 
 const QString& COpCheckDatabase::DatabaseVersion() {
-    static const QString version = QStringLiteral("11");
+    static const QString version = QString::fromLatin1(kDatabaseVersion);
     return version;
 }
 
@@ -19,14 +20,15 @@ int COpCheckDatabase::Run() {
         return m_outcome = kMissing;
     }
     try {
-        const CSqliteDatabase db(m_path, CSqliteDatabase::OpenMode::ReadWrite);
-        CSqliteStatement stmt =
-            db.Prepare(QStringLiteral("SELECT VE_Nummer FROM Tbl_Version ORDER BY rowid LIMIT 1"));
-        if (!stmt.Step()) {
+        CRecVersion version(m_path);
+        version.Open();
+        const bool empty = version.IsEOF();
+        if (!empty) m_versionText = version.VE_Nummer;
+        version.Close();
+        if (empty) {
             m_reason = Reason::EmptyVersionTable;
             return m_outcome = kWrongVersion;
         }
-        m_versionText = stmt.ColumnValue(0).toString();
     } catch (const CDbException& e) {
         m_errorText = e.Message().left(1023);
         m_reason = Reason::EngineError;

@@ -164,7 +164,7 @@ QString CDiaPictDetAllg::Title() const {
 }
 
 QString CDiaPictDetAllg::Description() const {
-    QString description = GetDlgItemText(kDescription);
+    QString description = MultiLineText(kDescription);
     COpString::RemoveTrailingCrLf(description);
     return description;
 }

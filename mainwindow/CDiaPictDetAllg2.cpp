@@ -51,7 +51,7 @@ void CDiaPictDetAllg2::LoadFromRecord(const CRecBild& record) {
 void CDiaPictDetAllg2::SaveToRecord(CRecBild& record) {
     record.BI_AufnahmeArt = static_cast<qint16>(ComboData(kShotTypeCombo));
     record.BI_Duplikat = static_cast<qint16>(ComboData(kDuplicateCombo));
-    QString remarks = GetDlgItemText(1522);
+    QString remarks = MultiLineText(1522);
     COpString::RemoveTrailingCrLf(remarks);
     record.BI_Bemerkungen = remarks;
     record.BI_DocumentName = GetDlgItemText(1913);
@@ -59,7 +59,7 @@ void CDiaPictDetAllg2::SaveToRecord(CRecBild& record) {
     record.BI_Model = IsDlgButtonChecked(1471);
     record.BI_Location = IsDlgButtonChecked(1478);
     record.BI_Creator = GetDlgItemText(1450);
-    record.BI_CopyrightInfo = GetDlgItemText(1451).left(255);
+    record.BI_CopyrightInfo = MultiLineText(1451).left(255);
     record.BI_CopyrightURL = GetDlgItemText(1452);
     ClearModified();
 }

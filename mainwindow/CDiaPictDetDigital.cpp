@@ -125,7 +125,7 @@ void CDiaPictDetDigital::SaveToRecord(CRecBild& record) {
     record.BI_DigiPixHoehe = m_height.Take(GetDlgItemText(kHeight), TakeInt);
     record.BI_DigiOnlineDB = IsDlgButtonChecked(kOnline);
     record.BI_DigiWork = static_cast<qint16>(ComboData(kWork));
-    QString note = GetDlgItemText(kNote);
+    QString note = MultiLineText(kNote);
     COpString::RemoveTrailingCrLf(note);
     record.BI_WorkNote = note.left(255);
     record.BI_DigiShop = IsDlgButtonChecked(kShop);

@@ -65,6 +65,12 @@ void CPictDetPage::EnableItems(std::initializer_list<int> controlIds, bool enabl
     for (int id : controlIds) EnableDlgItem(id, enable);
 }
 
+QString CPictDetPage::MultiLineText(int editId) const {
+    QString text = GetDlgItemText(editId);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
 void CPictDetPage::SelectComboByData(int comboId, int value) {
     auto* combo = Item<QComboBox>(comboId);
     if (!combo) return;

@@ -77,6 +77,8 @@ class CPictDetPage : public CDialogBase {
     void LimitText(int editId, int maxLength);
     void EnableItems(std::initializer_list<int> controlIds, bool enable);
 
+    // A multi-line edit's text with CR LF line ends, as the archive stores them.
+    QString MultiLineText(int editId) const;
     // Selects the entry carrying value, or the first entry when none does.
     void SelectComboByData(int comboId, int value);
     // The item data of the selected entry; -1 when none is selected.

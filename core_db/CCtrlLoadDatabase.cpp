@@ -1,0 +1,195 @@
+// The loaders of CCtrlLoad that read the archive database.
+#include <QComboBox>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <map>
+
+#include "CAppData.h"
+#include "CCtrlLoad.h"
+#include "CRecContent.h"
+#include "CRecFolder.h"
+#include "CRecKeywordTree.h"
+#include "CRecMedium.h"
+#include "CRecObject.h"
+#include "CRecStichwort.h"
+#include "CRecUser.h"
+#include "CStringTable.h"
+#include "TreeItemSort.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kTextRoot = 562;
+constexpr int kTextNoMedium = 826;
+constexpr int kTextUnknown = 1055;
+constexpr int kSubObjectType = 19;
+
+QString DatabasePath() {
+    return CAppData::Current().GetDatabasePath();
+}
+
+void AddEntry(QListWidget* list, const QString& text, int data) {
+    auto* item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, data);
+    list->addItem(item);
+}
+
+void SelectFirst(QComboBox* combo) {
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+template <class Control>
+Control* ById(QWidget* dialog, int controlId) {
+    return dialog ? dialog->findChild<Control*>(QString::number(controlId)) : nullptr;
+}
+
+// Calls visit for every row of the record object in stored order.
+template <class Record, class Visit>
+void ForEachRow(Record& rs, Visit visit) {
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) visit(rs);
+    rs.Close();
+}
+
+template <class Add>
+void ForEachMedium(Add add) {
+    CRecMedium rs(DatabasePath());
+    ForEachRow(
+        rs, [&](CRecMedium& r) { add(QStringLiteral("%1 (%2)").arg(r.ME_Name, r.ME_Path), int(r.ME_Nr)); });
+}
+
+// The text of a tree row: its own name, or the name of the keyword it stands for.
+QString NodeText(CRecStichwort& keywords, int keyword, const QString& name) {
+    if (keyword < 0) return name;
+    return keywords.SeekNr(keyword) ? keywords.ST_Name : LoadString(kTextUnknown);
+}
+
+// Builds a tree below the root from rows in saved order: a row of level L goes under the entry last
+// inserted at level L - 1 (the root stands at level 0); rows without such a parent are left out. Any
+// depth is followed.
+class CTreeFiller {
+  public:
+    explicit CTreeFiller(QTreeWidget* tree) : m_tree(tree), m_keywords(DatabasePath()) {
+        m_root = new QTreeWidgetItem(QStringList{LoadString(kTextRoot)});
+        SetTreeItemData(m_root, 0);
+        m_tree->addTopLevelItem(m_root);
+        m_parents[1] = m_root;
+        m_keywords.Open();
+    }
+    ~CTreeFiller() { m_keywords.Close(); }
+
+    void Add(int level, int keyword, const QString& name, int data) {
+        if (level <= 0) return;
+        const auto parent = m_parents.find(level);
+        if (parent == m_parents.end()) return;
+        QTreeWidgetItem* item =
+            InsertTreeItemSorted(m_tree, parent->second, NodeText(m_keywords, keyword, name));
+        SetTreeItemData(item, data);
+        m_parents[level + 1] = item;
+    }
+
+    void Finish() { m_root->setExpanded(true); }
+
+  private:
+    QTreeWidget* m_tree;
+    CRecStichwort m_keywords;
+    QTreeWidgetItem* m_root = nullptr;
+    std::map<int, QTreeWidgetItem*> m_parents;
+};
+
+}  // namespace
+
+void CCtrlLoad::FillKeywordList(QListWidget* list) {
+    list->clear();
+    CRecStichwort rs(DatabasePath());
+    ForEachRow(rs, [&](CRecStichwort& r) { AddEntry(list, r.ST_Name, r.ST_Nummer); });
+}
+
+void CCtrlLoad::FillKeywordListById(QWidget* dialog, int controlId) {
+    if (auto* list = ById<QListWidget>(dialog, controlId)) FillKeywordList(list);
+}
+
+void CCtrlLoad::FillUserList(QListWidget* list) {
+    list->clear();
+    CRecUser rs(DatabasePath());
+    ForEachRow(rs, [&](CRecUser& r) { AddEntry(list, r.US_Account, r.US_Nr); });
+}
+
+void CCtrlLoad::FillFolderCombo(QComboBox* combo) {
+    combo->clear();
+    CRecFolder rs(DatabasePath());
+    ForEachRow(rs, [&](CRecFolder& r) { combo->addItem(r.FO_Name, int(r.FO_Nr)); });
+}
+
+void CCtrlLoad::FillMediumCombo(QComboBox* combo, bool withNone) {
+    combo->clear();
+    if (withNone) combo->addItem(LoadString(kTextNoMedium), 0);
+    ForEachMedium([&](const QString& text, int data) { combo->addItem(text, data); });
+    SelectFirst(combo);
+}
+
+void CCtrlLoad::FillMediumComboById(QWidget* dialog, int controlId) {
+    if (auto* combo = ById<QComboBox>(dialog, controlId)) FillMediumCombo(combo, true);
+}
+
+void CCtrlLoad::FillMediumList(QListWidget* list) {
+    list->clear();
+    AddEntry(list, LoadString(kTextNoMedium), 0);
+    ForEachMedium([&](const QString& text, int data) { AddEntry(list, text, data); });
+    list->setCurrentRow(0);
+}
+
+void CCtrlLoad::FillObjectCombo(QComboBox* combo, int objectType, bool withEmpty) {
+    combo->clear();
+    if (withEmpty) combo->addItem(QString(), 0);
+    CRecObject rs(DatabasePath());
+    ForEachRow(rs, [&](CRecObject& r) {
+        if (r.OB_Typ == objectType) combo->addItem(r.OB_Name, int(r.OB_Nummer));
+    });
+    SelectFirst(combo);
+}
+
+void CCtrlLoad::FillObjectComboById(QWidget* dialog, int controlId, int objectType, bool withEmpty) {
+    if (auto* combo = ById<QComboBox>(dialog, controlId)) FillObjectCombo(combo, objectType, withEmpty);
+}
+
+void CCtrlLoad::FillSubObjectCombo(QComboBox* combo, int parentObject, bool withEmpty) {
+    combo->clear();
+    if (withEmpty) combo->addItem(QString(), 0);
+    CRecObject rs(DatabasePath());
+    ForEachRow(rs, [&](CRecObject& r) {
+        if (r.OB_Typ == kSubObjectType && r.OB_Parent == parentObject)
+            combo->addItem(r.OB_Name, int(r.OB_Nummer));
+    });
+    SelectFirst(combo);
+}
+
+void CCtrlLoad::FillKeywordTree(QTreeWidget* tree) {
+    CTreeFiller filler(tree);
+    CRecKeywordTree rs(DatabasePath());
+    rs.Open();
+    if (!rs.IsTableEmpty()) {
+        rs.SetCurrentIndex(QStringLiteral("KeySort"));
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            filler.Add(rs.KT_Level, rs.KT_NrStichwort, rs.KT_Name, rs.KT_Nr);
+    }
+    rs.Close();
+    filler.Finish();
+}
+
+void CCtrlLoad::FillContentTree(QTreeWidget* tree, int folder) {
+    tree->clear();
+    CTreeFiller filler(tree);
+    CRecContent rs(DatabasePath());
+    rs.Open();
+    if (rs.SeekFirstInFolder(folder)) {
+        for (; !rs.IsEOF() && rs.CO_NrFolder == folder; rs.MoveNext()) {
+            filler.Add(rs.CO_Level, rs.CO_NrStichwort, rs.CO_Name, rs.CO_Nr);
+        }
+    }
+    rs.Close();
+    filler.Finish();
+}
+
+}  // namespace zv

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "CAppData.h"
+#include "CArchiveSchema.h"
+#include "CConnectionRegistry.h"
+#include "CDiaPictDetAllg.h"
+#include "CDiaPictDetAllg2.h"
+#include "CDiaPictDetDigital.h"
+#include "CDiaPictDetTech.h"
+#include "CFormBild.h"
+#include "CKeywordListPanel.h"
+#include "CMainFrame.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
+#include "CRecBild.h"
+#include "CSqliteDatabase.h"
+#include "CStringTable.h"
+#include "IPasswordVault.h"
+#include "PictureWindowSetup.h"
+#include "ScriptedServices.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+class NoVault : public IPasswordVault {
+  public:
+    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
+    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
+    Result Remove(const QString&) override { return Result::kUnavailable; }
+};
+
+// Records what the form tells the main frame.
+class RecordingHub : public CMainFrameHub {
+  public:
+    qintptr SendUserMessage(const CUserMessage& message) override {
+        sent.push_back(message);
+        return 0;
+    }
+    void PostUserMessage(const CUserMessage& message) override { posted.push_back(message); }
+    QWidget* MainWindow() const override { return nullptr; }
+    std::vector<CUserMessage> sent;
+    std::vector<CUserMessage> posted;
+};
+
+// A fixture archive of five pictures with keywords and objects, and the picture window over it.
+class FormBildTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_appData = std::make_unique<CAppData>(std::make_unique<NoVault>());
+        m_scope = std::make_unique<CAppDataScope>(*m_appData);
+        const QString path = test::MakeTempFolder(QStringLiteral("form")) + QStringLiteral("/archive.db");
+        CArchiveSchema::CreateDatabase(path);
+        m_appData->SetDatabasePath(path);
+        m_appData->GetOptionMisc().SetLoadPicList(1);
+        m_appData->GetOptionMisc().SetShowCountryState(1);
+        m_db = CConnectionRegistry::ForPath(path);
+        m_db->Exec(QStringLiteral(
+            "INSERT INTO Tbl_Objekt (OB_Nummer, OB_Name, OB_Typ, OB_Parent) VALUES (1, 'Leica', 4, 0), "
+            "(2, 'Nikon', 4, 0), (3, 'Schweiz', 18, 0), (4, 'Bern', 19, 3), (5, 'Dia', 10, 0);"
+            "INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (1, 'Berg'), (2, 'See'), (40000, 'Alpen');"
+            "INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (1, 'Platte', '/media/bilder');"));
+        const char* numbers[] = {"B-2", "A-1", "E-5", "C-3", "D-4"};
+        for (int nr = 1; nr <= 5; ++nr) {
+            m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title, BI_Date, BI_Time, "
+                                      "BI_Blende, BI_Verschlusszeit, BI_Korrektur) "
+                                      "VALUES (%1, '%2', 'Titel %1', 45000, 52537, 5.66, 16000, -0.333)")
+                           .arg(nr)
+                           .arg(QLatin1String(numbers[nr - 1])));
+        }
+        m_db->Exec(QStringLiteral(
+            "INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (1, 1), (5, 2);"
+            "INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent) VALUES (5, 9);"));
+        m_form = std::make_unique<CFormBild>(*m_appData);
+        m_form->resize(900, 700);
+        m_form->show();
+        m_form->activateWindow();
+        QApplication::setActiveWindow(m_form.get());
+    }
+
+    void TearDown() override {
+        m_form.reset();
+        m_scope.reset();
+    }
+
+    template <class T>
+    T* Control(int id) const {
+        return qobject_cast<T*>(m_form->GetDlgItem(id));
+    }
+    template <class T>
+    T* PageControl(CPictDetPage& page, int id) const {
+        return page.Item<T>(id);
+    }
+    void Click(int id) { Control<QPushButton>(id)->click(); }
+    QString Field(int id) const { return Control<QLineEdit>(id)->text(); }
+    void Type(QLineEdit* edit, const QString& text) {
+        edit->clear();
+        edit->insert(text);
+    }
+    std::vector<qint32> Rows() const { return m_form->GetPictureListCtrl()->PictureModel()->RecordNumbers(); }
+
+    test::CScriptedServices m_services;
+    RecordingHub m_hub;
+    CMainFrameHubScope m_hubScope{&m_hub};
+    std::unique_ptr<CAppData> m_appData;
+    std::unique_ptr<CAppDataScope> m_scope;
+    std::shared_ptr<CSqliteDatabase> m_db;
+    std::unique_ptr<CFormBild> m_form;
+};
+
+TEST_F(FormBildTest, RunsTheBaseQueryWithTheColumnsAndTheSort) {
+    m_form->UpdateList(0);
+    EXPECT_EQ(m_form->GetLastSql().toStdString(),
+              "SELECT Tbl_Bild.BI_Nr,Tbl_Bild.BI_Nummer,Tbl_Bild.BI_Date,Tbl_Bild.BI_Ort2,Tbl_Bild.BI_Title  "
+              "FROM Tbl_Bild ORDER BY Tbl_Bild.BI_Nummer;");
+    EXPECT_EQ(Rows(), (std::vector<qint32>{2, 1, 4, 5, 3}));
+    EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 0 / 5 / 5"));
+
+    // The same query again reads nothing: a picture added meanwhile does not show.
+    m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (6, '0-0')"));
+    m_form->UpdateList(0);
+    EXPECT_EQ(Rows().size(), 5u);
+
+    // A click on the number header sorts the other way, and the list is read again.
+    emit m_form->GetPictureListCtrl()->HeaderClicked(0);
+    EXPECT_TRUE(m_form->GetLastSql().endsWith(QStringLiteral("ORDER BY Tbl_Bild.BI_Nummer DESC;")));
+    EXPECT_EQ(Rows(), (std::vector<qint32>{3, 5, 4, 1, 2, 6}));
+
+    // A search result becomes the base query.
+    m_form->SetSearchSql(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr IN (1, 3) "), 1, 0);
+    EXPECT_EQ(Rows(), (std::vector<qint32>{3, 1}));
+    // The new-pictures filter shows the pictures of the latest import, and gives the search back.
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 1 WHERE BI_Nr = 4"));
+    Control<QCheckBox>(1586)->click();
+    EXPECT_EQ(Rows(), (std::vector<qint32>{4}));
+    EXPECT_TRUE(Control<QPushButton>(1644)->isEnabled());
+    Click(1644);
+    EXPECT_TRUE(Rows().empty());
+    Control<QCheckBox>(1586)->click();
+    EXPECT_EQ(Rows(), (std::vector<qint32>{3, 1}));
+}
+
+TEST_F(FormBildTest, NavigatesTheList) {
+    m_form->UpdateList(0);
+    struct Step {
+        int message;
+        int row;  // expected current picture's row afterwards
+    };
+    const Step steps[] = {
+        {UM_NAV_NEXT, 0},       {UM_NAV_NEXT10, 4}, {UM_NAV_PREVIOUS, 3},
+        {UM_NAV_PREVIOUS10, 0}, {UM_NAV_LAST, 4},   {UM_NAV_FIRST, 0},
+    };
+    for (const Step& step : steps) {
+        m_form->OnUserMessage(CUserMessage{step.message, kNavTargetPictureWindow, 0});
+        EXPECT_EQ(m_form->GetPictureListCtrl()->GetSelectedItem(), step.row) << step.message;
+        EXPECT_EQ(m_form->GetCurrentPicture(), Rows()[static_cast<size_t>(step.row)]);
+    }
+    EXPECT_EQ(Field(1000), QStringLiteral("A-1"));
+    EXPECT_EQ(Field(1020), QStringLiteral("14:35:37"));
+
+    m_form->GoToNumber(QStringLiteral("C-3"));
+    EXPECT_EQ(m_form->GetCurrentPicture(), 4);
+    m_form->GoToNumber(QStringLiteral("c-3"));  // compared exactly
+    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(400));
+    EXPECT_EQ(m_form->GetCurrentPicture(), 4);
+}
+
+TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
+    m_form->UpdateList(0);
+    m_form->SelectPicture(3);
+    ASSERT_EQ(m_form->GetCurrentPicture(), 3);
+    EXPECT_FALSE(Control<QPushButton>(57603)->isEnabled());
+
+    CDiaPictDetAllg& general = m_form->PageGeneral();
+    Type(PageControl<QLineEdit>(general, 1456), QStringLiteral("Grindelwald"));
+    PageControl<QComboBox>(general, 1905)->setCurrentIndex(1);  // Schweiz
+    PageControl<QComboBox>(general, 1904)->setCurrentIndex(1);  // Bern
+    Type(PageControl<QLineEdit>(general, 1908), QStringLiteral("46.62"));
+    PageControl<QPlainTextEdit>(general, 1457)->setPlainText(QStringLiteral("Eiger\r\nNordwand\r\n\r\n"));
+    PageControl<QListWidget>(general, 1910)->setCurrentRow(0);  // Alpen
+    PageControl<QPushButton>(general, 1576)->click();
+    EXPECT_TRUE(Control<QPushButton>(57603)->isEnabled());
+
+    CDiaPictDetAllg2& general2 = m_form->PageGeneral2();
+    PageControl<QComboBox>(general2, 1476)->setCurrentIndex(1);
+    Type(PageControl<QLineEdit>(general2, 1450), QStringLiteral("M. Muster"));
+    PageControl<QCheckBox>(general2, 1471)->click();
+
+    CDiaPictDetTech& tech = m_form->PageTech();
+    PageControl<QComboBox>(tech, 1472)->setCurrentIndex(2);  // Nikon (sorted)
+    Type(PageControl<QLineEdit>(tech, 1521), QStringLiteral("51200"));
+
+    CDiaPictDetDigital& digital = m_form->PageDigital();
+    PageControl<QComboBox>(digital, 1574)->setCurrentIndex(1);
+    Type(PageControl<QLineEdit>(digital, 1573), QStringLiteral("Reise/Eiger.JPG"));
+    Type(PageControl<QLineEdit>(digital, 1571), QStringLiteral(" 4000 "));
+    Type(PageControl<QLineEdit>(digital, 1572), QStringLiteral("3000"));
+
+    Click(57603);
+    EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty())
+        << m_services.messageBoxes.Texts().join("|").toStdString();
+    EXPECT_FALSE(Control<QPushButton>(57603)->isEnabled());
+
+    CRecBild record(m_appData->GetDatabasePath());
+    record.Open();
+    ASSERT_TRUE(record.SeekNr(3));
+    EXPECT_EQ(record.BI_Ort2, QStringLiteral("Grindelwald"));
+    EXPECT_EQ(record.BI_Country, 3);
+    EXPECT_EQ(record.BI_State, 4);
+    EXPECT_DOUBLE_EQ(record.BI_PlaceCoordY, 46.62);
+    EXPECT_EQ(record.BI_PlaceCoordX, -10000000000.0);
+    EXPECT_EQ(record.BI_Beschreibung, QStringLiteral("Eiger\r\nNordwand"));
+    EXPECT_EQ(record.BI_AufnahmeArt, 5);
+    EXPECT_EQ(record.BI_Creator, QStringLiteral("M. Muster"));
+    EXPECT_TRUE(record.BI_Model);
+    EXPECT_EQ(record.BI_Kamera, 2);
+    EXPECT_EQ(record.BI_ISO, 51200);
+    EXPECT_EQ(record.BI_DigiMedium, 1);
+    EXPECT_EQ(record.BI_DigiFilePict, QStringLiteral("Reise/Eiger.JPG"));
+    EXPECT_EQ(record.BI_DigiPixBreite, 4000);
+    EXPECT_EQ(record.BI_DigiPixHoehe, 3000);
+    // Untouched values keep their stored precision: seconds, fast shutter, aperture, correction.
+    EXPECT_EQ(record.BI_Time, 52537);
+    EXPECT_EQ(record.BI_Verschlusszeit, 16000);
+    EXPECT_EQ(record.BI_Blende, 5.66);
+    EXPECT_EQ(record.BI_Korrektur, -0.333);
+    EXPECT_GT(record.BI_DatumMod, 0);
+    EXPECT_EQ(m_db->QueryValue(
+                      QStringLiteral("SELECT LBS_StichwortNr FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 3"))
+                  .toInt(),
+              40000);
+    m_form->SelectPicture(3);
+    EXPECT_EQ(PageControl<QLineEdit>(digital, 1450)->text(), QStringLiteral("12.0"));
+    EXPECT_EQ(PageControl<QLineEdit>(digital, 1571)->text(), QStringLiteral("4000"));
+}
+
+TEST_F(FormBildTest, RefusesBadInputWithItsMessageTabAndFocus) {
+    m_form->UpdateList(0);
+    m_form->SelectPicture(1);
+    struct Case {
+        int tab;
+        int control;
+        QString text;
+        int message;
+        int focusTab;  // the number field stays visible on every tab
+    };
+    const Case cases[] = {
+        {-1, 1000, "", 238, 0},      {-1, 1000, "a-1", 399, 1},  {-1, 1450, "32.13.2020", 841, 0},
+        {-1, 1020, "25:61", 842, 0}, {0, 1907, "12,5", 884, 0},  {2, 1477, " 5.6", 342, 2},
+        {2, 1475, "40000", 341, 2},  {3, 1571, "12 34", 341, 3},
+    };
+    for (const Case& c : cases) {
+        m_form->SelectPicture(1);
+        m_form->OnUserMessage(CUserMessage{UM_QUERY_SAVE_PICTURE, 0, 0});
+        m_form->LoadPicture();
+        m_form->SelectTab(1);
+        QLineEdit* edit = c.tab < 0
+                              ? Control<QLineEdit>(c.control)
+                              : (c.tab == 0   ? PageControl<QLineEdit>(m_form->PageGeneral(), c.control)
+                                 : c.tab == 2 ? PageControl<QLineEdit>(m_form->PageTech(), c.control)
+                                              : PageControl<QLineEdit>(m_form->PageDigital(), c.control));
+        Type(edit, c.text);
+        m_services.messageBoxes.Clear();
+        EXPECT_EQ(m_form->ValidateInput(), 0) << c.control;
+        ASSERT_FALSE(m_services.messageBoxes.Texts().isEmpty()) << c.control;
+        EXPECT_EQ(m_services.messageBoxes.Texts().front(), LoadString(c.message)) << c.control;
+        EXPECT_EQ(m_form->CurrentTab(), c.focusTab) << c.control;
+        EXPECT_EQ(QApplication::focusWidget(), edit) << c.control;
+        m_services.messageBoxes.Answer(IDNO);
+        m_form->AskSaveChanges(0);
+    }
+}
+
+TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
+    m_form->UpdateList(0);
+    m_form->SelectPicture(1);
+    // Rotation: codes follow the commands, and the picture counts as changed.
+    m_form->OnCommand(32840);
+    EXPECT_EQ(m_form->GetRotation(), 1);
+    m_form->OnCommand(32842);
+    EXPECT_EQ(m_form->GetFlip(), 1);
+    EXPECT_EQ(m_form->GetRotation(), 3);
+    EXPECT_TRUE(m_form->IsModified());
+    Click(57603);
+    EXPECT_EQ(m_db->QueryValue(
+                      QStringLiteral("SELECT BI_DigiRotate * 10 + BI_DigiFlip FROM Tbl_Bild WHERE BI_Nr = 1"))
+                  .toInt(),
+              31);
+
+    // Delete the highest picture, 5, with its links.
+    m_form->SelectPicture(5);
+    m_services.messageBoxes.Answer(IDYES);
+    Click(1234);
+    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(578));
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Nr = 5")).toInt(), 0);
+    EXPECT_EQ(
+        m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 5"))
+            .toInt(),
+        0);
+    EXPECT_EQ(Rows().size(), 4u);
+    EXPECT_EQ(m_form->GetCurrentPicture(), -1);
+
+    // A new picture gets the freed number 5 and none of the old picture's links.
+    m_appData->GetDataField().SetDelStichwort(1);
+    m_appData->GetOptionBildNr().SetNull(1);
+    m_appData->GetOptionBildNr().SetLen(6);
+    Click(1235);
+    Type(Control<QLineEdit>(1000), QStringLiteral("42"));
+    Type(PageControl<QLineEdit>(m_form->PageGeneral(), 1450), QStringLiteral("Neu"));
+    Click(57603);
+    EXPECT_EQ(Field(1000), QStringLiteral("000042"));
+    const int added = m_form->GetCurrentPicture();
+    EXPECT_EQ(added, 5);
+    EXPECT_EQ(Rows().back(), 5);
+    EXPECT_EQ(
+        m_db->QueryValue(QStringLiteral("SELECT BI_Nummer || BI_ImportNew FROM Tbl_Bild WHERE BI_Nr = 5"))
+            .toString(),
+        QStringLiteral("0000421"));
+    for (const char* links :
+         {"Tbl_LnkBildStichwort WHERE LBS_BildNr = 5", "Tbl_LnkBildStichwortTree WHERE LBST_NrBild = 5"}) {
+        EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(links)).toInt(), 0)
+            << links;
+    }
+
+    // A second new picture with the same number is refused.
+    Click(1235);
+    Type(Control<QLineEdit>(1000), QStringLiteral("42"));
+    m_services.messageBoxes.Clear();
+    Click(57603);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(399)});
+    test::SaveScreenshot(m_form.get(), QStringLiteral("CFormBild"));
+}
+
+TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
+    m_form.reset();
+    CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
+    ASSERT_TRUE(frame.LoadFrame());
+    InstallPictureWindow(frame, *m_appData);
+    ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
+    auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetPictureListCtrl()->PictureModel()->rowCount(), 5);
+
+    frame.SendUserMessage(CUserMessage{
+        UM_SHOW_SEARCH_RESULT, QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr = 2 "), 0});
+    EXPECT_EQ(form->GetPictureListCtrl()->PictureModel()->RecordNumbers(), (std::vector<qint32>{2}));
+    frame.SendUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
+    EXPECT_EQ(form->GetCurrentPicture(), 2);
+}
+
+}  // namespace
+}  // namespace zv
