@@ -12,6 +12,7 @@
 #include "CStringTable.h"
 #include "DatabaseCommands.h"
 #include "IPasswordVault.h"
+#include "PictureWindowSetup.h"
 #include "StartupSteps.h"
 #include "SystemInfo.h"
 #include "ToolCommands.h"
@@ -56,6 +57,7 @@ bool CZelvoria2App::InitInstance() {
     m_mainFrame = std::make_unique<CMainFrame>(m_appData->GetSettingsStore(), m_programFolder);
     if (!m_mainFrame->LoadFrame()) return false;
     RegisterDatabaseCommands(*m_mainFrame, [this] { return m_appData->GetDatabasePath(); });
+    InstallPictureWindow(*m_mainFrame, *m_appData);
     RegisterToolCommands(*m_mainFrame, *m_appData);
     m_singleInstance->SetShowHandler([this] {
         Log(QStringLiteral("Shown at the request of a second start"));

@@ -8,12 +8,45 @@ class QWidget;
 
 namespace zv {
 
+class CDbConnection;
+
 // Fills list boxes, check lists, combo boxes and trees with the entries that dialogs offer: each entry's
 // text is what the user sees, its item data (Qt::UserRole) the number the caller stores. Every loader
 // empties its control first unless said otherwise. The ...ById variants find the control by its id in
 // dialog and do nothing when the dialog or the control is missing.
 class CCtrlLoad {
   public:
+    // Rows of the current archive database (the application data's path), in stored order unless said.
+    // Engine errors reach the caller as CDbException.
+    // Keywords: ST_Name with ST_Nummer.
+    static void FillKeywordList(QListWidget* list);
+    static void FillKeywordListById(QWidget* dialog, int controlId);
+    // Web users: US_Account with US_Nr.
+    static void FillUserList(QListWidget* list);
+    // Picture folders: FO_Name with FO_Nr.
+    static void FillFolderCombo(QComboBox* combo);
+    // Media as "name (path)" with ME_Nr, with withNone first " Kein Bildmedium" (0); the first entry
+    // selected.
+    static void FillMediumCombo(QComboBox* combo, bool withNone);
+    static void FillMediumComboById(QWidget* dialog, int controlId);
+    static void FillMediumList(QListWidget* list);
+    // Objects of one type: OB_Name with OB_Nummer, with withEmpty first an empty entry (0); the first
+    // entry selected.
+    static void FillObjectCombo(QComboBox* combo, int objectType, bool withEmpty);
+    static void FillObjectComboById(QWidget* dialog, int controlId, int objectType, bool withEmpty);
+    // The type-19 objects under one type-18 object.
+    static void FillSubObjectCombo(QComboBox* combo, int parentObject, bool withEmpty);
+    // Adds the root "Inhalt" (item data 0) and the keyword tree below it, each level sorted by text, item
+    // data KT_Nr; keyword nodes show the keyword's name ("Unbekannt" when it is gone). The tree is not
+    // emptied first. Any depth is followed. The root is expanded.
+    static void FillKeywordTree(QTreeWidget* tree);
+    // Empties the tree and fills it with one picture folder's content tree the same way (item data CO_Nr).
+    static void FillContentTree(QTreeWidget* tree, int folder);
+    // Every alias ordered by name: name with AL_Nr, through the caller's open connection.
+    static void FillAliasList(QListWidget* list, CDbConnection& connection);
+    // The aliases linked to one keyword, in link order; links to aliases that are gone are left out.
+    static void FillKeywordAliasList(QListWidget* list, int keyword, CDbConnection& connection);
+
     // Fixed lists.
     // "Hoch" 0, "Quer" 2, "Quadrat" 1, "Panorama" 3; the combo selects its first entry.
     static void FillFormatCombo(QComboBox* combo);

@@ -6,9 +6,11 @@
 
 #include "CAppData.h"
 #include "CCtrlLoad.h"
+#include "COpDbDataAlias.h"
 #include "CRecContent.h"
 #include "CRecFolder.h"
 #include "CRecKeywordTree.h"
+#include "CRecLnkStichwortAlias.h"
 #include "CRecMedium.h"
 #include "CRecObject.h"
 #include "CRecStichwort.h"
@@ -163,6 +165,32 @@ void CCtrlLoad::FillSubObjectCombo(QComboBox* combo, int parentObject, bool with
             combo->addItem(r.OB_Name, int(r.OB_Nummer));
     });
     SelectFirst(combo);
+}
+
+void CCtrlLoad::FillAliasList(QListWidget* list, CDbConnection& connection) {
+    list->clear();
+    CDataAliasLstBase aliases;
+    COpDbDataAlias store;
+    store.SelectAll(connection, aliases, QStringLiteral("AL_Name"));
+    for (T_ONode* node = aliases.GetHead(); node; node = node->GetNext()) {
+        const auto* alias = static_cast<const CDataAliasBase*>(node);
+        AddEntry(list, alias->GetName(), alias->GetNr());
+    }
+}
+
+void CCtrlLoad::FillKeywordAliasList(QListWidget* list, int keyword, CDbConnection& connection) {
+    list->clear();
+    CRecLnkStichwortAlias links(DatabasePath());
+    links.Open();
+    if (links.SeekFirstOfStichwort(keyword)) {
+        COpDbDataAlias store;
+        for (; !links.IsEOF() && links.LSA_NrStichwort == keyword; links.MoveNext()) {
+            CDataAliasBase alias;
+            alias.SetNr(links.LSA_NrAlias);
+            if (store.SelectByNr(connection, alias)) AddEntry(list, alias.GetName(), alias.GetNr());
+        }
+    }
+    links.Close();
 }
 
 void CCtrlLoad::FillKeywordTree(QTreeWidget* tree) {

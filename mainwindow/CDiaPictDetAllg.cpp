@@ -204,10 +204,11 @@ void CDiaPictDetAllg::ClearAfterNew(const CDataField& flags) {
 }
 
 void CDiaPictDetAllg::EnableControls(bool enable) {
-    EnableItems({kPlace,    kState, 1724,       kTitle, kDescription, kFormat, kQuality,
-                 kOriginal, 1723,   kDirection, 1912,   kCoordY,      kCoordX, kHeight,
-                 1911,      1098,   1576,       1578,   1579,         1734,    1914},
+    EnableItems({kPlace, kState, 1724, kTitle, kDescription, kFormat, kQuality, kOriginal, 1723, kDirection,
+                 1912, kCoordY, kCoordX, kHeight, 1576, 1578, 1579, 1734, 1914},
                 enable);
+    // "< H" and "< B" open the keyword dialogs of the catalog, which do not exist yet.
+    EnableItems({1911, 1098}, false);
     m_keywords->SetEnabled(enable);
     EnableItems({kCountry, 1725}, enable && m_showCountryState == 1);
 }

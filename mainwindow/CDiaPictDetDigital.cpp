@@ -178,9 +178,11 @@ void CDiaPictDetDigital::ClearAfterNew(const CDataField& flags) {
 }
 
 void CDiaPictDetDigital::EnableControls(bool enable) {
-    EnableItems({kMedium, 1760, kFile, 1918, 1919, kWidth, kHeight, kOnline, kWork, 1762, kNote, kShop,
-                 kPriceClass, kAspect, 1920},
+    EnableItems({kMedium, kFile, 1918, 1919, kWidth, kHeight, kOnline, kWork, 1762, kNote, kShop, kPriceClass,
+                 kAspect, 1920},
                 enable);
+    // The storage-media dialog and the pixel calculator come with their subsystems.
+    EnableItems({1760, 2052}, false);
 }
 
 void CDiaPictDetDigital::ReloadLists() {

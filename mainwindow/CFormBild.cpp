@@ -108,7 +108,11 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     ShowSelectedPage();
     for (int id : kLaterControls) GetDlgItem(id)->setEnabled(false);
     EnableControls();
-    Navigate(static_cast<int>(NavigationType::First));
+    try {
+        Navigate(static_cast<int>(NavigationType::First));
+    } catch (const CDbException&) {
+        // Without a readable archive the window opens empty.
+    }
     GetDlgItem(kRelease)->setEnabled(false);
     GetDlgItem(kReleaseAll)->setEnabled(false);
     GetDlgItem(1000)->setFocus();
@@ -437,9 +441,14 @@ void CFormBild::SelectPicture(int recordNumber) {
 }
 
 void CFormBild::UpdateCountLabel() {
-    const qint64 records = CConnectionRegistry::ForPath(m_databasePath)
-                               ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
-                               .toLongLong();
+    qint64 records = 0;
+    try {
+        records = CConnectionRegistry::ForPath(m_databasePath)
+                      ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
+                      .toLongLong();
+    } catch (const CDbException&) {
+        records = 0;
+    }
     qobject_cast<QLabel*>(GetDlgItem(kCount))
         ->setText(
             FillCounts(LoadString(393), {m_listPictures->SelectedCount(), m_model->rowCount(), records}));

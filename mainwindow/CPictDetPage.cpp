@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "CMainFrameHub.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -22,7 +23,11 @@ CPictDetPage::CPictDetPage(const QString& templateName, const QString& databaseP
 
 bool CPictDetPage::OnInitDialog() {
     CFilling filling(*this);
-    FillLists();
+    try {
+        FillLists();
+    } catch (const CDbException&) {
+        // Without a readable archive the lists stay empty; the window still opens.
+    }
     return true;
 }
 

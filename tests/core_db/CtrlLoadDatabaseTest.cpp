@@ -4,6 +4,7 @@
 
 #include "CArchiveSchema.h"
 #include "CCtrlLoad.h"
+#include "CDbConnection.h"
 #include "CMyTreeCtrl.h"
 #include "CSqliteDatabase.h"
 #include "ContentTreeStore.h"
@@ -191,6 +192,26 @@ TEST_F(CtrlLoadDatabase, DropInAContentTreeStoresTheNewParentFirst) {
     Sql(QStringLiteral("DELETE FROM Tbl_Content WHERE CO_Nr = 1"));
     EXPECT_EQ(tree.MoveItem(find("Reisen"), find("Berge")), nullptr);
     EXPECT_EQ(find("Reisen")->parent(), tree.topLevelItem(0));
+}
+
+TEST_F(CtrlLoadDatabase, AliasListsThroughTheConnection) {
+    Sql(QStringLiteral(
+        "INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (1, 'Hund'), (2, 'Katze');"
+        "INSERT INTO Tbl_Alias (AL_Nr, AL_Name) VALUES (1, 'Wauwau'), (2, 'Bello'), (3, 'Mieze');"
+        "INSERT INTO Tbl_LnkStichwortAlias (LSA_NrAlias, LSA_NrStichwort) VALUES (1, 1), (9, 1), (2, 1), (3, "
+        "2);"));
+    CDbConnection connection(appData.GetConnectionString());
+    ASSERT_TRUE(connection.Open());
+    QListWidget list;
+    CCtrlLoad::FillAliasList(&list, connection);
+    EXPECT_EQ(
+        EntriesOf(list),
+        (Entries{{QStringLiteral("Bello"), 2}, {QStringLiteral("Mieze"), 3}, {QStringLiteral("Wauwau"), 1}}));
+    CCtrlLoad::FillKeywordAliasList(&list, 1, connection);
+    EXPECT_EQ(EntriesOf(list), (Entries{{QStringLiteral("Wauwau"), 1}, {QStringLiteral("Bello"), 2}}));
+    CCtrlLoad::FillKeywordAliasList(&list, 5, connection);
+    EXPECT_EQ(list.count(), 0);
+    connection.Close();
 }
 
 }  // namespace
