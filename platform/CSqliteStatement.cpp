@@ -10,7 +10,8 @@ namespace zv {
 
 CSqliteStatement::CSqliteStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql) {
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, nullptr);
+    const int rc =
+        sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
         Fail(rc);
     }
@@ -66,8 +67,16 @@ void CSqliteStatement::BindText(int index, const QString& value) {
 }
 
 void CSqliteStatement::BindBlob(int index, const QByteArray& value) {
-    if (const int rc =
-            sqlite3_bind_blob(m_stmt, index, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    if (const int rc = sqlite3_bind_blob(m_stmt, index, value.constData(), static_cast<int>(value.size()),
+                                         SQLITE_TRANSIENT);
+        rc != SQLITE_OK) {
+        Fail(rc);
+    }
+}
+
+void CSqliteStatement::BindUtf8(int index, QByteArrayView utf8) {
+    if (const int rc = sqlite3_bind_text(m_stmt, index, utf8.data() ? utf8.data() : "",
+                                         static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
         rc != SQLITE_OK) {
         Fail(rc);
     }
@@ -116,21 +125,33 @@ void CSqliteStatement::Execute() {
     }
 }
 
-void CSqliteStatement::Reset() { sqlite3_reset(m_stmt); }
+void CSqliteStatement::Reset() {
+    sqlite3_reset(m_stmt);
+}
 
-void CSqliteStatement::ClearBindings() { sqlite3_clear_bindings(m_stmt); }
+void CSqliteStatement::ClearBindings() {
+    sqlite3_clear_bindings(m_stmt);
+}
 
-int CSqliteStatement::ColumnCount() const { return sqlite3_column_count(m_stmt); }
+int CSqliteStatement::ColumnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
 QString CSqliteStatement::ColumnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
 }
 
-bool CSqliteStatement::IsNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+bool CSqliteStatement::IsNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
 
-qint64 CSqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+qint64 CSqliteStatement::ColumnInt64(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
 
-double CSqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(m_stmt, column); }
+double CSqliteStatement::ColumnDouble(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
 
 QString CSqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
@@ -142,6 +163,11 @@ QByteArray CSqliteStatement::ColumnBlob(int column) const {
     const void* data = sqlite3_column_blob(m_stmt, column);
     const int bytes = sqlite3_column_bytes(m_stmt, column);
     return data ? QByteArray(static_cast<const char*>(data), bytes) : QByteArray();
+}
+
+QByteArrayView CSqliteStatement::ColumnUtf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
 }
 
 QVariant CSqliteStatement::ColumnValue(int column) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -10,7 +11,7 @@ namespace zv {
 
 // One prepared statement, finalised when destroyed. Parameters are numbered from 1, columns from 0.
 class CSqliteStatement {
-public:
+  public:
     CSqliteStatement(sqlite3* db, const QString& sql);
     ~CSqliteStatement();
     CSqliteStatement(CSqliteStatement&& other) noexcept;
@@ -23,6 +24,8 @@ public:
     void BindDouble(int index, double value);
     void BindText(int index, const QString& value);
     void BindBlob(int index, const QByteArray& value);
+    // Binds text given as UTF-8 bytes (no conversion; the bytes are copied).
+    void BindUtf8(int index, QByteArrayView utf8);
     // Null QVariant binds NULL; numbers, texts and byte arrays bind as their type.
     void Bind(int index, const QVariant& value);
 
@@ -41,11 +44,13 @@ public:
     double ColumnDouble(int column) const;
     QString ColumnText(int column) const;
     QByteArray ColumnBlob(int column) const;
+    // The column as UTF-8 text bytes, without a copy: valid until the next Step, Reset or column call.
+    QByteArrayView ColumnUtf8(int column) const;
     QVariant ColumnValue(int column) const;
 
     const QString& Sql() const { return m_sql; }
 
-private:
+  private:
     [[noreturn]] void Fail(int rc) const;
 
     sqlite3* m_db = nullptr;

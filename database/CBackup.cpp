@@ -1,0 +1,133 @@
+#include "CBackup.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "CBackupProgress.h"
+#include "CBackupReader.h"
+#include "CBackupWriter.h"
+#include "CConnectionRegistry.h"
+#include "CFileSDF.h"
+#include "CRecDatenfeld.h"
+#include "CStringTable.h"
+
+namespace zv {
+namespace {
+
+constexpr int kTotalRange = 23;
+constexpr int kBackupTotalText = 258;
+constexpr int kRestoreTotalText = 270;
+constexpr int kEmptyingText = 271;
+constexpr int kDefaultFileName = 272;
+constexpr int kRecordsRange = 1000;
+
+// Emptied by a restore, in this order; the version row and the user-picture links stay.
+constexpr const char* kRestoredTables[] = {
+    "Tbl_Bild",
+    "Tbl_Stichwort",
+    "Tbl_LnkBildStichwort",
+    "Tbl_Objekt",
+    "Tbl_Filter",
+    "Tbl_FilterDetail",
+    "Tbl_Report",
+    "Tbl_ReportLine",
+    "Tbl_ReportField",
+    "Tbl_Datenfeld",
+    "Tbl_Medium",
+    "Tbl_Folder",
+    "Tbl_LnkBildFolder",
+    "Tbl_Alias",
+    "Tbl_LnkStichwortAlias",
+    "Tbl_Content",
+    "Tbl_KeywordTree",
+    "Tbl_LnkBildBild",
+    "Tbl_User",
+    "Tbl_LnkUserStichwort",
+    "Tbl_LnkBildStichwortTree",
+};
+
+// Removes a file on scope exit unless released.
+class CRemoveOnExit {
+  public:
+    explicit CRemoveOnExit(QString path) : m_path(std::move(path)) {}
+    ~CRemoveOnExit() {
+        if (!m_path.isEmpty()) QFile::remove(m_path);
+    }
+    CRemoveOnExit(const CRemoveOnExit&) = delete;
+    CRemoveOnExit& operator=(const CRemoveOnExit&) = delete;
+    void Release() { m_path.clear(); }
+
+  private:
+    QString m_path;
+};
+
+}  // namespace
+
+CBackup::CBackup(bool showProgress) : m_showProgress(showProgress) {}
+
+QString CBackup::GetDefaultPath() {
+    return QDir::tempPath() + QLatin1Char('/') + LoadString(kDefaultFileName);
+}
+
+int CBackup::Backup(const QString& databasePath, const QString& path) {
+    const QString target = path.isEmpty() ? GetDefaultPath() : path;
+    const QString partial = target + QStringLiteral(".tmp");
+    CFileSDF file;
+    if (!file.OpenWrite(partial)) {
+        m_errorText = QStringLiteral("%1: %2").arg(target, file.ErrorString());
+        return kNotCreated;
+    }
+    file.SetLosslessText(true);
+    CRemoveOnExit removePartial(partial);
+    {
+        CBackupProgress progress(m_showProgress);
+        progress.SetTotal(kTotalRange, 0, kBackupTotalText);
+        const auto db = CConnectionRegistry::ForPath(databasePath);
+        // One read transaction: the file shows the database at one moment.
+        CSqliteTransaction snapshot(*db);
+        CBackupWriter(*db, file, progress).WriteAll();
+        snapshot.Commit();
+    }
+    file.Close();
+    // rename() replaces an older file of that name in one step.
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        throw CFileException(
+            QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    removePartial.Release();
+    return kWritten;
+}
+
+int CBackup::Restore(const QString& databasePath, const QString& path) {
+    m_changed = false;
+    CFileSDF file;
+    if (!file.OpenRead(path.isEmpty() ? GetDefaultPath() : path)) return kNotOpened;
+    CBackupReader reader(file);
+    if (!reader.Check()) return kBadFormat;
+    m_fileVersion = reader.Version();
+
+    CBackupProgress progress(m_showProgress);
+    progress.SetTotal(kTotalRange, 0, kRestoreTotalText);
+    const auto db = CConnectionRegistry::ForPath(databasePath);
+    CSqliteTransaction transaction(*db);
+    const int tables = static_cast<int>(std::size(kRestoredTables));
+    progress.SetPart(tables + 1, kEmptyingText);
+    for (int i = 0; i < tables; ++i) {
+        db->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(kRestoredTables[i]));
+        if (i + 1 < tables) progress.SetPartPos(i + 1);
+    }
+    // The standard field rows exist before any record is read: a file's row of such a number is skipped.
+    CRecDatenfeld fields(databasePath);
+    fields.Open();
+    fields.EnsureStandardRows();
+    progress.SetPart(kRecordsRange, kEmptyingText);
+    reader.AddRecords(*db, progress);
+    transaction.Commit();
+    m_changed = true;
+    return kRestored;
+}
+
+}  // namespace zv

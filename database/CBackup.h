@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+namespace zv {
+
+// Writes the whole archive database into one backup file, and refills the database from such a file.
+class CBackup {
+  public:
+    // Results of Backup.
+    static constexpr int kWritten = 0;
+    static constexpr int kNotCreated = 1;
+    // Results of Restore.
+    static constexpr int kRestored = 0;
+    static constexpr int kBadFormat = 1;
+    static constexpr int kNotOpened = 2;
+
+    // showProgress: the two-bar progress window is shown while the operation runs.
+    explicit CBackup(bool showProgress = true);
+
+    // Writes the database at databasePath into path (the default path when empty). The file is written
+    // under a temporary name beside it and takes its name only when complete. Engine and file errors
+    // raise CDbException or CFileException; the target is then left as it was.
+    int Backup(const QString& databasePath, const QString& path);
+    // Checks the whole file first (kBadFormat leaves the database untouched), then empties the tables of
+    // the backup and refills them in one transaction; an error raised on the way rolls everything back.
+    int Restore(const QString& databasePath, const QString& path);
+    // True once a restore has replaced the database's content.
+    bool IsDatabaseChanged() const { return m_changed; }
+    // What failed when Backup returned kNotCreated (the file system's description).
+    const QString& ErrorText() const { return m_errorText; }
+    // Version of the file last restored.
+    int FileVersion() const { return m_fileVersion; }
+
+    // The temporary folder joined with "ZELVORIA.BAK".
+    static QString GetDefaultPath();
+
+  private:
+    bool m_showProgress;
+    bool m_changed = false;
+    int m_fileVersion = 10;
+    QString m_errorText;
+};
+
+}  // namespace zv

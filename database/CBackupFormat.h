@@ -1,0 +1,69 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+namespace zv {
+
+class CFileSDF;
+
+// The backup file: one record per table row, record type in field 0, then the fields below.
+//
+// Files of the earlier Windows system carry versions 3 to 11 with the field lists of their version.
+// Files this system writes are version 11 with a format record (type 29, "Zelvoria") right after the
+// version record; they carry lossless text and reals, and a few fields more at the end of some records:
+// the picture's BI_Nr with every picture link, and BI_Programm and BI_EventPic with every picture.
+namespace backup {
+
+inline constexpr int kVersionRecord = 0;
+inline constexpr int kFormatRecord = 29;
+inline constexpr const char* kFormatName = "Zelvoria";
+inline constexpr int kLowestVersion = 3;
+inline constexpr int kHighestVersion = 11;
+// Version assumed for a file without a version record.
+inline constexpr int kVersionWithoutRecord = 10;
+inline constexpr int kOwnFormatVersion = 11;
+
+enum class Coding {
+    Int8,   // unsigned 8-bit column
+    Int16,  // signed 16-bit column
+    Int32,  // signed 32-bit column
+    Bool,
+    Real4,
+    Real8,
+    Text,
+    Font,   // 60-byte font description
+    PicNo,  // the picture's BI_Nummer; the column holds its BI_Nr
+};
+
+struct Field {
+    const char* column;
+    Coding coding;
+    int fromVersion = 0;  // first file version that carries the field; 0: every version
+    int missingIn = 0;    // a version in between that does not carry it; 0: none
+};
+
+struct RecordLayout {
+    int type;
+    const char* table;
+    int baseCount;     // expected separators in a file without a version record
+    int writeLabelId;  // part-bar labels (string ids) of the backup and of the restore
+    int readLabelId;
+    std::vector<Field> fields;    // in file order, as the Windows system wrote them
+    std::vector<Field> ownExtra;  // appended in files of this system
+};
+
+// Every record type with rows, in the order the backup writes them (0 and 29 excluded).
+const std::vector<RecordLayout>& Layouts();
+const RecordLayout* LayoutOf(int type);
+
+// The fields a file of that version carries for a layout (own format: every field and the extras).
+std::vector<Field> FieldsOf(const RecordLayout& layout, int version, bool ownFormat);
+
+// Sets the expected separator counts: base counts when version is 0, else those of the version.
+void SetFieldCounts(CFileSDF& file, int version, bool ownFormat);
+
+// Narrows a number to the column width of its coding.
+qint64 Narrow(qint64 value, Coding coding);
+
+}  // namespace backup
+}  // namespace zv

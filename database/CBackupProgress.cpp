@@ -1,0 +1,51 @@
+#include "CBackupProgress.h"
+
+#include "CDiaStatus.h"
+#include "COpCheckMessageQueue.h"
+#include "CStringTable.h"
+
+namespace zv {
+
+CBackupProgress::CBackupProgress(bool show) {
+    if (!show) return;
+    m_window = std::make_unique<CDiaStatus>();
+    m_window->ShowCentered();
+}
+
+CBackupProgress::~CBackupProgress() {
+    if (m_window) m_window->hide();
+}
+
+void CBackupProgress::SetTotal(int range, int pos, int textId) {
+    if (!m_window) return;
+    m_window->SetTotalRange(range);
+    m_window->SetTotalPos(pos);
+    m_window->SetTotalText(LoadString(textId));
+    COpCheckMessageQueue::PumpMessages();
+}
+
+void CBackupProgress::SetTotalPos(int pos) {
+    if (!m_window) return;
+    m_window->SetTotalPos(pos);
+    COpCheckMessageQueue::PumpMessages();
+}
+
+void CBackupProgress::SetPart(int range, int textId) {
+    if (!m_window) return;
+    m_window->SetPartText(LoadString(textId));
+    m_window->SetPartRange(range);
+    COpCheckMessageQueue::PumpMessages();
+}
+
+void CBackupProgress::SetPartText(int textId) {
+    if (!m_window) return;
+    m_window->SetPartText(LoadString(textId));
+}
+
+void CBackupProgress::SetPartPos(int pos) {
+    if (!m_window) return;
+    m_window->SetPartPos(pos);
+    COpCheckMessageQueue::PumpMessages();
+}
+
+}  // namespace zv

@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "CBackupFormat.h"
+#include "CFileSDF.h"
+#include "CSqliteStatement.h"
+
+namespace zv {
+
+class CBackupProgress;
+class CSqliteDatabase;
+
+// Reads a backup file: first checks the whole file, then adds its rows to an emptied database.
+class CBackupReader {
+  public:
+    explicit CBackupReader(CFileSDF& file);
+    ~CBackupReader();
+
+    // Reads the whole file once: version in 3..11, every record complete with the separators of its type.
+    // False when the file is not a backup file that can be restored.
+    bool Check();
+    int Version() const { return m_version; }
+    bool IsOwnFormat() const { return m_ownFormat; }
+    // Records of each type found by Check.
+    int RecordCount(int type) const { return m_counts.at(type); }
+
+    // Adds every record of the checked file to db (inside the caller's transaction).
+    void AddRecords(CSqliteDatabase& db, CBackupProgress& progress);
+
+  private:
+    struct Inserter;
+
+    bool ReadHeader();
+    void PrepareInserters(CSqliteDatabase& db);
+    void AddRecord(Inserter& inserter);
+    bool ResolvePicture(const QByteArray& number, int fieldIndex, qint64* pictureNr);
+
+    CFileSDF& m_file;
+    int m_version = backup::kVersionWithoutRecord;
+    bool m_hasVersionRecord = false;
+    bool m_ownFormat = false;
+    std::array<int, CFileSDF::kRecordTypes> m_counts{};
+    std::vector<std::unique_ptr<Inserter>> m_inserters;
+    std::unique_ptr<CSqliteStatement> m_pictureByNumber;
+    std::unique_ptr<CSqliteStatement> m_pictureByNr;
+};
+
+}  // namespace zv

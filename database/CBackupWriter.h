@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+#include "CBackupFormat.h"
+
+namespace zv {
+
+class CBackupProgress;
+class CFileSDF;
+class CSqliteDatabase;
+
+// Writes every table of the archive database into an open backup file, in the order and with the fields
+// of this system's own format.
+class CBackupWriter {
+  public:
+    CBackupWriter(CSqliteDatabase& db, CFileSDF& file, CBackupProgress& progress);
+
+    void WriteAll();
+
+  private:
+    void WriteVersion();
+    void WriteTable(const backup::RecordLayout& layout);
+
+    CSqliteDatabase& m_db;
+    CFileSDF& m_file;
+    CBackupProgress& m_progress;
+};
+
+}  // namespace zv

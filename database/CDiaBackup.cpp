@@ -1,0 +1,144 @@
+#include "CDiaBackup.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "CDiaStatus.h"
+#include "COpCheckMessageQueue.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "HelpTopic.h"
+#include "WinTypes.h"
+#include "ZvText.h"
+
+namespace zv {
+namespace {
+
+constexpr int kStartButton = 1273;
+constexpr int kCountText = 1258;
+constexpr int kVolumeText = 1259;
+constexpr int kTargetText = 1270;
+constexpr int kHelpTopic = 34;
+constexpr int kInformationCaption = 143;
+constexpr int kInsertVolume = 277;
+constexpr int kInsertNextVolume = 278;
+constexpr int kTotalLabel = 279;
+constexpr int kCopyVolume = 280;
+constexpr int kNoRoom = 16001;
+
+}  // namespace
+
+CDiaBackup::CDiaBackup(QWidget* parent) : CDialogBase(QStringLiteral("CDiaBackup"), parent) {}
+
+void CDiaBackup::SetFilePath(const QString& path) {
+    m_sourcePath = path;
+    m_fileName = FileNameOfPath(path);
+}
+
+void CDiaBackup::SetTargetPath(const QString& folder) {
+    m_target = folder;
+}
+
+bool CDiaBackup::MakeVolumeReady() {
+    for (;;) {
+        const qint64 free = m_freeSpace(m_target);
+        int textId = kInsertVolume;
+        if (free >= 0) {
+            if (!VolumeHasNoRoom(free)) {
+                m_freeBytes = free;
+                return true;
+            }
+            textId = kNoRoom;
+        }
+        if (ZvMessageBox(this, FormatC(qPrintable(LoadString(textId)), qPrintable(m_target)),
+                         LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+            return false;
+        }
+    }
+}
+
+bool CDiaBackup::OnInitDialog() {
+    if (!MakeVolumeReady()) {
+        QMetaObject::invokeMethod(
+            this, [this] { EndDialog(IDCANCEL); }, Qt::QueuedConnection);
+        return true;
+    }
+    m_length = QFileInfo(m_sourcePath).isFile() ? QFileInfo(m_sourcePath).size() : 0;
+    m_volumeCount = VolumesNeeded(m_length, m_freeBytes);
+    SetDlgItemText(kCountText, QString::number(m_volumeCount));
+    SetDlgItemText(kVolumeText, QStringLiteral("1"));
+    SetDlgItemText(kTargetText, m_target);
+    return true;
+}
+
+void CDiaBackup::OnCommand(int id) {
+    if (id == kStartButton) OnStart();
+}
+
+void CDiaBackup::OnHelpKey() {
+    SendHelpTopic(kHelpTopic);
+}
+
+void CDiaBackup::OnStart() {
+    QFile source(m_sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    qint64 copiedBefore = 0;
+    QByteArray block = source.read(kVolumeBlock);
+    for (int volume = 1;; ++volume) {
+        SetDlgItemText(kVolumeText, QString::number(volume));
+        if (volume > 1 &&
+            ZvMessageBox(this, FormatC(qPrintable(LoadString(kInsertNextVolume)), qPrintable(m_target)),
+                         LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        if (!MakeVolumeReady()) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        // The marker names the volume and holds the whole file's length, so that the restore knows
+        // when the last piece is in, also when that piece ends on a whole block.
+        QFile marker(VolumeMarkerPath(m_target, volume));
+        if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            marker.write(QByteArray::number(m_length));
+        marker.close();
+        QFile piece(m_target + QLatin1Char('/') + m_fileName);
+        if (!piece.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        CDiaStatus progress;
+        progress.ShowCentered();
+        progress.SetTotalText(LoadString(kTotalLabel));
+        progress.SetTotalRange(static_cast<int>(m_volumeCount));
+        progress.SetTotalPos(volume - 1);
+        progress.SetPartText(FormatC(qPrintable(LoadString(kCopyVolume)), volume));
+        progress.SetPartRange(
+            static_cast<int>(std::min(m_length - copiedBefore, m_freeBytes) / kVolumeBlock));
+        qint64 written = 0;
+        while (!block.isEmpty() && VolumeTakesBlock(written, m_freeBytes)) {
+            if (piece.write(block) != block.size()) {
+                EndDialog(IDCANCEL);
+                return;
+            }
+            written += block.size();
+            progress.SetPartPos(static_cast<int>(written / kVolumeBlock));
+            COpCheckMessageQueue::PumpMessages();
+            block = source.read(kVolumeBlock);
+        }
+        copiedBefore += written;
+        if (!piece.flush()) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        if (block.isEmpty()) {
+            EndDialog(IDOK);
+            return;
+        }
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,138 @@
+#include "CDiaRestore.h"
+
+#include <QFile>
+
+#include "CDiaStatus.h"
+#include "COpCheckMessageQueue.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "HelpTopic.h"
+#include "WinTypes.h"
+#include "ZvText.h"
+
+namespace zv {
+namespace {
+
+constexpr int kStartButton = 1276;
+constexpr int kVolumeText = 1274;
+constexpr int kDriveText = 1275;
+constexpr int kHelpTopic = 36;
+constexpr int kInformationCaption = 143;
+constexpr int kInsertVolume = 277;
+constexpr int kTotalLabel = 279;
+constexpr int kCopyVolume = 280;
+constexpr int kWrongVolume = 283;
+constexpr int kInsertVolumeNumber = 284;
+constexpr int kVolumesShown = 10;
+
+}  // namespace
+
+CDiaRestore::CDiaRestore(QWidget* parent) : CDialogBase(QStringLiteral("CDiaRestore"), parent) {}
+
+void CDiaRestore::SetFilePath(const QString& path) {
+    m_targetPath = path;
+    m_fileName = FileNameOfPath(path);
+}
+
+void CDiaRestore::SetSourcePath(const QString& folder) {
+    m_source = folder;
+}
+
+bool CDiaRestore::OnInitDialog() {
+    SetDlgItemText(kVolumeText, QStringLiteral("1"));
+    SetDlgItemText(kDriveText, m_source);
+    return true;
+}
+
+void CDiaRestore::OnCommand(int id) {
+    if (id == kStartButton) OnStart();
+}
+
+void CDiaRestore::OnHelpKey() {
+    SendHelpTopic(kHelpTopic);
+}
+
+bool CDiaRestore::MakeVolumeReady() {
+    while (m_freeSpace(m_source) < 0) {
+        if (ZvMessageBox(this, FormatC(qPrintable(LoadString(kInsertVolume)), qPrintable(m_source)),
+                         LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CDiaRestore::WaitForVolume(int volume, qint64* length) {
+    for (;;) {
+        if (!MakeVolumeReady()) return false;
+        QFile marker(VolumeMarkerPath(m_source, volume));
+        if (marker.open(QIODevice::ReadOnly)) {
+            bool ok = false;
+            const qint64 value = marker.readAll().trimmed().toLongLong(&ok);
+            *length = ok ? value : -1;
+            return true;
+        }
+        if (ZvMessageBox(this,
+                         FormatC(qPrintable(LoadString(kWrongVolume)), volume, volume, qPrintable(m_source)),
+                         LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+            return false;
+        }
+    }
+}
+
+void CDiaRestore::OnStart() {
+    QFile target(m_targetPath);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    qint64 copiedTotal = 0;
+    for (int volume = 1;; ++volume) {
+        SetDlgItemText(kVolumeText, QString::number(volume));
+        qint64 totalLength = -1;
+        if (!WaitForVolume(volume, &totalLength)) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        QFile piece(m_source + QLatin1Char('/') + m_fileName);
+        if (!piece.open(QIODevice::ReadOnly)) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        CDiaStatus progress;
+        progress.ShowCentered();
+        progress.SetTotalText(LoadString(kTotalLabel));
+        progress.SetTotalRange(kVolumesShown);
+        progress.SetTotalPos(volume);
+        progress.SetPartText(FormatC(qPrintable(LoadString(kCopyVolume)), volume));
+        progress.SetPartRange(static_cast<int>(piece.size() / kVolumeBlock));
+        qint64 copied = 0;
+        bool lastBlockFull = false;
+        for (QByteArray block = piece.read(kVolumeBlock); !block.isEmpty();
+             block = piece.read(kVolumeBlock)) {
+            if (target.write(block) != block.size()) {
+                EndDialog(IDCANCEL);
+                return;
+            }
+            copied += block.size();
+            copiedTotal += block.size();
+            lastBlockFull = block.size() == kVolumeBlock;
+            progress.SetPartPos(static_cast<int>(copied / kVolumeBlock));
+            COpCheckMessageQueue::PumpMessages();
+        }
+        // Markers of this system know the file's length; older ones leave only the full last block.
+        const bool anotherVolume = totalLength >= 0 ? copiedTotal < totalLength : lastBlockFull;
+        if (!anotherVolume) {
+            EndDialog(target.flush() ? IDOK : IDCANCEL);
+            return;
+        }
+        if (ZvMessageBox(
+                this, FormatC(qPrintable(LoadString(kInsertVolumeNumber)), volume + 1, qPrintable(m_source)),
+                LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+    }
+}
+
+}  // namespace zv

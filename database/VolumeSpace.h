@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace zv {
+
+// The volume backup copies the backup file in blocks of this size.
+inline constexpr qint64 kVolumeBlock = 10240;
+
+// Free bytes on the volume that holds folder, or -1 when the folder is not there (no volume inserted).
+using FreeSpaceQuery = std::function<qint64(const QString& folder)>;
+qint64 QueryFreeSpace(const QString& folder);
+
+// A volume takes another block while the bytes on it plus a whole block stay below its free bytes less
+// one block (a shorter last block counts as a whole one).
+bool VolumeTakesBlock(qint64 bytesOnVolume, qint64 freeBytes);
+// True when a volume with that much free space takes no block at all.
+bool VolumeHasNoRoom(qint64 freeBytes);
+// Volumes of freeBytes each that a file of length bytes needs under that rule (at least 1).
+qint64 VolumesNeeded(qint64 length, qint64 freeBytes);
+// The file name part of a path (after the last "/" or "\\", else after the last ":").
+QString FileNameOfPath(const QString& path);
+// "DISKID<n>.TXT" in folder.
+QString VolumeMarkerPath(const QString& folder, int volume);
+
+}  // namespace zv

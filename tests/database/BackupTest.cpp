@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "ArchiveDump.h"
+#include "ArchiveFixture.h"
+#include "CBackup.h"
+#include "CConnectionRegistry.h"
+#include "CDbException.h"
+#include "CRecDatenfeld.h"
+#include "TestFiles.h"
+#include "ZvBinary.h"
+#include "ZvText.h"
+
+namespace zv {
+namespace {
+
+using test::DumpArchive;
+using test::ExecOn;
+using test::NewArchive;
+using test::QueryOn;
+
+const QString kTricky = QStringLiteral("Grüße #1 !$! und !!! ende\r\n");
+const QString kInnerBreak = QStringLiteral("Zeile 1\r\nZeile 2");
+const QString kEndBreak = QStringLiteral("endet mit Umbruch\n");
+
+QString BackupPath(const QString& name) {
+    return test::MakeTempFolder(QStringLiteral("bak")) + "/" + name;
+}
+
+QByteArray Font(const QString& face, int height) {
+    LogFontData font;
+    font.height = height;
+    font.weight = 700;
+    font.italic = 1;
+    font.faceName = face;
+    return font.ToBytes();
+}
+
+// Fills every table of the backup with rows whose texts hold what the file format must escape.
+void FillArchive(const QString& path) {
+    CRecDatenfeld fields(path);
+    fields.Open();
+    fields.EnsureStandardRows();
+    const auto db = CConnectionRegistry::ForPath(path);
+    db->Exec(
+        QStringLiteral("INSERT INTO Tbl_Objekt VALUES ('Kamera #1', 4, 7, -1);"
+                       "INSERT INTO Tbl_Filter VALUES (3, 'Filter ! 1');"
+                       "INSERT INTO Tbl_FilterDetail VALUES (3, 1, 2, 7, 'x#y', 1, 2);"
+                       "INSERT INTO Tbl_ReportLine VALUES (1, 2, 3, 'Zeile\r\n');"
+                       "INSERT INTO Tbl_ReportField VALUES (1, 2, 3, 'Titel', 10, 20, 5);"
+                       "INSERT INTO Tbl_Datenfeld VALUES (77, 'Eigenes Feld');"
+                       "INSERT INTO Tbl_Medium VALUES ('Schrank', 'CD', 'Medium 1', 12, '/mnt/cd', 'LABEL');"
+                       "INSERT INTO Tbl_Folder VALUES (0, 'Main', '', 0, 4, 0);"
+                       "INSERT INTO Tbl_Folder VALUES (5, 'Urlaub', 'Text\n', 1, 9, 1);"
+                       "INSERT INTO Tbl_Alias VALUES (40000, 'Alias !$!');"
+                       "INSERT INTO Tbl_Content VALUES (8, 1, 0, 3, 'Inhalt #', 5, 70000);"
+                       "INSERT INTO Tbl_KeywordTree VALUES (9, 0, 1, 2, 'Baum\r\n', 70000);"
+                       "INSERT INTO Tbl_User VALUES (4, 'konto', 'geheim#', 2, 'Beschreibung', 1, -1);"
+                       "INSERT INTO Tbl_LnkUserStichwort VALUES (6, 4, 70000);"
+                       "INSERT INTO Tbl_LnkStichwortAlias VALUES (11, 40000, 70000);"));
+    CSqliteStatement keyword =
+        db->Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort VALUES (?, ?, ?, ?, ?)"));
+    const QVariantList keywords[] = {{kTricky, 1, 70000, 12, 1}, {QStringLiteral("Köln"), 0, 5, 0, 0}};
+    for (const QVariantList& row : keywords) {
+        keyword.Reset();
+        for (int i = 0; i < row.size(); ++i) keyword.Bind(i + 1, row[i]);
+        keyword.Execute();
+    }
+    // Two pictures share one number: their links must stay apart.
+    CSqliteStatement picture = db->Prepare(QStringLiteral(
+        "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Beschreibung, BI_Bemerkungen, BI_WorkNote, BI_Blende, "
+        "BI_PlaceCoordX, BI_Format, BI_Programm, BI_EventPic, BI_DigiShop, BI_Preisklasse, BI_DatumExact, "
+        "BI_User3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariantList pictures[] = {
+        {10, QStringLiteral("A-1"), kTricky, kInnerBreak, kEndBreak, 5.6, 47.123456789012, 2, 3, 1, 1, 4, 123,
+         kEndBreak},
+        {20, QStringLiteral("A-1"), QStringLiteral("zweites"), QString(), QString(), 0.1, -10000000000.0, 0,
+         0, 0, 0, 0, 0, QString()},
+        {30, QStringLiteral("B-2"), QString(), QString(), QString(), 1.0 / 3.0, 8.5, 1, 0, 0, 0, 0, 0,
+         QString()},
+    };
+    for (const QVariantList& row : pictures) {
+        picture.Reset();
+        for (int i = 0; i < row.size(); ++i) picture.Bind(i + 1, row[i]);
+        picture.Execute();
+    }
+    db->Exec(
+        QStringLiteral("INSERT INTO Tbl_LnkBildStichwort VALUES (20, 70000, 1), (10, 5, 0), (30, 70000, 2);"
+                       "INSERT INTO Tbl_LnkBildFolder VALUES (5, 20, 1, 3, 'Notiz #\r\n');"
+                       "INSERT INTO Tbl_LnkBildBild VALUES (2, 10, 20);"
+                       "INSERT INTO Tbl_LnkBildStichwortTree VALUES (17, 20, 9, 1), (18, 10, 9, 0);"));
+    CSqliteStatement report =
+        db->Prepare(QStringLiteral("INSERT INTO Tbl_Report VALUES (1, 'Bericht', 'mitte #', 'links', "
+                                   "'rechts\n', 'Unter', 'Titel', 1, ?, ?, ?, "
+                                   "?, ?, 4, 25, 2, 1, 'Kopf', 1, ?, 'KL', 0, 1, 'KR', 0, 1)"));
+    const char* faces[] = {"Arial", "Times New Roman", "Courier", "Wingdings", "Tahoma", "Verdana"};
+    for (int i = 0; i < 6; ++i) report.BindBlob(i + 1, Font(QString::fromLatin1(faces[i]), -10 - i));
+    report.Execute();
+}
+
+TEST(Backup, RoundTripKeepsEveryRowAndWritesTheSameFileAgain) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    FillArchive(source);
+    const QString first = BackupPath(QStringLiteral("first.bak"));
+    ASSERT_EQ(CBackup(false).Backup(source, first), CBackup::kWritten);
+    EXPECT_FALSE(QFile::exists(first + QStringLiteral(".tmp")));
+
+    const QString target = NewArchive(QStringLiteral("target.db"));
+    ExecOn(target, QStringLiteral("INSERT INTO Tbl_LnkUserBild VALUES (1, 2, 3)"));
+    CBackup restore(false);
+    ASSERT_EQ(restore.Restore(target, first), CBackup::kRestored);
+    EXPECT_TRUE(restore.IsDatabaseChanged());
+
+    const QString second = BackupPath(QStringLiteral("second.bak"));
+    ASSERT_EQ(CBackup(false).Backup(target, second), CBackup::kWritten);
+    EXPECT_EQ(test::ReadFile(first), test::ReadFile(second));
+
+    auto expected = DumpArchive(source);
+    auto restored = DumpArchive(target);
+    // The user-picture links are not part of the backup and stay as they were.
+    EXPECT_EQ(restored[QStringLiteral("Tbl_LnkUserBild")].size(), 1);
+    restored.erase(QStringLiteral("Tbl_LnkUserBild"));
+    expected.erase(QStringLiteral("Tbl_LnkUserBild"));
+    for (const auto& [table, rows] : expected) {
+        EXPECT_EQ(restored[table], rows) << table.toStdString();
+    }
+}
+
+TEST(Backup, WritesTheVersionAndFormatRecordsFirst) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    ExecOn(source, QStringLiteral("DELETE FROM Tbl_Version"));
+    const QString path = BackupPath(QStringLiteral("empty.bak"));
+    ASSERT_EQ(CBackup(false).Backup(source, path), CBackup::kWritten);
+    EXPECT_TRUE(test::ReadFile(path).startsWith("0#11\r\n29#Zelvoria\r\n"));
+}
+
+TEST(Backup, ReportsAFileThatCannotBeCreated) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    EXPECT_EQ(CBackup(false).Backup(source, BackupPath(QStringLiteral("missing/folder/x.bak"))),
+              CBackup::kNotCreated);
+}
+
+TEST(Backup, DefaultPathIsInTheTemporaryFolder) {
+    EXPECT_EQ(CBackup::GetDefaultPath(), QDir::tempPath() + QStringLiteral("/ZELVORIA.BAK"));
+}
+
+// One record: the type, then the fields joined by "#", ended by CR LF; bytes in code page 1252.
+QByteArray Record(const QStringList& fields) {
+    return EncodeCp1252(fields.join(QLatin1Char('#'))) + "\r\n";
+}
+
+// A picture record of the Windows system with the fields its version carries.
+QByteArray PictureRecord(int version, const QString& number, int nr) {
+    QStringList fields{QStringLiteral("1"), number, QStringLiteral("Datum"), QStringLiteral("Düsseldorf"),
+                       QStringLiteral("Beschreibung")};
+    for (int i = 5; i <= 12; ++i) fields << QString::number(i);  // format .. focal length
+    fields << QStringLiteral("5.6000") << QStringLiteral("-0.5000") << QStringLiteral("125.0000");
+    fields << QStringLiteral("Bemerkung") << QStringLiteral("Standort") << QStringLiteral("1");
+    for (int i = 19; i <= 34; ++i) fields << QString::number(i);
+    fields << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("C:\\Bilder\\ä.jpg")
+           << QStringLiteral("F1") << QStringLiteral("Notiz") << QStringLiteral("40") << QStringLiteral("1")
+           << QStringLiteral("2");
+    if (version >= 6) fields << QStringLiteral("43");
+    if (version >= 7) {
+        fields << QStringLiteral("Dok") << QStringLiteral("45") << QStringLiteral("46")
+               << QStringLiteral("47") << QStringLiteral("48") << QStringLiteral("7.12345678")
+               << QStringLiteral("50.00000000") << QStringLiteral("100.5") << QStringLiteral("52")
+               << QStringLiteral("53") << QStringLiteral("Info") << QStringLiteral("Titel")
+               << QStringLiteral("URL") << QStringLiteral("Fotograf") << QStringLiteral("58")
+               << QStringLiteral("U1") << QStringLiteral("U2") << QStringLiteral("U3") << QStringLiteral("0");
+    }
+    if (version >= 8) fields << QStringLiteral("6");
+    if (version >= 9) fields << QString::number(nr);
+    return Record(fields);
+}
+
+QByteArray KeywordRecord(int version, int nr, const QString& name) {
+    QStringList fields{QStringLiteral("2"), QString::number(nr), name};
+    if (version != 5) fields << QStringLiteral("3");
+    if (version >= 6) fields << QStringLiteral("1");
+    if (version >= 7) fields << QStringLiteral("1");
+    return Record(fields);
+}
+
+QByteArray WindowsFile(int version) {
+    const QString font = QStringLiteral("-12!0!0!0!400!0!0!0!0!0!0!0!0!Arial");
+    QByteArray bytes = Record({QStringLiteral("0"), QString::number(version)});
+    bytes += PictureRecord(version, QStringLiteral("P-1"), 50);
+    bytes += PictureRecord(version, QStringLiteral("P-2"), 60);
+    bytes += KeywordRecord(version, 70000, QStringLiteral("Größe"));
+    QStringList link{QStringLiteral("3"), QStringLiteral("p-2"), QStringLiteral("70000")};
+    if (version >= 9) link << QStringLiteral("1");
+    bytes += Record(link);
+    QStringList orphan{QStringLiteral("3"), QString(), QStringLiteral("70000")};
+    if (version >= 9) orphan << QStringLiteral("0");
+    bytes += Record(orphan);
+    QStringList object{QStringLiteral("4"), QStringLiteral("12"), QStringLiteral("Objekt"),
+                       QStringLiteral("4")};
+    if (version >= 7) object << QStringLiteral("9");
+    bytes += Record(object);
+    QStringList report{QStringLiteral("7"),
+                       QStringLiteral("1"),
+                       QStringLiteral("Bericht"),
+                       QStringLiteral("m"),
+                       QStringLiteral("l"),
+                       QStringLiteral("r"),
+                       QStringLiteral("u"),
+                       QStringLiteral("t"),
+                       QStringLiteral("1"),
+                       font,
+                       font,
+                       font,
+                       font,
+                       QStringLiteral("-20!0!0!0!700!0!0!0!0!0!0!0!0!Fuß")};
+    if (version >= 10) {
+        report << QStringLiteral("2") << QStringLiteral("5") << QStringLiteral("40") << QStringLiteral("0")
+               << QStringLiteral("KL") << QStringLiteral("KM") << QStringLiteral("KR") << font
+               << QStringLiteral("1") << QStringLiteral("1") << QStringLiteral("1") << QStringLiteral("0")
+               << QStringLiteral("0");
+    }
+    bytes += Record(report);
+    QStringList medium{QStringLiteral("11"),   QStringLiteral("3"), QStringLiteral("CD"),
+                       QStringLiteral("D:\\"), QStringLiteral("b"), QStringLiteral("a")};
+    if (version >= 5) medium << QStringLiteral("Label");
+    bytes += Record(medium);
+    bytes += Record({QStringLiteral("12"), QStringLiteral("5"), QStringLiteral("Ordner"), QString(),
+                     QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0")});
+    QStringList folderLink{QStringLiteral("13"), QStringLiteral("8"), QStringLiteral("P-1"),
+                           QStringLiteral("5"), QStringLiteral("1")};
+    if (version >= 6) folderLink << QStringLiteral("Notiz");
+    bytes += Record(folderLink);
+    bytes += Record({QStringLiteral("22"), QStringLiteral("99"), QStringLiteral("P-1"), QStringLiteral("4"),
+                     QStringLiteral("1")});
+    return bytes;
+}
+
+TEST(Backup, RestoresFilesOfTheWindowsSystemOfEveryVersion) {
+    for (const int version : {3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        SCOPED_TRACE(version);
+        const QString path = BackupPath(QStringLiteral("v%1.bak").arg(version));
+        test::WriteFile(path, WindowsFile(version));
+        const QString db = NewArchive(QStringLiteral("v%1.db").arg(version));
+        CBackup restore(false);
+        ASSERT_EQ(restore.Restore(db, path), CBackup::kRestored);
+        EXPECT_EQ(restore.FileVersion(), version);
+
+        auto value = [&](const QString& sql) { return QueryOn(db, sql); };
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Tbl_Bild")).toInt(), 2);
+        EXPECT_EQ(value(QStringLiteral("SELECT BI_Ort2 FROM Tbl_Bild WHERE BI_Nummer='P-1'")).toString(),
+                  QStringLiteral("Düsseldorf"));
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT BI_DigiFilePict FROM Tbl_Bild WHERE BI_Nummer='P-1'")).toString(),
+            QStringLiteral("C:\\Bilder\\ä.jpg"));
+        EXPECT_EQ(value(QStringLiteral("SELECT BI_Blende FROM Tbl_Bild WHERE BI_Nummer='P-1'")).toDouble(),
+                  5.6);
+        EXPECT_EQ(value(QStringLiteral("SELECT BI_DatumExact FROM Tbl_Bild WHERE BI_Nummer='P-1'")).toInt(),
+                  version >= 6 ? 43 : 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT BI_Object FROM Tbl_Bild WHERE BI_Nummer='P-1'")).toInt(),
+                  version >= 7 ? 45 : -1);
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT BI_PlaceCoordX FROM Tbl_Bild WHERE BI_Nummer='P-1'")).toDouble(),
+            version >= 7 ? 7.12345678 : -10000000000.0);
+        EXPECT_EQ(value(QStringLiteral("SELECT BI_DigiShop FROM Tbl_Bild WHERE BI_Nummer='P-1'")).toInt(),
+                  version >= 7 ? 0 : 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT BI_Preisklasse FROM Tbl_Bild WHERE BI_Nummer='P-1'")).toInt(),
+                  version >= 8 ? 6 : 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer='P-2'")).toInt(),
+                  version >= 9 ? 60 : 2);
+        EXPECT_EQ(value(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer=70000")).toString(),
+                  QStringLiteral("Größe"));
+        EXPECT_EQ(value(QStringLiteral("SELECT ST_Parent FROM Tbl_Stichwort")).toInt(), version == 5 ? 0 : 3);
+        EXPECT_EQ(value(QStringLiteral("SELECT ST_New FROM Tbl_Stichwort")).toInt(), version >= 6 ? 1 : 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT ST_OnlineDB FROM Tbl_Stichwort")).toInt(),
+                  version >= 7 ? 1 : 0);
+        // The link names its picture by number, compared without regard to case; the orphan is left out.
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Tbl_LnkBildStichwort")).toInt(), 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT LBS_BildNr FROM Tbl_LnkBildStichwort")),
+                  value(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer='P-2'")));
+        EXPECT_EQ(value(QStringLiteral("SELECT LBS_Typ FROM Tbl_LnkBildStichwort")).toInt(),
+                  version >= 9 ? 1 : 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT OB_Parent FROM Tbl_Objekt")).toInt(), version >= 7 ? 9 : -1);
+        EXPECT_EQ(value(QStringLiteral("SELECT ME_Label FROM Tbl_Medium")).toString(),
+                  version >= 5 ? QStringLiteral("Label") : QString(""));
+        EXPECT_EQ(value(QStringLiteral("SELECT LBF_Note FROM Tbl_LnkBildFolder")).toString(),
+                  version >= 6 ? QStringLiteral("Notiz") : QString(""));
+        EXPECT_EQ(value(QStringLiteral("SELECT LBF_NrBild FROM Tbl_LnkBildFolder")),
+                  value(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer='P-1'")));
+        EXPECT_EQ(value(QStringLiteral("SELECT LBST_NrContent FROM Tbl_LnkBildStichwortTree")).toInt(), 4);
+        EXPECT_NE(value(QStringLiteral("SELECT LBST_Nr FROM Tbl_LnkBildStichwortTree")).toInt(), 99);
+
+        // Report templates before version 10 get the defaults and their footer font as header font.
+        EXPECT_EQ(value(QStringLiteral("SELECT RPT_ImageCntPerLine FROM Tbl_Report")).toInt(),
+                  version >= 10 ? 5 : 3);
+        EXPECT_EQ(value(QStringLiteral("SELECT RPT_ImageSizeMm FROM Tbl_Report")).toInt(),
+                  version >= 10 ? 40 : 30);
+        EXPECT_EQ(value(QStringLiteral("SELECT RPT_ImageUseThumbs FROM Tbl_Report")).toInt(),
+                  version >= 10 ? 0 : 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT RPT_FeetOn FROM Tbl_Report")).toInt(), version >= 10 ? 0 : 1);
+        EXPECT_EQ(value(QStringLiteral("SELECT RPT_HeadOn FROM Tbl_Report")).toInt(), version >= 10 ? 1 : 0);
+        LogFontData head;
+        ASSERT_TRUE(LogFontData::FromBytes(
+            value(QStringLiteral("SELECT RPT_HeadFont FROM Tbl_Report")).toByteArray(), &head));
+        EXPECT_EQ(head.faceName, version >= 10 ? QStringLiteral("Arial") : QStringLiteral("Fuß"));
+        EXPECT_EQ(value(QStringLiteral("SELECT length(RPT_TitleFont) FROM Tbl_Report")).toInt(), 60);
+    }
+}
+
+TEST(Backup, RefusedFilesLeaveTheDatabaseUntouched) {
+    const QByteArray good = WindowsFile(9);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"version 12",
+         Record({QStringLiteral("0"), QStringLiteral("12")}) + good.mid(good.indexOf('\n') + 1)},
+        {"version 2", Record({QStringLiteral("0"), QStringLiteral("2")}) + good.mid(good.indexOf('\n') + 1)},
+        {"truncated", good.left(good.size() - 5)},
+        {"record with a field too many", good + Record({QStringLiteral("5"), QStringLiteral("1"),
+                                                        QStringLiteral("F"), QStringLiteral("extra")})},
+        {"record with a field too few", good + "12#6#Ordner#x#0#4\r\n5#1#F\r\n"},
+        {"garbage line", good + "kein Datensatz\r\n"},
+        {"empty file", QByteArray()},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString db = NewArchive(QStringLiteral("db%1.db").arg(++index));
+        FillArchive(db);
+        const auto before = DumpArchive(db);
+        const QString path = BackupPath(QStringLiteral("bad.bak"));
+        test::WriteFile(path, c.bytes);
+        CBackup restore(false);
+        EXPECT_EQ(restore.Restore(db, path), CBackup::kBadFormat);
+        EXPECT_FALSE(restore.IsDatabaseChanged());
+        EXPECT_EQ(DumpArchive(db), before);
+    }
+}
+
+TEST(Backup, MissingFileIsNotOpened) {
+    const QString db = NewArchive(QStringLiteral("db.db"));
+    FillArchive(db);
+    const auto before = DumpArchive(db);
+    EXPECT_EQ(CBackup(false).Restore(db, BackupPath(QStringLiteral("none.bak"))), CBackup::kNotOpened);
+    EXPECT_EQ(DumpArchive(db), before);
+}
+
+TEST(Backup, EngineErrorDuringRestoreRollsEverythingBack) {
+    const QString db = NewArchive(QStringLiteral("db.db"));
+    FillArchive(db);
+    const auto before = DumpArchive(db);
+    const QString path = BackupPath(QStringLiteral("dup.bak"));
+    // Two pictures with the same BI_Nr: the second add is refused by the engine.
+    test::WriteFile(path, Record({QStringLiteral("0"), QStringLiteral("9")}) +
+                              PictureRecord(9, QStringLiteral("X"), 5) +
+                              PictureRecord(9, QStringLiteral("Y"), 5));
+    CBackup restore(false);
+    EXPECT_THROW(restore.Restore(db, path), CDbException);
+    EXPECT_FALSE(restore.IsDatabaseChanged());
+    EXPECT_EQ(DumpArchive(db), before);
+}
+
+TEST(Backup, FileWithoutVersionRecordIsReadWithTheBaseCounts) {
+    const QString path = BackupPath(QStringLiteral("nov.bak"));
+    test::WriteFile(path, KeywordRecord(5, 4, QStringLiteral("Wort")) +
+                              Record({QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("Suche")}));
+    const QString db = NewArchive(QStringLiteral("db.db"));
+    CBackup restore(false);
+    ASSERT_EQ(restore.Restore(db, path), CBackup::kRestored);
+    EXPECT_EQ(restore.FileVersion(), 10);
+    EXPECT_EQ(QueryOn(db, QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer=4")).toString(),
+              QStringLiteral("Wort"));
+    EXPECT_EQ(QueryOn(db, QStringLiteral("SELECT FI_Name FROM Tbl_Filter")).toString(),
+              QStringLiteral("Suche"));
+}
+
+}  // namespace
+}  // namespace zv
