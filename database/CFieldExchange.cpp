@@ -115,19 +115,6 @@ void BindMember(const SFieldBinding& binding, CSqliteStatement& statement, int i
     }
 }
 
-FieldValue ColumnFieldValue(const SFieldBinding& binding, const CSqliteStatement& statement, int column) {
-    switch (binding.type) {
-        case EFieldType::Text:
-            return statement.ColumnText(column);
-        case EFieldType::Double:
-            return statement.ColumnDouble(column);
-        case EFieldType::Binary:
-            return statement.ColumnBlob(column);
-        default:
-            return statement.ColumnInt64(column);
-    }
-}
-
 void BindFieldValue(CSqliteStatement& statement, int index, const FieldValue& value) {
     if (const auto* i = std::get_if<qint64>(&value)) {
         statement.BindInt(index, *i);

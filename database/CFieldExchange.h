@@ -57,8 +57,6 @@ void WriteMember(const SFieldBinding& binding, const FieldValue& value);
 void LoadMember(const SFieldBinding& binding, const CSqliteStatement& statement, int column);
 // Binds the member's value as parameter index.
 void BindMember(const SFieldBinding& binding, CSqliteStatement& statement, int index);
-// The value of column of the statement's current row, typed as the binding stores it.
-FieldValue ColumnFieldValue(const SFieldBinding& binding, const CSqliteStatement& statement, int column);
 void BindFieldValue(CSqliteStatement& statement, int index, const FieldValue& value);
 bool MemberEquals(const SFieldBinding& binding, const FieldValue& value);
 

@@ -134,7 +134,9 @@ bool CRecBild::MoveNextByNummer(int filter, qint16 medium, CDiaStatus1* progress
 }
 
 bool CRecBild::SeekNr(qint32 nr) {
-    if (IsTableEmpty()) {
+    // On an empty table the index stays as it was; with the index already selected the seek itself
+    // answers false, and the emptiness test is saved.
+    if (GetCurrentIndex() != QLatin1String("PrimaryKey") && IsTableEmpty()) {
         return false;
     }
     SetCurrentIndex(QStringLiteral("PrimaryKey"));
@@ -142,7 +144,7 @@ bool CRecBild::SeekNr(qint32 nr) {
 }
 
 bool CRecBild::SeekNummer(const QString& nummer) {
-    if (IsTableEmpty()) {
+    if (GetCurrentIndex() != QLatin1String("KeyNrTxt") && IsTableEmpty()) {
         return false;
     }
     SetCurrentIndex(QStringLiteral("KeyNrTxt"));

@@ -1,5 +1,7 @@
 #include "CRecordset.h"
 
+#include <sqlite3.h>
+
 #include <QStringList>
 #include <limits>
 
@@ -10,7 +12,7 @@ namespace zv {
 
 namespace {
 
-enum EStatementKind { kFirst = 0, kLast = 1, kNext = 2, kPrev = 3, kByRowid = 4, kSeekBase = 10 };
+enum EStatementKind { kFirst = 0, kLast = 1, kPrev = 3, kByRowid = 4, kWalk = 5, kSeekBase = 10 };
 
 // What a new row's integer key holds until the caller assigns one: the database then numbers it.
 constexpr qint64 kUnassignedKey = std::numeric_limits<qint32>::min();
@@ -107,6 +109,7 @@ void CRecordset::Open() {
 }
 
 void CRecordset::Close() {
+    m_walk = nullptr;
     m_plans.clear();
     m_plan = nullptr;
     m_writeStatements.clear();
@@ -194,9 +197,8 @@ CSqliteStatement& CRecordset::Statement(IndexPlan& plan, int key, const QString&
             case kLast:
                 text = from + desc + QStringLiteral(" LIMIT 1");
                 break;
-            case kNext:
-                text = from + QStringLiteral(" WHERE ") + row + QStringLiteral(" > ") + values + asc +
-                       QStringLiteral(" LIMIT 1");
+            case kWalk:
+                text = from + QStringLiteral(" WHERE ") + row + QStringLiteral(" > ") + values + asc;
                 break;
             case kPrev:
                 text = from + QStringLiteral(" WHERE ") + row + QStringLiteral(" < ") + values + desc +
@@ -210,8 +212,9 @@ CSqliteStatement& CRecordset::Statement(IndexPlan& plan, int key, const QString&
     return plan.statements.emplace(key, m_db->Prepare(text)).first->second;
 }
 
-bool CRecordset::LoadFrom(CSqliteStatement& statement) {
+bool CRecordset::LoadFrom(CSqliteStatement& statement, bool keepOpen) {
     if (!statement.Step()) {
+        statement.Reset();
         return false;
     }
     const int count = static_cast<int>(m_bindings.size());
@@ -219,14 +222,63 @@ bool CRecordset::LoadFrom(CSqliteStatement& statement) {
         LoadMember(m_bindings[i], statement, i);
     }
     m_rowid = statement.ColumnInt64(count);
-    m_position.clear();
-    for (int column : m_plan->columns) {
-        m_position.push_back(ColumnFieldValue(m_bindings[column], statement, column));
+    // The members hold the row's values exactly (texts share their data), so the key is taken from them.
+    m_position.resize(m_plan->columns.size());
+    for (size_t i = 0; i < m_plan->columns.size(); ++i) {
+        m_position[i] = ReadMember(m_bindings[m_plan->columns[i]]);
     }
     m_bof = m_eof = false;
     m_deleted = false;
-    statement.Reset();
+    if (!keepOpen) {
+        statement.Reset();
+    }
     return true;
+}
+
+qint64 CRecordset::ChangeCount() const {
+    return sqlite3_total_changes64(m_db->Handle());
+}
+
+void CRecordset::StopWalk() {
+    if (m_walk) {
+        m_walk->Reset();
+        m_walk = nullptr;
+    }
+}
+
+bool CRecordset::ContinueWalk() {
+    // The open walk still shows the table as it is only while nothing was written on the connection
+    // since it started; otherwise the next row is looked up anew from the current key.
+    if (!m_walk || m_deleted || m_walkChanges != ChangeCount()) {
+        StopWalk();
+        return false;
+    }
+    try {
+        if (!LoadFrom(*m_walk, true)) {
+            m_walk = nullptr;
+            m_eof = true;
+        }
+        return true;
+    } catch (const CDbException&) {
+        StopWalk();
+        return false;
+    }
+}
+
+void CRecordset::StartWalk() {
+    auto& statement = Statement(*m_plan, kWalk, QString());
+    int index = 1;
+    for (const auto& value : m_position) {
+        BindFieldValue(statement, index++, value);
+    }
+    statement.BindInt(index, m_rowid);
+    m_walkChanges = ChangeCount();
+    m_walk = &statement;
+    if (!LoadFrom(statement, true)) {
+        m_walk = nullptr;
+        m_deleted = false;
+        m_eof = true;
+    }
 }
 
 void CRecordset::CapturePositionFromMembers() {
@@ -241,9 +293,10 @@ void CRecordset::CapturePositionFromMembers() {
 
 void CRecordset::MoveTo(int kind) {
     EnsureOpen();
+    StopWalk();
     m_editMode = EEditMode::None;
     auto& statement = Statement(*m_plan, kind, QString());
-    if (kind == kNext || kind == kPrev) {
+    if (kind == kPrev) {
         int index = 1;
         for (const auto& value : m_position) {
             BindFieldValue(statement, index++, value);
@@ -259,9 +312,6 @@ void CRecordset::MoveTo(int kind) {
         case kLast:
             m_bof = m_eof = true;
             Refuse(kDbErrNoCurrentRecord, QStringLiteral("Kein aktueller Datensatz."));
-        case kNext:
-            m_eof = true;
-            break;
         case kPrev:
             m_bof = true;
             break;
@@ -281,7 +331,14 @@ void CRecordset::MoveNext() {
     if (m_eof) {
         Refuse(kDbErrNoCurrentRecord, QStringLiteral("Kein aktueller Datensatz."));
     }
-    MoveTo(m_bof ? kFirst : kNext);
+    m_editMode = EEditMode::None;
+    if (m_bof) {
+        MoveTo(kFirst);
+        return;
+    }
+    if (!ContinueWalk()) {
+        StartWalk();
+    }
 }
 
 void CRecordset::MovePrev() {
@@ -328,6 +385,7 @@ void CRecordset::SetCurrentIndex(const QString& indexName) {
     if (m_plan && indexName == m_indexName) {
         return;
     }
+    StopWalk();
     m_plan = &PlanFor(indexName);
     m_indexName = indexName;
     m_editMode = EEditMode::None;
@@ -343,6 +401,7 @@ void CRecordset::SetCurrentIndex(const QString& indexName) {
 
 bool CRecordset::Seek(const QString& comparison, const QVariantList& keys) {
     EnsureOpen();
+    StopWalk();
     int op = 0;
     if (comparison == QLatin1String("=")) {
         op = 0;
@@ -435,6 +494,7 @@ void CRecordset::Edit() {
 
 void CRecordset::Update() {
     EnsureOpen();
+    StopWalk();
     switch (m_editMode) {
         case EEditMode::None:
             Refuse(kDbErrUpdateWithoutEdit, QStringLiteral("Aktualisieren ohne AddNew oder Edit."));
@@ -541,6 +601,7 @@ void CRecordset::Delete() {
     if (m_bof || m_eof || m_deleted) {
         Refuse(kDbErrNoCurrentRecord, QStringLiteral("Kein aktueller Datensatz."));
     }
+    StopWalk();
     auto it = m_writeStatements.find(QStringLiteral("delete"));
     if (it == m_writeStatements.end()) {
         it = m_writeStatements

@@ -120,8 +120,13 @@ class CRecordset {
     IndexPlan& PlanFor(const QString& indexName);
     QString SelectList() const;
     CSqliteStatement& Statement(IndexPlan& plan, int key, const QString& sql);
-    // Steps statement once; on a row loads it, makes it current and returns true.
-    bool LoadFrom(CSqliteStatement& statement);
+    // Steps statement once; on a row loads it, makes it current and returns true. The statement is
+    // reset afterwards unless keepOpen (a walk goes on stepping it).
+    bool LoadFrom(CSqliteStatement& statement, bool keepOpen = false);
+    qint64 ChangeCount() const;
+    void StartWalk();
+    bool ContinueWalk();
+    void StopWalk();
     void CapturePositionFromMembers();
     bool ReloadCurrentRow();
     void MoveTo(int kind);
@@ -143,6 +148,9 @@ class CRecordset {
     std::map<QString, CSqliteStatement> m_writeStatements;
     std::unique_ptr<CSqliteStatement> m_countStatement;
     std::unique_ptr<CSqliteStatement> m_anyRowStatement;
+    // The forward walk that MoveNext steps while nothing is written on the connection.
+    CSqliteStatement* m_walk = nullptr;
+    qint64 m_walkChanges = 0;
 
     bool m_open = false;
     bool m_bof = true;

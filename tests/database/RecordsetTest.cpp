@@ -369,6 +369,26 @@ TEST(Recordset, TwoOpenRecordObjectsSeeEachOthersWrites) {
     EXPECT_EQ(reader.PR_Nr, 2) << "and is found at its new place";
 }
 
+TEST(Recordset, AWalkUnderWaySeesWritesAheadOfIt) {
+    const QString path = MakeProbeDatabase(true);
+    CRecProbe reader(path);
+    CRecProbe writer(path);
+    reader.Open();
+    writer.Open();
+    reader.SetCurrentIndex(QStringLiteral("KeyName"));
+    reader.MoveFirst();
+    reader.MoveNext();
+    ASSERT_EQ(reader.PR_Nr, 2);  // ärger; the walk is under way
+    writer.AddNew();
+    writer.PR_Name = QStringLiteral("Bohne");
+    writer.PR_A = 30;
+    writer.Update();
+    writer.SetCurrentIndex(QStringLiteral("PrimaryKey"));
+    ASSERT_TRUE(writer.Seek(QStringLiteral("="), {4}));
+    writer.Delete();
+    EXPECT_EQ(WalkToEnd(reader), (QList<int>{2, 5, static_cast<int>(writer.GetLastInsertId()), 1}));
+}
+
 TEST(Recordset, DeleteAllEmptiesTheTableUnlessReadToItsEnd) {
     const QString path = MakeProbeDatabase(true);
     CRecProbe rs(path);
