@@ -16,6 +16,7 @@
 #include "PictureWindowSetup.h"
 #include "StartupSteps.h"
 #include "SystemInfo.h"
+#include "ToolCommands.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -60,6 +61,7 @@ bool CZelvoria2App::InitInstance() {
     if (!m_mainFrame->LoadFrame()) return false;
     RegisterDatabaseCommands(*m_mainFrame, [this] { return m_appData->GetDatabasePath(); });
     InstallPictureWindow(*m_mainFrame, *m_appData);
+    RegisterToolCommands(*m_mainFrame, *m_appData);
     m_singleInstance->SetShowHandler([this] {
         Log(QStringLiteral("Shown at the request of a second start"));
         m_mainFrame->showMaximized();

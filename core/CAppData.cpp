@@ -75,6 +75,7 @@ void CAppData::Load() {
     m_settingsNavigator.Load(m_store);
     m_optionMisc.Load(m_store);
     m_optionBackup.Load(m_store);
+    m_dataDefault.Read(GetDataDefaultFile());
 }
 
 void CAppData::Save() {

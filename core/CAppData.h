@@ -2,6 +2,7 @@
 #include <QString>
 #include <memory>
 
+#include "CDataDefault.h"
 #include "CDataField.h"
 #include "CDataOptions.h"
 #include "CKvImportOption.h"
@@ -41,7 +42,8 @@ class CAppData {
     // The installed instance, or null before the application data exists.
     static CAppData* Installed();
 
-    // Reads the database path and every settings group, in the fixed order.
+    // Reads the database path and every settings group, in the fixed order, and the picture default
+    // values from their file, so that new pictures take the defaults the user saved.
     void Load();
     // Writes the database path and every settings group, in the same order.
     void Save();
@@ -65,6 +67,7 @@ class CAppData {
     CSettingsStore& GetSettingsStore() { return m_store; }
     IPasswordVault& GetPasswordVault() { return *m_vault; }
 
+    CDataDefault& GetDataDefault() { return m_dataDefault; }
     CDataField& GetDataField() { return m_dataField; }
     CDataOptions& GetDataOptions() { return m_dataOptions; }
     COptionBildNr& GetOptionBildNr() { return m_optionBildNr; }
@@ -87,6 +90,7 @@ class CAppData {
     QString m_dataFolder;
     CSettingsStore m_store;
     std::unique_ptr<IPasswordVault> m_vault;
+    CDataDefault m_dataDefault;
     CDataField m_dataField;
     CDataOptions m_dataOptions;
     COptionBildNr m_optionBildNr;

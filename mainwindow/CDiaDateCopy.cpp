@@ -1,0 +1,67 @@
+#include "CDiaDateCopy.h"
+
+#include <QCloseEvent>
+
+#include "COpDateCopy.h"
+#include "CServices.h"
+#include "HelpTopic.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kFormatDayFirst = 1458;
+constexpr int kCopy = 1843;
+constexpr int kHelpTopic = 105;
+
+}  // namespace
+
+CDiaDateCopy::CDiaDateCopy(const QString& databasePath, QWidget* parent)
+    : CDialogBase(QStringLiteral("CDiaDateCopy"), parent), m_databasePath(databasePath) {}
+
+bool CDiaDateCopy::OnInitDialog() {
+    CheckDlgButton(kFormatDayFirst, true);
+    return true;
+}
+
+void CDiaDateCopy::OnCommand(int id) {
+    if (id == kCopy) Copy();
+}
+
+// The dialog cannot be closed while it works; the format choice does not change the parsing.
+void CDiaDateCopy::Copy() {
+    m_running = true;
+    EnableDlgItem(kCopy, false);
+    EnableDlgItem(IDCANCEL, false);
+    struct Finish {
+        CDiaDateCopy* dialog;
+        ~Finish() {
+            dialog->m_running = false;
+            dialog->EnableDlgItem(kCopy, true);
+            dialog->EnableDlgItem(IDCANCEL, true);
+        }
+    } finish{this};
+    COpDateCopy(m_databasePath).Run();
+    ZvMessageBox(this, QStringLiteral("Operation beendet"), QStringLiteral("Information"),
+                 MB_OK | MB_ICONINFORMATION);
+    EndDialog(IDOK);
+}
+
+void CDiaDateCopy::OnCancel() {
+    if (!m_running) EndDialog(IDCANCEL);
+}
+
+void CDiaDateCopy::closeEvent(QCloseEvent* event) {
+    if (m_running) {
+        event->ignore();
+        return;
+    }
+    CDialogBase::closeEvent(event);
+}
+
+void CDiaDateCopy::OnHelpKey() {
+    SendHelpTopic(kHelpTopic);
+}
+
+}  // namespace zv

@@ -1,0 +1,110 @@
+#include "CDiaPictlistRowSelect.h"
+
+#include <QListWidget>
+#include <utility>
+
+#include "CPictListRow.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "HelpTopic.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kList = 1430;
+constexpr int kUp = 1659;
+constexpr int kDown = 1660;
+constexpr int kHelpTopic = 107;
+constexpr int kTextSelectEntry = 981;
+constexpr int kCaptionInformation = 143;
+
+}  // namespace
+
+CColumnChoice::CColumnChoice(const CPictListRow& model) {
+    for (int slot = 0; slot < CPictListRow::kColumns; ++slot)
+        m_entries.push_back({model.GetColumnField(slot), model.IsColumnVisible(slot) != 0});
+}
+
+void CColumnChoice::SetVisible(int index, bool visible) {
+    if (index >= 0 && index < static_cast<int>(m_entries.size())) m_entries[index].visible = visible;
+}
+
+int CColumnChoice::MoveUp(int index) {
+    if (index <= 0 || index >= static_cast<int>(m_entries.size())) return index;
+    std::swap(m_entries[index], m_entries[index - 1]);
+    return index - 1;
+}
+
+int CColumnChoice::MoveDown(int index) {
+    if (index < 0 || index >= static_cast<int>(m_entries.size()) - 1) return index;
+    std::swap(m_entries[index], m_entries[index + 1]);
+    return index + 1;
+}
+
+void CColumnChoice::WriteTo(CPictListRow& model) const {
+    for (int slot = 0; slot < static_cast<int>(m_entries.size()); ++slot) {
+        model.SetColumnField(slot, m_entries[slot].field);
+        model.SetColumnVisible(slot, m_entries[slot].visible ? 1 : 0);
+    }
+}
+
+CDiaPictlistRowSelect::CDiaPictlistRowSelect(CPictListRow& model, CSettingsStore& store, QWidget* parent)
+    : CDialogBase(QStringLiteral("CDiaPictlistRowSelect"), parent),
+      m_model(model),
+      m_store(store),
+      m_choice(model) {}
+
+bool CDiaPictlistRowSelect::OnInitDialog() {
+    FillList(-1);
+    return true;
+}
+
+void CDiaPictlistRowSelect::FillList(int selected) {
+    auto* list = Item<QListWidget>(kList);
+    list->clear();
+    for (const auto& entry : m_choice.Entries()) {
+        auto* item = new QListWidgetItem(CPictListRow::GetFieldTitle(entry.field), list);
+        item->setData(Qt::UserRole, entry.field);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(entry.visible ? Qt::Checked : Qt::Unchecked);
+    }
+    if (selected >= 0) list->setCurrentRow(selected);
+}
+
+void CDiaPictlistRowSelect::TakeChecks() {
+    auto* list = Item<QListWidget>(kList);
+    for (int i = 0; i < list->count(); ++i)
+        m_choice.SetVisible(i, list->item(i)->checkState() == Qt::Checked);
+}
+
+void CDiaPictlistRowSelect::Move(bool up) {
+    auto* list = Item<QListWidget>(kList);
+    const int current = list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
+    if (current < 0) {
+        ZvMessageBox(this, LoadString(kTextSelectEntry), LoadString(kCaptionInformation),
+                     MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    TakeChecks();
+    const int moved = up ? m_choice.MoveUp(current) : m_choice.MoveDown(current);
+    if (moved != current) FillList(moved);
+}
+
+void CDiaPictlistRowSelect::OnCommand(int id) {
+    if (id == kUp || id == kDown) Move(id == kUp);
+}
+
+void CDiaPictlistRowSelect::OnOK() {
+    TakeChecks();
+    m_choice.WriteTo(m_model);
+    m_model.Save(m_store);
+    EndDialog(IDOK);
+}
+
+void CDiaPictlistRowSelect::OnHelpKey() {
+    SendHelpTopic(kHelpTopic);
+}
+
+}  // namespace zv

@@ -1,0 +1,41 @@
+#include "ToolCommands.h"
+
+#include "CAppData.h"
+#include "CDiaDateCopy.h"
+#include "CDiaNavigator.h"
+#include "CFormFolder.h"
+#include "CMainFrame.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kCmdDateCopy = 32902;
+constexpr int kCmdNavigator = 32895;
+
+}  // namespace
+
+int NavigatorCommand(int operation) {
+    // Image import, quick search, picture window, light table, keyword window, save window placements.
+    static constexpr int kCommands[] = {32845, 32843, 32771, 32884, 32782, 32786};
+    if (operation < 0 || operation >= static_cast<int>(std::size(kCommands))) return 0;
+    return kCommands[operation];
+}
+
+void RegisterToolCommands(CMainFrame& frame, CAppData& appData) {
+    frame.SetViewFactory(WindowKind::Folder, [&appData]() -> QWidget* {
+        return new CFormFolder(appData.GetDatabasePath(), appData.GetSettingsStore());
+    });
+    frame.SetCommandHandler(kCmdDateCopy, [&frame, &appData] {
+        CDiaDateCopy dialog(appData.GetDatabasePath(), &frame);
+        dialog.DoModal();
+    });
+    frame.SetCommandHandler(kCmdNavigator, [&frame, &appData] {
+        CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
+        if (dialog.DoModal() != IDOK) return;
+        if (const int command = NavigatorCommand(dialog.GetOperation())) frame.RunCommand(command);
+    });
+}
+
+}  // namespace zv

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "../core/DialogChecks.h"
+#include "../core/RecordingHub.h"
+#include "CArchiveSchema.h"
+#include "CConnectionRegistry.h"
+#include "CDiaFolder.h"
+#include "CSqliteDatabase.h"
+#include "DialogDriver.h"
+#include "ScriptedServices.h"
+#include "TestEnvironment.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+constexpr int kName = 1424;
+constexpr int kDescription = 1457;
+
+// An archive with the folders "Main" (0), "Urlaub" (1, "Sommer 2010"), "Arbeit" (2) and "Übersee" (3).
+class FolderDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_path = test::TestHome() + QStringLiteral("/folders.db");
+        CArchiveSchema::CreateDatabase(m_path);
+        CConnectionRegistry::ForPath(m_path)->Exec(
+            QStringLiteral("INSERT INTO Tbl_Folder (FO_Nr, FO_Name, FO_Beschreibung) VALUES (0, 'Main', ''), "
+                           "(1, 'Urlaub', 'Sommer 2010'), (2, 'Arbeit', ''), (3, 'Übersee', '')"));
+    }
+    void TearDown() override { CConnectionRegistry::Close(m_path); }
+
+    // Runs the dialog for the folder with name and description typed; returns its result.
+    int Run(CDiaFolder& dialog, const QString& name, const QString& description, bool cancelAfterOk = false) {
+        return test::RunModal(dialog, [&](CDialogBase& d) {
+            d.SetDlgItemText(kName, name);
+            d.Item<QPlainTextEdit>(kDescription)->setPlainText(description);
+            d.Item<QAbstractButton>(IDOK)->click();
+            if (cancelAfterOk) {
+                EXPECT_TRUE(d.isVisible());
+                d.Item<QAbstractButton>(IDCANCEL)->click();
+            }
+        });
+    }
+    QString Value(const QString& sql) {
+        return CConnectionRegistry::ForPath(m_path)->QueryValue(sql).toString();
+    }
+
+    QString m_path;
+};
+
+TEST_F(FolderDialogTest, CreatesANewFolder) {
+    test::CScriptedServices services;
+    CDiaFolder dialog(m_path);
+    const int result = test::RunModal(dialog, [](CDialogBase& d) {
+        test::ExpectControlsInside(d);
+        test::SaveScreenshot(&d, QStringLiteral("CDiaFolder"));
+        EXPECT_TRUE(d.GetDlgItemText(kName).isEmpty());
+        EXPECT_EQ(d.Item<QLineEdit>(kName)->maxLength(), 100);
+        d.SetDlgItemText(kName, QStringLiteral("Familie"));
+        d.Item<QPlainTextEdit>(kDescription)->setPlainText(QStringLiteral("Feste\nGeburtstage"));
+        d.Item<QAbstractButton>(IDOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.GetName(), QStringLiteral("Familie"));
+    EXPECT_EQ(dialog.GetFolderNr(), 4);
+    EXPECT_EQ(Value(QStringLiteral("SELECT FO_Beschreibung FROM Tbl_Folder WHERE FO_Nr = 4")),
+              QStringLiteral("Feste\nGeburtstage"));
+    EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
+}
+
+TEST_F(FolderDialogTest, ChangesAFolderAndShowsItFirst) {
+    CDiaFolder dialog(m_path);
+    dialog.SetFolderNr(1);
+    test::RunModal(dialog, [](CDialogBase& d) {
+        EXPECT_EQ(d.GetDlgItemText(kName), QStringLiteral("Urlaub"));
+        EXPECT_EQ(d.Item<QPlainTextEdit>(kDescription)->toPlainText(), QStringLiteral("Sommer 2010"));
+        d.SetDlgItemText(kName, QStringLiteral("Ferien"));
+        d.Item<QAbstractButton>(IDOK)->click();
+    });
+    EXPECT_EQ(dialog.GetFolderNr(), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT FO_Name FROM Tbl_Folder WHERE FO_Nr = 1")),
+              QStringLiteral("Ferien"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_Folder")), QStringLiteral("4"));
+}
+
+TEST_F(FolderDialogTest, NameChecks) {
+    struct Case {
+        const char* what;
+        int folder;
+        const char* name;
+        const char* refusal;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"empty name", -1, "", "Erfassen Sie bitte einen Namen !"},
+        {"name of another folder", -1, "Arbeit", "Ein Bildordner mit diesem Namen existiert bereits !"},
+        {"in other letter case", -1, "URLAUB", "Ein Bildordner mit diesem Namen existiert bereits !"},
+        {"with umlauts in other case", -1, "übersee", "Ein Bildordner mit diesem Namen existiert bereits !"},
+        {"renamed to another folder's name", 2, "urlaub",
+         "Ein Bildordner mit diesem Namen existiert bereits !"},
+        {"own name, description changed", 1, "Urlaub", nullptr},
+        {"own name in other letter case", 1, "URLAUB", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::CScriptedServices services;
+        CDiaFolder dialog(m_path);
+        dialog.SetFolderNr(c.folder);
+        const int result =
+            Run(dialog, QString::fromUtf8(c.name), QStringLiteral("neu"), c.refusal != nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(result, IDCANCEL);
+            ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1u);
+            EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].text, QString::fromUtf8(c.refusal));
+            EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Information"));
+        } else {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
+            EXPECT_EQ(Value(QStringLiteral("SELECT FO_Name FROM Tbl_Folder WHERE FO_Nr = %1").arg(c.folder)),
+                      QString::fromUtf8(c.name));
+        }
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_Folder")), QStringLiteral("4"));
+}
+
+TEST_F(FolderDialogTest, HelpKeyAsksForTopic50) {
+    test::CRecordingHub hub;
+    CDiaFolder dialog(m_path);
+    test::RunModal(dialog, [](CDialogBase& d) {
+        QTest::keyClick(&d, Qt::Key_F1);
+        d.Item<QAbstractButton>(IDCANCEL)->click();
+    });
+    EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>{50});
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include "../core/RecordingHub.h"
+#include "CArchiveSchema.h"
+#include "CConnectionRegistry.h"
+#include "CDialogBase.h"
+#include "CFormFolder.h"
+#include "CSettingsStore.h"
+#include "CSqliteDatabase.h"
+#include "DialogDriver.h"
+#include "ScriptedServices.h"
+#include "T_OList.h"
+#include "TestEnvironment.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+constexpr int kCombo = 1094;
+constexpr int kNewOnly = 1586;
+
+// An archive with pictures 1 to 8 ("B1" ...; 3 and 5 marked as new) and the folders "Urlaub" (1: pictures
+// 1 to 5) and "Arbeit" (2: pictures 6 and 7).
+class FolderWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_path = test::TestHome() + QStringLiteral("/folders.db");
+        CArchiveSchema::CreateDatabase(m_path);
+        m_db = CConnectionRegistry::ForPath(m_path);
+        for (int nr = 1; nr <= 8; ++nr) {
+            Exec(QStringLiteral(
+                     "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title, BI_ImportNew) VALUES (?,?,?,?)"),
+                 {nr, QStringLiteral("B%1").arg(nr), QStringLiteral("Titel %1").arg(nr),
+                  nr == 3 || nr == 5 ? 1 : 0});
+        }
+        Exec(QStringLiteral(
+                 "INSERT INTO Tbl_Folder (FO_Nr, FO_Name) VALUES (0, 'Main'), (1, 'Urlaub'), (2, 'Arbeit')"),
+             {});
+        int sort = 0;
+        for (int picture : {1, 2, 3, 4, 5}) AddLink(1, picture, sort++);
+        for (int picture : {6, 7}) AddLink(2, picture, sort++);
+    }
+    void TearDown() override {
+        m_db.reset();
+        CConnectionRegistry::Close(m_path);
+    }
+
+    void Exec(const QString& sql, const QVariantList& values) {
+        CSqliteStatement statement = m_db->Prepare(sql);
+        for (int i = 0; i < values.size(); ++i) statement.Bind(i + 1, values[i]);
+        statement.Execute();
+    }
+    void AddLink(int folder, int picture, int sort) {
+        Exec(QStringLiteral(
+                 "INSERT INTO Tbl_LnkBildFolder (LBF_NrFolder, LBF_NrBild, LBF_NrSort) VALUES (?,?,?)"),
+             {folder, picture, sort});
+    }
+    int Value(const QString& sql) { return m_db->QueryValue(sql).toInt(); }
+
+    // The numbers the list shows, joined by blanks.
+    static QString Shown(CFormFolder& form) {
+        QStringList numbers;
+        for (int i = 0; i < form.GetList()->topLevelItemCount(); ++i)
+            numbers << form.GetList()->topLevelItem(i)->text(0);
+        return numbers.join(QLatin1Char(' '));
+    }
+    // The stored order of a folder's pictures, as numbers joined by blanks.
+    QString Stored(int folder) {
+        CSqliteStatement query = m_db->Prepare(QStringLiteral(
+            "SELECT b.BI_Nummer FROM Tbl_LnkBildFolder l JOIN Tbl_Bild b ON b.BI_Nr = l.LBF_NrBild "
+            "WHERE l.LBF_NrFolder = ? ORDER BY l.LBF_NrSort, l.LBF_Nr"));
+        query.BindInt(1, folder);
+        QStringList numbers;
+        while (query.Step()) numbers << query.ColumnText(0);
+        return numbers.join(QLatin1Char(' '));
+    }
+    static void Mark(CFormFolder& form, std::initializer_list<int> rows) {
+        form.GetList()->clearSelection();
+        for (int row : rows) form.GetList()->topLevelItem(row)->setSelected(true);
+        if (rows.size() > 0)
+            form.GetList()->setCurrentItem(form.GetList()->topLevelItem(*rows.begin()), 0,
+                                           QItemSelectionModel::NoUpdate);
+    }
+    static void Click(CFormFolder& form, int id) {
+        qobject_cast<QAbstractButton*>(form.GetDlgItem(id))->click();
+    }
+    static void ChooseFolder(CFormFolder& form, int index) {
+        auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(kCombo));
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    // The picture numbers of the posted UM_SHOW_PICTURE_IMAGE messages.
+    static std::vector<int> ShownPictures(const test::CRecordingHub& hub) {
+        std::vector<int> pictures;
+        for (const CUserMessage& m : hub.posted)
+            if (m.message == UM_SHOW_PICTURE_IMAGE) pictures.push_back(m.wParam.toInt());
+        return pictures;
+    }
+
+    QString m_path;
+    std::shared_ptr<CSqliteDatabase> m_db;
+    CSettingsStore m_store;
+};
+
+TEST_F(FolderWindowTest, OpensTheStoredFolderWithItsPictures) {
+    test::CRecordingHub hub;
+    m_store.PutInt(QStringLiteral("Misc"), QStringLiteral("Folder"), 2);
+    CFormFolder form(m_path, m_store);
+    test::SaveScreenshot(&form, QStringLiteral("CFormFolder"));
+    auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(kCombo));
+    ASSERT_EQ(combo->count(), 2);  // "Main" is not offered
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Arbeit"));
+    EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
+    EXPECT_EQ(form.GetList()->topLevelItem(0)->text(1), QStringLiteral("Titel 6"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1846))->text(), QStringLiteral("2"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.GetList()->columnWidth(0), 65);
+
+    m_store.PutInt(QStringLiteral("Misc"), QStringLiteral("Folder"), 9);
+    CFormFolder unknown(m_path, m_store);
+    EXPECT_EQ(Shown(unknown), QStringLiteral("B1 B2 B3 B4 B5"));
+    EXPECT_EQ(unknown.GetCurrentFolder(), 1);
+    EXPECT_EQ(unknown.OnUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 1);
+}
+
+TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    form.OnUserMessage({UM_ADD_PICTURES_TO_FOLDER, 8, 0});  // nothing focused: appended
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B3 B4 B5 B8"));
+    Mark(form, {1});
+    form.AddPicture(6);   // behind the focused row
+    form.AddPicture(42);  // no such picture
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("7"));
+    EXPECT_FALSE(form.IsOrderChanged());
+
+    Mark(form, {0, 1});
+    Click(form, 1660);  // "Ab"
+    EXPECT_EQ(Shown(form), QStringLiteral("B6 B1 B2 B3 B4 B5 B8"));
+    EXPECT_TRUE(form.GetList()->topLevelItem(1)->isSelected());
+    EXPECT_TRUE(form.GetList()->topLevelItem(2)->isSelected());
+    Click(form, 1663);  // "10 Auf": one step up, then the first row is marked
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
+    EXPECT_TRUE(form.IsOrderChanged());
+
+    form.OnUserMessage({UM_PICTURE_DELETED, 999, 0});  // not a link of this folder: nothing happens
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
+    const qint32 linkOfB3 = form.GetList()->topLevelItem(3)->data(0, Qt::UserRole).toInt();
+    form.OnUserMessage({UM_PICTURE_DELETED, linkOfB3, 0});
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B4 B5 B8"));
+
+    form.SaveOrder();
+    EXPECT_FALSE(form.IsOrderChanged());
+    // The picture window deletes the link row of a deleted picture itself.
+    Exec(QStringLiteral("DELETE FROM Tbl_LnkBildFolder WHERE LBF_Nr = ?"), {linkOfB3});
+    EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B6 B4 B5 B8"));
+
+    Mark(form, {3, 5});
+    services.messageBoxes.Answer(IDYES);
+    Click(form, 32807);  // "Löschen"
+    EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
+              QStringLiteral("Wollen Sie die 2 markierten Bilder wirklich aus dem Bildordner löschen ?"));
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B5"));
+    EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B6 B5"));
+}
+
+TEST_F(FolderWindowTest, SavingWithTheNewFilterKeepsTheHiddenPicturesInPlace) {
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    Click(form, kNewOnly);
+    EXPECT_EQ(Shown(form), QStringLiteral("B3 B5"));
+    Mark(form, {1});
+    Click(form, 1659);  // "Auf"
+    EXPECT_EQ(Shown(form), QStringLiteral("B5 B3"));
+    form.SaveOrder();
+    EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B5 B4 B3"));
+    Click(form, kNewOnly);
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B5 B4 B3"));
+}
+
+TEST_F(FolderWindowTest, MovesWithoutMarkingAreRefused) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    Mark(form, {});
+    for (int button : {1659, 1660, 1663, 1664}) Click(form, button);
+    ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 4u);
+    EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].text,
+              QStringLiteral("Mindestens ein Bild muss markiert werden !"));
+    Click(form, 32807);
+    EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
+              QStringLiteral("Mindestens ein Eintrag in der Bildliste muss markiert werden !"));
+    EXPECT_FALSE(form.IsOrderChanged());
+}
+
+TEST_F(FolderWindowTest, AnsweringNoWhenChangingFoldersKeepsTheOldOrder) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    Mark(form, {4});
+    Click(form, 1659);
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B3 B5 B4"));
+    services.messageBoxes.Answer(IDNO);
+    ChooseFolder(form, 1);
+    EXPECT_EQ(
+        services.messageBoxes.ShownBoxes().back().text,
+        QStringLiteral("Die Reihenfolge der Bilder im Bildordner wurden geändert.\nSollen die Änderungen "
+                       "gespeichert werden ?"));
+    EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
+    ASSERT_FALSE(hub.posted.empty());
+    EXPECT_EQ(hub.posted.back().message, UM_THUMBS_LINK_LIST);
+    ChooseFolder(form, 0);
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B3 B4 B5"));
+    EXPECT_EQ(services.messageBoxes.ShownBoxes().size(), 1u);  // unchanged order: no question
+}
+
+TEST_F(FolderWindowTest, DeletingAFolderDeletesItsLinks) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    services.messageBoxes.Answer(IDYES);
+    Click(form, 1655);  // "-"
+    EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
+              QStringLiteral("Wollen Sie den Bildordner 'Urlaub' wirklich löschen ?"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder WHERE LBF_NrFolder = 1")), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_Folder WHERE FO_Nr = 1")), 0);
+    EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
+
+    services.messageBoxes.Answer(IDNO);
+    Click(form, 1655);
+    EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
+    services.messageBoxes.Answer(IDYES);
+    Click(form, 1655);  // the last folder: the list empties with it
+    EXPECT_EQ(Shown(form), QString());
+    EXPECT_EQ(form.GetCurrentFolder(), -1);
+    EXPECT_EQ(form.OnUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder")), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 8);
+}
+
+TEST_F(FolderWindowTest, NavigationShowsTheRowsPicture) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    form.OnUserMessage({UM_NAV_NEXT, 0, 0});  // nothing marked
+    EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
+              QStringLiteral("Markieren Sie bitte einen Eintrag !"));
+    form.OnUserMessage({UM_NAV_LAST, 0, 0});
+    form.OnUserMessage({UM_NAV_NEXT, 0, 0});
+    form.OnUserMessage({UM_FOLDER_STEP, 1, 0});
+    form.OnCommand(32775);  // ten back from the last row of five: the last row
+    EXPECT_EQ(ShownPictures(hub), (std::vector<int>{5, 1, 5, 5}));
+    EXPECT_EQ(hub.posted.back().message, UM_SELECT_PICTURE);
+    EXPECT_EQ(hub.posted.back().lParam.toInt(), -1);
+    form.OnUserMessage({UM_SELECT_PICTURE_ALL, 2, 0});
+    EXPECT_EQ(form.Rows().FocusedSelection(), 1);
+}
+
+TEST_F(FolderWindowTest, SlideShowStepsOnItsTimer) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    Mark(form, {3});
+    test::WhenModal([](CDialogBase& d) {
+        d.CheckDlgButton(1586, true);
+        d.SetDlgItemText(1450, QStringLiteral("3"));
+        d.CheckDlgButton(1674, true);
+        d.Item<QAbstractButton>(IDOK)->click();
+    });
+    Click(form, 1661);  // "Start"
+    ASSERT_TRUE(form.IsSlideShowRunning());
+    EXPECT_EQ(form.SlideShowInterval(), 3000);
+    EXPECT_EQ(hub.ArgumentsOf(UM_IMAGE_FULLSCREEN), std::vector<int>{2});
+    EXPECT_EQ(Value(QStringLiteral("SELECT FO_Duration FROM Tbl_Folder WHERE FO_Nr = 1")), 3);
+    for (int i = 0; i < 3; ++i) form.OnSlideShowTimer();
+    EXPECT_EQ(ShownPictures(hub), (std::vector<int>{4, 5, 1, 2}));
+
+    form.OnUserMessage({UM_IMAGE_FULLSCREEN_END, 0, 0});
+    EXPECT_FALSE(form.IsSlideShowRunning());
+}
+
+TEST_F(FolderWindowTest, SlideShowWithoutRepeatStopsAfterTheLastPicture) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    Mark(form, {3});
+    test::WhenModal([](CDialogBase& d) {
+        d.CheckDlgButton(1586, true);
+        d.SetDlgItemText(1450, QStringLiteral("2"));
+        d.CheckDlgButton(1674, false);
+        d.Item<QAbstractButton>(IDOK)->click();
+    });
+    form.OnStartSlideShow();
+    form.OnSlideShowTimer();
+    EXPECT_TRUE(form.IsSlideShowRunning());
+    form.OnSlideShowTimer();
+    EXPECT_FALSE(form.IsSlideShowRunning());
+    EXPECT_EQ(ShownPictures(hub), (std::vector<int>{4, 5}));
+
+    test::WhenModal([](CDialogBase& d) {
+        d.CheckDlgButton(1586, false);
+        d.Item<QAbstractButton>(IDOK)->click();
+    });
+    Mark(form, {});
+    form.OnStartSlideShow();  // without automatic change: manual full screen from the first row, no timer
+    EXPECT_FALSE(form.IsSlideShowRunning());
+    EXPECT_EQ(hub.ArgumentsOf(UM_IMAGE_FULLSCREEN), (std::vector<int>{2, 1}));
+    EXPECT_EQ(ShownPictures(hub).back(), 1);
+}
+
+TEST_F(FolderWindowTest, PictureListsForCommands) {
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    Mark(form, {4, 1});
+    const auto keys = [](const T_OList& list) {
+        std::vector<int> result;
+        for (T_ONode* n = list.GetHead(); n; n = n->GetNext())
+            result.push_back(static_cast<T_OIntNode*>(n)->GetKey());
+        return result;
+    };
+    EXPECT_EQ(keys(*form.GetMarkedPictures()), (std::vector<int>{2, 5}));
+    EXPECT_EQ(keys(*form.GetAllPictures()), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(FolderWindowTest, ClosingAsksForTheOrderAndRemembersTheFolder) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    {
+        CFormFolder form(m_path, m_store);
+        ChooseFolder(form, 1);
+        Mark(form, {1});
+        Click(form, 1659);
+        services.messageBoxes.Answer(IDNO);
+        Click(form, 1667);  // "Schliessen"
+        EXPECT_EQ(hub.ArgumentsOf(UM_FOLDER_WINDOW_CLOSED), std::vector<int>{1});
+        EXPECT_EQ(hub.CountOf(UM_THUMBS_STOP_LOADING), 1);
+    }
+    EXPECT_EQ(Stored(2), QStringLiteral("B6 B7"));  // "No" also keeps the order when the window goes away
+    EXPECT_EQ(m_store.GetInt(QStringLiteral("Misc"), QStringLiteral("Folder"), -1), 2);
+
+    CFormFolder form(m_path, m_store);
+    Mark(form, {1});
+    Click(form, 1659);
+    services.messageBoxes.Answer(IDYES);
+    form.OnCloseWindow();
+    EXPECT_EQ(Stored(2), QStringLiteral("B7 B6"));
+    form.GetList()->setColumnWidth(0, 80);
+    form.OnCommand(32867);
+    EXPECT_EQ(m_store.GetInt(QStringLiteral("Window Folder"), QStringLiteral("WidthNr"), 0), 80);
+}
+
+}  // namespace
+}  // namespace zv

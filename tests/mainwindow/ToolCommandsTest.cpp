@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "../core/FakePasswordVault.h"
+#include "CAppData.h"
+#include "CArchiveSchema.h"
+#include "CConnectionRegistry.h"
+#include "CDialogBase.h"
+#include "CFormFolder.h"
+#include "CMainFrame.h"
+#include "DialogDriver.h"
+#include "ScriptedServices.h"
+#include "TestEnvironment.h"
+#include "ToolCommands.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+TEST(ToolCommands, NavigatorOperationsStartTheirCommands) {
+    const int expected[] = {32845, 32843, 32771, 32884, 32782, 32786};
+    for (int op = 0; op < 6; ++op) EXPECT_EQ(NavigatorCommand(op), expected[op]) << op;
+    EXPECT_EQ(NavigatorCommand(-1), 0);
+    EXPECT_EQ(NavigatorCommand(6), 0);
+}
+
+TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
+    test::CScriptedServices services;
+    CAppData appData(std::make_unique<test::FakePasswordVault>());
+    appData.SetDatabasePath(test::TestHome() + QStringLiteral("/tools.db"));
+    CArchiveSchema::CreateDatabase(appData.GetDatabasePath());
+    CMainFrame frame(appData.GetSettingsStore(), QString());
+    ASSERT_TRUE(frame.LoadFrame());
+    EXPECT_FALSE(frame.IsCommandEnabled(32902));
+    RegisterToolCommands(frame, appData);
+    EXPECT_TRUE(frame.IsCommandEnabled(32855));
+    EXPECT_TRUE(frame.IsCommandEnabled(32902));
+    EXPECT_TRUE(frame.IsCommandEnabled(32895));
+
+    frame.RunCommand(32855);
+    EXPECT_NE(dynamic_cast<CFormFolder*>(frame.Windows().View(WindowKind::Folder)), nullptr);
+
+    test::WhenModal([](CDialogBase& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("'Datum Zusatz' in 'Datum' kopieren"));
+        d.Item<QAbstractButton>(IDCANCEL)->click();
+    });
+    frame.RunCommand(32902);
+
+    test::WhenModal([](CDialogBase& d) {
+        d.Item<QAbstractButton>(1901)->click();
+        d.Item<QAbstractButton>(IDOK)->click();
+    });
+    frame.RunCommand(32895);
+    EXPECT_EQ(appData.GetSettingsNavigator().GetOperation(), 2);
+    CConnectionRegistry::Close(appData.GetDatabasePath());
+}
+
+}  // namespace
+}  // namespace zv
