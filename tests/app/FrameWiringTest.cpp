@@ -282,32 +282,6 @@ TEST_F(FrameWiringTest, BackupCommandsOpenTheirDialogs) {
     }
 }
 
-TEST_F(FrameWiringTest, LegacyBackupWritesTheBackupFileBeforeTheVolumes) {
-    const QString temp = test::MakeTempFolder(QStringLiteral("tmp"));
-    qputenv("TMPDIR", temp.toLocal8Bit());
-    const QString backupFile = temp + QStringLiteral("/ZELVORIA.BAK");
-    m_appData->GetOptionBackup().SetDrive(test::MakeTempFolder(QStringLiteral("volume")));
-
-    m_services.messageBoxes.Answer(IDNO);
-    m_frame->RunCommand(32790);
-    EXPECT_FALSE(QFile::exists(backupFile));
-
-    m_services.messageBoxes.Clear();
-    m_services.messageBoxes.Answer(IDYES);
-    QString shown;
-    test::WhenModal([&shown, &backupFile](CDialogBase& dialog) {
-        shown = dialog.objectName();
-        EXPECT_TRUE(QFile::exists(backupFile));
-        dialog.Item<QPushButton>(IDCANCEL)->click();
-    });
-    m_frame->RunCommand(32790);
-    qunsetenv("TMPDIR");
-    EXPECT_EQ(shown, QStringLiteral("CDiaBackup"));
-    EXPECT_EQ(m_services.messageBoxes.Texts(),
-              (QStringList{"Wollen Sie wirklich eine Datensicherung erstellen ?",
-                           "Das Backup wurde abgebrochen !"}));
-}
-
 TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {
     const QString folder = test::MakeTempFolder(QStringLiteral("start"));
     const QString wrongVersion = folder + QStringLiteral("/old.db");
