@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "CDialogBuilder.h"
@@ -58,6 +59,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
 
     // The current picture.
     void LoadPicture();
+    // Runs change, which sets fields of the form and its pages; the picture's modified state stays as it was.
+    void ApplyWithoutModifying(const std::function<void()>& change);
     void EnableControls();
     int ValidateInput();
     void SavePicture();
