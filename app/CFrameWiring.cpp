@@ -37,6 +37,7 @@ void WireOptionPages(CMainFrame& frame, CAppData& appData) {
 
 void WireBackup(CMainFrame& frame, CAppData& appData) {
     frame.SetCommandHandler(32956, [&frame, &appData] { RunBackupRestore(frame, appData); });
+    frame.SetCommandHandler(32790, [&frame, &appData] { RunLegacyBackup(frame, appData); });
     frame.SetCommandHandler(32791, [&frame, &appData] { RunLegacyRestore(frame, appData); });
     frame.SetCommandHandler(32806, [&frame, &appData] { RunLegacyBackupSetup(frame, appData); });
 }

@@ -3,6 +3,7 @@
 #include "CAppData.h"
 #include "CBackup.h"
 #include "CDbException.h"
+#include "CDiaBackup.h"
 #include "CDiaBackupRestore.h"
 #include "CDiaBackupSetup.h"
 #include "CDiaRestore.h"
@@ -41,6 +42,31 @@ void RunBackupRestore(CMainFrame& frame, CAppData& appData) {
     // The dialog may have stored another default folder.
     appData.GetOptionBackup().Load(appData.GetSettingsStore());
     if (dialog.IsRestored()) frame.CloseWindowsAfter(kCmdBackupRestore);
+}
+
+void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
+    if (ZvMessageBox(&frame, LoadString(256), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    // A failed backup ends here: the volumes would otherwise get an older file under the success message.
+    try {
+        CBackup backup;
+        if (backup.Backup(appData.GetDatabasePath(), QString()) != CBackup::kWritten) {
+            ShowFailure(frame, backup.ErrorText());
+            return;
+        }
+    } catch (const CDbException& e) {
+        ShowFailure(frame, e.Message());
+        return;
+    } catch (const CFileException& e) {
+        ShowFailure(frame, QString::fromUtf8(e.what()));
+        return;
+    }
+    CDiaBackup dialog(&frame);
+    dialog.SetFilePath(CBackup::GetDefaultPath());
+    dialog.SetTargetPath(BackupDrive(appData));
+    if (dialog.DoModal() == IDOK)
+        Inform(frame, 281, MB_ICONINFORMATION);
+    else
+        Inform(frame, 286, MB_ICONWARNING);
 }
 
 void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {

@@ -10,6 +10,7 @@ class CMainFrame;
 // "Datensicherung...": backup and restore into a folder; a restore closes the windows of the old content.
 void RunBackupRestore(CMainFrame& frame, CAppData& appData);
 // "Daten sichern...": the whole database into the default backup file, then onto volumes.
+void RunLegacyBackup(CMainFrame& frame, CAppData& appData);
 // "Daten restaurieren...": the default backup file from volumes, then into the database.
 void RunLegacyRestore(CMainFrame& frame, CAppData& appData);
 // "Einstellungen...": the folder or mount point of the volume backup.

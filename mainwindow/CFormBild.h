@@ -100,6 +100,9 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     QWidget* CreateCustomControl(const CControlTemplate& control, QWidget* parent);
     void ConnectControls();
     void SetupListColumns();
+    // Tool tips and the list's pop-up menu.
+    void SetupTools();
+    void OpenColumnChooser();
     void OnButton(int id);
     void OnListSelection();
     void OnHeaderClicked(int position);

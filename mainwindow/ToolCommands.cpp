@@ -29,7 +29,8 @@ void RegisterToolCommands(CMainFrame& frame, CAppData& appData) {
     });
     frame.SetCommandHandler(kCmdDateCopy, [&frame, &appData] {
         CDiaDateCopy dialog(appData.GetDatabasePath(), &frame);
-        dialog.DoModal();
+        // Windows showing the old dates would keep them.
+        if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(kCmdDateCopy);
     });
     frame.SetCommandHandler(kCmdNavigator, [&frame, &appData] {
         CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());

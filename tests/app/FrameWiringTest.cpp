@@ -9,6 +9,7 @@
 
 #include "CAppData.h"
 #include "CArchiveSchema.h"
+#include "CBackup.h"
 #include "CConnectionRegistry.h"
 #include "CDialogBase.h"
 #include "CFormBild.h"
@@ -260,6 +261,43 @@ TEST_F(FrameWiringTest, BackupCommandsOpenTheirDialogs) {
         m_frame->RunCommand(c.command);
         EXPECT_EQ(shown, QString::fromLatin1(c.dialog));
         EXPECT_EQ(m_services.messageBoxes.Texts(), c.messages) << c.dialog;
+    }
+}
+
+// The volume backup first writes the default backup file, then spreads it over volumes (here: a folder).
+TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
+    const QString drive = test::MakeTempFolder(QStringLiteral("drive"));
+    m_appData->GetOptionBackup().SetDrive(drive);
+    const struct {
+        const char* name;
+        int answer;
+        int button;  // of the volumes dialog; 0: not shown
+        QStringList after;
+    } cases[] = {
+        {"no", IDNO, 0, {}},
+        {"volumes cancelled", IDYES, IDCANCEL, {"Das Backup wurde abgebrochen !"}},
+        {"copied", IDYES, 1273, {"Das Backup wurde erfolgreich durchgeführt !"}},
+    };
+    EXPECT_TRUE(m_frame->IsCommandEnabled(32790));
+    for (const auto& c : cases) {
+        QFile::remove(CBackup::GetDefaultPath());
+        m_services.messageBoxes.Clear();
+        m_services.messageBoxes.Answer(c.answer);
+        bool shown = false;
+        if (c.button != 0) {
+            // The backup's progress window comes first.
+            WhenModalNamed(QStringLiteral("CDiaBackup"), [&c, &shown](CDialogBase& dialog) {
+                shown = true;
+                dialog.Item<QPushButton>(c.button)->click();
+            });
+        }
+        m_frame->RunCommand(32790);
+        EXPECT_EQ(shown, c.button != 0) << c.name;
+        EXPECT_EQ(QFile::exists(CBackup::GetDefaultPath()), c.answer == IDYES) << c.name;
+        QStringList expected{QStringLiteral("Wollen Sie wirklich eine Datensicherung erstellen ?")};
+        expected += c.after;
+        EXPECT_EQ(m_services.messageBoxes.Texts(), expected) << c.name;
+        EXPECT_EQ(QFile::exists(drive + QStringLiteral("/ZELVORIA.BAK")), c.button == 1273) << c.name;
     }
 }
 

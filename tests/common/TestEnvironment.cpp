@@ -14,15 +14,19 @@ namespace zv::test {
 namespace {
 
 std::unique_ptr<QTemporaryDir> g_home;
+QString g_systemTemp;
 
-void SetEnv(const char* name, const QString& value) { ::setenv(name, value.toLocal8Bit().constData(), 1); }
+void SetEnv(const char* name, const QString& value) {
+    ::setenv(name, value.toLocal8Bit().constData(), 1);
+}
 
 class CTestHomeListener : public ::testing::EmptyTestEventListener {
-public:
+  public:
     void OnTestStart(const ::testing::TestInfo&) override {
+        SetEnv("TMPDIR", g_systemTemp);
         g_home = std::make_unique<QTemporaryDir>();
         const QString home = g_home->path();
-        for (const char* sub : {"/.config", "/.local/share", "/.cache", "/runtime"}) {
+        for (const char* sub : {"/.config", "/.local/share", "/.cache", "/runtime", "/tmp"}) {
             QDir().mkpath(home + QLatin1String(sub));
         }
         QFile::setPermissions(home + QStringLiteral("/runtime"),
@@ -32,6 +36,8 @@ public:
         SetEnv("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
         SetEnv("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
         SetEnv("XDG_RUNTIME_DIR", home + QStringLiteral("/runtime"));
+        // Files written to the temporary folder (the default backup file) stay private to the test.
+        SetEnv("TMPDIR", home + QStringLiteral("/tmp"));
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
@@ -42,9 +48,12 @@ public:
 
 }  // namespace
 
-QString TestHome() { return g_home ? g_home->path() : QString(); }
+QString TestHome() {
+    return g_home ? g_home->path() : QString();
+}
 
 void InstallTestEnvironment() {
+    g_systemTemp = QDir::tempPath();
     ::testing::UnitTest::GetInstance()->listeners().Append(new CTestHomeListener);
 }
 

@@ -41,11 +41,15 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
     frame.RunCommand(32855);
     EXPECT_NE(dynamic_cast<CFormFolder*>(frame.Windows().View(WindowKind::Folder)), nullptr);
 
-    test::WhenModal([](CDialogBase& d) {
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("'Datum Zusatz' in 'Datum' kopieren"));
-        d.Item<QAbstractButton>(IDCANCEL)->click();
-    });
-    frame.RunCommand(32902);
+    // Cancel leaves the windows open; after the copy the windows with the old dates close.
+    for (const int button : {static_cast<int>(IDCANCEL), 1843}) {
+        test::WhenModal([button](CDialogBase& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("'Datum Zusatz' in 'Datum' kopieren"));
+            d.Item<QAbstractButton>(button)->click();
+        });
+        frame.RunCommand(32902);
+        EXPECT_EQ(frame.Windows().IsOpen(WindowKind::Folder), button == IDCANCEL) << button;
+    }
 
     test::WhenModal([](CDialogBase& d) {
         d.Item<QAbstractButton>(1901)->click();
