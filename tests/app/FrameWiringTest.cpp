@@ -286,7 +286,7 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
         bool shown = false;
         if (c.button != 0) {
             // The backup's progress window comes first.
-            WhenModalNamed(QStringLiteral("CDiaBackup"), [&c, &shown](CDialogBase& dialog) {
+            test::WhenModalNamed(QStringLiteral("CDiaBackup"), [&c, &shown](CDialogBase& dialog) {
                 shown = true;
                 dialog.Item<QPushButton>(c.button)->click();
             });
