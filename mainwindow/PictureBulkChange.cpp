@@ -28,6 +28,8 @@ void RunPictureBulkChange(CFormBild& form, const QString& databasePath) {
         NeedsMarkedEntry(form);
         return;
     }
+    // The current picture is read again after the change: edits not yet saved are saved or dropped first.
+    if (!form.AskSaveChanges(0)) return;
     CDiaBildChangeType choice(CDiaBildChangeType::kChangeData, &form);
     if (choice.DoModal() != IDOK) return;
     const bool marked = choice.GetScope() == CDiaBildChangeType::kMarked;

@@ -287,6 +287,34 @@ TEST_F(PictureFormCommandsTest, BulkChangeRereadsRowsAndPictureOnlyAfterAChange)
     }
 }
 
+TEST_F(PictureFormCommandsTest, BulkChangeFirstSavesOrDropsTheEditsOfTheCurrentPicture) {
+    struct Case {
+        const char* name;
+        int answer;
+        const char* stored;
+    };
+    const Case cases[] = {{"saved", IDYES, "Bearbeitet"}, {"dropped", IDNO, "Titel 2"}};
+    for (const Case& c : cases) {
+        m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = 'Titel ' || BI_Nr"));
+        CFormBild& form = OpenForm();
+        form.Navigate(5);
+        Edit(form.PageGeneral(), 1450)->setText(QStringLiteral("Bearbeitet"));
+        ASSERT_TRUE(form.IsModified());
+        m_services.messageBoxes.Clear();
+        m_services.messageBoxes.Answer(c.answer);
+        test::WhenModalNamed(QStringLiteral("CDiaBildChangeType"),
+                             [](CDialogBase& choice) { choice.Item<QPushButton>(IDCANCEL)->click(); });
+        form.OnCommand(kCmdBulkChange);
+        EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(371)}) << c.name;
+        EXPECT_EQ(
+            m_db->QueryValue(QStringLiteral("SELECT BI_Title FROM Tbl_Bild WHERE BI_Nr = 2")).toString(),
+            QLatin1String(c.stored))
+            << c.name;
+        EXPECT_EQ(Edit(form.PageGeneral(), 1450)->text(), QLatin1String(c.stored)) << c.name;
+        EXPECT_FALSE(form.IsModified()) << c.name;
+    }
+}
+
 TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileWithoutModifyingThePicture) {
     CFormBild& form = OpenForm();
     form.Navigate(5);
