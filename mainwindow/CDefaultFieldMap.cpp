@@ -43,8 +43,9 @@ const std::vector<CDefaultFieldMap::Field>& CDefaultFieldMap::Fields() {
         {"Datum", P::Form, 1021, K::Text},
 
         {"Ort2", P::General, 1456, K::Text},
-        {"State", P::General, 1904, K::Combo},
+        // The country first: choosing it refills the list of states.
         {"Country", P::General, 1905, K::Combo},
+        {"State", P::General, 1904, K::Combo},
         {"Title", P::General, 1450, K::Text},
         {"Beschreibung", P::General, 1457, K::Text},
         {"Format", P::General, 1458, K::Combo},

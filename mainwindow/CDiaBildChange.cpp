@@ -137,6 +137,7 @@ void CDiaBildChange::ApplyChanges() {
     op.SetToday(m_today.value_or(today.GetDayNumber()));
     op.SetProgressCallback([&progress](int done, int) { progress.SetPos(done); });
     op.Run();
+    m_changed = op.ChangedCount() > 0;
     progress.hide();
 }
 

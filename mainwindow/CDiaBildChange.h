@@ -31,6 +31,8 @@ class CDiaBildChange : public CDialogBase {
     bool IsDateSelected() const;
     bool IsPlaceSelected() const;
     bool IsDescriptionSelected() const;
+    // Whether the run changed at least one picture (the user agreed and a listed picture exists).
+    bool HasChanged() const { return m_changed; }
 
     // Index of the page shown.
     int CurrentPage() const;
@@ -51,6 +53,7 @@ class CDiaBildChange : public CDialogBase {
     CDiaBildChangeAllg* m_general;
     QList<CBulkChangePage*> m_pages;
     QTabBar* m_tabs = nullptr;
+    bool m_changed = false;
 };
 
 }  // namespace zv

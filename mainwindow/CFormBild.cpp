@@ -50,6 +50,7 @@ constexpr int kNewPictures = 1586;
 constexpr int kRelease = 1643;
 constexpr int kReleaseAll = 1644;
 constexpr int kTabs = 999;
+constexpr int kColumnChooser = 1982;
 
 // Fills the "%d" places of a text in order.
 QString FillCounts(QString text, std::initializer_list<qint64> values) {
@@ -104,6 +105,7 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     qobject_cast<QLineEdit*>(GetDlgItem(1020))->setMaxLength(12);
     qobject_cast<QLineEdit*>(GetDlgItem(1021))->setMaxLength(20);
     ConnectControls();
+    SetupTools();
     SetupListColumns();
     ShowSelectedPage();
     for (int id : kLaterControls) GetDlgItem(id)->setEnabled(false);
@@ -200,6 +202,9 @@ void CFormBild::OnButton(int id) {
             break;
         case kReleaseAll:
             ReleaseAll();
+            break;
+        case kColumnChooser:
+            OpenColumnChooser();
             break;
         default:
             break;
@@ -553,6 +558,9 @@ qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
             return 0;
         case UM_PICTURE_SELECTION_CHANGED:
             UpdateCountLabel();
+            return 0;
+        case UM_LIST_HEADER_RCLICK:
+            OpenColumnChooser();
             return 0;
         case UM_KEYWORD_ADDED:
         case UM_KEYWORD_ADDED_ALL:

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "CDialogBuilder.h"
@@ -58,6 +59,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
 
     // The current picture.
     void LoadPicture();
+    // Runs change, which sets fields of the form and its pages; the picture's modified state stays as it was.
+    void ApplyWithoutModifying(const std::function<void()>& change);
     void EnableControls();
     int ValidateInput();
     void SavePicture();
@@ -97,6 +100,9 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     QWidget* CreateCustomControl(const CControlTemplate& control, QWidget* parent);
     void ConnectControls();
     void SetupListColumns();
+    // Tool tips and the list's pop-up menu.
+    void SetupTools();
+    void OpenColumnChooser();
     void OnButton(int id);
     void OnListSelection();
     void OnHeaderClicked(int position);

@@ -27,6 +27,7 @@
 #include "COptionBildNr.h"
 #include "COptionDigital.h"
 #include "COptionThumb.h"
+#include "CPictureFormCommands.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
 #include "CRecBild.h"
@@ -154,6 +155,19 @@ void CFormBild::LoadPicture() {
     }
     record.Close();
     m_bLoading = false;
+}
+
+void CFormBild::ApplyWithoutModifying(const std::function<void()>& change) {
+    bool pageModified[4];
+    for (int tab = 0; tab < 4; ++tab) pageModified[tab] = Page(tab)->IsModified();
+    const bool was = m_bLoading;
+    m_bLoading = true;
+    change();
+    m_bLoading = was;
+    for (int tab = 0; tab < 4; ++tab) {
+        if (!pageModified[tab]) Page(tab)->ResetModified();
+    }
+    EnableControls();
 }
 
 void CFormBild::ShowCurrentImage() {
@@ -556,7 +570,7 @@ bool CFormBild::OnCommand(int id) {
             if (text) text->undo();
             return true;
         default:
-            return false;
+            return CPictureFormCommands(*this, m_appData).Run(id);
     }
 }
 
@@ -604,7 +618,7 @@ bool CFormBild::HandlesCommand(int id, bool* enabled) const {
             on = (edit && edit->isUndoAvailable()) || (text && text->document()->isUndoAvailable());
             break;
         default:
-            return false;
+            return CPictureFormCommands::Handles(id, enabled);
     }
     if (enabled) *enabled = on;
     return true;

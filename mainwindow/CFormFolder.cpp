@@ -21,6 +21,7 @@
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
+#include "CommandMenu.h"
 #include "T_OList.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -136,20 +137,11 @@ void CFormFolder::ConnectControls() {
         ShowCurrentPicture();
     });
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        QMenu menu(this);
-        const std::pair<int, int> entries[] = {
+        static constexpr CCommandMenuEntry entries[] = {
             {568, kCmdBulkChange},   {0, 0}, {726, 32880}, {732, 32883}, {838, 32894}, {0, 0},
             {599, kDeleteFromFolder}};
-        for (const auto& [text, command] : entries) {
-            if (text == 0) {
-                menu.addSeparator();
-                continue;
-            }
-            QAction* action = menu.addAction(LoadString(text));
-            bool enabled = false;
-            action->setEnabled(HandlesCommand(command, &enabled) && enabled);
-            connect(action, &QAction::triggered, this, [this, command = command] { OnCommand(command); });
-        }
+        QMenu menu(this);
+        FillCommandMenu(menu, entries, *this);
         menu.exec(m_list->viewport()->mapToGlobal(pos));
     });
     connect(m_slideTimer, &QTimer::timeout, this, &CFormFolder::OnSlideShowTimer);

@@ -39,11 +39,12 @@ void RunPictureBulkChange(CFormBild& form, const QString& databasePath) {
     const std::shared_ptr<CSqliteDatabase> db = CConnectionRegistry::ForPath(databasePath);
     CDiaBildChange dialog(*db, &form);
     dialog.SetPictureList(*pictures);
-    if (dialog.DoModal() != IDOK) return;
+    if (dialog.DoModal() != IDOK || !dialog.HasChanged()) return;
     if (marked)
         form.RefreshMarkedRows();
     else
         form.RefreshAllRows();
+    if (form.GetCurrentPicture() >= 0) form.LoadPicture();
 }
 
 }  // namespace zv

@@ -43,26 +43,6 @@ class NoVault : public IPasswordVault {
     Result Remove(const QString&) override { return Result::kUnavailable; }
 };
 
-// Like test::WhenModal, for a dialog that opens only after the one being driven has closed: waits for the
-// modal dialog of that name.
-void WhenModalNamed(const QString& name, const std::function<void(CDialogBase&)>& script, int tries = 2000) {
-    QTimer::singleShot(0, qApp, [name, script, tries] {
-        auto* dialog = qobject_cast<CDialogBase*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != name) {
-            if (tries > 0)
-                WhenModalNamed(name, script, tries - 1);
-            else
-                ADD_FAILURE() << "dialog " << name.toStdString() << " never opened";
-            return;
-        }
-        script(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "dialog " << name.toStdString() << " still open after its script";
-            dialog->done(-1);
-        }
-    });
-}
-
 // Picks the scope in the marked-or-all choice and closes it with OK.
 void ChooseScope(CDialogBase& choice, int radio) {
     choice.Item<QRadioButton>(radio)->setChecked(true);
@@ -150,8 +130,9 @@ TEST_F(FrameWiringTest, BulkChangeWorksOnTheChosenPicturesAndShowsTheirNewRows) 
         form->GetPictureListCtrl()->SelectItem(1, true);
         test::WhenModal([this, &c](CDialogBase& choice) {
             EXPECT_EQ(choice.objectName(), QStringLiteral("CDiaBildChangeType")) << c.name;
-            WhenModalNamed(QStringLiteral("CDiaBildChange"),
-                           [this](CDialogBase& dialog) { ChangePlace(dialog, QStringLiteral("Genf")); });
+            test::WhenModalNamed(QStringLiteral("CDiaBildChange"), [this](CDialogBase& dialog) {
+                ChangePlace(dialog, QStringLiteral("Genf"));
+            });
             ChooseScope(choice, c.radio);
         });
         m_frame->RunCommand(kCmdBulkChange);
@@ -305,7 +286,7 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
         bool shown = false;
         if (c.button != 0) {
             // The backup's progress window comes first.
-            WhenModalNamed(QStringLiteral("CDiaBackup"), [&c, &shown](CDialogBase& dialog) {
+            test::WhenModalNamed(QStringLiteral("CDiaBackup"), [&c, &shown](CDialogBase& dialog) {
                 shown = true;
                 dialog.Item<QPushButton>(c.button)->click();
             });
@@ -344,7 +325,7 @@ TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {
         // The start opens the picture window first, whose list pumps the event queue: wait for the page
         // itself rather than for the first modal dialog.
         QString shown;
-        WhenModalNamed(QStringLiteral("CDiaOptionDatabase"), [&](CDialogBase& page) {
+        test::WhenModalNamed(QStringLiteral("CDiaOptionDatabase"), [&](CDialogBase& page) {
             shown = page.objectName();
             page.SetDlgItemText(1424, good);
             page.Item<QPushButton>(c.button)->click();

@@ -36,4 +36,30 @@ void WhenModal(const std::function<void(CDialogBase&)>& script) {
     });
 }
 
+namespace {
+
+void WhenModalNamedTries(const QString& name, const std::function<void(CDialogBase&)>& script, int tries) {
+    QTimer::singleShot(0, qApp, [name, script, tries] {
+        auto* dialog = qobject_cast<CDialogBase*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name) {
+            if (tries > 0)
+                WhenModalNamedTries(name, script, tries - 1);
+            else
+                ADD_FAILURE() << "dialog " << name.toStdString() << " never opened";
+            return;
+        }
+        script(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "dialog " << name.toStdString() << " still open after its script";
+            dialog->done(-1);
+        }
+    });
+}
+
+}  // namespace
+
+void WhenModalNamed(const QString& name, const std::function<void(CDialogBase&)>& script) {
+    WhenModalNamedTries(name, script, 2000);
+}
+
 }  // namespace zv::test

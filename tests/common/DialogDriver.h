@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 namespace zv {
@@ -16,5 +17,9 @@ int RunModal(CDialogBase& dialog, const std::function<void(CDialogBase&)>& scrip
 // right before the step that opens it; once its event loop runs, script is called with it. The script
 // is expected to end the dialog; one still open afterwards fails the test and is closed with -1.
 void WhenModal(const std::function<void(CDialogBase&)>& script);
+
+// Like WhenModal, for a dialog that opens only after the one being driven has closed: waits until the
+// modal dialog with that object name runs.
+void WhenModalNamed(const QString& name, const std::function<void(CDialogBase&)>& script);
 
 }  // namespace zv::test

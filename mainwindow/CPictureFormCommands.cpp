@@ -1,0 +1,172 @@
+#include "CPictureFormCommands.h"
+
+#include "CAppData.h"
+#include "CDataDefault.h"
+#include "CDefaultFieldMap.h"
+#include "CDiaPictDetAllg.h"
+#include "CDiaPictDetAllg2.h"
+#include "CDiaPictDetDigital.h"
+#include "CDiaPictDetTech.h"
+#include "CDiaStatus1.h"
+#include "CFormBild.h"
+#include "CMainFrameHub.h"
+#include "COpCheckMessageQueue.h"
+#include "COpImageCheck.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "PictureBulkChange.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kCmdAddMarkedToFolder = 32856;
+constexpr int kCmdBulkChange = 32857;
+constexpr int kCmdAddAllToFolder = 32858;
+constexpr int kCmdCheckImageFiles = 32866;
+constexpr int kCmdLoadDefaults = 32931;
+constexpr int kCmdSaveDefaults = 32932;
+
+// The fields of the form and of its four detail pages.
+CWidgetFieldAccess FormFields(CFormBild& form) {
+    return CWidgetFieldAccess([&form](EFieldPlace place, int id) -> QWidget* {
+        switch (place) {
+            case EFieldPlace::Form:
+                return form.GetDlgItem(id);
+            case EFieldPlace::General:
+                return form.PageGeneral().GetDlgItem(id);
+            case EFieldPlace::General2:
+                return form.PageGeneral2().GetDlgItem(id);
+            case EFieldPlace::Technical:
+                return form.PageTech().GetDlgItem(id);
+            case EFieldPlace::Digital:
+                return form.PageDigital().GetDlgItem(id);
+        }
+        return nullptr;
+    });
+}
+
+}  // namespace
+
+bool CPictureFormCommands::Handles(int id, bool* enabled) {
+    switch (id) {
+        case kCmdAddMarkedToFolder:
+        case kCmdBulkChange:
+        case kCmdAddAllToFolder:
+        case kCmdCheckImageFiles:
+        case kCmdLoadDefaults:
+        case kCmdSaveDefaults:
+            if (enabled) *enabled = true;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CPictureFormCommands::Run(int id) {
+    switch (id) {
+        case kCmdAddMarkedToFolder:
+            AddMarkedToFolder();
+            return true;
+        case kCmdBulkChange:
+            RunPictureBulkChange(m_form, m_appData.GetDatabasePath());
+            return true;
+        case kCmdAddAllToFolder:
+            AddAllToFolder();
+            return true;
+        case kCmdCheckImageFiles:
+            CheckImageFiles();
+            return true;
+        case kCmdLoadDefaults:
+            LoadDefaults();
+            return true;
+        case kCmdSaveDefaults:
+            SaveDefaults();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CPictureFormCommands::Inform(int textId) const {
+    ZvMessageBox(&m_form, LoadString(textId), LoadString(143), MB_OK | MB_ICONINFORMATION);
+}
+
+std::vector<qint32> CPictureFormCommands::SelectedRowNumbers() const {
+    const CPictureListModel* model = m_form.GetPictureListCtrl()->PictureModel();
+    std::vector<qint32> numbers;
+    for (int row : m_form.GetPictureListCtrl()->SelectedRows()) numbers.push_back(model->RecordNumber(row));
+    return numbers;
+}
+
+std::vector<qint32> CPictureFormCommands::AllRowNumbers() const {
+    CPictureListModel* model = m_form.GetPictureListCtrl()->PictureModel();
+    model->FetchAll();
+    return model->RecordNumbers();
+}
+
+void CPictureFormCommands::AddMarkedToFolder() {
+    const std::vector<qint32> pictures = SelectedRowNumbers();
+    if (pictures.empty()) {
+        Inform(574);
+        return;
+    }
+    TransferToFolder(pictures, false, &m_form);
+}
+
+void CPictureFormCommands::AddAllToFolder() {
+    const std::vector<qint32> pictures = AllRowNumbers();
+    if (pictures.empty()) {
+        Inform(649);
+        return;
+    }
+    TransferToFolder(pictures, true, &m_form);
+}
+
+bool CPictureFormCommands::TransferToFolder(const std::vector<qint32>& pictures, bool askFirst,
+                                            QWidget* parent) {
+    CMainFrameHub* hub = CMainFrameHub::Current();
+    if (!hub || hub->SendUserMessage(CUserMessage{UM_QUERY_FOLDER_SELECTED, 0, 0}) != 1) {
+        ZvMessageBox(parent, LoadString(573), LoadString(143), MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    if (askFirst &&
+        ZvMessageBox(parent, LoadString(650), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    CDiaStatus1 progress;
+    progress.ShowCentered();
+    progress.SetRange(static_cast<int>(pictures.size()));
+    progress.SetPos(0);
+    for (qint32 picture : pictures) {
+        if (picture >= 0) hub->SendUserMessage(CUserMessage{UM_ADD_PICTURES_TO_FOLDER, picture, 0});
+        progress.Step();
+        COpCheckMessageQueue::PumpMessages();
+    }
+    progress.hide();
+    return true;
+}
+
+void CPictureFormCommands::LoadDefaults() {
+    CDataDefault& defaults = m_appData.GetDataDefault();
+    defaults.Read(m_appData.GetDataDefaultFile());
+    CWidgetFieldAccess fields = FormFields(m_form);
+    m_form.ApplyWithoutModifying([&] { CDefaultFieldMap::ApplyToFields(defaults, fields); });
+}
+
+void CPictureFormCommands::SaveDefaults() {
+    CDataDefault& defaults = m_appData.GetDataDefault();
+    CDefaultFieldMap::TakeFromFields(FormFields(m_form), defaults);
+    defaults.Write(m_appData.GetDataDefaultFile());
+}
+
+void CPictureFormCommands::CheckImageFiles() {
+    COpImageCheck check(m_appData.GetDatabasePath());
+    check.SetPictureList(AllRowNumbers());
+    ZvMessageBox(&m_form, check.Run(), LoadString(57344), MB_OK);
+}
+
+}  // namespace zv

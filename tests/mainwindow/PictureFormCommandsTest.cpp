@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "../core/FakePasswordVault.h"
+#include "../core/RecordingHub.h"
+#include "CAppData.h"
+#include "CArchiveSchema.h"
+#include "CConnectionRegistry.h"
+#include "CDataDefault.h"
+#include "CDiaPictDetAllg.h"
+#include "CDiaPictDetAllg2.h"
+#include "CDiaPictDetDigital.h"
+#include "CDiaPictDetTech.h"
+#include "CDialogBase.h"
+#include "CFormBild.h"
+#include "CFormFolder.h"
+#include "CMainFrame.h"
+#include "CPictureFormCommands.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
+#include "CSqliteDatabase.h"
+#include "CStringTable.h"
+#include "DialogDriver.h"
+#include "PictureWindowSetup.h"
+#include "ScriptedServices.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "ToolCommands.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+constexpr int kCmdAddMarked = 32856;
+constexpr int kCmdBulkChange = 32857;
+constexpr int kCmdAddAll = 32858;
+constexpr int kCmdCheckFiles = 32866;
+constexpr int kCmdLoadDefaults = 32931;
+constexpr int kCmdSaveDefaults = 32932;
+constexpr int kCmdOpenFolderWindow = 32855;
+constexpr int kRadioAll = 1845;
+constexpr int kDate = 1450;
+constexpr int kTime = 1020;
+
+// An archive of five pictures, listed by number in another order than their record numbers (A-1 is
+// record 2), with a storage medium, a country with a state and an empty picture folder "Urlaub".
+class PictureFormCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_appData = std::make_unique<CAppData>(std::make_unique<test::FakePasswordVault>());
+        m_appScope = std::make_unique<CAppDataScope>(*m_appData);
+        m_mediumFolder = test::MakeTempFolder(QStringLiteral("medium"));
+        const QString path = test::MakeTempFolder(QStringLiteral("commands")) + QStringLiteral("/archive.db");
+        CArchiveSchema::CreateDatabase(path);
+        m_appData->SetDatabasePath(path);
+        m_appData->GetOptionMisc().SetLoadPicList(1);
+        m_appData->GetOptionMisc().SetShowCountryState(1);
+        m_db = CConnectionRegistry::ForPath(path);
+        m_db->Exec(QStringLiteral(
+            "INSERT INTO Tbl_Objekt (OB_Nummer, OB_Name, OB_Typ, OB_Parent) VALUES (3, 'Schweiz', 18, 0), "
+            "(4, 'Bern', 19, 3), (6, 'Genf', 19, 3);"
+            "INSERT INTO Tbl_Folder (FO_Nr, FO_Name) VALUES (0, 'Main'), (1, 'Urlaub');"));
+        CSqliteStatement medium = m_db->Prepare(
+            QStringLiteral("INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (1, 'Platte', ?)"));
+        medium.BindText(1, m_mediumFolder);
+        medium.Execute();
+        const char* numbers[] = {"B-2", "A-1", "E-5", "C-3", "D-4"};
+        for (int nr = 1; nr <= 5; ++nr) {
+            m_db->Exec(
+                QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title, BI_Ort2, BI_DigiMedium, "
+                               "BI_DigiFilePict) VALUES (%1, '%2', 'Titel %1', 'Bern', 1, 'bild%1.jpg')")
+                    .arg(nr)
+                    .arg(QLatin1String(numbers[nr - 1])));
+            test::WriteFile(m_mediumFolder + QStringLiteral("/bild%1.jpg").arg(nr), "x");
+        }
+    }
+    void TearDown() override {
+        m_form.reset();
+        m_appScope.reset();
+    }
+
+    // The picture window on its own, its messages going to the recording hub.
+    CFormBild& OpenForm() {
+        m_form = std::make_unique<CFormBild>(*m_appData);
+        m_form->resize(900, 700);
+        m_form->UpdateList(0);
+        m_form->show();
+        return *m_form;
+    }
+    void ShowNoRows(CFormBild& form) {
+        form.SetSearchSql(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr < 0 "), 0, 1);
+    }
+    static void Mark(CFormBild& form, const std::vector<int>& rows) {
+        form.GetPictureListCtrl()->clearSelection();
+        for (int row : rows) form.GetPictureListCtrl()->SelectItem(row, false);
+    }
+    static QLineEdit* Edit(CDialogBase& page, int id) { return page.Item<QLineEdit>(id); }
+    static QLineEdit* FormEdit(CFormBild& form, int id) {
+        return qobject_cast<QLineEdit*>(form.GetDlgItem(id));
+    }
+    // The picture numbers linked to a folder, in the order the links were made.
+    QStringList FolderContent(int folder) {
+        CSqliteStatement query = m_db->Prepare(QStringLiteral(
+            "SELECT b.BI_Nummer FROM Tbl_LnkBildFolder l JOIN Tbl_Bild b ON b.BI_Nr = l.LBF_NrBild "
+            "WHERE l.LBF_NrFolder = ? ORDER BY l.LBF_Nr"));
+        query.BindInt(1, folder);
+        QStringList numbers;
+        while (query.Step()) numbers << query.ColumnText(0);
+        return numbers;
+    }
+
+    test::CScriptedServices m_services;
+    test::CRecordingHub m_hub;
+    std::unique_ptr<CAppData> m_appData;
+    std::unique_ptr<CAppDataScope> m_appScope;
+    std::shared_ptr<CSqliteDatabase> m_db;
+    QString m_mediumFolder;
+    std::unique_ptr<CFormBild> m_form;
+};
+
+TEST_F(PictureFormCommandsTest, RefusalsComeBeforeTheFolderAndTheQuestion) {
+    struct Case {
+        const char* name;
+        bool emptyList;
+        std::vector<int> marked;
+        int command;
+        int message;
+    };
+    const Case cases[] = {
+        {"nothing marked", false, {}, kCmdAddMarked, 574},
+        {"empty list before the folder", true, {}, kCmdAddAll, 649},
+        {"empty list before the bulk change", true, {}, kCmdBulkChange, 624},
+        {"folder window closed, marked", false, {1}, kCmdAddMarked, 573},
+        {"folder window closed, all", false, {}, kCmdAddAll, 573},
+    };
+    for (const Case& c : cases) {
+        CFormBild& form = OpenForm();
+        if (c.emptyList) ShowNoRows(form);
+        Mark(form, c.marked);
+        m_services.messageBoxes.Clear();
+        m_hub.sent.clear();
+        EXPECT_TRUE(form.OnCommand(c.command)) << c.name;
+        ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u) << c.name;
+        const auto& box = m_services.messageBoxes.ShownBoxes()[0];
+        EXPECT_EQ(box.text, LoadString(c.message)) << c.name;
+        EXPECT_EQ(box.caption, QStringLiteral("Information")) << c.name;
+        EXPECT_EQ(box.type, unsigned(MB_OK | MB_ICONINFORMATION)) << c.name;
+        EXPECT_EQ(m_hub.CountOf(UM_QUERY_FOLDER_SELECTED), c.message == 573 ? 1 : 0) << c.name;
+        EXPECT_EQ(m_hub.CountOf(UM_ADD_PICTURES_TO_FOLDER), 0) << c.name;
+    }
+    EXPECT_EQ(
+        LoadString(573),
+        QStringLiteral("Das Fenster 'Bildordner' muss geöffnet und darin ein Bildordner  selektiert sein !"));
+}
+
+// A hub whose folder window has a folder selected.
+class FolderHub : public test::CRecordingHub {
+  public:
+    qintptr SendUserMessage(const CUserMessage& message) override {
+        test::CRecordingHub::SendUserMessage(message);
+        return message.message == UM_QUERY_FOLDER_SELECTED ? 1 : 0;
+    }
+};
+
+TEST_F(PictureFormCommandsTest, TheTransferSkipsRowsWithoutAPictureAndAsksOnlyWhenTold) {
+    FolderHub hub;
+    EXPECT_TRUE(CPictureFormCommands::TransferToFolder({7, -1, 3}, false, nullptr));
+    EXPECT_EQ(hub.ArgumentsOf(UM_ADD_PICTURES_TO_FOLDER), (std::vector<int>{7, 3}));
+    EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
+
+    hub.sent.clear();
+    m_services.messageBoxes.Answer(IDNO);
+    EXPECT_FALSE(CPictureFormCommands::TransferToFolder({7}, true, nullptr));
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Frage"));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].type & MB_YESNO, unsigned(MB_YESNO));
+    EXPECT_EQ(hub.CountOf(UM_ADD_PICTURES_TO_FOLDER), 0);
+}
+
+// The main frame with the picture window and the folder window: the pictures reach the selected folder.
+TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
+    CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
+    ASSERT_TRUE(frame.LoadFrame());
+    InstallPictureWindow(frame, *m_appData);
+    RegisterToolCommands(frame, *m_appData);
+    frame.resize(1280, 1024);
+    frame.show();
+    ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
+    auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
+    ASSERT_NE(form, nullptr);
+    form->GetPictureListCtrl()->PictureModel()->FetchAll();
+
+    // Closed folder window.
+    Mark(*form, {0, 3});
+    form->OnCommand(kCmdAddMarked);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(573)});
+
+    frame.RunCommand(kCmdOpenFolderWindow);
+    auto* folder = qobject_cast<CFormFolder*>(frame.Windows().View(WindowKind::Folder));
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(folder->GetCurrentFolder(), 1);
+    ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
+    bool enabled = false;
+    for (int command :
+         {kCmdAddMarked, kCmdAddAll, kCmdBulkChange, kCmdCheckFiles, kCmdLoadDefaults, kCmdSaveDefaults})
+        EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
+    // Commands of exports, imaging and printing wait for their subsystems.
+    for (int command : {32861, 32891, 32872, 32883, 32880, 32894, 32915, 32898, 57607}) {
+        EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
+        EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
+    }
+
+    // The marked rows A-1 and D-4, without a question.
+    m_services.messageBoxes.Clear();
+    Mark(*form, {0, 3});
+    frame.RunCommand(kCmdAddMarked);
+    EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
+    EXPECT_EQ(FolderContent(1), (QStringList{"A-1", "D-4"}));
+    EXPECT_EQ(folder->GetList()->topLevelItemCount(), 2);
+
+    // All rows only after Yes.
+    m_services.messageBoxes.Answer(IDNO);
+    frame.RunCommand(kCmdAddAll);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(650)});
+    EXPECT_EQ(FolderContent(1).size(), 2);
+    m_services.messageBoxes.Answer(IDYES);
+    frame.RunCommand(kCmdAddAll);
+    EXPECT_EQ(FolderContent(1), (QStringList{"A-1", "D-4", "A-1", "B-2", "C-3", "D-4", "E-5"}));
+    QStringList shown;
+    for (int i = 0; i < folder->GetList()->topLevelItemCount(); ++i)
+        shown << folder->GetList()->topLevelItem(i)->text(0);
+    EXPECT_EQ(shown, (QStringList{"A-1", "D-4", "A-1", "B-2", "C-3", "D-4", "E-5"}));
+}
+
+TEST_F(PictureFormCommandsTest, BulkChangeRereadsRowsAndPictureOnlyAfterAChange) {
+    struct Case {
+        const char* name;
+        int apply;  // the answer to "apply the changes?"
+        QString place;
+    };
+    const Case cases[] = {
+        {"OK without change", IDNO, QStringLiteral("Bern")},
+        {"OK with change", IDYES, QStringLiteral("Genf")},
+    };
+    for (const Case& c : cases) {
+        m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = 'Titel ' || BI_Nr"));
+        CFormBild& form = OpenForm();
+        form.Navigate(5);  // the first row, A-1
+        ASSERT_EQ(form.GetCurrentPicture(), 2);
+        const CPictureListModel& model = *form.GetPictureListCtrl()->PictureModel();
+        const int titleColumn =
+            static_cast<int>(std::find(model.ColumnKinds().begin(), model.ColumnKinds().end(), 4) -
+                             model.ColumnKinds().begin());
+        ASSERT_EQ(model.index(0, titleColumn).data().toString(), QStringLiteral("Titel 2"));
+        // A title changed behind the window's back shows only when the picture is read again.
+        m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = 'Neu', BI_Ort2 = 'Bern'"));
+        m_hub.posted.clear();
+        test::WhenModal([this, &c](CDialogBase& choice) {
+            test::WhenModalNamed(QStringLiteral("CDiaBildChange"), [this, &c](CDialogBase& dialog) {
+                auto* general = dialog.findChild<CDialogBase*>(QStringLiteral("CDiaBildChangeAllg"));
+                ASSERT_NE(general, nullptr);
+                general->Item<QCheckBox>(1718)->setChecked(true);
+                general->SetDlgItemText(1456, QStringLiteral("Genf"));
+                m_services.messageBoxes.Answer(c.apply);
+                dialog.Item<QPushButton>(IDOK)->click();
+            });
+            choice.Item<QRadioButton>(kRadioAll)->setChecked(true);
+            choice.Item<QPushButton>(IDOK)->click();
+        });
+        form.OnCommand(kCmdBulkChange);
+        const bool reread = c.apply == IDYES;
+        EXPECT_EQ(Edit(form.PageGeneral(), 1450)->text(), reread ? "Neu" : "Titel 2") << c.name;
+        EXPECT_EQ(Edit(form.PageGeneral(), 1456)->text(), c.place) << c.name;
+        EXPECT_EQ(model.index(0, titleColumn).data().toString(), reread ? "Neu" : "Titel 2") << c.name;
+        EXPECT_EQ(m_hub.posted.empty(), !reread) << c.name;
+    }
+}
+
+TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileWithoutModifyingThePicture) {
+    CFormBild& form = OpenForm();
+    form.Navigate(5);
+    CDiaPictDetAllg& general = form.PageGeneral();
+    CDiaPictDetAllg2& general2 = form.PageGeneral2();
+    CDiaPictDetTech& tech = form.PageTech();
+    CDiaPictDetDigital& digital = form.PageDigital();
+
+    // One field of each kind.
+    struct Field {
+        QLineEdit* edit;
+        QString text;
+    };
+    const std::vector<Field> fields = {
+        {FormEdit(form, kDate), QStringLiteral("24.12.2023")},
+        {FormEdit(form, kTime), QStringLiteral("14:25:37")},
+        {FormEdit(form, 1021), QStringLiteral("Winter 2023")},
+        {Edit(general, 1456), QStringLiteral("Zürich")},
+        {Edit(general, 1907), QStringLiteral("8.54169312")},
+        {Edit(general, 1572), QStringLiteral("408.50")},
+        {Edit(general2, 1711), QStringLiteral("Schrank 3")},
+        {Edit(tech, 1477), QStringLiteral("5.6")},
+        {Edit(tech, 1744), QStringLiteral("0.004")},
+        {Edit(tech, 1520), QStringLiteral("-0.33")},
+        {Edit(tech, 1521), QStringLiteral("400")},
+        {Edit(digital, 1571), QStringLiteral("6000")},
+    };
+    for (const Field& f : fields) {
+        ASSERT_NE(f.edit, nullptr) << f.text.toStdString();
+        f.edit->setText(f.text);
+    }
+    auto* country = general.Item<QComboBox>(1905);
+    country->setCurrentIndex(country->findData(3));
+    auto* state = general.Item<QComboBox>(1904);
+    state->setCurrentIndex(state->findData(6));
+    general2.Item<QCheckBox>(1471)->setChecked(true);
+    ASSERT_TRUE(form.IsModified());
+
+    EXPECT_TRUE(form.OnCommand(kCmdSaveDefaults));
+    EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
+    CDataDefault stored;
+    stored.Read(m_appData->GetDataDefaultFile());
+    EXPECT_EQ(stored.GetOrt2(), QStringLiteral("Zürich"));
+    EXPECT_EQ(stored.GetStandort(), QStringLiteral("Schrank 3"));
+    EXPECT_EQ(stored.GetFilmnummer(), QString());
+    EXPECT_EQ(stored.GetTime(), 14 * 3600 + 25 * 60 + 37);
+    EXPECT_EQ(stored.GetCountry(), 3);
+    EXPECT_EQ(stored.GetState(), 6);
+    EXPECT_TRUE(stored.GetModel());
+    EXPECT_DOUBLE_EQ(stored.GetKorrektur(), -0.33);
+    EXPECT_EQ(stored.GetISO(), 400);
+
+    // Another picture, unmodified: loading shows the stored values and leaves it unmodified.
+    m_services.messageBoxes.Answer(IDNO);  // drop the edits
+    form.Navigate(1);
+    ASSERT_FALSE(form.IsModified());
+    m_appData->GetDataDefault() = CDataDefault();  // only the file counts
+    EXPECT_TRUE(form.OnCommand(kCmdLoadDefaults));
+    for (const Field& f : fields) EXPECT_EQ(f.edit->text(), f.text);
+    EXPECT_EQ(state->currentData().toInt(), 6);
+    EXPECT_EQ(country->currentData().toInt(), 3);
+    EXPECT_TRUE(general2.Item<QCheckBox>(1471)->isChecked());
+    EXPECT_FALSE(form.IsModified());
+    EXPECT_FALSE(form.GetDlgItem(57603)->isEnabled());
+
+    // An empty date is stored as unset and loads as an empty field; a modified picture stays modified.
+    FormEdit(form, kDate)->clear();
+    form.OnCommand(kCmdSaveDefaults);
+    stored.Read(m_appData->GetDataDefaultFile());
+    EXPECT_EQ(stored.GetDate(), -1);
+    FormEdit(form, kDate)->setText(QStringLiteral("01.01.2000"));
+    ASSERT_TRUE(form.IsModified());
+    form.OnCommand(kCmdLoadDefaults);
+    EXPECT_EQ(FormEdit(form, kDate)->text(), QString());
+    EXPECT_TRUE(form.IsModified());
+}
+
+TEST_F(PictureFormCommandsTest, TheImageCheckNamesEachMissingFileInListOrder) {
+    CFormBild& form = OpenForm();
+    const QString header = QStringLiteral("Folgende Bilder wurden nicht gefunden:");
+    form.OnCommand(kCmdCheckFiles);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text, header);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, LoadString(57344));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].type, unsigned(MB_OK));
+
+    for (int nr : {3, 2}) QFile::remove(m_mediumFolder + QStringLiteral("/bild%1.jpg").arg(nr));
+    m_services.messageBoxes.Clear();
+    form.OnCommand(kCmdCheckFiles);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{header + QStringLiteral("\nA-1\nE-5")});
+}
+
+}  // namespace
+}  // namespace zv
