@@ -1,6 +1,7 @@
 #include "CDiaOptionThumb.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 #include "COptionThumb.h"
 #include "CServices.h"
@@ -44,7 +45,7 @@ bool CDiaOptionThumb::OnInitDialog() {
         CheckDlgButton(kCheckOn, m_option->GetOn() != 0);
         CheckDlgButton(kCheckOriginalFirst, m_option->GetOriginalFirst() != 0);
     }
-    connect(Item<QCheckBox>(kCheckOn), &QCheckBox::toggled, this, [this] { EnableThumbControls(); });
+    connect(Item<QCheckBox>(kCheckOn), &QCheckBox::clicked, this, &CDiaOptionThumb::OnThumbnailsClicked);
     EnableThumbControls();
     return true;
 }
@@ -54,8 +55,29 @@ void CDiaOptionThumb::EnableThumbControls() {
     for (const int id : kThumbControls) EnableDlgItem(id, on);
 }
 
+// A click with a bad size changes nothing: the box keeps its state.
+void CDiaOptionThumb::OnThumbnailsClicked(bool checked) {
+    int size = 0;
+    if (!ReadSize(&size)) {
+        const QSignalBlocker blocker(Item<QCheckBox>(kCheckOn));
+        CheckDlgButton(kCheckOn, !checked);
+        return;
+    }
+    EnableThumbControls();
+}
+
 void CDiaOptionThumb::OnCommand(int id) {
-    if (id == kButtonFolder) ChooseFolder(kEditFolder);
+    int size = 0;
+    if (id == kButtonFolder && ReadSize(&size)) ChooseFolder(kEditFolder);
+}
+
+bool CDiaOptionThumb::ReadSize(int* size) {
+    const CInputCheck sizeCheck = CheckThumbSize(GetDlgItemText(kEditSize), size);
+    if (sizeCheck.Passed()) return true;
+    // The number messages are the framework's own: the program title as caption.
+    ZvMessageBox(this, sizeCheck.Text(), LoadString(kCaptionProgram), MB_ICONWARNING);
+    GotoDlgCtrl(sizeCheck.focusId);
+    return false;
 }
 
 int CDiaOptionThumb::QualityChoice() const {
@@ -66,13 +88,7 @@ int CDiaOptionThumb::QualityChoice() const {
 }
 
 bool CDiaOptionThumb::CheckInput(QString* folder, int* size) {
-    const CInputCheck sizeCheck = CheckThumbSize(GetDlgItemText(kEditSize), size);
-    if (!sizeCheck.Passed()) {
-        // The number messages are the framework's own: the program title as caption.
-        ZvMessageBox(this, sizeCheck.Text(), LoadString(kCaptionProgram), MB_ICONWARNING);
-        GotoDlgCtrl(sizeCheck.focusId);
-        return false;
-    }
+    if (!ReadSize(size)) return false;
     *folder = GetDlgItemText(kEditFolder);
     const CFolderCheck folderCheck = CheckThumbFolder(*folder);
     if (!AcceptFolder(folderCheck, *folder, LoadString(kCaptionInformation), kEditFolder)) return false;

@@ -22,6 +22,9 @@ class CDiaOptionThumb : public COptionPage {
 
   private:
     void EnableThumbControls();
+    // Reads the size field as OK does; a bad size is said and focused, and false returned.
+    bool ReadSize(int* size);
+    void OnThumbnailsClicked(bool checked);
     // True when the input passed; folder and size receive the values to store.
     bool CheckInput(QString* folder, int* size);
     int QualityChoice() const;

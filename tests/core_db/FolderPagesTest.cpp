@@ -243,6 +243,27 @@ TEST_F(ThumbnailPage, RefusalsNameTheirProblemAndFocusTheirControl) {
     EXPECT_EQ(appData.GetOptionThumb().GetFolder(), folder);
 }
 
+// The thumbnail switch and the folder button read the page first: a bad size stops them.
+TEST_F(ThumbnailPage, SwitchAndFolderButtonRefuseABadSizeAndChangeNothing) {
+    const QString zelvoria = QStringLiteral("Zelvoria4");
+    for (const int button : {1586, 1830}) {
+        Run([&](CDialogBase& d) {
+            SetText(d, 1831, QStringLiteral("600"));
+            Click(d, button);
+            EXPECT_EQ(
+                TakeBoxes(),
+                (Boxes{{QStringLiteral("Geben Sie eine ganze Zahl zwischen 100 und 500 ein."), zelvoria}}))
+                << button;
+            EXPECT_EQ(FocusId(d), 1831) << button;
+            EXPECT_TRUE(d.IsDlgButtonChecked(1586)) << button;
+            EXPECT_TRUE(d.GetDlgItem(1832)->isEnabled()) << button;
+            EXPECT_EQ(d.GetDlgItemText(1450), folder) << button;
+            Click(d, 2);
+        });
+    }
+    EXPECT_TRUE(StoredKeys().empty());
+}
+
 TEST_F(ThumbnailPage, MissingFolderAsksAndIsCreatedOnlyOnYes) {
     const QString missing = folder + QStringLiteral("/neu");
     services.messageBoxes.Answer(IDNO);
