@@ -59,8 +59,10 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
 
     // The current picture.
     void LoadPicture();
-    // Runs change, which sets fields of the form and its pages; the picture's modified state stays as it was.
-    void ApplyWithoutModifying(const std::function<void()>& change);
+    // Runs change, which sets fields of the form and its pages, as one edit of the shown picture: the
+    // picture counts as modified afterwards (when one is shown), so the values can be saved and are not
+    // dropped without a question.
+    void ApplyFieldValues(const std::function<void()>& change);
     void EnableControls();
     int ValidateInput();
     void SavePicture();

@@ -157,7 +157,8 @@ void CFormBild::LoadPicture() {
     m_bLoading = false;
 }
 
-void CFormBild::ApplyWithoutModifying(const std::function<void()>& change) {
+void CFormBild::ApplyFieldValues(const std::function<void()>& change) {
+    // Setting the fields one by one must not run the per-field change handling.
     bool pageModified[4];
     for (int tab = 0; tab < 4; ++tab) pageModified[tab] = Page(tab)->IsModified();
     const bool was = m_bLoading;
@@ -167,6 +168,7 @@ void CFormBild::ApplyWithoutModifying(const std::function<void()>& change) {
     for (int tab = 0; tab < 4; ++tab) {
         if (!pageModified[tab]) Page(tab)->ResetModified();
     }
+    if (m_bNewPicture || m_nCurrentNr >= 0) m_bModified = true;
     EnableControls();
 }
 

@@ -154,13 +154,15 @@ void CPictureFormCommands::LoadDefaults() {
     CDataDefault& defaults = m_appData.GetDataDefault();
     defaults.Read(m_appData.GetDataDefaultFile());
     CWidgetFieldAccess fields = FormFields(m_form);
-    m_form.ApplyWithoutModifying([&] { CDefaultFieldMap::ApplyToFields(defaults, fields); });
+    m_form.ApplyFieldValues([&] { CDefaultFieldMap::ApplyToFields(defaults, fields); });
 }
 
 void CPictureFormCommands::SaveDefaults() {
     CDataDefault& defaults = m_appData.GetDataDefault();
     CDefaultFieldMap::TakeFromFields(FormFields(m_form), defaults);
-    defaults.Write(m_appData.GetDataDefaultFile());
+    const QString file = m_appData.GetDataDefaultFile();
+    if (defaults.Write(file) != 0)
+        ZvMessageBox(&m_form, LoadString(48013).arg(file), LoadString(143), MB_OK | MB_ICONWARNING);
 }
 
 void CPictureFormCommands::CheckImageFiles() {

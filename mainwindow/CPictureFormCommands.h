@@ -26,9 +26,10 @@ class CPictureFormCommands {
     void AddMarkedToFolder();
     // "Inhalt der Bildliste in Bildordner einfügen": every row, after a question.
     void AddAllToFolder();
-    // "Vorgabewerte laden": the defaults file into the fields; the picture does not count as modified.
+    // "Vorgabewerte laden": the defaults file into the fields, as an edit of the shown picture.
     void LoadDefaults();
-    // "Als Vorgabewerte speichern": the fields into the defaults and their file.
+    // "Als Vorgabewerte speichern": the fields into the defaults and their file; a file that cannot be
+    // written is said.
     void SaveDefaults();
     // The image files of all rows that are missing, in a message box.
     void CheckImageFiles();

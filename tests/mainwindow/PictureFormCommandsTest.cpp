@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -315,7 +316,7 @@ TEST_F(PictureFormCommandsTest, BulkChangeFirstSavesOrDropsTheEditsOfTheCurrentP
     }
 }
 
-TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileWithoutModifyingThePicture) {
+TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileAndLoadAsAnEditOfThePicture) {
     CFormBild& form = OpenForm();
     form.Navigate(5);
     CDiaPictDetAllg& general = form.PageGeneral();
@@ -367,7 +368,7 @@ TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileWithoutModifyingT
     EXPECT_DOUBLE_EQ(stored.GetKorrektur(), -0.33);
     EXPECT_EQ(stored.GetISO(), 400);
 
-    // Another picture, unmodified: loading shows the stored values and leaves it unmodified.
+    // Another picture, unmodified: loading shows the stored values as an edit that can be saved.
     m_services.messageBoxes.Answer(IDNO);  // drop the edits
     form.Navigate(1);
     ASSERT_FALSE(form.IsModified());
@@ -377,8 +378,8 @@ TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileWithoutModifyingT
     EXPECT_EQ(state->currentData().toInt(), 6);
     EXPECT_EQ(country->currentData().toInt(), 3);
     EXPECT_TRUE(general2.Item<QCheckBox>(1471)->isChecked());
-    EXPECT_FALSE(form.IsModified());
-    EXPECT_FALSE(form.GetDlgItem(57603)->isEnabled());
+    EXPECT_TRUE(form.IsModified());
+    EXPECT_TRUE(form.GetDlgItem(57603)->isEnabled());
 
     // An empty date is stored as unset and loads as an empty field; a modified picture stays modified.
     FormEdit(form, kDate)->clear();
@@ -390,6 +391,15 @@ TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileWithoutModifyingT
     form.OnCommand(kCmdLoadDefaults);
     EXPECT_EQ(FormEdit(form, kDate)->text(), QString());
     EXPECT_TRUE(form.IsModified());
+}
+
+TEST_F(PictureFormCommandsTest, DefaultsThatCannotBeWrittenAreSaid) {
+    CFormBild& form = OpenForm();
+    const QString file = m_appData->GetDataDefaultFile();
+    ASSERT_TRUE(QDir().mkpath(file));  // a folder in the file's place
+    form.OnCommand(kCmdSaveDefaults);
+    EXPECT_EQ(m_services.messageBoxes.Texts(),
+              QStringList{QStringLiteral("Die Vorgabewerte konnten nicht gespeichert werden:\n") + file});
 }
 
 TEST_F(PictureFormCommandsTest, TheImageCheckNamesEachMissingFileInListOrder) {
