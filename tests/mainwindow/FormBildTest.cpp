@@ -26,6 +26,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "IPasswordVault.h"
+#include "PictureWindowArchive.h"
 #include "PictureWindowSetup.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -62,12 +63,7 @@ class FormBildTest : public ::testing::Test {
     void SetUp() override {
         m_appData = std::make_unique<CAppData>(std::make_unique<NoVault>());
         m_scope = std::make_unique<CAppDataScope>(*m_appData);
-        const QString path = test::MakeTempFolder(QStringLiteral("form")) + QStringLiteral("/archive.db");
-        CArchiveSchema::CreateDatabase(path);
-        m_appData->SetDatabasePath(path);
-        m_appData->GetOptionMisc().SetLoadPicList(1);
-        m_appData->GetOptionMisc().SetShowCountryState(1);
-        m_db = CConnectionRegistry::ForPath(path);
+        m_db = test::CreatePictureWindowArchive(*m_appData, QStringLiteral("form"));
         m_db->Exec(QStringLiteral(
             "INSERT INTO Tbl_Objekt (OB_Nummer, OB_Name, OB_Typ, OB_Parent) VALUES (1, 'Leica', 4, 0), "
             "(2, 'Nikon', 4, 0), (3, 'Schweiz', 18, 0), (4, 'Bern', 19, 3), (5, 'Dia', 10, 0);"

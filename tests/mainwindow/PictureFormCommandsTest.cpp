@@ -32,6 +32,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "DialogDriver.h"
+#include "PictureWindowArchive.h"
 #include "PictureWindowSetup.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -62,12 +63,7 @@ class PictureFormCommandsTest : public ::testing::Test {
         m_appData = std::make_unique<CAppData>(std::make_unique<test::FakePasswordVault>());
         m_appScope = std::make_unique<CAppDataScope>(*m_appData);
         m_mediumFolder = test::MakeTempFolder(QStringLiteral("medium"));
-        const QString path = test::MakeTempFolder(QStringLiteral("commands")) + QStringLiteral("/archive.db");
-        CArchiveSchema::CreateDatabase(path);
-        m_appData->SetDatabasePath(path);
-        m_appData->GetOptionMisc().SetLoadPicList(1);
-        m_appData->GetOptionMisc().SetShowCountryState(1);
-        m_db = CConnectionRegistry::ForPath(path);
+        m_db = test::CreatePictureWindowArchive(*m_appData, QStringLiteral("commands"));
         m_db->Exec(QStringLiteral(
             "INSERT INTO Tbl_Objekt (OB_Nummer, OB_Name, OB_Typ, OB_Parent) VALUES (3, 'Schweiz', 18, 0), "
             "(4, 'Bern', 19, 3), (6, 'Genf', 19, 3);"
