@@ -30,6 +30,8 @@ constexpr int kCmdAddAllToFolder = 32858;
 constexpr int kCmdCheckImageFiles = 32866;
 constexpr int kCmdLoadDefaults = 32931;
 constexpr int kCmdSaveDefaults = 32932;
+constexpr int kCmdHelp = 32822;
+constexpr int kHelpTopic = 1;
 
 // The fields of the form and of its four detail pages.
 CWidgetFieldAccess FormFields(CFormBild& form) {
@@ -60,6 +62,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case kCmdCheckImageFiles:
         case kCmdLoadDefaults:
         case kCmdSaveDefaults:
+        case kCmdHelp:
             if (enabled) *enabled = true;
             return true;
         default:
@@ -86,6 +89,11 @@ bool CPictureFormCommands::Run(int id) {
             return true;
         case kCmdSaveDefaults:
             SaveDefaults();
+            return true;
+        case kCmdHelp:
+            // The help page of the picture window rather than the start page.
+            if (CMainFrameHub* hub = CMainFrameHub::Current())
+                hub->SendUserMessage(CUserMessage{UM_SHOW_HELP, kHelpTopic, 0});
             return true;
         default:
             return false;

@@ -398,6 +398,13 @@ TEST_F(PictureFormCommandsTest, DefaultsThatCannotBeWrittenAreSaid) {
               QStringList{QStringLiteral("Die Vorgabewerte konnten nicht gespeichert werden:\n") + file});
 }
 
+TEST_F(PictureFormCommandsTest, HelpOpensThePageOfThePictureWindow) {
+    CFormBild& form = OpenForm();
+    m_hub.sent.clear();
+    EXPECT_TRUE(form.OnCommand(32822));
+    EXPECT_EQ(m_hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>{1});
+}
+
 TEST_F(PictureFormCommandsTest, TheImageCheckNamesEachMissingFileInListOrder) {
     CFormBild& form = OpenForm();
     const QString header = QStringLiteral("Folgende Bilder wurden nicht gefunden:");
