@@ -20,20 +20,6 @@ namespace {
 using K = EDefaultFieldKind;
 using P = EFieldPlace;
 
-// A stored time as the form's time field shows it: hours and minutes, and the seconds when there are any.
-QString TimeText(int seconds) {
-    if (seconds <= 0) return QString();
-    T_OTime time;
-    time.SetSecondsOfDay(seconds);
-    QString text;
-    if (time.GetSecond() != 0) {
-        time.FormatWithSeconds(text, 0, false);
-    } else {
-        time.Format(text, 0);
-    }
-    return text;
-}
-
 }  // namespace
 
 const std::vector<CDefaultFieldMap::Field>& CDefaultFieldMap::Fields() {
@@ -106,7 +92,7 @@ QString CDefaultFieldMap::FormatValue(EDefaultFieldKind kind, double value) {
             return text;
         }
         case K::Time:
-            return TimeText(static_cast<int>(value));
+            return FormatPictureTime(static_cast<int>(value));
         case K::Coordinate:
             return FormatCoordinate(value);
         case K::Height:

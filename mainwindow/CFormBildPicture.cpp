@@ -34,6 +34,7 @@
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "PictureFieldFormats.h"
 #include "PictureNavigation.h"
 #include "T_ODate.h"
 #include "T_OTime.h"
@@ -48,20 +49,6 @@ constexpr int kNumber = 1000;
 constexpr int kDate = 1450;
 constexpr int kTime = 1020;
 constexpr int kDatum = 1021;
-
-// A stored time as the field shows it: hours and minutes, and the seconds when there are any.
-QString TimeText(int seconds) {
-    if (seconds <= 0) return QString();
-    T_OTime time;
-    time.SetSecondsOfDay(seconds);
-    QString text;
-    if (time.GetSecond() != 0) {
-        time.FormatWithSeconds(text, 0, false);
-    } else {
-        time.Format(text, 0);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -143,7 +130,7 @@ void CFormBild::LoadPicture() {
         }
         SetFieldText(kDate, date);
         m_storedTime = record.BI_Time;
-        m_shownTime = TimeText(record.BI_Time);
+        m_shownTime = FormatPictureTime(record.BI_Time);
         SetFieldText(kTime, m_shownTime);
         m_pPageGeneral->LoadFromRecord(record);
         m_pPageGeneral->LoadKeywords(record.BI_Nr);

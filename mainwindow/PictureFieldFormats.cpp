@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "T_OTime.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -36,6 +37,19 @@ QString FormatShutterTime(double value) {
 
 QString FormatCorrection(double value) {
     return std::fabs(value) > 0.00001 ? FormatFixed(value, 2) : QString();
+}
+
+QString FormatPictureTime(int seconds) {
+    if (seconds <= 0) return QString();
+    T_OTime time;
+    time.SetSecondsOfDay(seconds);
+    QString text;
+    if (time.GetSecond() != 0) {
+        time.FormatWithSeconds(text, 0, false);
+    } else {
+        time.Format(text, 0);
+    }
+    return text;
 }
 
 QString FormatIso(int value) {

@@ -15,7 +15,9 @@ QString FormatAperture(double value);         // "%0.1f", empty unless above 0
 QString FormatShutterTime(double value);  // "%0.4f" without trailing zeros and point, empty unless above 0
 QString FormatCorrection(double value);   // "%0.2f", empty when within 0.00001 of 0
 QString FormatIso(int value);             // "%d", empty below 1
-QString FormatPixelCount(int value);      // "%d" for 1 to 999999, else empty
+// Seconds of the day as hours and minutes, with the seconds when there are any; empty unless above 0.
+QString FormatPictureTime(int seconds);
+QString FormatPixelCount(int value);  // "%d" for 1 to 999999, else empty
 // Area in megapixels ("%0.3f" below 3, "%0.2f" below 10, "%0.1f" below 50, else "%0.0f"); empty unless
 // both sides are above 0.
 QString FormatMegaPixels(int width, int height);

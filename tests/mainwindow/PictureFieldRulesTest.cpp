@@ -34,7 +34,9 @@ TEST(PictureFieldFormats, TechnicalValues) {
         {FormatFocalLength(50), "50"},        {FormatIso(-1), ""},
         {FormatIso(51200), "51200"},          {FormatPixelCount(0), ""},
         {FormatPixelCount(-1), ""},           {FormatPixelCount(1000000), ""},
-        {FormatPixelCount(999999), "999999"},
+        {FormatPixelCount(999999), "999999"}, {FormatPictureTime(0), ""},
+        {FormatPictureTime(-1), ""},          {FormatPictureTime(52537), "14:35:37"},
+        {FormatPictureTime(52500), "14:35"},  {FormatPictureTime(60), "00:01"},
     };
     for (const Case& c : shutter) EXPECT_EQ(c.text, c.expected);
 }
