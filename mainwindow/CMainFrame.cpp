@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
+#include <utility>
 
 #include "CAppData.h"
 #include "CDiaAbout.h"
@@ -363,26 +364,17 @@ bool CMainFrame::RunBuiltInCommand(int id) {
         OnLook(id);
         return true;
     }
+    static constexpr std::pair<int, int> kNavigation[] = {{32777, UM_NAV_FIRST},  {32778, UM_NAV_LAST},
+                                                          {32772, UM_NAV_NEXT},   {32774, UM_NAV_PREVIOUS},
+                                                          {32773, UM_NAV_NEXT10}, {32775, UM_NAV_PREVIOUS10}};
+    for (const auto& [command, message] : kNavigation) {
+        if (command == id) {
+            SendUserMessage({message, kNavTargetPictureWindow, 0});
+            return true;
+        }
+    }
     QWidget* focus = QApplication::focusWidget();
     switch (id) {
-        case 32777:
-            SendUserMessage({UM_NAV_FIRST, kNavTargetPictureWindow, 0});
-            break;
-        case 32778:
-            SendUserMessage({UM_NAV_LAST, kNavTargetPictureWindow, 0});
-            break;
-        case 32772:
-            SendUserMessage({UM_NAV_NEXT, kNavTargetPictureWindow, 0});
-            break;
-        case 32774:
-            SendUserMessage({UM_NAV_PREVIOUS, kNavTargetPictureWindow, 0});
-            break;
-        case 32773:
-            SendUserMessage({UM_NAV_NEXT10, kNavTargetPictureWindow, 0});
-            break;
-        case 32775:
-            SendUserMessage({UM_NAV_PREVIOUS10, kNavTargetPictureWindow, 0});
-            break;
         case 32839:
         case 32840:
         case 32841:

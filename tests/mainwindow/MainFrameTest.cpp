@@ -277,6 +277,19 @@ TEST_F(MainFrameTest, ClosingWithNoWindowAsksNothing) {
     EXPECT_EQ(store.GetInt(QStringLiteral("Window Thumbs"), QStringLiteral("OpenAtStart"), -1), 0);
 }
 
+TEST_F(MainFrameTest, NavigationCommandsMoveThePictureWindow) {
+    RegisterAll();
+    frame->RunCommand(32771);
+    const std::pair<int, int> cases[] = {{32777, UM_NAV_FIRST},  {32778, UM_NAV_LAST},
+                                         {32772, UM_NAV_NEXT},   {32774, UM_NAV_PREVIOUS},
+                                         {32773, UM_NAV_NEXT10}, {32775, UM_NAV_PREVIOUS10}};
+    for (const auto& [command, message] : cases) {
+        journal.clear();
+        frame->RunCommand(command);
+        EXPECT_EQ(Received(WindowKind::Picture), std::vector<int>{message}) << command;
+    }
+}
+
 TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
     RegisterAll(1);
     // Closed targets: ignored, result 0.
