@@ -81,6 +81,15 @@ class FolderWindowTest : public ::testing::Test {
         while (query.Step()) numbers << query.ColumnText(0);
         return numbers.join(QLatin1Char(' '));
     }
+    // The slide-show dialog that a start opens: pictures change by themselves every few seconds.
+    static void AnswerSlideShowDialog(int seconds, bool repeat) {
+        test::WhenModal([seconds, repeat](CDialogBase& d) {
+            d.CheckDlgButton(1586, true);
+            d.SetDlgItemText(1450, QString::number(seconds));
+            d.CheckDlgButton(1674, repeat);
+            d.Item<QAbstractButton>(IDOK)->click();
+        });
+    }
     static void Mark(CFormFolder& form, std::initializer_list<int> rows) {
         form.GetList()->clearSelection();
         for (int row : rows) form.GetList()->topLevelItem(row)->setSelected(true);
@@ -270,12 +279,7 @@ TEST_F(FolderWindowTest, SlideShowStepsOnItsTimer) {
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
     Mark(form, {3});
-    test::WhenModal([](CDialogBase& d) {
-        d.CheckDlgButton(1586, true);
-        d.SetDlgItemText(1450, QStringLiteral("3"));
-        d.CheckDlgButton(1674, true);
-        d.Item<QAbstractButton>(IDOK)->click();
-    });
+    AnswerSlideShowDialog(3, true);
     Click(form, 1661);  // "Start"
     ASSERT_TRUE(form.IsSlideShowRunning());
     EXPECT_EQ(form.SlideShowInterval(), 3000);
@@ -293,12 +297,7 @@ TEST_F(FolderWindowTest, SlideShowWithoutRepeatStopsAfterTheLastPicture) {
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
     Mark(form, {3});
-    test::WhenModal([](CDialogBase& d) {
-        d.CheckDlgButton(1586, true);
-        d.SetDlgItemText(1450, QStringLiteral("2"));
-        d.CheckDlgButton(1674, false);
-        d.Item<QAbstractButton>(IDOK)->click();
-    });
+    AnswerSlideShowDialog(2, false);
     form.OnStartSlideShow();
     form.OnSlideShowTimer();
     EXPECT_TRUE(form.IsSlideShowRunning());
