@@ -20,7 +20,8 @@ void CLogFile::Clear() {
 QString CLogFile::FormatStamp(const QDateTime& time) {
     const QDate d = time.date();
     const QTime t = time.time();
-    return FormatC("%02d.%02d.%04d %02d:%02d:%02d", d.day(), d.month(), d.year(), t.hour(), t.minute(), t.second());
+    return FormatC("%02d.%02d.%04d %02d:%02d:%02d", d.day(), d.month(), d.year(), t.hour(), t.minute(),
+                   t.second());
 }
 
 void CLogFile::Log(const QString& text) {

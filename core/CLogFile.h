@@ -7,7 +7,7 @@ namespace zv {
 // The program's diagnostic log "logfile.txt": emptied at every start, one time-stamped entry per line,
 // opened and closed for every entry so that nothing is lost in a crash.
 class CLogFile {
-public:
+  public:
     static CLogFile& GetInstance();
 
     void SetPath(const QString& path) { m_path = path; }
@@ -25,7 +25,7 @@ public:
     // The entry's time stamp, "%02d.%02d.%04d %02d:%02d:%02d".
     static QString FormatStamp(const QDateTime& time);
 
-private:
+  private:
     CLogFile() = default;
 
     QString m_path;

@@ -4,6 +4,8 @@ namespace zv {
 
 CMainFrameHub* CMainFrameHub::s_current = nullptr;
 
-CMainFrameHub* CMainFrameHub::Current() { return s_current; }
+CMainFrameHub* CMainFrameHub::Current() {
+    return s_current;
+}
 
 }  // namespace zv

@@ -16,7 +16,7 @@ struct CUserMessage {
 // What windows of lower subsystems may ask of the main frame: they never call each other, they send or
 // post user messages here. The main frame implements it; tests install a recording fake.
 class CMainFrameHub {
-public:
+  public:
     virtual ~CMainFrameHub() = default;
 
     // Delivers at once and returns the receiver's result (0 when no window handles it).
@@ -29,14 +29,14 @@ public:
     // The hub in use, or null when no main frame exists (dialogs then send nothing).
     static CMainFrameHub* Current();
 
-protected:
+  protected:
     friend class CMainFrameHubScope;
     static CMainFrameHub* s_current;
 };
 
 // Makes hub the current one for the lifetime of the object (the main frame, or a test's fake).
 class CMainFrameHubScope {
-public:
+  public:
     explicit CMainFrameHubScope(CMainFrameHub* hub) : m_previous(CMainFrameHub::s_current) {
         CMainFrameHub::s_current = hub;
     }
@@ -44,7 +44,7 @@ public:
     CMainFrameHubScope(const CMainFrameHubScope&) = delete;
     CMainFrameHubScope& operator=(const CMainFrameHubScope&) = delete;
 
-private:
+  private:
     CMainFrameHub* m_previous;
 };
 

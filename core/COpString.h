@@ -4,7 +4,7 @@
 namespace zv {
 
 class COpString {
-public:
+  public:
     // Removes CR and LF characters from the end of text, one at a time.
     static void RemoveTrailingCrLf(QString& text);
 };

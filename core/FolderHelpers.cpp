@@ -39,7 +39,9 @@ int FolderHasEntries(QString& folder) {
     RemoveTrailingSeparators(folder);
     const QDir dir(folder);
     if (!dir.exists()) return 0;
-    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty() ? 0 : -1;
+    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty()
+               ? 0
+               : -1;
 }
 
 bool FileExists(const QString& path) {
@@ -48,6 +50,8 @@ bool FileExists(const QString& path) {
     return file.open(QIODevice::ReadOnly);
 }
 
-bool FileExistsCopy(const QString& path) { return FileExists(path); }
+bool FileExistsCopy(const QString& path) {
+    return FileExists(path);
+}
 
 }  // namespace zv

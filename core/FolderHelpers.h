@@ -6,9 +6,9 @@ namespace zv {
 // Results of CheckFolderPath.
 enum FolderCheck : int {
     kFolderExists = 0,
-    kFolderNoDrive = 1,   // empty path, a relative path, or its top-level folder (the "drive") is missing
-    kFolderInvalid = 2,   // holds a character not allowed in portable names (? < > " | *) or "\\"
-    kFolderMissing = 3,   // the top-level folder exists, the folder does not
+    kFolderNoDrive = 1,  // empty path, a relative path, or its top-level folder (the "drive") is missing
+    kFolderInvalid = 2,  // holds a character not allowed in portable names (? < > " | *) or "\\"
+    kFolderMissing = 3,  // the top-level folder exists, the folder does not
 };
 
 // Creates every missing level of path; true when the whole path exists as a folder afterwards.

@@ -5,7 +5,9 @@
 
 namespace zv {
 
-SystemInfo::SystemInfo() { DetectSystemVersion(); }
+SystemInfo::SystemInfo() {
+    DetectSystemVersion();
+}
 
 bool SystemInfo::DetectSystemVersion() {
     m_name = QSysInfo::prettyProductName();
@@ -14,7 +16,8 @@ bool SystemInfo::DetectSystemVersion() {
     const QStringList parts = m_build.split(QLatin1Char('.'));
     m_major = parts.value(0).toInt();
     m_minor = parts.value(1).toInt();
-    m_servicePack = QStringLiteral("Qt %1 (Build %2)\n").arg(QString::fromLatin1(qVersion()), QSysInfo::buildAbi());
+    m_servicePack =
+        QStringLiteral("Qt %1 (Build %2)\n").arg(QString::fromLatin1(qVersion()), QSysInfo::buildAbi());
     m_is64Bit = QSysInfo::currentCpuArchitecture().contains(QLatin1String("64"));
     return !m_name.isEmpty();
 }
@@ -26,6 +29,8 @@ QString SystemInfo::Description() const {
            (m_is64Bit ? QStringLiteral(" 64bit Platform ") : QStringLiteral(" 32bit Platform "));
 }
 
-QString GetWindowsDescription() { return SystemInfo().Description(); }
+QString GetWindowsDescription() {
+    return SystemInfo().Description();
+}
 
 }  // namespace zv

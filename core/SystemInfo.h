@@ -5,14 +5,14 @@ namespace zv {
 
 // Names the system the program runs on, for the start-up log line.
 class SystemInfo {
-public:
+  public:
     SystemInfo();
     virtual ~SystemInfo() = default;
 
     bool DetectSystemVersion();
     QString Description() const;
 
-private:
+  private:
     QString m_name = QStringLiteral("Unknown system");
     QString m_platform = QStringLiteral("Unknown");
     int m_major = 0;

@@ -14,7 +14,9 @@ ConnectionMap& ThreadConnections() {
     return connections;
 }
 
-QString KeyFor(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+QString KeyFor(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
 }  // namespace
 
@@ -30,8 +32,12 @@ std::shared_ptr<CSqliteDatabase> CConnectionRegistry::ForPath(const QString& pat
     return db;
 }
 
-void CConnectionRegistry::Close(const QString& path) { ThreadConnections().erase(KeyFor(path)); }
+void CConnectionRegistry::Close(const QString& path) {
+    ThreadConnections().erase(KeyFor(path));
+}
 
-void CConnectionRegistry::CloseAll() { ThreadConnections().clear(); }
+void CConnectionRegistry::CloseAll() {
+    ThreadConnections().clear();
+}
 
 }  // namespace zv

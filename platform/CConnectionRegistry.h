@@ -9,7 +9,7 @@ namespace zv {
 // One connection per thread and database path, opened on first use and shared by every record object
 // of that thread. Connections stay open until closed here.
 class CConnectionRegistry {
-public:
+  public:
     // The thread's connection to path; opens it (file must exist, be a writable database) on first use.
     static std::shared_ptr<CSqliteDatabase> ForPath(const QString& path);
     // Closes the thread's connection to path (before a file is replaced, copied or deleted).

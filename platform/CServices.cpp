@@ -13,7 +13,7 @@ namespace zv {
 namespace {
 
 class CQtMessageBoxService final : public CMessageBoxService {
-public:
+  public:
     int Show(QWidget* parent, const QString& text, const QString& caption, unsigned type) override {
         QMessageBox box(parent);
         box.setWindowTitle(caption);
@@ -42,7 +42,8 @@ public:
         std::vector<Button> buttons;
         switch (type & MB_TYPEMASK) {
             case MB_OKCANCEL:
-                buttons = {{"OK", IDOK, QMessageBox::AcceptRole}, {"Abbrechen", IDCANCEL, QMessageBox::RejectRole}};
+                buttons = {{"OK", IDOK, QMessageBox::AcceptRole},
+                           {"Abbrechen", IDCANCEL, QMessageBox::RejectRole}};
                 break;
             case MB_ABORTRETRYIGNORE:
                 buttons = {{"Abbrechen", IDABORT, QMessageBox::RejectRole},
@@ -84,7 +85,7 @@ public:
 };
 
 class CQtFileDialogService final : public CFileDialogService {
-public:
+  public:
     QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
@@ -103,7 +104,7 @@ public:
 };
 
 class CDesktopLauncher final : public CLauncher {
-public:
+  public:
     bool OpenDocument(const QString& pathOrUrl) override {
         const QUrl url = QUrl::fromUserInput(pathOrUrl);
         return url.isValid() && QDesktopServices::openUrl(url);
@@ -123,9 +124,15 @@ CMessageBoxService* CServices::s_messageBoxes = &g_qtMessageBoxes;
 CFileDialogService* CServices::s_fileDialogs = &g_qtFileDialogs;
 CLauncher* CServices::s_launcher = &g_desktopLauncher;
 
-CMessageBoxService& CServices::MessageBoxes() { return *s_messageBoxes; }
-CFileDialogService& CServices::FileDialogs() { return *s_fileDialogs; }
-CLauncher& CServices::Launcher() { return *s_launcher; }
+CMessageBoxService& CServices::MessageBoxes() {
+    return *s_messageBoxes;
+}
+CFileDialogService& CServices::FileDialogs() {
+    return *s_fileDialogs;
+}
+CLauncher& CServices::Launcher() {
+    return *s_launcher;
+}
 
 CServicesOverride::CServicesOverride(CMessageBoxService* messageBoxes, CFileDialogService* fileDialogs,
                                      CLauncher* launcher)

@@ -10,7 +10,7 @@ namespace zv {
 // Modal questions go through these services so that tests can script the answers and read what was shown.
 
 class CMessageBoxService {
-public:
+  public:
     virtual ~CMessageBoxService() = default;
     // A standard box: type holds the MB_ flags; returns the ID answer code.
     virtual int Show(QWidget* parent, const QString& text, const QString& caption, unsigned type) = 0;
@@ -25,7 +25,7 @@ public:
 };
 
 class CFileDialogService {
-public:
+  public:
     virtual ~CFileDialogService() = default;
     // Filters in Qt's form ("Bilder (*.jpg *.tif);;Alle Dateien (*)"). An empty result means cancelled.
     virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
@@ -39,7 +39,7 @@ public:
 
 // Opens documents and addresses, and starts programs (the shell's "open", Explorer, the image program).
 class CLauncher {
-public:
+  public:
     virtual ~CLauncher() = default;
     virtual bool OpenDocument(const QString& pathOrUrl) = 0;
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
@@ -48,12 +48,12 @@ public:
 // The one place where the program finds these services. The program runs with the real ones; a test
 // installs fakes for its duration with CServicesOverride.
 class CServices {
-public:
+  public:
     static CMessageBoxService& MessageBoxes();
     static CFileDialogService& FileDialogs();
     static CLauncher& Launcher();
 
-private:
+  private:
     friend class CServicesOverride;
     static CMessageBoxService* s_messageBoxes;
     static CFileDialogService* s_fileDialogs;
@@ -62,13 +62,13 @@ private:
 
 // Installs the given services (null keeps the current one) and puts the previous ones back when destroyed.
 class CServicesOverride {
-public:
+  public:
     CServicesOverride(CMessageBoxService* messageBoxes, CFileDialogService* fileDialogs, CLauncher* launcher);
     ~CServicesOverride();
     CServicesOverride(const CServicesOverride&) = delete;
     CServicesOverride& operator=(const CServicesOverride&) = delete;
 
-private:
+  private:
     CMessageBoxService* m_messageBoxes;
     CFileDialogService* m_fileDialogs;
     CLauncher* m_launcher;

@@ -35,7 +35,8 @@ CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode) : m_path(pa
     }
     try {
         if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(m_db, "main") == 1) {
-            throw CDbException(SQLITE_READONLY, QStringLiteral("Die Datenbank '%1' ist schreibgeschützt.").arg(path));
+            throw CDbException(SQLITE_READONLY,
+                               QStringLiteral("Die Datenbank '%1' ist schreibgeschützt.").arg(path));
         }
         sqlite3_busy_timeout(m_db, 5000);
         RegisterCaseFolding(m_db);
@@ -67,18 +68,26 @@ void CSqliteDatabase::Exec(const QString& sql) {
     }
 }
 
-CSqliteStatement CSqliteDatabase::Prepare(const QString& sql) const { return CSqliteStatement(m_db, sql); }
+CSqliteStatement CSqliteDatabase::Prepare(const QString& sql) const {
+    return CSqliteStatement(m_db, sql);
+}
 
 QVariant CSqliteDatabase::QueryValue(const QString& sql) const {
     CSqliteStatement stmt(m_db, sql);
     return stmt.Step() ? stmt.ColumnValue(0) : QVariant();
 }
 
-qint64 CSqliteDatabase::LastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
+qint64 CSqliteDatabase::LastInsertRowId() const {
+    return sqlite3_last_insert_rowid(m_db);
+}
 
-int CSqliteDatabase::Changes() const { return sqlite3_changes(m_db); }
+int CSqliteDatabase::Changes() const {
+    return sqlite3_changes(m_db);
+}
 
-bool CSqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+bool CSqliteDatabase::InTransaction() const {
+    return sqlite3_get_autocommit(m_db) == 0;
+}
 
 bool CSqliteDatabase::TableExists(const QString& table) const {
     CSqliteStatement stmt(m_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"));

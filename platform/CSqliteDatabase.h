@@ -10,7 +10,7 @@ namespace zv {
 // One SQLite connection, closed when destroyed. Every connection gets the case-folding collation
 // "ZVNOCASE" and a LIKE that ignores case for all letters.
 class CSqliteDatabase {
-public:
+  public:
     enum class OpenMode {
         ReadWrite,        // the file must exist, be a database and be writable
         ReadWriteCreate,  // as ReadWrite, but an absent file is created
@@ -36,14 +36,14 @@ public:
     bool InTransaction() const;
     bool TableExists(const QString& table) const;
 
-private:
+  private:
     sqlite3* m_db = nullptr;
     QString m_path;
 };
 
 // Begins a transaction (or a savepoint inside one) and rolls it back when destroyed uncommitted.
 class CSqliteTransaction {
-public:
+  public:
     explicit CSqliteTransaction(CSqliteDatabase& db);
     ~CSqliteTransaction();
     CSqliteTransaction(const CSqliteTransaction&) = delete;
@@ -52,7 +52,7 @@ public:
     void Commit();
     void Rollback();
 
-private:
+  private:
     CSqliteDatabase& m_db;
     QString m_savepoint;
     bool m_open = true;

@@ -74,8 +74,12 @@ bool CStringTable::Parse(const QString& content, QHash<int, QString>* table, int
     return true;
 }
 
-QString CStringTable::Get(int id) { return Table().value(id); }
+QString CStringTable::Get(int id) {
+    return Table().value(id);
+}
 
-bool CStringTable::Contains(int id) { return Table().contains(id); }
+bool CStringTable::Contains(int id) {
+    return Table().contains(id);
+}
 
 }  // namespace zv

@@ -7,7 +7,7 @@ namespace zv {
 // The string table: id -> German text, read from the resource files ":/strings/*.txt"
 // (one "id<TAB>text" per line, "\n", "\r", "\t" and "\\" as escapes, "#" starts a comment line).
 class CStringTable {
-public:
+  public:
     // The text of id; an empty text when the table has none.
     static QString Get(int id);
     static bool Contains(int id);
@@ -16,6 +16,8 @@ public:
 };
 
 // The system's way of naming a text by its id.
-inline QString LoadString(int id) { return CStringTable::Get(id); }
+inline QString LoadString(int id) {
+    return CStringTable::Get(id);
+}
 
 }  // namespace zv

@@ -95,7 +95,8 @@ void LikeCallback(sqlite3_context* context, int argc, sqlite3_value** argv) {
         }
         escape = e[0];
     }
-    sqlite3_result_int(context, LikeMatch(QString::fromUtf8(pattern), QString::fromUtf8(text), escape) ? 1 : 0);
+    sqlite3_result_int(context,
+                       LikeMatch(QString::fromUtf8(pattern), QString::fromUtf8(text), escape) ? 1 : 0);
 }
 
 }  // namespace

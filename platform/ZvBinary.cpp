@@ -93,6 +93,8 @@ QColor ColorFromColorRef(ColorRef color) {
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-ColorRef ColorRefFromColor(const QColor& color) { return MakeColorRef(color.red(), color.green(), color.blue()); }
+ColorRef ColorRefFromColor(const QColor& color) {
+    return MakeColorRef(color.red(), color.green(), color.blue());
+}
 
 }  // namespace zv

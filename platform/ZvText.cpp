@@ -1,10 +1,10 @@
 #include "ZvText.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 #include <QFile>
 #include <QStringDecoder>
@@ -26,13 +26,13 @@ locale_t CLocale() {
 
 // Switches the calling thread to the C locale for the lifetime of the object.
 class CScopedCLocale {
-public:
+  public:
     CScopedCLocale() : m_previous(uselocale(CLocale())) {}
     ~CScopedCLocale() { uselocale(m_previous); }
     CScopedCLocale(const CScopedCLocale&) = delete;
     CScopedCLocale& operator=(const CScopedCLocale&) = delete;
 
-private:
+  private:
     locale_t m_previous;
 };
 
@@ -113,9 +113,13 @@ QString FormatC(const char* format, ...) {
     return QString::fromUtf8(buffer);
 }
 
-QString FormatFixed(double value, int decimals) { return FormatC("%0.*f", decimals, value); }
+QString FormatFixed(double value, int decimals) {
+    return FormatC("%0.*f", decimals, value);
+}
 
-int AtoI(const QString& text) { return static_cast<int>(AtoI64(text)); }
+int AtoI(const QString& text) {
+    return static_cast<int>(AtoI64(text));
+}
 
 qint64 AtoI64(const QString& text) {
     const QByteArray bytes = text.toUtf8();

@@ -64,7 +64,9 @@ bool CDialogBase::Create() {
     return true;
 }
 
-void CDialogBase::EndDialog(int result) { done(result); }
+void CDialogBase::EndDialog(int result) {
+    done(result);
+}
 
 QWidget* CDialogBase::GetDlgItem(int id) const {
     const_cast<CDialogBase*>(this)->EnsureBuilt();
@@ -109,7 +111,9 @@ int CDialogBase::GetDlgItemInt(int id, bool* ok) const {
     return good ? value : 0;
 }
 
-void CDialogBase::SetDlgItemInt(int id, int value) { SetDlgItemText(id, QString::number(value)); }
+void CDialogBase::SetDlgItemInt(int id, int value) {
+    SetDlgItemText(id, QString::number(value));
+}
 
 bool CDialogBase::IsDlgButtonChecked(int id) const {
     auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
@@ -153,8 +157,12 @@ void CDialogBase::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CDialogBase::reject() { OnCancel(); }
+void CDialogBase::reject() {
+    OnCancel();
+}
 
-void CDialogBase::accept() { OnOK(); }
+void CDialogBase::accept() {
+    OnOK();
+}
 
 }  // namespace zv

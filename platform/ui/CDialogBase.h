@@ -12,7 +12,7 @@ namespace zv {
 // every other push button calls OnCommand with its id; Esc calls OnCancel, F1 calls OnHelpKey.
 class CDialogBase : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CDialogBase(const QString& templateName, QWidget* parent = nullptr);
     explicit CDialogBase(const CDialogTemplate& tmpl, QWidget* parent = nullptr);
 
@@ -46,7 +46,7 @@ public:
     void reject() override;
     void accept() override;
 
-protected:
+  protected:
     virtual bool OnInitDialog() { return true; }
     virtual void OnOK() { EndDialog(1); }
     virtual void OnCancel() { EndDialog(2); }
@@ -57,7 +57,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void EnsureBuilt();
 
     CDialogTemplate m_template;

@@ -6,7 +6,6 @@
 #include <QDateTimeEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QTreeWidget>
 
@@ -54,8 +54,10 @@ QRect CDialogBuilder::ToPixels(const QRect& dialogUnits, const QSize& baseUnits)
 namespace {
 
 Qt::Alignment TextAlignment(const CControlTemplate& c) {
-    if (c.kind == QLatin1String("CTEXT") || c.Has(QStringLiteral("CENTER"))) return Qt::AlignHCenter | Qt::AlignTop;
-    if (c.kind == QLatin1String("RTEXT") || c.Has(QStringLiteral("RIGHT"))) return Qt::AlignRight | Qt::AlignTop;
+    if (c.kind == QLatin1String("CTEXT") || c.Has(QStringLiteral("CENTER")))
+        return Qt::AlignHCenter | Qt::AlignTop;
+    if (c.kind == QLatin1String("RTEXT") || c.Has(QStringLiteral("RIGHT")))
+        return Qt::AlignRight | Qt::AlignTop;
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
@@ -90,7 +92,8 @@ QWidget* MakeStandard(const CControlTemplate& c, QWidget* parent) {
     }
     if (k == QLatin1String("FRAME")) {
         auto* frame = new QFrame(parent);
-        frame->setFrameStyle(c.Has(QStringLiteral("SUNKEN")) ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+        frame->setFrameStyle(c.Has(QStringLiteral("SUNKEN")) ? (QFrame::Panel | QFrame::Sunken)
+                                                             : QFrame::NoFrame);
         return frame;
     }
     if (k == QLatin1String("EDITTEXT")) {
@@ -98,7 +101,8 @@ QWidget* MakeStandard(const CControlTemplate& c, QWidget* parent) {
         edit->setReadOnly(c.Has(QStringLiteral("READONLY")));
         if (c.Has(QStringLiteral("PASSWORD"))) edit->setEchoMode(QLineEdit::Password);
         if (c.Has(QStringLiteral("NUMBER"))) {
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         }
         if (c.Has(QStringLiteral("RIGHT"))) edit->setAlignment(Qt::AlignRight);
         if (c.Has(QStringLiteral("CENTER"))) edit->setAlignment(Qt::AlignHCenter);
@@ -127,7 +131,7 @@ QWidget* MakeStandard(const CControlTemplate& c, QWidget* parent) {
         list->setUniformRowHeights(true);
         list->setAllColumnsShowFocus(true);
         list->setSelectionMode(c.Has(QStringLiteral("SINGLESEL")) ? QAbstractItemView::SingleSelection
-                                                                   : QAbstractItemView::ExtendedSelection);
+                                                                  : QAbstractItemView::ExtendedSelection);
         list->setHeaderHidden(c.Has(QStringLiteral("NOHEADER")));
         return list;
     }

@@ -13,18 +13,18 @@ namespace zv {
 
 // Widgets made from a template, found by control id (the first control of an id wins; -1 is not kept).
 class CControlMap {
-public:
+  public:
     QWidget* Find(int id) const { return m_controls.value(id, nullptr); }
     void Insert(int id, QWidget* widget);
     const QHash<int, QWidget*>& All() const { return m_controls; }
 
-private:
+  private:
     QHash<int, QWidget*> m_controls;
 };
 
 // Turns a dialog template into Qt widgets placed at the pixel positions that its dialog units give.
 class CDialogBuilder {
-public:
+  public:
     // Makes a control the builder does not know (owner-drawn buttons, custom classes); null falls back to
     // the builder's own widget for the kind.
     using CustomFactory = std::function<QWidget*(const CControlTemplate&, QWidget* parent)>;
@@ -39,7 +39,8 @@ public:
     static QRect ToPixels(const QRect& dialogUnits, const QSize& baseUnits);
 
     // Builds every control of tmpl as a child of host, sets host's font and size, and returns the map.
-    static CControlMap Build(const CDialogTemplate& tmpl, QWidget* host, const CustomFactory& custom = nullptr);
+    static CControlMap Build(const CDialogTemplate& tmpl, QWidget* host,
+                             const CustomFactory& custom = nullptr);
 };
 
 }  // namespace zv

@@ -50,11 +50,8 @@ int ToInt(const QString& text, bool* ok) {
 }
 
 [[noreturn]] void Malformed(const QString& name, int lineNumber, const QString& line) {
-    throw std::runtime_error(QStringLiteral("Dialog template %1, line %2: %3")
-                                 .arg(name)
-                                 .arg(lineNumber)
-                                 .arg(line)
-                                 .toStdString());
+    throw std::runtime_error(
+        QStringLiteral("Dialog template %1, line %2: %3").arg(name).arg(lineNumber).arg(line).toStdString());
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace zv {
 // One control of a dialog template, positions and sizes in dialog units.
 struct CControlTemplate {
     QString kind;  // PUSHBUTTON, DEFPUSHBUTTON, CHECKBOX, RADIOBUTTON, GROUPBOX, LTEXT, CTEXT, RTEXT, FRAME,
-                   // EDITTEXT, MULTIEDIT, COMBOBOX, DROPLIST, LISTBOX, CHECKLISTBOX, LISTVIEW, TREEVIEW, SPIN,
-                   // PROGRESS, DATETIME, SLIDER, ICON, CUSTOM
+                   // EDITTEXT, MULTIEDIT, COMBOBOX, DROPLIST, LISTBOX, CHECKLISTBOX, LISTVIEW, TREEVIEW,
+                   // SPIN, PROGRESS, DATETIME, SLIDER, ICON, CUSTOM
     int id = -1;
     QString text;
     int x = 0;

@@ -24,7 +24,8 @@ int CScriptedMessageBoxes::Show(QWidget*, const QString& text, const QString& ca
     return IDOK;
 }
 
-std::optional<int> CScriptedMessageBoxes::Intercept(const QString& kind, const QString& text, const QString& caption) {
+std::optional<int> CScriptedMessageBoxes::Intercept(const QString& kind, const QString& text,
+                                                    const QString& caption) {
     m_shown.push_back({kind, text, caption, 0});
     if (m_answers.empty()) return std::nullopt;
     const int answer = m_answers.front();

@@ -11,7 +11,7 @@ namespace zv::test {
 // Answers message boxes from a queue and records every box asked for. With an empty queue a standard
 // box answers its first button (OK or Ja) and a program box is not intercepted.
 class CScriptedMessageBoxes : public CMessageBoxService {
-public:
+  public:
     struct Shown {
         QString kind;  // "MessageBox" for standard boxes, else the box class
         QString text;
@@ -27,14 +27,14 @@ public:
     int Show(QWidget* parent, const QString& text, const QString& caption, unsigned type) override;
     std::optional<int> Intercept(const QString& kind, const QString& text, const QString& caption) override;
 
-private:
+  private:
     std::deque<int> m_answers;
     std::vector<Shown> m_shown;
 };
 
 // Answers file and folder questions from a queue (an empty text means cancelled) and records them.
 class CScriptedFileDialogs : public CFileDialogService {
-public:
+  public:
     struct Asked {
         QString kind;  // "open", "openMany", "save", "folder"
         QString caption;
@@ -46,13 +46,15 @@ public:
     void AnswerMany(const QStringList& paths) { m_answers.push_back(paths); }
     const std::vector<Asked>& AskedDialogs() const { return m_asked; }
 
-    QString GetOpenFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
+    QString GetOpenFileName(QWidget*, const QString& caption, const QString& folder,
+                            const QString& filter) override;
     QStringList GetOpenFileNames(QWidget*, const QString& caption, const QString& folder,
                                  const QString& filter) override;
-    QString GetSaveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override;
+    QString GetSaveFileName(QWidget*, const QString& caption, const QString& folder,
+                            const QString& filter) override;
     QString GetExistingDirectory(QWidget*, const QString& caption, const QString& folder) override;
 
-private:
+  private:
     QStringList Next();
 
     std::deque<QStringList> m_answers;
@@ -61,9 +63,9 @@ private:
 
 // Records what would have been opened or started, and answers with a set result.
 class CRecordingLauncher : public CLauncher {
-public:
+  public:
     struct Call {
-        QString program;  // empty for OpenDocument
+        QString program;        // empty for OpenDocument
         QStringList arguments;  // the document for OpenDocument
     };
 
@@ -73,21 +75,21 @@ public:
     bool OpenDocument(const QString& pathOrUrl) override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
 
-private:
+  private:
     bool m_result = true;
     std::vector<Call> m_calls;
 };
 
 // Installs all three fakes for the lifetime of the object.
 class CScriptedServices {
-public:
+  public:
     CScriptedServices() : m_override(&messageBoxes, &fileDialogs, &launcher) {}
 
     CScriptedMessageBoxes messageBoxes;
     CScriptedFileDialogs fileDialogs;
     CRecordingLauncher launcher;
 
-private:
+  private:
     CServicesOverride m_override;
 };
 

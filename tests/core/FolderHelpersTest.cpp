@@ -24,7 +24,8 @@ TEST(FolderHelpers, CheckFolderPathClassifiesPaths) {
         {home + QStringLiteral("/a*b"), kFolderInvalid, home + QStringLiteral("/a*b")},
         {home + QStringLiteral("/wer?"), kFolderInvalid, home + QStringLiteral("/wer?")},
         {home + QStringLiteral("/missing"), kFolderMissing, home + QStringLiteral("/missing")},
-        {QStringLiteral("/no-such-top-level-zv/x"), kFolderNoDrive, QStringLiteral("/no-such-top-level-zv/x")},
+        {QStringLiteral("/no-such-top-level-zv/x"), kFolderNoDrive,
+         QStringLiteral("/no-such-top-level-zv/x")},
         {QStringLiteral("/"), kFolderExists, QStringLiteral("/")},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@ namespace zv {
 namespace {
 
 class LogFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_path = test::TestHome() + QStringLiteral("/logfile.txt");
         CLogFile::GetInstance().SetPath(m_path);
@@ -43,9 +43,9 @@ TEST_F(LogFileTest, ClearEmptiesAndLogAppendsStampedLines) {
     log.Log(QStringLiteral("Start"));
     log.Log(QStringLiteral("Settings:\nA=1"));
     const QString content = QString::fromUtf8(test::ReadFile(m_path));
-    const QRegularExpression pattern(QStringLiteral(
-        "^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\tStart\\r\\n"
-        "\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\tSettings:\\nA=1\\r\\n$"));
+    const QRegularExpression pattern(
+        QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\tStart\\r\\n"
+                       "\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\tSettings:\\nA=1\\r\\n$"));
     EXPECT_TRUE(pattern.match(content).hasMatch()) << content.toStdString();
 }
 

@@ -10,7 +10,8 @@ TEST(StringHelpers, RemoveTrailingCrLfKeepsInnerLineBreaks) {
         const char* in;
         const char* out;
     };
-    const Case cases[] = {{"abc\r\n\r\n", "abc"}, {"a\r\nb", "a\r\nb"}, {"\n\r", ""}, {"", ""}, {"x\n \n", "x\n "}};
+    const Case cases[] = {
+        {"abc\r\n\r\n", "abc"}, {"a\r\nb", "a\r\nb"}, {"\n\r", ""}, {"", ""}, {"x\n \n", "x\n "}};
     for (const Case& c : cases) {
         QString text = QString::fromUtf8(c.in);
         COpString::RemoveTrailingCrLf(text);
@@ -23,9 +24,9 @@ TEST(StringHelpers, NumericTextAllowsOnePointAndALeadingMinus) {
         const char* text;
         bool numeric;
     };
-    const Case cases[] = {{"12.5", true}, {"-3", true},  {"-7.5", true}, {"46", true},  {"", true},
+    const Case cases[] = {{"12.5", true}, {"-3", true},     {"-7.5", true}, {"46", true},   {"", true},
                           {"1-2", false}, {"1.2.3", false}, {"--1", false}, {"1,5", false}, {"7,5", false},
-                          {"-", false},   {".", false},  {" 1", false},  {"1e5", false}};
+                          {"-", false},   {".", false},     {" 1", false},  {"1e5", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsNumericText(QString::fromUtf8(c.text)), c.numeric) << c.text;
     }
@@ -37,8 +38,9 @@ TEST(StringHelpers, TrimBlanksTrimsSpacesAndTestsForAnInteger) {
         const char* out;
         bool integer;
     };
-    const Case cases[] = {{"  42 ", "42", true}, {"-", "-", false},  {" -7", "-7", true}, {"4-2", "4-2", false},
-                          {"", "", true},        {"\t5", "\t5", false}, {"   ", "", true},  {"1.5", "1.5", false}};
+    const Case cases[] = {{"  42 ", "42", true}, {"-", "-", false},    {" -7", "-7", true},
+                          {"4-2", "4-2", false}, {"", "", true},       {"\t5", "\t5", false},
+                          {"   ", "", true},     {"1.5", "1.5", false}};
     for (const Case& c : cases) {
         QString text = QString::fromUtf8(c.in);
         EXPECT_EQ(TrimBlanks(text), c.integer) << c.in;

@@ -9,8 +9,8 @@ namespace {
 
 TEST(SystemInfo, DescriptionKeepsTheLogLineShape) {
     const QString text = GetWindowsDescription();
-    const QRegularExpression shape(
-        QStringLiteral("^.+ \\(\\S+ V\\d+\\.\\d+ Build \\(.*\\)\\) .* \\(Build .*\\)\\n (64|32)bit Platform $"));
+    const QRegularExpression shape(QStringLiteral(
+        "^.+ \\(\\S+ V\\d+\\.\\d+ Build \\(.*\\)\\) .* \\(Build .*\\)\\n (64|32)bit Platform $"));
     EXPECT_TRUE(shape.match(text).hasMatch()) << text.toStdString();
 }
 

@@ -16,8 +16,8 @@ struct CompareCase {
 
 TEST(CaseFolding, ComparesWithoutCaseForAllLetters) {
     const CompareCase cases[] = {
-        {"Äpfel", "äpfel", 0},  {"ÖL", "öl", 0},        {"Über", "über", 0},   {"ABC", "abc", 0},
-        {"a", "b", -1},         {"apfel", "Äpfel", -1}, {"Äpfel", "Birne", -1}, {"zebra", "Äpfel", 1},
+        {"Äpfel", "äpfel", 0},    {"ÖL", "öl", 0},        {"Über", "über", 0},    {"ABC", "abc", 0},
+        {"a", "b", -1},           {"apfel", "Äpfel", -1}, {"Äpfel", "Birne", -1}, {"zebra", "Äpfel", 1},
         {"Straße", "STRASSE", 1}, {"", "a", -1},
     };
     for (const CompareCase& c : cases) {
@@ -35,13 +35,20 @@ TEST(CaseFolding, LikeMatchesPatternsIgnoringCase) {
         bool matches;
     };
     const Case cases[] = {
-        {"%ÄRGER%", "großer ärger heute", true}, {"m_ller", "Müller", true}, {"m_ller", "Mueller", false},
-        {"%", "", true},                         {"a%b", "ab", true},         {"a%b", "abc", false},
-        {"50\\%", "50%", true},                  {"50\\%", "500", false},     {"x\\_y", "x_y", true},
+        {"%ÄRGER%", "großer ärger heute", true},
+        {"m_ller", "Müller", true},
+        {"m_ller", "Mueller", false},
+        {"%", "", true},
+        {"a%b", "ab", true},
+        {"a%b", "abc", false},
+        {"50\\%", "50%", true},
+        {"50\\%", "500", false},
+        {"x\\_y", "x_y", true},
         {"x\\_y", "xzy", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LikeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text), QLatin1Char('\\')), c.matches)
+        EXPECT_EQ(LikeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text), QLatin1Char('\\')),
+                  c.matches)
             << c.pattern << " ~ " << c.text;
     }
 }
@@ -53,10 +60,12 @@ TEST(CaseFolding, JetPatternsBecomeEscapedSqlPatterns) {
 }
 
 TEST(CaseFolding, CollationAndLikeWorkInsideSqlite) {
-    CSqliteDatabase db(test::TestHome() + QStringLiteral("/fold.db"), CSqliteDatabase::OpenMode::ReadWriteCreate);
-    db.Exec(QStringLiteral("CREATE TABLE t (name TEXT COLLATE ZVNOCASE);"
-                           "CREATE UNIQUE INDEX KeyName ON t(name);"
-                           "INSERT INTO t VALUES ('Zebra'), ('Äpfel'), ('apfel'), ('Birne');"));
+    CSqliteDatabase db(test::TestHome() + QStringLiteral("/fold.db"),
+                       CSqliteDatabase::OpenMode::ReadWriteCreate);
+    db.Exec(
+        QStringLiteral("CREATE TABLE t (name TEXT COLLATE ZVNOCASE);"
+                       "CREATE UNIQUE INDEX KeyName ON t(name);"
+                       "INSERT INTO t VALUES ('Zebra'), ('Äpfel'), ('apfel'), ('Birne');"));
     EXPECT_THROW(db.Exec(QStringLiteral("INSERT INTO t VALUES ('äPFEL')")), CDbException);
 
     auto select = db.Prepare(QStringLiteral("SELECT name FROM t ORDER BY name"));

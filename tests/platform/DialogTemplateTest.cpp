@@ -32,12 +32,13 @@ LTEXT -1 "Statisch" 10 60 60 8
 )";
 
 class CSampleDialog : public CDialogBase {
-public:
-    explicit CSampleDialog(QWidget* parent = nullptr) : CDialogBase(CDialogTemplate::Parse(kSample, "sample"), parent) {}
+  public:
+    explicit CSampleDialog(QWidget* parent = nullptr)
+        : CDialogBase(CDialogTemplate::Parse(kSample, "sample"), parent) {}
     int initCalls = 0;
     QList<int> commands;
 
-protected:
+  protected:
     bool OnInitDialog() override {
         ++initCalls;
         SetDlgItemText(1040, QStringLiteral("gesetzt"));
@@ -66,11 +67,11 @@ TEST(DialogTemplate, ParsesHeaderAndControls) {
 
 TEST(DialogTemplate, RejectsMalformedText) {
     const char* bad[] = {
-        "PUSHBUTTON 1 \"OK\" 1 2 3 4",                  // no DIALOG line
-        "DIALOG 1 \"x\" 10\n",                          // short header
-        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON 1 \"OK\" 1 2 3",  // short control
+        "PUSHBUTTON 1 \"OK\" 1 2 3 4",                        // no DIALOG line
+        "DIALOG 1 \"x\" 10\n",                                // short header
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON 1 \"OK\" 1 2 3",    // short control
         "DIALOG 1 \"x\" 10 10\nPUSHBUTTON a \"OK\" 1 2 3 4",  // id not a number
-        "DIALOG 1 \"x 10 10",                           // open quote
+        "DIALOG 1 \"x 10 10",                                 // open quote
     };
     for (const char* text : bad) {
         EXPECT_THROW(CDialogTemplate::Parse(QString::fromUtf8(text), "bad"), std::runtime_error) << text;
@@ -86,8 +87,8 @@ TEST(DialogTemplate, ControlsSitWhereTheDialogUnitsSay) {
     ASSERT_GT(units.height(), 8);
     auto* more = dialog.Item<QPushButton>(1001);
     ASSERT_NE(more, nullptr);
-    EXPECT_EQ(more->geometry(), QRect(130 * units.width() / 4, 80 * units.height() / 8, 50 * units.width() / 4,
-                                      14 * units.height() / 8));
+    EXPECT_EQ(more->geometry(), QRect(130 * units.width() / 4, 80 * units.height() / 8,
+                                      50 * units.width() / 4, 14 * units.height() / 8));
     EXPECT_EQ(dialog.size(), QSize(200 * units.width() / 4, 100 * units.height() / 8));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Probe \"eins\""));
     EXPECT_EQ(more->objectName(), QStringLiteral("1001"));

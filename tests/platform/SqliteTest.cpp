@@ -57,7 +57,8 @@ TEST(Sqlite, FailuresRaiseTheEngineException) {
 
 TEST(Sqlite, OpeningSomethingThatIsNoWritableDatabaseFails) {
     const QString text = test::TestHome() + QStringLiteral("/text.db");
-    test::WriteFile(text, QByteArray("this is just a text file, long enough to have a header\n").repeated(20));
+    test::WriteFile(text,
+                    QByteArray("this is just a text file, long enough to have a header\n").repeated(20));
     EXPECT_THROW(CSqliteDatabase{text}, CDbException);
     EXPECT_THROW(CSqliteDatabase{test::TestHome() + QStringLiteral("/missing.db")}, CDbException);
 
@@ -84,7 +85,8 @@ TEST(Sqlite, TransactionsRollBackUnlessCommittedAndNest) {
         CSqliteTransaction dropped(db);
         db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
     }
-    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT group_concat(id) FROM t")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT group_concat(id) FROM t")).toString(),
+              QStringLiteral("1"));
     EXPECT_FALSE(db.InTransaction());
 }
 

@@ -15,7 +15,8 @@ TEST(StringTable, GivesTheTextsOfTheTable) {
 
 TEST(StringTable, ParsesEscapesAndRefusesMalformedLines) {
     QHash<int, QString> table;
-    ASSERT_TRUE(CStringTable::Parse(QStringLiteral("# Kommentar\r\n1\tZeile\\nzwei\\t\\\\ende\r\n\n2\t\n"), &table));
+    ASSERT_TRUE(
+        CStringTable::Parse(QStringLiteral("# Kommentar\r\n1\tZeile\\nzwei\\t\\\\ende\r\n\n2\t\n"), &table));
     EXPECT_EQ(table.value(1), QStringLiteral("Zeile\nzwei\t\\ende"));
     EXPECT_TRUE(table.contains(2));
     EXPECT_TRUE(table.value(2).isEmpty());

@@ -10,9 +10,16 @@ namespace zv {
 namespace {
 
 TEST(Text, DecodesUtf8OrFallsBackToCp1252) {
-    EXPECT_EQ(DecodeUtf8OrCp1252(QByteArray("Gr\xc3\xbc\xc3\x9f" "e")), QStringLiteral("Grüße"));
-    EXPECT_EQ(DecodeUtf8OrCp1252(QByteArray("Gr\xfc\xdf" "e \x80 \x84" "a\x93")), QStringLiteral("Grüße € „a“"));
-    EXPECT_EQ(DecodeUtf8OrCp1252(QByteArray("\xef\xbb\xbf" "abc")), QStringLiteral("abc"));
+    EXPECT_EQ(DecodeUtf8OrCp1252(QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                            "e")),
+              QStringLiteral("Grüße"));
+    EXPECT_EQ(DecodeUtf8OrCp1252(QByteArray("Gr\xfc\xdf"
+                                            "e \x80 \x84"
+                                            "a\x93")),
+              QStringLiteral("Grüße € „a“"));
+    EXPECT_EQ(DecodeUtf8OrCp1252(QByteArray("\xef\xbb\xbf"
+                                            "abc")),
+              QStringLiteral("abc"));
 
     const QString path = test::TestHome() + QStringLiteral("/old.txt");
     test::WriteFile(path, QByteArray("M\xfcller\r\n"));
@@ -35,7 +42,7 @@ TEST(Text, EncodesCp1252AndReportsLosses) {
 }
 
 class GermanLocale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_previous = std::setlocale(LC_ALL, nullptr);
         if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE")) {
@@ -45,7 +52,7 @@ protected:
     }
     void TearDown() override { std::setlocale(LC_ALL, m_previous.c_str()); }
 
-private:
+  private:
     std::string m_previous;
 };
 
@@ -62,7 +69,8 @@ TEST(Text, LeadingNumberParsingFollowsTheCRules) {
         const char* text;
         int expected;
     };
-    const Case cases[] = {{"42", 42}, {"  -7x", -7}, {"+3", 3}, {"abc", 0}, {"", 0}, {"12abc", 12}, {"1.9", 1}};
+    const Case cases[] = {{"42", 42}, {"  -7x", -7}, {"+3", 3}, {"abc", 0},
+                          {"", 0},    {"12abc", 12}, {"1.9", 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(AtoI(QString::fromUtf8(c.text)), c.expected) << c.text;
     }
