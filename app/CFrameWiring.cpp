@@ -2,6 +2,7 @@
 
 #include "BackupCommands.h"
 #include "CAppData.h"
+#include "CConnectionRegistry.h"
 #include "CFormBild.h"
 #include "CMainFrame.h"
 #include "OptionPageCommands.h"
@@ -13,6 +14,11 @@ namespace zv {
 namespace {
 
 constexpr int kCmdBulkChange = 32857;
+
+// Once another database is chosen, the old file, its WAL and its SHM are closed.
+void ReleaseDatabase(const QString& previous, const CAppData& appData) {
+    if (appData.GetDatabasePath() != previous) CConnectionRegistry::Close(previous);
+}
 
 CFormBild* PictureWindow(CMainFrame& frame) {
     return qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
@@ -30,8 +36,10 @@ void WireOptionPages(CMainFrame& frame, CAppData& appData) {
     });
     // Windows showing the old database's pictures go away once another database is in use.
     frame.SetCommandHandler(kCmdOptionDatabase, [&frame, &appData] {
-        if (RunOptionPage(kCmdOptionDatabase, appData, &frame) == IDOK)
-            frame.CloseWindowsAfter(kCmdOptionDatabase);
+        const QString previous = appData.GetDatabasePath();
+        if (RunOptionPage(kCmdOptionDatabase, appData, &frame) != IDOK) return;
+        frame.CloseWindowsAfter(kCmdOptionDatabase);
+        ReleaseDatabase(previous, appData);
     });
 }
 
@@ -59,7 +67,10 @@ void WireFrame(CMainFrame& frame, CAppData& appData) {
 }
 
 bool RunDatabasePageAtStart(CAppData& appData, QWidget* parent) {
-    return RunOptionPage(kCmdOptionDatabase, appData, parent) == IDOK;
+    const QString previous = appData.GetDatabasePath();
+    if (RunOptionPage(kCmdOptionDatabase, appData, parent) != IDOK) return false;
+    ReleaseDatabase(previous, appData);
+    return true;
 }
 
 }  // namespace zv
