@@ -16,13 +16,6 @@ constexpr int kCmdNavigator = 32895;
 
 }  // namespace
 
-int NavigatorCommand(int operation) {
-    // Image import, quick search, picture window, light table, keyword window, save window placements.
-    static constexpr int kCommands[] = {32845, 32843, 32771, 32884, 32782, 32786};
-    if (operation < 0 || operation >= static_cast<int>(std::size(kCommands))) return 0;
-    return kCommands[operation];
-}
-
 void RegisterToolCommands(CMainFrame& frame, CAppData& appData) {
     frame.SetViewFactory(WindowKind::Folder, [&appData]() -> QWidget* {
         return new CFormFolder(appData.GetDatabasePath(), appData.GetSettingsStore());
@@ -34,8 +27,7 @@ void RegisterToolCommands(CMainFrame& frame, CAppData& appData) {
     });
     frame.SetCommandHandler(kCmdNavigator, [&frame, &appData] {
         CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
-        if (dialog.DoModal() != IDOK) return;
-        if (const int command = NavigatorCommand(dialog.GetOperation())) frame.RunCommand(command);
+        if (dialog.DoModal() == IDOK) frame.RunNavigatorChoice(dialog.GetOperation());
     });
 }
 
