@@ -64,7 +64,9 @@ class MainFrameTest : public ::testing::Test {
 
     void RegisterAll(qintptr answer = 0) {
         for (WindowKind kind : kAllWindowKinds)
-            frame->SetViewFactory(kind, [this, kind, answer] { return new FakeView(kind, journal, answer); });
+            frame->AddWindow({.kind = kind, .create = [this, kind, answer] {
+                                  return new FakeView(kind, journal, answer);
+                              }});
     }
     std::vector<int> Received(WindowKind kind) const {
         std::vector<int> numbers;
@@ -158,7 +160,7 @@ TEST_F(MainFrameTest, OpenOrActivateKeepsOneWindowPerKind) {
 }
 
 TEST_F(MainFrameTest, FailingFactoryShowsCommandFailed) {
-    frame->SetViewFactory(WindowKind::Object, [] { return nullptr; });
+    frame->AddWindow({.kind = WindowKind::Object, .create = [] { return nullptr; }});
     frame->RunCommand(32780);
     EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Object));
     EXPECT_EQ(services.messageBoxes.Texts(), QStringList{QStringLiteral("Befehl fehlgeschlagen.")});
@@ -336,10 +338,10 @@ TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
 TEST_F(MainFrameTest, PostedSearchResultIsQueuedAndCarriesItsOwnText) {
     RegisterAll();
     bool fillWhileOpening = true;
-    frame->SetViewFactory(WindowKind::Picture, [this, &fillWhileOpening] {
-        fillWhileOpening = frame->FillOnOpen();
-        return new FakeView(WindowKind::Picture, journal, 0);
-    });
+    frame->AddWindow({.kind = WindowKind::Picture, .create = [this, &fillWhileOpening] {
+                          fillWhileOpening = frame->FillOnOpen();
+                          return new FakeView(WindowKind::Picture, journal, 0);
+                      }});
     {
         QString sql = QStringLiteral("SELECT %s FROM Tbl_Bild WHERE BI_Nr=4");
         frame->PostUserMessage({UM_SHOW_SEARCH_RESULT, sql, 0});
@@ -403,7 +405,7 @@ TEST_F(MainFrameTest, NavigatorChoicesRunTheirCommands) {
     RegisterAll();
     std::vector<int> run;
     for (int id : {32845, 32843, 32884, 32786})
-        frame->SetCommandHandler(id, [&run, id] { run.push_back(id); });
+        frame->AddCommand({.id = id, .run = [&run, id] { run.push_back(id); }});
     for (int choice = 0; choice < 7; ++choice) frame->RunNavigatorChoice(choice);
     EXPECT_EQ(run, std::vector<int>({32845, 32843, 32884, 32786}));
     EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Picture));

@@ -10,6 +10,7 @@
 #include "CFormFolder.h"
 #include "CMainFrame.h"
 #include "DialogDriver.h"
+#include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "ToolCommands.h"
@@ -33,7 +34,7 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
     EXPECT_FALSE(frame.IsCommandEnabled(32902));
-    RegisterToolCommands(frame, appData);
+    RegisterMainWindowCommands(frame, appData);
     EXPECT_TRUE(frame.IsCommandEnabled(32855));
     EXPECT_TRUE(frame.IsCommandEnabled(32902));
     EXPECT_TRUE(frame.IsCommandEnabled(32895));
