@@ -175,6 +175,7 @@ TEST_F(MainFrameTest, PlacementRoundTripThroughTheProfile) {
     frame->RunCommand(32771);
     CFrameBase* picture = frame->Windows().Frame(WindowKind::Picture);
     EXPECT_EQ(picture->geometry(), QRect(20, 30, 500, 400));
+    EXPECT_FALSE(picture->isMaximized());
     EXPECT_FALSE(picture->IsPlacementChanged());
     picture->showMaximized();
     EXPECT_FALSE(picture->IsPlacementChanged());
@@ -189,6 +190,43 @@ TEST_F(MainFrameTest, PlacementRoundTripThroughTheProfile) {
     frame->SendUserMessage({UM_PICTURE_WINDOW_CLOSED, 1, 0});
     frame->RunCommand(32771);
     EXPECT_EQ(frame->Windows().Frame(WindowKind::Picture)->geometry(), QRect(40, 50, 300, 200));
+}
+
+// Every kind reads "Maximized" of its section when it opens and writes it with its placement; the stored
+// rectangle is the one the window has when it is not maximised.
+TEST_F(MainFrameTest, MaximizedTravelsWithThePlacementOfEveryKind) {
+    RegisterAll();
+    for (WindowKind kind : kAllWindowKinds) {
+        const QString section = KindSection(kind);
+        store.PutString(section, QStringLiteral("X1"), QStringLiteral("20"));
+        store.PutString(section, QStringLiteral("Y1"), QStringLiteral("30"));
+        store.PutString(section, QStringLiteral("X2"), QStringLiteral("320"));
+        store.PutString(section, QStringLiteral("Y2"), QStringLiteral("230"));
+        store.PutInt(section, QStringLiteral("Maximized"), 1);
+        ASSERT_TRUE(frame->OpenWindow(kind)) << section.toStdString();
+        CFrameBase* window = frame->Windows().Frame(kind);
+        EXPECT_TRUE(window->isMaximized()) << section.toStdString();
+        window->showNormal();
+        EXPECT_EQ(window->geometry(), QRect(20, 30, 300, 200)) << section.toStdString();
+        EXPECT_FALSE(window->IsPlacementChanged()) << section.toStdString();
+
+        window->setGeometry(40, 50, 200, 100);
+        window->showMaximized();
+        frame->Windows().SavePlacements();
+        EXPECT_EQ(store.GetInt(section, QStringLiteral("Maximized"), -1), 1) << section.toStdString();
+        EXPECT_EQ(store.GetString(section, QStringLiteral("X1")), QStringLiteral("40"));
+        EXPECT_EQ(store.GetString(section, QStringLiteral("Y2")), QStringLiteral("150"));
+        window->showNormal();
+        frame->Windows().SavePlacements();
+        EXPECT_EQ(store.GetInt(section, QStringLiteral("Maximized"), -1), 0) << section.toStdString();
+
+        // Opened again, the window takes the normal placement it was saved with.
+        frame->CloseWindow(kind);
+        ASSERT_TRUE(frame->OpenWindow(kind)) << section.toStdString();
+        EXPECT_FALSE(frame->Windows().Frame(kind)->isMaximized()) << section.toStdString();
+        EXPECT_EQ(frame->Windows().Frame(kind)->geometry(), QRect(40, 50, 200, 100)) << section.toStdString();
+        frame->CloseWindow(kind);
+    }
 }
 
 TEST(FramePlacement, OnScreenRule) {
