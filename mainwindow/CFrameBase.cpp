@@ -34,8 +34,16 @@ void CFrameBase::SavePlacement(CSettingsStore& store) const {
     placement.SetY1(r.top());
     placement.SetX2(r.left() + r.width());
     placement.SetY2(r.top() + r.height());
-    placement.SetMaximized(isMaximized() ? 1 : 0);
+    placement.SetMaximized(isMaximized() && !m_fullScreen ? 1 : 0);
     placement.Save(store, KindInfo(m_kind).sectionStringId);
+}
+
+void CFrameBase::SetFullScreen(bool on) {
+    m_fullScreen = on;
+    if (on)
+        showMaximized();
+    else
+        showNormal();
 }
 
 void CFrameBase::NoteNormalRect() {

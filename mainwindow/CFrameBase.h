@@ -32,6 +32,9 @@ class CFrameBase : public QMdiSubWindow {
     bool IsPlacementChanged() const;
     bool IsOnScreen() const;
     void ShowExisting();
+    // Maximises the frame for full screen, or shows it normal again; a placement saved meanwhile keeps
+    // "Maximized" 0.
+    void SetFullScreen(bool on);
     // The frame's rectangle in the MDI area's coordinates.
     QRect GetRelativeRect() const { return geometry(); }
 
@@ -47,6 +50,7 @@ class CFrameBase : public QMdiSubWindow {
 
     WindowKind m_kind;
     QRect m_recorded;
+    bool m_fullScreen = false;
     // The rectangle outside the maximised and minimised states, kept while the frame is in them.
     QRect m_normalRect;
 };

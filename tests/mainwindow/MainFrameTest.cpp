@@ -403,6 +403,9 @@ TEST_F(MainFrameTest, FullScreenEndsWithEscape) {
     EXPECT_FALSE(frame->statusBar()->isVisible());
     ASSERT_TRUE(frame->Windows().IsOpen(WindowKind::Image));
     EXPECT_TRUE(frame->Windows().Frame(WindowKind::Image)->isMaximized());
+    // Full screen is no maximised placement.
+    frame->Windows().SavePlacements();
+    EXPECT_EQ(store.GetInt(KindSection(WindowKind::Image), QStringLiteral("Maximized"), -1), 0);
     // A second start of full screen does not toggle the bars back on.
     frame->SendUserMessage({UM_IMAGE_FULLSCREEN, 2, 0});
     EXPECT_FALSE(toolBar->isVisible());
