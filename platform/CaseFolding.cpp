@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "CaseFoldingFunctions.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -196,26 +198,6 @@ bool MatchFrom(const QString& p, qsizetype pi, const QString& t, qsizetype ti, Q
     return ti == t.size();
 }
 
-void LikeCallback(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-    if (!pattern || !text) {
-        sqlite3_result_null(context);
-        return;
-    }
-    QChar escape;
-    if (argc == 3) {
-        const QString e = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
-        if (e.size() != 1) {
-            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
-            return;
-        }
-        escape = e[0];
-    }
-    sqlite3_result_int(context,
-                       LikeMatch(QString::fromUtf8(pattern), QString::fromUtf8(text), escape) ? 1 : 0);
-}
-
 }  // namespace
 
 int CompareCaseFoldedUtf8(const char* a, int lengthA, const char* b, int lengthB) {
@@ -265,10 +247,7 @@ QString EscapeLikeText(const QString& text) {
 }
 
 void RegisterCaseFolding(sqlite3* db) {
-    sqlite3_create_collation(db, kCaseFoldCollation, SQLITE_UTF8, nullptr, &CollationCallback);
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_function(db, "like", 2, flags, nullptr, &LikeCallback, nullptr, nullptr);
-    sqlite3_create_function(db, "like", 3, flags, nullptr, &LikeCallback, nullptr, nullptr);
+    RegisterCaseFoldingFunctions(db);
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <random>
 
 #include "CDbException.h"
@@ -93,7 +94,10 @@ TEST(CaseFolding, ByteComparisonAgreesWithTheKeyComparison) {
             << a.toStdString() << " vs " << b.toStdString();
     }
     // Bytes that are not UTF-8 compare as their replacement characters do.
-    const QByteArray broken("\xC3" "(a", 3);
+    const QByteArray broken(
+        "\xC3"
+        "(a",
+        3);
     EXPECT_EQ(sign(CompareCaseFoldedUtf8(broken.constData(), 3, "b", 1)),
               sign(CompareCaseFolded(QString::fromUtf8(broken), QStringLiteral("b"))));
 }
@@ -122,6 +126,35 @@ TEST(CaseFolding, CollationAndLikeWorkInsideSqlite) {
     like.BindText(1, JetLikeToSqlLike(QStringLiteral("äp*")));
     ASSERT_TRUE(like.Step());
     EXPECT_EQ(like.ColumnInt(0), 1);
+}
+
+// The stock sqlite3 tool sorts, searches and writes an archive after loading the extension beside the
+// programs, in the same order as the programs.
+TEST(CaseFolding, StockSqliteToolLoadsTheExtension) {
+    const QString path = test::TestHome() + QStringLiteral("/tool.db");
+    {
+        CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWriteCreate);
+        db.Exec(
+            QStringLiteral("CREATE TABLE t (name TEXT COLLATE ZVNOCASE);"
+                           "CREATE UNIQUE INDEX KeyName ON t(name);"
+                           "INSERT INTO t VALUES ('Zürich'), ('Äpfel'), ('apfel'), ('Birne');"));
+    }
+    QProcess tool;
+    tool.start(
+        QStringLiteral("sqlite3"),
+        {QStringLiteral("-cmd"), QStringLiteral(".load %1").arg(QStringLiteral(ZV_COLLATION_EXTENSION)), path,
+         QStringLiteral("INSERT INTO t VALUES ('zebra'); INSERT OR IGNORE INTO t VALUES ('BIRNE');"
+                        "SELECT group_concat(name, ',') FROM (SELECT name FROM t ORDER BY name);"
+                        "SELECT count(*) FROM t WHERE name LIKE 'äP%';")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()),
+              QStringLiteral("apfel,Äpfel,Birne,zebra,Zürich\n1\n"));
+
+    CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWrite);
+    auto check = db.Prepare(QStringLiteral("PRAGMA integrity_check"));
+    ASSERT_TRUE(check.Step());
+    EXPECT_EQ(check.ColumnText(0), QStringLiteral("ok"));
 }
 
 }  // namespace
