@@ -2,7 +2,6 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 
 #include "CFrameResource.h"
