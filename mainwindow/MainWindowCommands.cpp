@@ -1,5 +1,7 @@
 #include "MainWindowCommands.h"
 
+#include <utility>
+
 #include "BackupCommands.h"
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
