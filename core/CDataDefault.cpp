@@ -170,8 +170,7 @@ int CDataDefault::Write(const QString& path) const {
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeStartElement(kRootName);
     for (const auto& element : CDataDefaultElements::All())
-        WriteTextElement(writer, element.name,
-                         CDataDefaultElements::WrittenForm(*this, element.member));
+        WriteTextElement(writer, element.name, CDataDefaultElements::WrittenForm(*this, element.member));
     writer.writeEndElement();
     writer.writeEndDocument();
     if (writer.hasError() || !file.commit()) return 1;

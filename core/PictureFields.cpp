@@ -130,8 +130,9 @@ std::span<const CPictureField* const> Numbered() {
 
 const CPictureField* ByNumber(int number) {
     const auto& order = NumberOrder();
-    const auto found = std::lower_bound(order.begin(), order.end(), number,
-                                        [](const CPictureField* field, int n) { return field->Number() < n; });
+    const auto found =
+        std::lower_bound(order.begin(), order.end(), number,
+                         [](const CPictureField* field, int n) { return field->Number() < n; });
     return number > 0 && found != order.end() && (*found)->Number() == number ? *found : nullptr;
 }
 
@@ -145,6 +146,14 @@ const CPictureField& Get(EPictureField field) {
     const CPictureField* row = ByNumber(static_cast<int>(field));
     if (!row) throw std::invalid_argument("no picture field " + std::to_string(static_cast<int>(field)));
     return *row;
+}
+
+std::span<const CFieldCode> Codes(EPictureField field) {
+    static constexpr CFieldCode kFormats[] = {{0, 160}, {2, 162}, {1, 161}, {3, 836}};
+    static constexpr CFieldCode kQualities[] = {{0, 225}, {1, 226}, {2, 227}, {3, 228}, {4, 229}};
+    if (field == EPictureField::Format) return kFormats;
+    if (field == EPictureField::Quality) return kQualities;
+    return {};
 }
 
 }  // namespace PictureFields

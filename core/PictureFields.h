@@ -90,13 +90,13 @@ using PictureDefaultMember =
 
 // One row of the picture field table: a column of Tbl_Bild or a field without a column.
 struct CPictureField {
-    EPictureField number;   // None for a column that has no field number
-    const char* column;     // "BI_..." of Tbl_Bild; empty for keywords and the image
+    EPictureField number;  // None for a column that has no field number
+    const char* column;    // "BI_..." of Tbl_Bild; empty for keywords and the image
     EPictureFieldType type;
-    int textLimit;          // characters a text column holds; 0 for no limit and for other types
-    int nameId;             // string id of the field's name; 0 for none
-    int otherNameId;        // the name when the location-label choice is off; 0 when it does not change
-    int objectType;         // OB_Typ of an object field; 0 otherwise
+    int textLimit;    // characters a text column holds; 0 for no limit and for other types
+    int nameId;       // string id of the field's name; 0 for none
+    int otherNameId;  // the name when the location-label choice is off; 0 when it does not change
+    int objectType;   // OB_Typ of an object field; 0 otherwise
     PictureDefaultMember defaultMember;
 
     int Number() const { return static_cast<int>(number); }
@@ -106,6 +106,12 @@ struct CPictureField {
     // The CDataDefault element ("BildDefault.xml") of the field: the column without "BI_"; empty when the
     // field has no default.
     QString DefaultElement() const;
+};
+
+// An entry of a code field's fixed list: the stored code and the string id of its text.
+struct CFieldCode {
+    int code;
+    int textId;
 };
 
 // The picture field table: which column, type, length, name and default value each picture field has.
@@ -121,6 +127,8 @@ const CPictureField* ByNumber(int number);
 const CPictureField* ByColumn(const QString& column);
 // The row of a field of the enum (every enumerator but None has one).
 const CPictureField& Get(EPictureField field);
+// The fixed list of a code field (format, quality) in the order the lists show it; empty for other fields.
+std::span<const CFieldCode> Codes(EPictureField field);
 
 }  // namespace PictureFields
 }  // namespace zv
