@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 
 #include "../core/FakePasswordVault.h"
 #include "CAppData.h"
@@ -10,6 +11,7 @@
 #include "CFormFolder.h"
 #include "CMainFrame.h"
 #include "DialogDriver.h"
+#include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "ToolCommands.h"
@@ -28,13 +30,15 @@ TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
     CArchiveSchema::CreateDatabase(appData.GetDatabasePath());
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
-    RegisterToolCommands(frame, appData);
-    for (WindowKind kind : kAllWindowKinds) frame.SetViewFactory(kind, [] { return new QWidget; });
+    RegisterMainWindowCommands(frame, appData);
+    for (WindowKind kind : kAllWindowKinds)
+        frame.AddWindow({.kind = kind, .create = [] { return new QWidget; }});
     // Each command run, with whether the picture window was open at that moment.
     std::vector<std::pair<int, bool>> run;
     for (int id : {32845, 32843, 32786})
-        frame.SetCommandHandler(
-            id, [&run, &frame, id] { run.emplace_back(id, frame.Windows().IsOpen(WindowKind::Picture)); });
+        frame.AddCommand({.id = id, .run = [&run, &frame, id] {
+                              run.emplace_back(id, frame.Windows().IsOpen(WindowKind::Picture));
+                          }});
     using K = WindowKind;
     const struct {
         int button;
@@ -73,7 +77,10 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
     EXPECT_FALSE(frame.IsCommandEnabled(32902));
-    RegisterToolCommands(frame, appData);
+    EXPECT_TRUE(frame.CommandActions(32895).first()->toolTip().isEmpty());
+    RegisterMainWindowCommands(frame, appData);
+    // The navigator's tool-bar button, made with the frame, takes the text its registration gives.
+    EXPECT_EQ(frame.CommandActions(32895).first()->toolTip(), QStringLiteral("Navigator"));
     EXPECT_TRUE(frame.IsCommandEnabled(32855));
     EXPECT_TRUE(frame.IsCommandEnabled(32902));
     EXPECT_TRUE(frame.IsCommandEnabled(32895));
