@@ -356,6 +356,7 @@ void CFormFolder::OnDeleteFromFolder() {
             marked.size() == 1 ? LoadString(580) : LoadString(575).arg(static_cast<int>(marked.size()));
         if (AskYesNo(question)) {
             std::vector<qint32> links;
+            links.reserve(marked.size());
             for (int index : marked) links.push_back(m_rows.Row(index).link);
             m_folders->DeleteLinks(links);
             for (auto it = marked.rbegin(); it != marked.rend(); ++it) m_rows.RemoveAt(*it);
