@@ -4,13 +4,13 @@
 // longest stall of the UI loop against an idle loop, the bulk change against one UPDATE and PEAK_MB.
 // Fails when the two sides show different rows.
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,9 +59,8 @@ QString PictureNumber(int nr) {
         .arg(scattered, 7, 10, QLatin1Char('0'));
 }
 
-void MakeArchive(const QString& path) {
-    zv::CArchiveSchema::CreateDatabase(path);
-    zv::CSqliteDatabase db(path);
+// The rows: keywords, pictures and five keyword links per picture, in one transaction.
+void FillArchive(zv::CSqliteDatabase& db) {
     zv::CSqliteTransaction transaction(db);
     zv::CSqliteStatement keyword =
         db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
@@ -98,6 +97,44 @@ void MakeArchive(const QString& path) {
         }
     }
     transaction.Commit();
+}
+
+// The archive from the program's own schema: the tables first, the rows without a journal, then the
+// indexes (built in one pass each, much faster than kept up row by row).
+void MakeArchive(const QString& path) {
+    QStringList lines = zv::CArchiveSchema::SchemaText().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QLatin1String("--")); });
+    QStringList tables;
+    QStringList indexes;
+    for (const QString& text : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
+        const QString statement = text.trimmed();
+        if (statement.isEmpty()) continue;
+        const bool index = statement.startsWith(QLatin1String("CREATE INDEX")) ||
+                           statement.startsWith(QLatin1String("CREATE UNIQUE INDEX"));
+        (index ? indexes : tables) << statement + QLatin1Char(';');
+    }
+    zv::CSqliteDatabase db(path, zv::CSqliteDatabase::OpenMode::ReadWriteCreate);
+    db.Exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
+    db.Exec(tables.join(QLatin1Char('\n')));
+    FillArchive(db);
+    db.Exec(indexes.join(QLatin1Char('\n')));
+    db.Exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
+}
+
+// The highest resident size since the last reset, in MB.
+double PeakMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Starts the peak afresh, so that making the archive does not count.
+void ResetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
 }
 
 // The reference: rows of a query in a bare table model.
@@ -250,6 +287,7 @@ int main(int argc, char** argv) {
     const QString path = home.filePath(QStringLiteral("archive.db"));
     const double makeMs = TimeMs([&] { MakeArchive(path); });
     std::printf("archive of %d pictures (5 keyword links each) made in %.0f ms\n", kPictures, makeMs);
+    ResetPeak();
 
     zv::CAppData appData(std::make_unique<NoVault>());
     zv::CAppDataScope scope(appData);
@@ -373,8 +411,6 @@ int main(int argc, char** argv) {
     ratio("window_bulk_change", static_cast<double>(bulkOurs) / 1e6, static_cast<double>(bulkRef) / 1e6);
 
     form.reset();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("PEAK_MB picture_window %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("PEAK_MB picture_window %.1f\n", PeakMb());
     return agree ? 0 : 1;
 }
