@@ -166,11 +166,14 @@ class Reference {
   public:
     explicit Reference(const QString& path) {
         sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_enable_load_extension(m_db, 1);
+        LoadCollation(m_db);
+    }
+    static void LoadCollation(sqlite3* db) {
+        sqlite3_enable_load_extension(db, 1);
         char* error = nullptr;
         const QString extension = QCoreApplication::applicationDirPath() + QStringLiteral("/zvcollation");
-        if (sqlite3_load_extension(m_db, extension.toUtf8().constData(), nullptr, &error) != SQLITE_OK) {
-            std::fprintf(stderr, "cannot load %s: %s\n", qPrintable(extension), error ? error : "");
+        if (sqlite3_load_extension(db, extension.toUtf8().constData(), nullptr, &error) != SQLITE_OK) {
+            std::printf("MISMATCH cannot load %s: %s\n", qPrintable(extension), error ? error : "");
             sqlite3_free(error);
         }
     }
@@ -205,9 +208,11 @@ class Reference {
         sqlite3_stmt* statement = nullptr;
         sqlite3* db = nullptr;
         sqlite3_open_v2(sqlite3_db_filename(m_db, "main"), &db, SQLITE_OPEN_READWRITE, nullptr);
+        LoadCollation(db);
         sqlite3_prepare_v2(db, "UPDATE Tbl_Bild SET BI_Ort2 = 'Bern', BI_DatumMod = 46001", -1, &statement,
                            nullptr);
-        sqlite3_step(statement);
+        if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(db) != kPictures)
+            std::printf("MISMATCH reference update: %s\n", sqlite3_errmsg(db));
         sqlite3_finalize(statement);
         sqlite3_close(db);
         return timer.nsecsElapsed();
@@ -283,6 +288,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) qputenv(name, home.path().toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     const QString path = home.filePath(QStringLiteral("archive.db"));
     const double makeMs = TimeMs([&] { MakeArchive(path); });
@@ -326,6 +332,17 @@ int main(int argc, char** argv) {
     RunEventLoop(300);
 
     zv::CPictureListView* list = form->GetPictureListCtrl();
+    auto* newPictures = qobject_cast<QCheckBox*>(form->GetDlgItem(kNewFilterCheckBox));
+    // Every index is read once beforehand: the side that runs second must not find its pages in the
+    // cache only because the other side read them.
+    for (int position : {1, 2, 0}) {
+        emit list->HeaderClicked(position);
+        RunEventLoop(100);
+    }
+    newPictures->click();
+    RunEventLoop(100);
+    newPictures->click();
+    RunEventLoop(300);
     struct Sort {
         const char* name;
         int position;
@@ -352,7 +369,6 @@ int main(int argc, char** argv) {
 
     emit list->HeaderClicked(0);  // back to the number order
     RunEventLoop(300);
-    auto* newPictures = qobject_cast<QCheckBox*>(form->GetDlgItem(kNewFilterCheckBox));
     const double newOurs = TimeMs([&] {
         newPictures->click();
         list->viewport()->repaint();

@@ -156,9 +156,15 @@ int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
     if (numbers.isEmpty()) return -1;
     size_t row = 0;
     for (;;) {
-        for (; row < m_numbers.size(); ++row) {
-            if (numbers.contains(m_numbers[row])) return static_cast<int>(row);
-        }
+        // One plain scan per number: a few numbers are looked for, among up to millions of rows.
+        size_t found = m_numbers.size();
+        for (qint32 number : numbers)
+            found =
+                std::min<size_t>(found, std::find(m_numbers.begin() + static_cast<qsizetype>(row),
+                                                  m_numbers.begin() + static_cast<qsizetype>(found), number) -
+                                            m_numbers.begin());
+        if (found < m_numbers.size()) return static_cast<int>(found);
+        row = m_numbers.size();
         if (!m_statement) return -1;
         if (!ReadSlice(kBlockRows * 64)) emit FetchFinished();
     }
