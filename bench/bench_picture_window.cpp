@@ -39,6 +39,7 @@ namespace {
 constexpr int kPictures = 1000000;
 constexpr int kKeywords = 2000;
 constexpr int kShownRows = 50;
+constexpr int kRuns = 5;
 constexpr int kNewPictures = 97;  // every this many-th picture is new
 constexpr int kNewFilterCheckBox = 1586;
 const char* const kPlaces[] = {"Äschi",   "Zürich", "Köln",  "Öhningen", "Überlingen", "ärmel",
@@ -347,50 +348,79 @@ int main(int argc, char** argv) {
         const char* name;
         int position;
     };
+    // Each action runs several times, from the same starting point; the fastest run of each side counts,
+    // so that other work on the machine weighs less.
+    struct Best {
+        double ours = 1e300;
+        double ref = 1e300;
+        void Add(double o, double r) {
+            ours = std::min(ours, o);
+            ref = std::min(ref, r);
+        }
+    };
     for (const Sort& sort : {Sort{"window_sort_date", 1}, Sort{"window_sort_place", 2}}) {
-        const double ours = TimeMs([&] {
-            emit list->HeaderClicked(sort.position);
-            list->viewport()->repaint();
-        });
-        const double ref = TimeMs([&] { reference.Show(Limited(form->GetLastSql())); });
-        ratio(sort.name, ours, ref);
-        check(sort.name, FirstRows(*form) == reference.FirstColumn());
-        RunEventLoop(300);
+        Best best;
+        for (int run = 0; run < kRuns; ++run) {
+            emit list->HeaderClicked(0);
+            RunEventLoop(100);
+            const double ours = TimeMs([&] {
+                emit list->HeaderClicked(sort.position);
+                list->viewport()->repaint();
+            });
+            best.Add(ours, TimeMs([&] { reference.Show(Limited(form->GetLastSql())); }));
+            check(sort.name, FirstRows(*form) == reference.FirstColumn());
+            RunEventLoop(100);
+        }
+        ratio(sort.name, best.ours, best.ref);
     }
 
-    const double lastOurs = TimeMs([&] {
-        form->Navigate(6);
-        list->viewport()->repaint();
-    });
-    const double lastRef = TimeMs([&] { reference.Show(Limited(form->GetLastSql(), true)); });
-    ratio("window_jump_last", lastOurs, lastRef);
-    check("jump last", form->GetCurrentPicture() == reference.FirstColumn().front());
-    RunEventLoop(300);
+    Best last;
+    for (int run = 0; run < kRuns; ++run) {
+        emit list->HeaderClicked(0);
+        emit list->HeaderClicked(2);  // the list by place, read only in part
+        RunEventLoop(100);
+        const double ours = TimeMs([&] {
+            form->Navigate(6);
+            list->viewport()->repaint();
+        });
+        last.Add(ours, TimeMs([&] { reference.Show(Limited(form->GetLastSql(), true)); }));
+        check("jump last", form->GetCurrentPicture() == reference.FirstColumn().front());
+        RunEventLoop(100);
+    }
+    ratio("window_jump_last", last.ours, last.ref);
 
     emit list->HeaderClicked(0);  // back to the number order
-    RunEventLoop(300);
-    const double newOurs = TimeMs([&] {
+    Best filter;
+    for (int run = 0; run < kRuns; ++run) {
+        RunEventLoop(100);
+        const double ours = TimeMs([&] {
+            newPictures->click();
+            list->viewport()->repaint();
+        });
+        filter.Add(ours, TimeMs([&] { reference.Show(Limited(form->GetLastSql())); }));
+        check("new filter", FirstRows(*form) == reference.FirstColumn() &&
+                                list->PictureModel()->rowCount() == kPictures / kNewPictures);
         newPictures->click();
-        list->viewport()->repaint();
-    });
-    const double newRef = TimeMs([&] { reference.Show(Limited(form->GetLastSql())); });
-    ratio("window_new_filter", newOurs, newRef);
-    check("new filter", FirstRows(*form) == reference.FirstColumn() &&
-                            list->PictureModel()->rowCount() == kPictures / kNewPictures);
-    newPictures->click();
+    }
+    ratio("window_new_filter", filter.ours, filter.ref);
     RunEventLoop(300);
 
-    const QString wanted = PictureNumber(kPictures / 3 * 2);
-    const double gotoOurs = TimeMs([&] {
-        form->GoToNumber(wanted);
-        list->viewport()->repaint();
-    });
-    const double gotoRef = TimeMs([&] {
-        reference.Show(QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?;"), wanted);
-    });
-    ratio("window_goto_number", gotoOurs, gotoRef);
-    check("go to number", form->GetCurrentPicture() == reference.FirstColumn().front());
-    RunEventLoop(300);
+    Best jump;
+    for (int run = 0; run < kRuns; ++run) {
+        const QString wanted = PictureNumber(kPictures / 3 * 2 + run);
+        const double ours = TimeMs([&] {
+            form->GoToNumber(wanted);
+            list->viewport()->repaint();
+        });
+        jump.Add(ours, TimeMs([&] {
+                     reference.Show(
+                         QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?;"),
+                         wanted);
+                 }));
+        check("go to number", form->GetCurrentPicture() == reference.FirstColumn().front());
+        RunEventLoop(100);
+    }
+    ratio("window_goto_number", jump.ours, jump.ref);
     const qint64 busyMs = busy.elapsed();
     const double stallOurs = stall.StopMs();
     stall.Start();
