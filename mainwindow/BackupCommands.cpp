@@ -2,6 +2,7 @@
 
 #include "CAppData.h"
 #include "CBackup.h"
+#include "CBackupProgress.h"
 #include "CDbException.h"
 #include "CDiaBackup.h"
 #include "CDiaBackupRestore.h"
@@ -48,7 +49,8 @@ void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
     if (ZvMessageBox(&frame, LoadString(256), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     // A failed backup ends here: the volumes would otherwise get an older file under the success message.
     try {
-        CBackup backup;
+        CBackupProgress progress;
+        CBackup backup(&progress);
         if (backup.Backup(appData.GetDatabasePath(), QString()) != CBackup::kWritten) {
             ShowFailure(frame, backup.ErrorText());
             return;
@@ -79,7 +81,8 @@ void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
     }
     frame.CloseWindowsAfter(kCmdLegacyRestore);
     try {
-        CBackup backup;
+        CBackupProgress progress;
+        CBackup backup(&progress);
         const int result = backup.Restore(appData.GetDatabasePath(), QString());
         Inform(frame, result == CBackup::kRestored ? 285 : 520, MB_ICONINFORMATION);
     } catch (const CDbException& e) {
