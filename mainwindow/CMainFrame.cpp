@@ -8,7 +8,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -417,11 +416,9 @@ bool CMainFrame::RunBuiltInCommand(int id) {
             about.DoModal();
             break;
         }
-        case 57606: {
-            QPageSetupDialog setup(m_printer.get(), this);
-            setup.exec();
+        case 57606:
+            CServices::PrintDialogs().Setup(this, *m_printer);
             break;
-        }
         case 57665:
             close();
             break;

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QListWidget>
 #include <QTest>
 
-#include "../core/DialogChecks.h"
-#include "../core/RecordingHub.h"
 #include "CDiaPictlistRowSelect.h"
 #include "CPictListRow.h"
 #include "CSettingsStore.h"
+#include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -22,9 +21,7 @@ constexpr int kList = 1430;
 constexpr int kUp = 1659;
 constexpr int kDown = 1660;
 
-void Click(CDialogBase& d, int id) {
-    d.Item<QAbstractButton>(id)->click();
-}
+using test::Click;
 
 QListWidget* List(CDialogBase& d) {
     return d.Item<QListWidget>(kList);

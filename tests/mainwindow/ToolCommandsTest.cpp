@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 
-#include "../core/FakePasswordVault.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -10,6 +9,7 @@
 #include "CFormFolder.h"
 #include "CMainFrame.h"
 #include "DialogDriver.h"
+#include "FakePasswordVault.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "ToolCommands.h"
