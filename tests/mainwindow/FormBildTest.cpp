@@ -26,9 +26,9 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "FakePasswordVault.h"
+#include "MainWindowCommands.h"
 #include "PictureFields.h"
 #include "PictureWindowArchive.h"
-#include "PictureWindowSetup.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -378,7 +378,7 @@ TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
     m_form.reset();
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     ASSERT_TRUE(frame.LoadFrame());
-    InstallPictureWindow(frame, *m_appData);
+    RegisterMainWindowCommands(frame, *m_appData);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
     ASSERT_NE(form, nullptr);
