@@ -7,7 +7,8 @@ namespace {
 template <typename T>
 std::optional<T> TakeFront(std::deque<std::optional<T>>& answers) {
     if (answers.empty()) return std::nullopt;
-    std::optional<T> answer = std::move(answers.front());
+    std::optional<T> answer;
+    answer.swap(answers.front());
     answers.pop_front();
     return answer;
 }
