@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "../core/FakePasswordVault.h"
 #include "CAppData.h"
 #include "CMainFrame.h"
 #include "COpDatabaseMaintenance.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"

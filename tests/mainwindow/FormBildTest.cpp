@@ -30,10 +30,11 @@
 #include "CStringTable.h"
 #include "CaseFolding.h"
 #include "DialogDriver.h"
-#include "IPasswordVault.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureFields.h"
 #include "PictureWindowArchive.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -43,31 +44,11 @@
 namespace zv {
 namespace {
 
-class NoVault : public IPasswordVault {
-  public:
-    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
-    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
-    Result Remove(const QString&) override { return Result::kUnavailable; }
-};
-
-// Records what the form tells the main frame.
-class RecordingHub : public CMainFrameHub {
-  public:
-    qintptr SendUserMessage(const CUserMessage& message) override {
-        sent.push_back(message);
-        return 0;
-    }
-    void PostUserMessage(const CUserMessage& message) override { posted.push_back(message); }
-    QWidget* MainWindow() const override { return nullptr; }
-    std::vector<CUserMessage> sent;
-    std::vector<CUserMessage> posted;
-};
-
 // A fixture archive of five pictures with keywords and objects, and the picture window over it.
 class FormBildTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_appData = std::make_unique<CAppData>(std::make_unique<NoVault>());
+        m_appData = std::make_unique<CAppData>(test::NoVault());
         m_scope = std::make_unique<CAppDataScope>(*m_appData);
         m_db = test::CreatePictureWindowArchive(*m_appData, QStringLiteral("form"));
         m_db->Exec(QStringLiteral(
@@ -115,8 +96,7 @@ class FormBildTest : public ::testing::Test {
     std::vector<qint32> Rows() const { return m_form->GetPictureListCtrl()->PictureModel()->RecordNumbers(); }
 
     test::CScriptedServices m_services;
-    RecordingHub m_hub;
-    CMainFrameHubScope m_hubScope{&m_hub};
+    test::CRecordingHub m_hub;
     std::unique_ptr<CAppData> m_appData;
     std::unique_ptr<CAppDataScope> m_scope;
     std::shared_ptr<CSqliteDatabase> m_db;
