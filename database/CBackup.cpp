@@ -10,6 +10,7 @@
 #include "CBackupReader.h"
 #include "CBackupWriter.h"
 #include "CConnectionRegistry.h"
+#include "COpCheckMessageQueue.h"
 #include "CFileSDF.h"
 #include "CRecDatenfeld.h"
 #include "CStringTable.h"
@@ -88,6 +89,7 @@ int CBackup::Backup(const QString& databasePath, const QString& path) {
         const auto db = CConnectionRegistry::ForPath(databasePath);
         // One read transaction: the file shows the database at one moment.
         CSqliteTransaction snapshot(*db);
+        const CWriteRunScope run;
         CBackupWriter(*db, file, progress).WriteAll();
         snapshot.Commit();
     }
@@ -113,6 +115,7 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     progress.SetTotal(kTotalRange, 0, kRestoreTotalText);
     const auto db = CConnectionRegistry::ForPath(databasePath);
     CSqliteTransaction transaction(*db);
+    const CWriteRunScope run;
     const int tables = static_cast<int>(std::size(kRestoredTables));
     progress.SetPart(tables + 1, kEmptyingText);
     for (int i = 0; i < tables; ++i) {

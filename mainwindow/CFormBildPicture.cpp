@@ -20,6 +20,7 @@
 #include "CDiaPictDetTech.h"
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
+#include "CFormDisabler.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
@@ -31,6 +32,7 @@
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
 #include "CRecBild.h"
+#include "CWaitCursor.h"
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
@@ -237,8 +239,17 @@ int CFormBild::ValidateInput() {
 }
 
 void CFormBild::SavePicture() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    EnableForm(false);
+    const CWaitCursor wait;
+    // A failed save leaves the form usable: the error passes this guard on its way to the boundary.
+    const CFormDisabler disabled([this](bool enable) {
+        if (!enable) {
+            EnableForm(false);
+            return;
+        }
+        EnableControls();
+        EnableForm(true);
+        EnableControls();
+    });
     COpCheckMessageQueue::PumpMessages();
     CRecBild record(m_databasePath);
     record.Open();
@@ -307,10 +318,6 @@ void CFormBild::SavePicture() {
         // The picture was deleted meanwhile: the changes cannot be stored, and the user is told so.
         Message(774, MB_ICONWARNING);
     }
-    EnableControls();
-    EnableForm(true);
-    EnableControls();
-    QApplication::restoreOverrideCursor();
 }
 
 int CFormBild::AskSaveChanges(int silent) {

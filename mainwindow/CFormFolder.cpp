@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -16,6 +17,7 @@
 #include "CDiaBildShow.h"
 #include "CDiaFolder.h"
 #include "CDiaStatus1.h"
+#include "CErrorBoundary.h"
 #include "CFolderStore.h"
 #include "CMainFrameHub.h"
 #include "CServices.h"
@@ -98,8 +100,14 @@ CFormFolder::~CFormFolder() {
     if (m_orderDiscarded) return;
     try {
         SaveOrder();
-    } catch (const std::exception&) {
-        // A window that goes away cannot report anything; the order stays as last saved.
+    } catch (const std::exception& error) {
+        // Said from the event loop once the window is gone; the order stays as last saved.
+        CMainFrameHub* hub = CMainFrameHub::Current();
+        QPointer<QWidget> parent = hub ? hub->MainWindow() : nullptr;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [parent, text = CErrorBoundary::Text(error)] { CErrorBoundary::Report(parent, text); },
+            Qt::QueuedConnection);
     }
 }
 
