@@ -1,6 +1,5 @@
 #include "CURLLinkButton.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>

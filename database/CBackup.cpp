@@ -10,8 +10,8 @@
 #include "CBackupReader.h"
 #include "CBackupWriter.h"
 #include "CConnectionRegistry.h"
-#include "COpCheckMessageQueue.h"
 #include "CFileSDF.h"
+#include "COpCheckMessageQueue.h"
 #include "CRecDatenfeld.h"
 #include "CStringTable.h"
 

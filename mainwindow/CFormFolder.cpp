@@ -122,7 +122,8 @@ void CFormFolder::SetupColumns() {
 }
 
 void CFormFolder::ConnectControls() {
-    connect(m_combo, &QComboBox::activated, this, &CFormFolder::OnFolderSelected);
+    connect(m_combo, &QComboBox::activated, this,
+            [this](int index) { CErrorBoundary::Run(this, [this, index] { OnFolderSelected(index); }); });
     const std::pair<int, std::function<void()>> buttons[] = {
         {kNewFolder, [this] { OnNewFolder(); }},
         {kEditFolder, [this] { OnEditFolder(); }},
@@ -138,7 +139,8 @@ void CFormFolder::ConnectControls() {
         {kClose, [this] { OnCloseWindow(); }},
     };
     for (const auto& [id, handler] : buttons)
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
+        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this,
+                [this, handler] { CErrorBoundary::Run(this, handler); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (m_rendering) return;
         TakeSelection();

@@ -90,8 +90,9 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
     m_endFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_endFullScreen->setContext(Qt::ApplicationShortcut);
     m_endFullScreen->setEnabled(false);
-    connect(m_endFullScreen, &QShortcut::activated, this,
-            [this] { DeliverPosted(CUserMessage{UM_IMAGE_FULLSCREEN_END, 0, 0}); });
+    connect(m_endFullScreen, &QShortcut::activated, this, [this] {
+        DeliverPosted(CUserMessage{UM_IMAGE_FULLSCREEN_END, 0, 0});
+    });
 }
 
 CMainFrame::~CMainFrame() {
@@ -238,7 +239,8 @@ void CMainFrame::RunCommand(int id) {
         return;
     }
     CErrorBoundary::Run(this, [this, id] {
-        if (auto* target = dynamic_cast<CCommandTarget*>(ActiveView()); target && target->OnCommand(id)) return;
+        if (auto* target = dynamic_cast<CCommandTarget*>(ActiveView()); target && target->OnCommand(id))
+            return;
         const auto entry = m_commands.constFind(id);
         if (entry == m_commands.cend() || !entry->run) return;
         if (entry->enabled && !entry->enabled()) return;

@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "CFrameResource.h"
 #include "CErrorBoundary.h"
+#include "CFrameResource.h"
 #include "CMainFrameHub.h"
 #include "CMessageRouter.h"
 #include "CWindowManager.h"

@@ -44,7 +44,8 @@ void RunInitialiseDatabase(ICommandRegistry& frame, CAppData& appData) {
     if (error.isEmpty())
         ZvMessageBox(frame.MainWindow(), LoadString(403), LoadString(143), MB_OK | MB_ICONINFORMATION);
     else
-        ZvMessageBox(frame.MainWindow(), LoadString(48004).arg(error), LoadString(143), MB_OK | MB_ICONWARNING);
+        ZvMessageBox(frame.MainWindow(), LoadString(48004).arg(error), LoadString(143),
+                     MB_OK | MB_ICONWARNING);
 }
 
 void RunCompactDatabase(ICommandRegistry& frame, CAppData& appData) {
@@ -63,7 +64,8 @@ void RunCompactDatabase(ICommandRegistry& frame, CAppData& appData) {
     if (error.isEmpty())
         ZvMessageBox(frame.MainWindow(), LoadString(289), LoadString(143), MB_OK);
     else
-        ZvMessageBox(frame.MainWindow(), LoadString(48003).arg(error), LoadString(143), MB_OK | MB_ICONWARNING);
+        ZvMessageBox(frame.MainWindow(), LoadString(48003).arg(error), LoadString(143),
+                     MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace zv

@@ -5,9 +5,9 @@
 
 #include "../core/FakePasswordVault.h"
 #include "CAppData.h"
-#include "CMainFrame.h"
 #include "CDbException.h"
 #include "CFileSDF.h"
+#include "CMainFrame.h"
 #include "COpDatabaseMaintenance.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
