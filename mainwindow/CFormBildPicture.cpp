@@ -414,8 +414,9 @@ void CFormBild::DeleteMarkedPictures() {
     });
     int handled = 0;
     for (qint32 picture : pictures) {
-        m_model->RemoveRowAt(m_model->FindRow(picture));
+        // The row goes once the picture is gone: a failed delete leaves it listed.
         op.Run(picture);
+        m_model->RemoveRowAt(m_model->FindRow(picture));
         progress.SetPos(++handled);
         COpCheckMessageQueue::PumpMessages();
     }
