@@ -17,7 +17,8 @@ namespace zv {
 // count, a number, a report), never an error code; a failure of the engine or of a file throws
 // CDbException or CFileException after the operation rolled back its own transaction, and the caller
 // lets it reach the boundary (or catches it to add its own text). Checks of user input (Check()) return
-// the string-table id of their refusal; they are answers, not failures.
+// the string-table id of their refusal, and a check whose outcome is its result (the database check's
+// outcome, the image-file check's report) returns it; these are answers, not failures.
 class CErrorBoundary {
   public:
     // Runs action; false when it threw (the error was then shown and logged).
