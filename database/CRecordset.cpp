@@ -634,7 +634,7 @@ int CRecordset::DeleteAllRows(EMessageHandling how) {
     const CWriteRunScope run;
     MoveFirst();
     while (!m_eof) {
-        HandleWindowMessages(how);
+        if (m_pump) m_pump(how);
         Delete();
         MoveNext();
     }
@@ -648,8 +648,8 @@ void CRecordset::DeleteRowsWhile(const std::function<bool()>& sameKey, const std
     CSqliteTransaction transaction(*m_db);
     const CWriteRunScope run;
     while (!m_eof && !m_bof && sameKey()) {
-        if (how) {
-            HandleWindowMessages(*how);
+        if (how && m_pump) {
+            m_pump(*how);
         }
         if (!wanted || wanted()) {
             Delete();

@@ -13,6 +13,7 @@
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CBackup.h"
+#include "CBackupProgress.h"
 #include "CConnectionRegistry.h"
 #include "CDiaFolder.h"
 #include "CErrorBoundary.h"
@@ -138,7 +139,7 @@ TEST_F(ErrorBoundaryTest, DateCopyWithFailingUpdatesShowsTheErrorAndTheProgramGo
 // database is as it was.
 TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
     const QString backupFile = test::TestHome() + QStringLiteral("/fault.bak");
-    ASSERT_EQ(CBackup(false).Backup(Path(), backupFile), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(Path(), backupFile), CBackup::kWritten);
     struct Case {
         const char* name;
         const char* kind;
@@ -157,7 +158,7 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
         {"initialise", "DELETE", "Tbl_Bild", [this] { m_frame.RunCommand(kCmdInitialise); }},
         {"restore", "INSERT", "Tbl_Bild",
          [this, backupFile] {
-             CErrorBoundary::Run(&m_frame, [&] { CBackup(false).Restore(Path(), backupFile); });
+             CErrorBoundary::Run(&m_frame, [&] { CBackup().Restore(Path(), backupFile); });
          }},
         {"delete picture", "DELETE", "Tbl_LnkBildFolder",
          [this] {
@@ -212,7 +213,7 @@ TEST_F(ErrorBoundaryTest, BackupOntoAFullDiskLeavesNoPartialFile) {
         setrlimit(RLIMIT_FSIZE, &limit);
         test::CScriptedServices services;
         const bool ran = CErrorBoundary::Run(nullptr, [&] {
-            if (CBackup(false).Backup(Path(), target) != CBackup::kWritten)
+            if (CBackup().Backup(Path(), target) != CBackup::kWritten)
                 throw std::runtime_error("not written");
         });
         _exit(!ran && services.messageBoxes.ShownBoxes().size() == 1 ? 0 : 1);
@@ -232,7 +233,7 @@ TEST_F(ErrorBoundaryTest, BackupOntoAFullDiskLeavesNoPartialFile) {
 // made part of the restore's transaction: it runs after the restore and stays.
 TEST_F(ErrorBoundaryTest, AWritePostedDuringARestoreRunsAfterIt) {
     const QString backupFile = test::TestHome() + QStringLiteral("/posted.bak");
-    ASSERT_EQ(CBackup(false).Backup(Path(), backupFile), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(Path(), backupFile), CBackup::kWritten);
     constexpr int kWriteCommand = 49001;
     bool restoring = false;
     bool wroteDuringRestore = false;
@@ -260,7 +261,10 @@ TEST_F(ErrorBoundaryTest, AWritePostedDuringARestoreRunsAfterIt) {
         };
         post();
         restoring = true;
-        CErrorBoundary::Run(&m_frame, [&] { CBackup(true).Restore(Path(), backupFile); });
+        CErrorBoundary::Run(&m_frame, [&] {
+            CBackupProgress progress;
+            CBackup(&progress).Restore(Path(), backupFile);
+        });
         restoring = false;
         EXPECT_EQ(FailureBoxes(), fails ? 1 : 0);
         QCoreApplication::processEvents();
