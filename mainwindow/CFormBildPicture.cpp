@@ -115,8 +115,12 @@ void CFormBild::OnPageModified() {
 
 void CFormBild::LoadPicture() {
     m_bLoading = true;
-    CRecBild record(m_databasePath);
-    record.Open();
+    if (!m_record) {
+        auto record = std::make_unique<CRecBild>(m_databasePath);
+        record->Open();
+        m_record = std::move(record);
+    }
+    CRecBild& record = *m_record;
     if (record.IsTableEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONWARNING);
     } else if (!record.SeekNr(m_nCurrentNr)) {
@@ -142,7 +146,6 @@ void CFormBild::LoadPicture() {
         m_rotation = m_storedRotation = CRotationFlip{record.BI_DigiRotate, record.BI_DigiFlip};
         ShowCurrentImage();
     }
-    record.Close();
     m_bLoading = false;
 }
 
@@ -311,6 +314,7 @@ void CFormBild::SavePicture() {
     }
     record.Close();
     if (saved) {
+        RecountPictures();
         UpdateCountLabel();
         m_bNewPicture = false;
         m_bModified = false;
