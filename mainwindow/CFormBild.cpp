@@ -23,6 +23,7 @@
 #include "CDiaPictDetTech.h"
 #include "CDiaStatus1.h"
 #include "CDiaSucheBildNr.h"
+#include "CErrorBoundary.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
 #include "COptionMisc.h"
@@ -149,19 +150,24 @@ QWidget* CFormBild::CreateCustomControl(const CControlTemplate& control, QWidget
 void CFormBild::ConnectControls() {
     for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
         const int id = button->objectName().toInt();
-        connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { CErrorBoundary::Run(this, [this, id] { OnButton(id); }); });
     }
     connect(qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures)), &QCheckBox::clicked, this,
-            &CFormBild::OnNewPicturesToggled);
+            [this] { CErrorBoundary::Run(this, [this] { OnNewPicturesToggled(); }); });
     for (int id : {1000, 1450, 1020, 1021}) {
         connect(qobject_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textChanged, this,
                 &CFormBild::OnFieldEdited);
     }
     connect(qobject_cast<CSpinButton*>(GetDlgItem(1422)), &CSpinButton::Stepped, this,
-            &CFormBild::OnNumberSpin);
+            [this](int delta) { CErrorBoundary::Run(this, [this, delta] { OnNumberSpin(delta); }); });
     connect(m_tabPages, &QTabBar::currentChanged, this, &CFormBild::ShowSelectedPage);
-    connect(m_listPictures, &CPictureListView::SelectionStepped, this, &CFormBild::OnListSelection);
-    connect(m_listPictures, &CPictureListView::HeaderClicked, this, &CFormBild::OnHeaderClicked);
+    // A step in the list may save the shown picture first.
+    connect(m_listPictures, &CPictureListView::SelectionStepped, this,
+            [this] { CErrorBoundary::Run(this, [this] { OnListSelection(); }); });
+    connect(m_listPictures, &CPictureListView::HeaderClicked, this, [this](int position) {
+        CErrorBoundary::Run(this, [this, position] { OnHeaderClicked(position); });
+    });
     connect(m_model.get(), &CPictureListModel::FetchFinished, this, &CFormBild::UpdateCountLabel);
     connect(m_model.get(), &CPictureListModel::rowsRemoved, this, &CFormBild::RecountPictures);
 }

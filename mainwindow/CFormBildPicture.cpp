@@ -20,6 +20,7 @@
 #include "CDiaPictDetTech.h"
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
+#include "CFormDisabler.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
@@ -34,6 +35,7 @@
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CWaitCursor.h"
 #include "PictureFieldFormats.h"
 #include "PictureNavigation.h"
 #include "T_ODate.h"
@@ -240,8 +242,17 @@ int CFormBild::ValidateInput() {
 }
 
 void CFormBild::SavePicture() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    EnableForm(false);
+    const CWaitCursor wait;
+    // A failed save leaves the form usable: the error passes this guard on its way to the boundary.
+    const CFormDisabler disabled([this](bool enable) {
+        if (!enable) {
+            EnableForm(false);
+            return;
+        }
+        EnableControls();
+        EnableForm(true);
+        EnableControls();
+    });
     COpCheckMessageQueue::PumpMessages();
     CRecBild record(m_databasePath);
     record.Open();
@@ -311,10 +322,6 @@ void CFormBild::SavePicture() {
         // The picture was deleted meanwhile: the changes cannot be stored, and the user is told so.
         Message(774, MB_ICONWARNING);
     }
-    EnableControls();
-    EnableForm(true);
-    EnableControls();
-    QApplication::restoreOverrideCursor();
 }
 
 int CFormBild::AskSaveChanges(int silent) {
@@ -411,8 +418,9 @@ void CFormBild::DeleteMarkedPictures() {
     });
     int handled = 0;
     for (qint32 picture : pictures) {
-        m_model->RemoveRowAt(m_model->FindRow(picture));
+        // The row goes once the picture is gone: a failed delete leaves it listed.
         op.Run(picture);
+        m_model->RemoveRowAt(m_model->FindRow(picture));
         progress.SetPos(++handled);
         COpCheckMessageQueue::PumpMessages();
     }

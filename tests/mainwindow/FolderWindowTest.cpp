@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -358,6 +360,25 @@ TEST_F(FolderWindowTest, ClosingAsksForTheOrderAndRemembersTheFolder) {
     form.GetList()->setColumnWidth(0, 80);
     form.OnCommand(32867);
     EXPECT_EQ(m_store.GetInt(QStringLiteral("Window Folder"), QStringLiteral("WidthNr"), 0), 80);
+}
+
+TEST_F(FolderWindowTest, AFailedSaveOfTheOrderWhenTheWindowGoesAwayIsReported) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    {
+        CFormFolder form(m_path, m_store);
+        Mark(form, {1});
+        Click(form, 1659);  // "Auf"
+        ASSERT_TRUE(form.IsOrderChanged());
+        m_db->Exec(
+            QStringLiteral("CREATE TRIGGER FailSort BEFORE UPDATE ON Tbl_LnkBildFolder "
+                           "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END"));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1u);
+    EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].text, QStringLiteral("Datenträger voll"));
+    EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B3 B4 B5"));
 }
 
 }  // namespace

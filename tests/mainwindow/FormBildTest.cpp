@@ -478,6 +478,32 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     test::SaveScreenshot(m_form.get(), QStringLiteral("CFormBild"));
 }
 
+TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {
+    m_form->UpdateList(0);
+    m_form->SelectPicture(3);
+    Type(PageControl<QLineEdit>(m_form->PageGeneral(), 1456), QStringLiteral("Grindelwald"));
+    ASSERT_TRUE(Control<QPushButton>(57603)->isEnabled());
+    m_db->Exec(
+        QStringLiteral("CREATE TRIGGER FailSave BEFORE UPDATE ON Tbl_Bild "
+                       "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END"));
+    Click(57603);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text, QStringLiteral("Datenträger voll"));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(m_form->GetPictureListCtrl()->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(57603)->isEnabled());  // the change is still there to save
+    EXPECT_TRUE(m_db->QueryValue(QStringLiteral("SELECT BI_Ort2 FROM Tbl_Bild WHERE BI_Nr = 3"))
+                    .toString()
+                    .isEmpty());
+
+    m_db->Exec(QStringLiteral("DROP TRIGGER FailSave"));
+    Click(57603);
+    EXPECT_FALSE(Control<QPushButton>(57603)->isEnabled());
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT BI_Ort2 FROM Tbl_Bild WHERE BI_Nr = 3")).toString(),
+              QStringLiteral("Grindelwald"));
+}
+
 TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
     m_form.reset();
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
