@@ -141,9 +141,9 @@ void CFormFolder::ConnectControls() {
         {kNewOnly, [this] { LoadFolder(); }},
         {kClose, [this] { OnCloseWindow(); }},
     };
-    for (const auto& [id, handler] : buttons)
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this,
-                [this, handler] { CErrorBoundary::Run(this, handler); });
+    for (const auto& button : buttons)
+        connect(qobject_cast<QAbstractButton*>(GetDlgItem(button.first)), &QAbstractButton::clicked, this,
+                [this, handler = button.second] { CErrorBoundary::Run(this, handler); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (m_rendering) return;
         TakeSelection();
