@@ -2,7 +2,8 @@
 -- default is the value the record constructor gives the member. Keys that the program assigns (highest
 -- + 1) are plain integer keys; keys that the database assigns use AUTOINCREMENT. Index names are the
 -- table name, "__" and the name by which the record classes select them. Texts compare without regard
--- to letter case (ZVNOCASE, registered on every connection of the program).
+-- to letter case (ZVNOCASE, registered on every connection of the program). Indexes written "IF NOT
+-- EXISTS" came after the first archives: opening or checking an archive adds them where they are missing.
 
 CREATE TABLE Tbl_Bild (
   BI_Nummer TEXT NOT NULL DEFAULT '' COLLATE ZVNOCASE,
@@ -185,6 +186,8 @@ CREATE TABLE Tbl_LnkBildBild (
   LBB_NrBildChild INTEGER NOT NULL DEFAULT 0,
   LBB_NrBildParent INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX IF NOT EXISTS Tbl_LnkBildBild__KeyChild ON Tbl_LnkBildBild (LBB_NrBildChild);
+CREATE INDEX IF NOT EXISTS Tbl_LnkBildBild__KeyParent ON Tbl_LnkBildBild (LBB_NrBildParent);
 
 CREATE TABLE Tbl_LnkStichwortAlias (
   LSA_Nr INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -206,6 +209,7 @@ CREATE TABLE Tbl_LnkUserBild (
   LUB_NrUser INTEGER NOT NULL DEFAULT 0,
   LUB_NrBild INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX IF NOT EXISTS Tbl_LnkUserBild__KeyBild ON Tbl_LnkUserBild (LUB_NrBild);
 
 CREATE TABLE Tbl_Report (
   RPT_Nummer INTEGER PRIMARY KEY,
