@@ -20,6 +20,7 @@
 #include "CDiaPictDetTech.h"
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
+#include "CIntervalGate.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
@@ -394,6 +395,7 @@ void CFormBild::DeleteMarkedPictures() {
     CDiaStatus1 progress;
     progress.ShowCentered();
     progress.SetRange(n);
+    CIntervalGate progressDue;
     COpPictureDelete op(*CConnectionRegistry::ForPath(m_databasePath));
     op.SetImageFileRule(m_appData.GetOptionDigital().GetImageFileDelete());
     op.SetThumbnailFolder(m_appData.GetOptionThumb().GetFolder());
@@ -405,13 +407,13 @@ void CFormBild::DeleteMarkedPictures() {
         box.DoModal();
         return static_cast<int>(box.GetAnswer());
     });
-    int handled = 0;
-    for (qint32 picture : pictures) {
-        m_model->RemoveRowAt(m_model->FindRow(picture));
-        op.Run(picture);
-        progress.SetPos(++handled);
-        COpCheckMessageQueue::PumpMessages();
-    }
+    // The records go in one transaction, so the queue is not pumped before they are gone.
+    op.SetProgress([&](int handled) {
+        if (handled == n || progressDue.IsDue()) progress.SetPos(handled);
+    });
+    op.Run(pictures);
+    m_model->RemoveRows(rows);
+    COpCheckMessageQueue::PumpMessages();
     progress.hide();
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;

@@ -168,6 +168,24 @@ void CPictureListModel::RemoveRowAt(int row) {
     endRemoveRows();
 }
 
+void CPictureListModel::RemoveRows(std::vector<int> rows) {
+    const int count = static_cast<int>(m_numbers.size());
+    std::erase_if(rows, [count](int row) { return row < 0 || row >= count; });
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the bottom up, so that the rows above keep their places.
+    auto end = rows.end();
+    while (end != rows.begin()) {
+        auto first = end - 1;
+        while (first != rows.begin() && *(first - 1) == *first - 1) --first;
+        beginRemoveRows(QModelIndex(), *first, *(end - 1));
+        m_numbers.erase(m_numbers.begin() + *first, m_numbers.begin() + *(end - 1) + 1);
+        m_blocks.clear();
+        endRemoveRows();
+        end = first;
+    }
+}
+
 void CPictureListModel::RefreshRow(int row, bool shortDates) {
     if (row < 0 || row >= static_cast<int>(m_numbers.size())) return;
     if (shortDates) m_shortDateNumbers.insert(m_numbers[static_cast<size_t>(row)]);
