@@ -10,7 +10,6 @@
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
 #include "CMainFrameHub.h"
-#include "COpCheckMessageQueue.h"
 #include "COpImageCheck.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
@@ -145,15 +144,18 @@ bool CPictureFormCommands::TransferToFolder(const std::vector<qint32>& pictures,
     if (askFirst &&
         ZvMessageBox(parent, LoadString(650), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
+    QVariantList listed;
+    listed.reserve(static_cast<qsizetype>(pictures.size()));
+    for (qint32 picture : pictures)
+        if (picture >= 0) listed.append(picture);
+    if (listed.isEmpty()) return true;
+    // One message for the command: the folder window links them in one transaction and shows them at once.
     CDiaStatus1 progress;
     progress.ShowCentered();
     progress.SetRange(static_cast<int>(pictures.size()));
     progress.SetPos(0);
-    for (qint32 picture : pictures) {
-        if (picture >= 0) hub->SendUserMessage(CUserMessage{UM_ADD_PICTURES_TO_FOLDER, picture, 0});
-        progress.Step();
-        COpCheckMessageQueue::PumpMessages();
-    }
+    hub->SendUserMessage(CUserMessage{UM_ADD_PICTURES_TO_FOLDER, listed, 0});
+    progress.SetPos(static_cast<int>(pictures.size()));
     progress.hide();
     return true;
 }
