@@ -2,6 +2,7 @@
 
 #include <QTabBar>
 
+#include "BulkChangeRun.h"
 #include "CBildChangeValues.h"
 #include "CBulkChangePage.h"
 #include "CDbException.h"
@@ -9,8 +10,6 @@
 #include "CDiaBildChangeAllg2.h"
 #include "CDiaBildChangeDigital.h"
 #include "CDiaBildChangeTech.h"
-#include "CDiaStatus1.h"
-#include "COpBildChange.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "HelpTopic.h"
@@ -123,22 +122,10 @@ void CDiaBildChange::ApplyChanges() {
     CBildChangeValues values;
     for (CBulkChangePage* page : m_pages) page->PutValues(values);
 
-    CDiaStatus1 progress;
-    progress.ShowCentered();
-    progress.setWindowTitle(LoadString(640));
-    progress.SetRange(static_cast<int>(m_pictureNrs->size()));
-    progress.SetPos(0);
-
-    COpBildChange op(m_db);
-    op.SetValues(values);
-    op.SetPictureList(*m_pictureNrs);
     T_ODate today;
     today.SetToday();
-    op.SetToday(m_today.value_or(today.GetDayNumber()));
-    op.SetProgressCallback([&progress](int done, int) { progress.SetPos(done); });
-    op.Run();
-    m_changed = op.ChangedCount() > 0;
-    progress.hide();
+    m_changed =
+        RunBulkChangeWithProgress(m_db, values, *m_pictureNrs, m_today.value_or(today.GetDayNumber())) > 0;
 }
 
 }  // namespace zv

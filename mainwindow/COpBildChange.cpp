@@ -1,6 +1,7 @@
 #include "COpBildChange.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "BulkChangeChecks.h"
 #include "CSqliteDatabase.h"
@@ -125,8 +126,10 @@ int COpBildChange::Run() {
         const int nrIndex = index;
         if (mediumIndex > 0 && !fileOperation) update.BindInt(mediumIndex, m_values.MediumNr());
 
+        QList<int> order = m_pictureNrs;
+        if (!fileOperation) std::sort(order.begin(), order.end());
         int done = 0;
-        for (int pictureNr : m_pictureNrs) {
+        for (int pictureNr : order) {
             CPictureRow row;
             const bool exists = !readRow || ReadPicture(select, pictureNr, &row);
             if (exists) {

@@ -16,13 +16,16 @@ class CSqliteStatement;
 // transaction, so that either every picture changes or none. Set up, then Run.
 class COpBildChange {
   public:
-    // done pictures of total; called after each list entry, skipped ones included.
+    // done pictures of total; called after each list entry, skipped ones included (inside the
+    // transaction: the callback must not touch the database).
     using ProgressCallback = std::function<void(int done, int total)>;
 
     explicit COpBildChange(CSqliteDatabase& db);
 
     void SetValues(const CBildChangeValues& values) { m_values = values; }
-    // Record numbers (BI_Nr) in list order; a number whose picture no longer exists is skipped.
+    // Record numbers (BI_Nr) in list order; a number whose picture no longer exists is skipped. They are
+    // changed in record order, which a large table answers far faster; with a file operation in list
+    // order, so that of two pictures whose files share a name the first listed one gets the copy.
     void SetPictureList(const QList<int>& pictureNrs) { m_pictureNrs = pictureNrs; }
     // Day number written into BI_DatumMod of every changed picture.
     void SetToday(int dayNumber) { m_today = dayNumber; }

@@ -11,8 +11,6 @@
 #include "CFormBild.h"
 #include "CMainFrameHub.h"
 #include "COpImageCheck.h"
-#include "CPictureListModel.h"
-#include "CPictureListView.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "PictureBulkChange.h"
@@ -103,21 +101,8 @@ void CPictureFormCommands::Inform(int textId) const {
     ZvMessageBox(&m_form, LoadString(textId), LoadString(143), MB_OK | MB_ICONINFORMATION);
 }
 
-std::vector<qint32> CPictureFormCommands::SelectedRowNumbers() const {
-    const CPictureListModel* model = m_form.GetPictureListCtrl()->PictureModel();
-    std::vector<qint32> numbers;
-    for (int row : m_form.GetPictureListCtrl()->SelectedRows()) numbers.push_back(model->RecordNumber(row));
-    return numbers;
-}
-
-std::vector<qint32> CPictureFormCommands::AllRowNumbers() const {
-    CPictureListModel* model = m_form.GetPictureListCtrl()->PictureModel();
-    model->FetchAll();
-    return model->RecordNumbers();
-}
-
 void CPictureFormCommands::AddMarkedToFolder() {
-    const std::vector<qint32> pictures = SelectedRowNumbers();
+    const std::vector<qint32> pictures = m_form.GetMarkedPictureNumbers();
     if (pictures.empty()) {
         Inform(574);
         return;
@@ -126,7 +111,7 @@ void CPictureFormCommands::AddMarkedToFolder() {
 }
 
 void CPictureFormCommands::AddAllToFolder() {
-    const std::vector<qint32> pictures = AllRowNumbers();
+    const std::vector<qint32> pictures = m_form.GetAllPictureNumbers();
     if (pictures.empty()) {
         Inform(649);
         return;
@@ -177,7 +162,7 @@ void CPictureFormCommands::SaveDefaults() {
 
 void CPictureFormCommands::CheckImageFiles() {
     COpImageCheck check(m_appData.GetDatabasePath());
-    check.SetPictureList(AllRowNumbers());
+    check.SetPictureList(m_form.GetAllPictureNumbers());
     ZvMessageBox(&m_form, check.Run(), LoadString(57344), MB_OK);
 }
 

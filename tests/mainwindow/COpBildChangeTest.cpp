@@ -162,6 +162,29 @@ TEST_F(COpBildChangeTest, APictureDeletedMeanwhileIsSkipped) {
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Nr=2")).toInt(), 0);
 }
 
+// The list may come in any order, name a picture twice or one that is gone: every listed picture that
+// exists gets the values and the keywords once, and the progress counts every entry.
+TEST_F(COpBildChangeTest, AnyListOrderGivesTheSameResult) {
+    test::AddLink(*m_db, 2, 10, 1);
+    CBildChangeValues values;
+    values.SetColumn(QStringLiteral("BI_Title"), QStringLiteral("neu"));
+    values.SetKeywords({10, 12}, EKeyword::Add);
+    std::vector<int> progress;
+
+    Run(values, {4, 2, 9, 1, 4}, &progress);
+
+    EXPECT_EQ(m_changed, 4);
+    EXPECT_EQ(m_skipped, 1);
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5}));
+    for (int nr : {1, 2, 4}) {
+        EXPECT_EQ(Value(nr, QStringLiteral("BI_Title")).toString(), QStringLiteral("neu")) << nr;
+        EXPECT_EQ(Value(nr, QStringLiteral("BI_DatumMod")).toInt(), kToday) << nr;
+        EXPECT_EQ(test::Links(*m_db, nr), QStringLiteral("10:0 12:0")) << nr;
+    }
+    EXPECT_EQ(Value(3, QStringLiteral("BI_Title")).toString(), QString());
+    EXPECT_EQ(test::Links(*m_db, 3), QString());
+}
+
 TEST_F(COpBildChangeTest, AFailureChangesNoPictureAndRemovesTheCopies) {
     const QString from = test::MakeTempFolder(QStringLiteral("from"));
     const QString to = test::MakeTempFolder(QStringLiteral("to"));
@@ -246,6 +269,24 @@ TEST_F(COpBildChangeFilesTest, MoveDeletesOnlyTheSourcesThatWereCopied) {
     EXPECT_TRUE(QFile::exists(m_from + QStringLiteral("/Neu/Tal.jpg")));
     EXPECT_EQ(Value(1, QStringLiteral("BI_DigiMedium")).toInt(), 2);
     EXPECT_EQ(Value(3, QStringLiteral("BI_DigiMedium")).toInt(), 1);
+}
+
+// Two pictures on different media whose files share a name: the first one in list order gets the copy.
+TEST_F(COpBildChangeFilesTest, TheFirstListedPictureGetsASharedTargetName) {
+    const QString other = test::MakeTempFolder(QStringLiteral("Andere"));
+    test::AddMedium(*m_db, 3, other);
+    test::SetColumn(*m_db, 1, "BI_DigiFilePict", QStringLiteral("Tal.jpg"));
+    test::SetColumn(*m_db, 4, "BI_DigiMedium", 3);
+    test::SetColumn(*m_db, 4, "BI_DigiFilePict", QStringLiteral("Tal.jpg"));
+    test::WriteFile(m_from + QStringLiteral("/Tal.jpg"), "one");
+    test::WriteFile(other + QStringLiteral("/Tal.jpg"), "four");
+    CBildChangeValues values;
+    values.SetMedium(2, EFile::Copy);
+    Run(values, {4, 1});
+
+    EXPECT_EQ(test::ReadFile(m_to + QStringLiteral("/Tal.jpg")), "four");
+    EXPECT_EQ(Value(4, QStringLiteral("BI_DigiMedium")).toInt(), 2);
+    EXPECT_EQ(Value(1, QStringLiteral("BI_DigiMedium")).toInt(), 1);
 }
 
 TEST_F(COpBildChangeFilesTest, MoveToTheSameMediumKeepsTheFile) {
