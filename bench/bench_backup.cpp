@@ -1,6 +1,7 @@
-// Backup and restore of an archive of 100,000 pictures with 5 keyword links each, timed beside
-// "sqlite3 .dump" of the same database and a reload of that dump into an empty database.
-#include <QCoreApplication>
+// Backup and restore of an archive of 100,000 pictures with 5 keyword links each, with the progress
+// window the program shows, timed beside "sqlite3 .dump" of the same database and a reload of that dump
+// into an empty database.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -82,7 +83,8 @@ qint64 Count(const QString& path, const char* table) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("source.db"));
     CArchiveSchema::CreateDatabase(source);
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     const QString backupFile = dir.filePath(QStringLiteral("archive.bak"));
     timer.start();
-    if (CBackup(false).Backup(source, backupFile) != CBackup::kWritten) return 1;
+    if (CBackup(true).Backup(source, backupFile) != CBackup::kWritten) return 1;
     const double backup = Seconds(timer);
     CConnectionRegistry::CloseAll();
 
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
     const QString target = dir.filePath(QStringLiteral("target.db"));
     CArchiveSchema::CreateDatabase(target);
     timer.start();
-    if (CBackup(false).Restore(target, backupFile) != CBackup::kRestored) return 1;
+    if (CBackup(true).Restore(target, backupFile) != CBackup::kRestored) return 1;
     const double restore = Seconds(timer);
 
     const QString reload = dir.filePath(QStringLiteral("reload.db"));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 
 #include "ArchiveDump.h"
 #include "ArchiveFixture.h"
@@ -126,6 +128,27 @@ TEST(Backup, RoundTripKeepsEveryRowAndWritesTheSameFileAgain) {
     for (const auto& [table, rows] : expected) {
         EXPECT_EQ(restored[table], rows) << table.toStdString();
     }
+}
+
+// With the progress window shown (its positions move by elapsed time), the file and the restored rows
+// are those of a run without it, and the window is gone afterwards.
+TEST(Backup, TheProgressWindowChangesNothingOfTheRoundTrip) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    FillArchive(source);
+    const QString quiet = BackupPath(QStringLiteral("quiet.bak"));
+    const QString shown = BackupPath(QStringLiteral("shown.bak"));
+    ASSERT_EQ(CBackup(false).Backup(source, quiet), CBackup::kWritten);
+    ASSERT_EQ(CBackup(true).Backup(source, shown), CBackup::kWritten);
+    EXPECT_EQ(test::ReadFile(shown), test::ReadFile(quiet));
+
+    const QString target = NewArchive(QStringLiteral("target.db"));
+    ASSERT_EQ(CBackup(true).Restore(target, shown), CBackup::kRestored);
+    auto expected = DumpArchive(source);
+    auto restored = DumpArchive(target);
+    restored.erase(QStringLiteral("Tbl_LnkUserBild"));
+    expected.erase(QStringLiteral("Tbl_LnkUserBild"));
+    EXPECT_EQ(restored, expected);
+    for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_FALSE(window->isVisible());
 }
 
 TEST(Backup, WritesTheVersionAndFormatRecordsFirst) {
