@@ -1,5 +1,6 @@
-// Opens the picture list on an archive of a million pictures and compares the time until its first rows
-// can be shown with the time SQLite needs for the same ordered query limited to 50 rows.
+// Opens the picture list on an archive of a million pictures (the program's schema) with the picture
+// window's query, columns and sort, and compares the time until its first rows can be shown with the time
+// SQLite needs for the same query limited to 50 rows. Both must show the same rows, else the run fails.
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -15,6 +16,7 @@
 
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
+#include "CPictListRow.h"
 #include "CPictureListModel.h"
 #include "CSqliteDatabase.h"
 #include "PictureListQuery.h"
@@ -22,19 +24,12 @@
 namespace {
 
 constexpr int kPictures = 1000000;
-const char* const kSelectList =
-    "Tbl_Bild.BI_Nr,Tbl_Bild.BI_Nummer,Tbl_Bild.BI_Date,Tbl_Bild.BI_Time,"
-    "Tbl_Bild.BI_Ort2,Tbl_Bild.BI_Title ";
-const char* const kOrderBy = "Tbl_Bild.BI_Nummer";
+constexpr int kShownRows = 50;
 
 void MakeArchive(const QString& path) {
     QFile::remove(path);
-    zv::CSqliteDatabase db(path, zv::CSqliteDatabase::OpenMode::ReadWriteCreate);
-    db.Exec(QStringLiteral(
-        "CREATE TABLE Tbl_Bild (BI_Nr INTEGER PRIMARY KEY, BI_Nummer TEXT NOT NULL DEFAULT '' COLLATE "
-        "ZVNOCASE, "
-        "BI_Datum TEXT, BI_Beschreibung TEXT, BI_Date INTEGER, BI_Time INTEGER, BI_Ort2 TEXT, BI_Title TEXT, "
-        "BI_DatumCr INTEGER, BI_DigiFilePict TEXT, BI_ImportNew INTEGER NOT NULL DEFAULT 0);"));
+    zv::CArchiveSchema::CreateDatabase(path);
+    zv::CSqliteDatabase db(path);
     zv::CSqliteTransaction transaction(db);
     zv::CSqliteStatement insert =
         db.Prepare(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Datum, BI_Beschreibung, "
@@ -57,37 +52,53 @@ void MakeArchive(const QString& path) {
         insert.Reset();
     }
     transaction.Commit();
-    db.Exec(QStringLiteral("CREATE INDEX Tbl_Bild__KeyNrTxt ON Tbl_Bild (BI_Nummer);"));
 }
 
-// What SQLite itself needs: a new connection, the ordered query, 50 rows.
-double ReferenceMs(const QString& path) {
+// The SQL text the picture window runs for all pictures with its default columns and sort.
+QString WindowSql(const zv::CPictListRow& columns) {
+    return zv::BuildListSql(zv::EffectiveBaseQuery(QString()), columns.BuildSelectList(),
+                            columns.BuildOrderBy(0, false));
+}
+
+// What SQLite itself needs: a new connection, the window's query limited to the rows shown. Their
+// record numbers and numbers go to shown.
+double ReferenceMs(const QString& path, const QString& sql, QStringList* shown) {
     QElapsedTimer timer;
     timer.start();
     zv::CSqliteDatabase db(path, zv::CSqliteDatabase::OpenMode::ReadOnly);
-    zv::CSqliteStatement query = db.Prepare(QStringLiteral("SELECT %1FROM Tbl_Bild ORDER BY %2 LIMIT 50;")
-                                                .arg(QLatin1String(kSelectList), QLatin1String(kOrderBy)));
-    int rows = 0;
+    QString limited = sql;
+    limited.chop(1);  // the closing ";"
+    zv::CSqliteStatement query = db.Prepare(limited + QStringLiteral(" LIMIT %1;").arg(kShownRows));
+    QStringList rows;
     while (query.Step()) {
-        for (int c = 0; c < query.ColumnCount(); ++c) query.ColumnText(c);
-        ++rows;
+        QStringList cells;
+        for (int c = 0; c < query.ColumnCount(); ++c) cells << query.ColumnText(c);
+        rows << cells.mid(0, 2).join(QLatin1Char(' '));
     }
-    if (rows != 50) std::fprintf(stderr, "reference read %d rows\n", rows);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    *shown = rows;
+    return elapsed;
 }
 
-// The list: the query run, the first 50 rows with every visible cell's text.
-double ListOpenMs(zv::CPictureListModel& model, const QString& path) {
+// The list: the query run, the rows shown with every visible cell's text. Their record numbers and
+// numbers go to shown.
+double ListOpenMs(zv::CPictureListModel& model, const QString& path, const QString& sql, QStringList* shown) {
     QElapsedTimer timer;
     timer.start();
     zv::CConnectionRegistry::CloseAll();
     model.SetDatabasePath(path);
-    model.RunQuery(zv::BuildListSql(zv::EffectiveBaseQuery(QString()), QLatin1String(kSelectList),
-                                    QLatin1String(kOrderBy)));
-    for (int row = 0; row < 50; ++row) {
+    model.RunQuery(sql);
+    for (int row = 0; row < kShownRows; ++row) {
         for (int column = 0; column < model.columnCount(); ++column) model.data(model.index(row, column));
     }
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    QStringList rows;
+    for (int row = 0; row < std::min(kShownRows, model.rowCount()); ++row)
+        rows << QStringLiteral("%1 %2")
+                    .arg(model.RecordNumber(row))
+                    .arg(model.data(model.index(row, 0)).toString());
+    *shown = rows;
+    return elapsed;
 }
 
 double Median(std::vector<double> values) {
@@ -108,8 +119,17 @@ int main(int argc, char** argv) {
     MakeArchive(path);
     std::printf("archive of %d pictures made in %.0f ms\n", kPictures, static_cast<double>(build.elapsed()));
 
+    const zv::CPictListRow columns;
+    const QString sql = WindowSql(columns);
+    std::vector<int> kinds;
+    QStringList headers;
+    for (int column = 0; column < zv::CPictListRow::kColumns; ++column) {
+        if (!columns.IsColumnVisible(column)) continue;
+        kinds.push_back(columns.GetColumnField(column));
+        headers << zv::CPictListRow::GetFieldTitle(columns.GetColumnField(column));
+    }
     zv::CPictureListModel model;
-    model.SetColumns({0, 1, 2, 3, 4}, {"Nummer", "Datum", "Zeit", "Aufnahmeort", "Titel, Objekt"});
+    model.SetColumns(kinds, headers);
     QTableView view;
     view.setModel(&model);
     view.resize(800, 600);
@@ -118,8 +138,16 @@ int main(int argc, char** argv) {
     std::vector<double> ours;
     std::vector<double> reference;
     for (int run = 0; run < 7; ++run) {
-        reference.push_back(ReferenceMs(path));
-        ours.push_back(ListOpenMs(model, path));
+        QStringList referenceRows;
+        QStringList shownRows;
+        reference.push_back(ReferenceMs(path, sql, &referenceRows));
+        ours.push_back(ListOpenMs(model, path, sql, &shownRows));
+        if (shownRows != referenceRows || shownRows.size() != kShownRows) {
+            std::fprintf(stderr, "the list shows other first rows than the query:\n%s\n--\n%s\n",
+                         qPrintable(shownRows.join(QLatin1Char('\n'))),
+                         qPrintable(referenceRows.join(QLatin1Char('\n'))));
+            return 1;
+        }
         QApplication::processEvents();
     }
     model.FetchAll();
