@@ -1,10 +1,11 @@
 #include "ToolCommands.h"
 
+#include <vector>
+
 #include "CAppData.h"
 #include "CDiaDateCopy.h"
 #include "CDiaNavigator.h"
-#include "CFormFolder.h"
-#include "CMainFrame.h"
+#include "ICommandRegistry.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -12,31 +13,27 @@ namespace zv {
 namespace {
 
 constexpr int kCmdDateCopy = 32902;
-constexpr int kCmdNavigator = 32895;
 
 }  // namespace
 
-int NavigatorCommand(int operation) {
-    // Image import, quick search, picture window, light table, keyword window, save window placements.
-    static constexpr int kCommands[] = {32845, 32843, 32771, 32884, 32782, 32786};
-    if (operation < 0 || operation >= static_cast<int>(std::size(kCommands))) return 0;
-    return kCommands[operation];
+void RunNavigatorChoice(ICommandRegistry& frame, int choice) {
+    // The picture window opens first for the import, the quick search and the light table (which is
+    // enabled only beside the picture window).
+    static const std::vector<std::vector<int>> commands = {{32771, 32845}, {32771, 32843}, {32771},
+                                                           {32771, 32884}, {32782},        {32786}};
+    if (choice < 0 || choice >= static_cast<int>(commands.size())) return;
+    for (int id : commands[choice]) frame.RunCommand(id);
 }
 
-void RegisterToolCommands(CMainFrame& frame, CAppData& appData) {
-    frame.SetViewFactory(WindowKind::Folder, [&appData]() -> QWidget* {
-        return new CFormFolder(appData.GetDatabasePath(), appData.GetSettingsStore());
-    });
-    frame.SetCommandHandler(kCmdDateCopy, [&frame, &appData] {
-        CDiaDateCopy dialog(appData.GetDatabasePath(), &frame);
-        // Windows showing the old dates would keep them.
-        if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(kCmdDateCopy);
-    });
-    frame.SetCommandHandler(kCmdNavigator, [&frame, &appData] {
-        CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
-        if (dialog.DoModal() != IDOK) return;
-        if (const int command = NavigatorCommand(dialog.GetOperation())) frame.RunCommand(command);
-    });
+void RunDateCopy(ICommandRegistry& frame, CAppData& appData) {
+    CDiaDateCopy dialog(appData.GetDatabasePath(), frame.MainWindow());
+    // Windows showing the old dates would keep them.
+    if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(kCmdDateCopy);
+}
+
+void RunNavigator(ICommandRegistry& frame, CAppData& appData) {
+    CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
+    if (dialog.DoModal() == IDOK) RunNavigatorChoice(frame, dialog.GetOperation());
 }
 
 }  // namespace zv

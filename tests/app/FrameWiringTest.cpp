@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -23,7 +25,6 @@
 #include "CZelvoria2App.h"
 #include "DialogDriver.h"
 #include "IPasswordVault.h"
-#include "PictureWindowSetup.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -42,6 +43,16 @@ class NoVault : public IPasswordVault {
     Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
     Result Remove(const QString&) override { return Result::kUnavailable; }
 };
+
+// How many descriptors of this process point at the file, its WAL or its SHM.
+int DescriptorsOf(const QString& databasePath) {
+    const QString file = QFileInfo(databasePath).canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo& fd :
+         QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System))
+        if (fd.symLinkTarget().startsWith(file)) ++count;
+    return count;
+}
 
 // Picks the scope in the marked-or-all choice and closes it with OK.
 void ChooseScope(CDialogBase& choice, int radio) {
@@ -66,8 +77,7 @@ class FrameWiringTest : public ::testing::Test {
         m_frame = std::make_unique<CMainFrame>(m_appData->GetSettingsStore(),
                                                test::MakeTempFolder(QStringLiteral("program")));
         ASSERT_TRUE(m_frame->LoadFrame());
-        InstallPictureWindow(*m_frame, *m_appData);
-        WireFrame(*m_frame, *m_appData);
+        RegisterProgramCommands(*m_frame, *m_appData);
         m_frame->resize(1280, 1024);
         m_frame->show();
     }
@@ -200,6 +210,7 @@ TEST_F(FrameWiringTest, OptionCommandsOpenTheirPage) {
 }
 
 TEST_F(FrameWiringTest, ChoosingADatabaseClosesTheWindowsOfTheOldOne) {
+    m_db.reset();
     const QString oldPath = m_appData->GetDatabasePath();
     const QString other = test::MakeTempFolder(QStringLiteral("other")) + QStringLiteral("/other.db");
     CArchiveSchema::CreateDatabase(other);
@@ -212,6 +223,7 @@ TEST_F(FrameWiringTest, ChoosingADatabaseClosesTheWindowsOfTheOldOne) {
         {"cancel", IDCANCEL, oldPath, true},
         {"another database", IDOK, other, false},
     };
+    ASSERT_GT(DescriptorsOf(oldPath), 0);
     for (const auto& c : cases) {
         ASSERT_NE(OpenPictureWindow(), nullptr) << c.name;
         test::WhenModal([&c, &other](CDialogBase& page) {
@@ -221,11 +233,14 @@ TEST_F(FrameWiringTest, ChoosingADatabaseClosesTheWindowsOfTheOldOne) {
         m_frame->RunCommand(32870);
         EXPECT_EQ(m_appData->GetDatabasePath(), c.path) << c.name;
         EXPECT_EQ(m_frame->Windows().IsOpen(WindowKind::Picture), c.pictureWindowOpen) << c.name;
+        // The old file, its WAL and its SHM are let go once another database is in use.
+        EXPECT_EQ(DescriptorsOf(oldPath) > 0, c.pictureWindowOpen) << c.name;
     }
+    EXPECT_FALSE(QFileInfo::exists(oldPath + QStringLiteral("-wal")));
 }
 
 TEST_F(FrameWiringTest, SwitchingThumbnailsOffClosesTheLightTable) {
-    m_frame->SetViewFactory(WindowKind::LightTable, [] { return new QWidget; });
+    m_frame->AddWindow({.kind = WindowKind::LightTable, .create = [] { return new QWidget; }});
     m_appData->GetOptionThumb().SetFolder(test::MakeTempFolder(QStringLiteral("thumbs")));
     m_appData->GetOptionThumb().SetSize(120);
     for (const bool on : {true, false}) {

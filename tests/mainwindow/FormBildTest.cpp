@@ -18,6 +18,7 @@
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
 #include "CDiaPictDetTech.h"
+#include "CDialogBase.h"
 #include "CFormBild.h"
 #include "CKeywordListPanel.h"
 #include "CMainFrame.h"
@@ -26,10 +27,11 @@
 #include "CRecBild.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "DialogDriver.h"
 #include "IPasswordVault.h"
+#include "MainWindowCommands.h"
 #include "PictureFields.h"
 #include "PictureWindowArchive.h"
-#include "PictureWindowSetup.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -174,6 +176,17 @@ TEST_F(FormBildTest, NavigatesTheList) {
     m_form->GoToNumber(QStringLiteral("c-3"));  // compared exactly
     EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(400));
     EXPECT_EQ(m_form->GetCurrentPicture(), 4);
+
+    // Other windows post the message without a number: the user is asked for one.
+    QString dialog;
+    test::WhenModal([&dialog](CDialogBase& d) {
+        dialog = d.objectName();
+        d.SetDlgItemText(1421, QStringLiteral("A-1"));
+        d.Item<QPushButton>(IDOK)->click();
+    });
+    m_form->OnUserMessage(CUserMessage{UM_NAV_BY_NUMBER, kNavTargetPictureWindow, 0});
+    EXPECT_EQ(dialog, QStringLiteral("CDiaSucheBildNr"));
+    EXPECT_EQ(m_form->GetCurrentPicture(), Rows()[0]);
 }
 
 TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
@@ -436,7 +449,7 @@ TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
     m_form.reset();
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     ASSERT_TRUE(frame.LoadFrame());
-    InstallPictureWindow(frame, *m_appData);
+    RegisterMainWindowCommands(frame, *m_appData);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
     ASSERT_NE(form, nullptr);
