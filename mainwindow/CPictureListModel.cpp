@@ -156,18 +156,6 @@ void CPictureListModel::AppendRow(int recordNumber, bool shortDates) {
     endInsertRows();
 }
 
-void CPictureListModel::RemoveRowAt(int row) {
-    if (row < 0 || row >= static_cast<int>(m_numbers.size())) return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_numbers.erase(m_numbers.begin() + row);
-    // Rows below move up: the blocks from this one on no longer hold their rows.
-    const int firstBlock = row / kBlockRows;
-    for (auto it = m_blocks.begin(); it != m_blocks.end();) {
-        it = it.key() >= firstBlock ? m_blocks.erase(it) : std::next(it);
-    }
-    endRemoveRows();
-}
-
 void CPictureListModel::RemoveRows(std::vector<int> rows) {
     const int count = static_cast<int>(m_numbers.size());
     std::erase_if(rows, [count](int row) { return row < 0 || row >= count; });
