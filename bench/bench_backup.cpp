@@ -10,6 +10,7 @@
 
 #include "CArchiveSchema.h"
 #include "CBackup.h"
+#include "CBackupProgress.h"
 #include "CConnectionRegistry.h"
 
 using namespace zv;
@@ -91,10 +92,11 @@ int main(int argc, char** argv) {
     Fill(source);
     CConnectionRegistry::CloseAll();
 
+    CBackupProgress progress;
     QElapsedTimer timer;
     const QString backupFile = dir.filePath(QStringLiteral("archive.bak"));
     timer.start();
-    if (CBackup(true).Backup(source, backupFile) != CBackup::kWritten) return 1;
+    if (CBackup(&progress).Backup(source, backupFile) != CBackup::kWritten) return 1;
     const double backup = Seconds(timer);
     CConnectionRegistry::CloseAll();
 
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
     const QString target = dir.filePath(QStringLiteral("target.db"));
     CArchiveSchema::CreateDatabase(target);
     timer.start();
-    if (CBackup(true).Restore(target, backupFile) != CBackup::kRestored) return 1;
+    if (CBackup(&progress).Restore(target, backupFile) != CBackup::kRestored) return 1;
     const double restore = Seconds(timer);
 
     const QString reload = dir.filePath(QStringLiteral("reload.db"));

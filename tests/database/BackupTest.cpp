@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -109,17 +108,17 @@ TEST(Backup, RoundTripKeepsEveryRowAndWritesTheSameFileAgain) {
     const QString source = NewArchive(QStringLiteral("source.db"));
     FillArchive(source);
     const QString first = BackupPath(QStringLiteral("first.bak"));
-    ASSERT_EQ(CBackup(false).Backup(source, first), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(source, first), CBackup::kWritten);
     EXPECT_FALSE(QFile::exists(first + QStringLiteral(".tmp")));
 
     const QString target = NewArchive(QStringLiteral("target.db"));
     ExecOn(target, QStringLiteral("INSERT INTO Tbl_LnkUserBild VALUES (1, 2, 3)"));
-    CBackup restore(false);
+    CBackup restore;
     ASSERT_EQ(restore.Restore(target, first), CBackup::kRestored);
     EXPECT_TRUE(restore.IsDatabaseChanged());
 
     const QString second = BackupPath(QStringLiteral("second.bak"));
-    ASSERT_EQ(CBackup(false).Backup(target, second), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(target, second), CBackup::kWritten);
     EXPECT_EQ(test::ReadFile(first), test::ReadFile(second));
 
     auto expected = DumpArchive(source);
@@ -133,38 +132,17 @@ TEST(Backup, RoundTripKeepsEveryRowAndWritesTheSameFileAgain) {
     }
 }
 
-// With the progress window shown (its positions move by elapsed time), the file and the restored rows
-// are those of a run without it, and the window is gone afterwards.
-TEST(Backup, TheProgressWindowChangesNothingOfTheRoundTrip) {
-    const QString source = NewArchive(QStringLiteral("source.db"));
-    FillArchive(source);
-    const QString quiet = BackupPath(QStringLiteral("quiet.bak"));
-    const QString shown = BackupPath(QStringLiteral("shown.bak"));
-    ASSERT_EQ(CBackup(false).Backup(source, quiet), CBackup::kWritten);
-    ASSERT_EQ(CBackup(true).Backup(source, shown), CBackup::kWritten);
-    EXPECT_EQ(test::ReadFile(shown), test::ReadFile(quiet));
-
-    const QString target = NewArchive(QStringLiteral("target.db"));
-    ASSERT_EQ(CBackup(true).Restore(target, shown), CBackup::kRestored);
-    auto expected = DumpArchive(source);
-    auto restored = DumpArchive(target);
-    restored.erase(QStringLiteral("Tbl_LnkUserBild"));
-    expected.erase(QStringLiteral("Tbl_LnkUserBild"));
-    EXPECT_EQ(restored, expected);
-    for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_FALSE(window->isVisible());
-}
-
 TEST(Backup, WritesTheVersionAndFormatRecordsFirst) {
     const QString source = NewArchive(QStringLiteral("source.db"));
     ExecOn(source, QStringLiteral("DELETE FROM Tbl_Version"));
     const QString path = BackupPath(QStringLiteral("empty.bak"));
-    ASSERT_EQ(CBackup(false).Backup(source, path), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
     EXPECT_TRUE(test::ReadFile(path).startsWith("0#11\r\n29#Zelvoria\r\n"));
 }
 
 TEST(Backup, ReportsAFileThatCannotBeCreated) {
     const QString source = NewArchive(QStringLiteral("source.db"));
-    EXPECT_EQ(CBackup(false).Backup(source, BackupPath(QStringLiteral("missing/folder/x.bak"))),
+    EXPECT_EQ(CBackup().Backup(source, BackupPath(QStringLiteral("missing/folder/x.bak"))),
               CBackup::kNotCreated);
 }
 
@@ -268,7 +246,7 @@ TEST(Backup, RestoresFilesOfTheWindowsSystemOfEveryVersion) {
         const QString path = BackupPath(QStringLiteral("v%1.bak").arg(version));
         test::WriteFile(path, WindowsFile(version));
         const QString db = NewArchive(QStringLiteral("v%1.db").arg(version));
-        CBackup restore(false);
+        CBackup restore;
         ASSERT_EQ(restore.Restore(db, path), CBackup::kRestored);
         EXPECT_EQ(restore.FileVersion(), version);
 
@@ -357,7 +335,7 @@ TEST(Backup, RefusedFilesLeaveTheDatabaseUntouched) {
         const auto before = DumpArchive(db);
         const QString path = BackupPath(QStringLiteral("bad.bak"));
         test::WriteFile(path, c.bytes);
-        CBackup restore(false);
+        CBackup restore;
         EXPECT_EQ(restore.Restore(db, path), CBackup::kBadFormat);
         EXPECT_FALSE(restore.IsDatabaseChanged());
         EXPECT_EQ(DumpArchive(db), before);
@@ -368,7 +346,7 @@ TEST(Backup, MissingFileIsNotOpened) {
     const QString db = NewArchive(QStringLiteral("db.db"));
     FillArchive(db);
     const auto before = DumpArchive(db);
-    EXPECT_EQ(CBackup(false).Restore(db, BackupPath(QStringLiteral("none.bak"))), CBackup::kNotOpened);
+    EXPECT_EQ(CBackup().Restore(db, BackupPath(QStringLiteral("none.bak"))), CBackup::kNotOpened);
     EXPECT_EQ(DumpArchive(db), before);
 }
 
@@ -381,7 +359,7 @@ TEST(Backup, EngineErrorDuringRestoreRollsEverythingBack) {
     test::WriteFile(path, Record({QStringLiteral("0"), QStringLiteral("9")}) +
                               PictureRecord(9, QStringLiteral("X"), 5) +
                               PictureRecord(9, QStringLiteral("Y"), 5));
-    CBackup restore(false);
+    CBackup restore;
     EXPECT_THROW(restore.Restore(db, path), CDbException);
     EXPECT_FALSE(restore.IsDatabaseChanged());
     EXPECT_EQ(DumpArchive(db), before);
@@ -392,7 +370,7 @@ TEST(Backup, FileWithoutVersionRecordIsReadWithTheBaseCounts) {
     test::WriteFile(path, KeywordRecord(5, 4, QStringLiteral("Wort")) +
                               Record({QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("Suche")}));
     const QString db = NewArchive(QStringLiteral("db.db"));
-    CBackup restore(false);
+    CBackup restore;
     ASSERT_EQ(restore.Restore(db, path), CBackup::kRestored);
     EXPECT_EQ(restore.FileVersion(), 10);
     EXPECT_EQ(QueryOn(db, QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer=4")).toString(),
