@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QWidget>
 
 #include "ArchiveDump.h"
 #include "ArchiveFixture.h"
