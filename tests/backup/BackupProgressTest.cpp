@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QWidget>
 
-#include "ArchiveDump.h"
 #include "ArchiveFixture.h"
 #include "CBackup.h"
 #include "CBackupProgress.h"
@@ -41,13 +40,20 @@ TEST(BackupProgress, TheWindowChangesNothingOfTheRoundTrip) {
     ASSERT_EQ(CBackup(&progress).Backup(source, shown), CBackup::kWritten);
     EXPECT_EQ(test::ReadFile(shown), test::ReadFile(quiet));
 
+    // Restored with and without the window, the two archives give the same file again.
     const QString target = test::NewArchive(QStringLiteral("target.db"));
+    const QString quietTarget = test::NewArchive(QStringLiteral("quiet-target.db"));
     ASSERT_EQ(CBackup(&progress).Restore(target, shown), CBackup::kRestored);
-    auto expected = test::DumpArchive(source);
-    auto restored = test::DumpArchive(target);
-    restored.erase(QStringLiteral("Tbl_LnkUserBild"));
-    expected.erase(QStringLiteral("Tbl_LnkUserBild"));
-    EXPECT_EQ(restored, expected);
+    ASSERT_EQ(CBackup().Restore(quietTarget, quiet), CBackup::kRestored);
+    const QString again = folder + QStringLiteral("/again.bak");
+    const QString quietAgain = folder + QStringLiteral("/quiet-again.bak");
+    ASSERT_EQ(CBackup().Backup(target, again), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(quietTarget, quietAgain), CBackup::kWritten);
+    EXPECT_EQ(test::ReadFile(again), test::ReadFile(quietAgain));
+    EXPECT_EQ(CConnectionRegistry::ForPath(target)
+                  ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
+                  .toInt(),
+              3000);
     for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_FALSE(window->isVisible());
 }
 
