@@ -9,6 +9,7 @@
 #include "CDbException.h"
 #include "CDiaDirSelect.h"
 #include "CFileSDF.h"
+#include "CFormDisabler.h"
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
@@ -46,18 +47,6 @@ constexpr int kDefaultSaved = 28513;
 constexpr int kMessageCaption = 28514;
 constexpr int kBackupCaption = 28515;
 constexpr int kBackupFilter = 28516;
-
-// Enables a widget again when it goes out of scope.
-class CDisabledWhileAlive {
-  public:
-    explicit CDisabledWhileAlive(QWidget* widget) : m_widget(widget) { m_widget->setEnabled(false); }
-    ~CDisabledWhileAlive() { m_widget->setEnabled(true); }
-    CDisabledWhileAlive(const CDisabledWhileAlive&) = delete;
-    CDisabledWhileAlive& operator=(const CDisabledWhileAlive&) = delete;
-
-  private:
-    QWidget* m_widget;
-};
 
 }  // namespace
 
@@ -169,7 +158,7 @@ void CDiaBackupRestore::OnRestore() {
     }
     int result = CBackup::kNotOpened;
     try {
-        CDisabledWhileAlive disabled(this);
+        CFormDisabler disabled(this);
         CBackupProgress progress;
         CBackup backup(&progress);
         result = backup.Restore(m_databasePath, path);

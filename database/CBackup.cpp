@@ -10,6 +10,7 @@
 #include "CBackupWriter.h"
 #include "CConnectionRegistry.h"
 #include "CFileSDF.h"
+#include "COpCheckMessageQueue.h"
 #include "CRecDatenfeld.h"
 #include "CStringTable.h"
 #include "IBackupProgress.h"
@@ -117,6 +118,7 @@ int CBackup::Backup(const QString& databasePath, const QString& path) {
         const auto db = CConnectionRegistry::ForPath(databasePath);
         // One read transaction: the file shows the database at one moment.
         CSqliteTransaction snapshot(*db);
+        const CWriteRunScope run;
         CBackupWriter(*db, file, progress).WriteAll();
         snapshot.Commit();
     }
@@ -143,6 +145,7 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     progress.SetTotal(kTotalRange, 0, kRestoreTotalText);
     const auto db = CConnectionRegistry::ForPath(databasePath);
     CSqliteTransaction transaction(*db);
+    const CWriteRunScope run;
     const int tables = static_cast<int>(std::size(kRestoredTables));
     progress.SetPart(tables + 1, kEmptyingText);
     for (int i = 0; i < tables; ++i) {

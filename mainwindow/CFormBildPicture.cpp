@@ -21,6 +21,7 @@
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
 #include "CIntervalGate.h"
+#include "CFormDisabler.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
@@ -35,6 +36,7 @@
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CWaitCursor.h"
 #include "PictureFieldFormats.h"
 #include "PictureNavigation.h"
 #include "T_ODate.h"
@@ -114,8 +116,12 @@ void CFormBild::OnPageModified() {
 
 void CFormBild::LoadPicture() {
     m_bLoading = true;
-    CRecBild record(m_databasePath);
-    record.Open();
+    if (!m_record) {
+        auto record = std::make_unique<CRecBild>(m_databasePath);
+        record->Open();
+        m_record = std::move(record);
+    }
+    CRecBild& record = *m_record;
     if (record.IsTableEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONWARNING);
     } else if (!record.SeekNr(m_nCurrentNr)) {
@@ -141,7 +147,6 @@ void CFormBild::LoadPicture() {
         m_rotation = m_storedRotation = CRotationFlip{record.BI_DigiRotate, record.BI_DigiFlip};
         ShowCurrentImage();
     }
-    record.Close();
     m_bLoading = false;
 }
 
@@ -238,8 +243,17 @@ int CFormBild::ValidateInput() {
 }
 
 void CFormBild::SavePicture() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    EnableForm(false);
+    const CWaitCursor wait;
+    // A failed save leaves the form usable: the error passes this guard on its way to the boundary.
+    const CFormDisabler disabled([this](bool enable) {
+        if (!enable) {
+            EnableForm(false);
+            return;
+        }
+        EnableControls();
+        EnableForm(true);
+        EnableControls();
+    });
     COpCheckMessageQueue::PumpMessages();
     CRecBild record(m_databasePath);
     record.Open();
@@ -301,6 +315,7 @@ void CFormBild::SavePicture() {
     }
     record.Close();
     if (saved) {
+        RecountPictures();
         UpdateCountLabel();
         m_bNewPicture = false;
         m_bModified = false;
@@ -308,10 +323,6 @@ void CFormBild::SavePicture() {
         // The picture was deleted meanwhile: the changes cannot be stored, and the user is told so.
         Message(774, MB_ICONWARNING);
     }
-    EnableControls();
-    EnableForm(true);
-    EnableControls();
-    QApplication::restoreOverrideCursor();
 }
 
 int CFormBild::AskSaveChanges(int silent) {
@@ -407,13 +418,14 @@ void CFormBild::DeleteMarkedPictures() {
         box.DoModal();
         return static_cast<int>(box.GetAnswer());
     });
-    // The records go in one transaction, so the queue is not pumped before they are gone.
-    op.SetProgress([&](int handled) {
-        if (handled == n || progressDue.IsDue()) progress.SetPos(handled);
-    });
-    op.Run(pictures);
-    m_model->RemoveRows(rows);
-    COpCheckMessageQueue::PumpMessages();
+    int handled = 0;
+    for (qint32 picture : pictures) {
+        // The row goes once the picture is gone: a failed delete leaves it listed.
+        op.Run(picture);
+        m_model->RemoveRowAt(m_model->FindRow(picture));
+        progress.SetPos(++handled);
+        COpCheckMessageQueue::PumpMessages();
+    }
     progress.hide();
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;

@@ -75,6 +75,14 @@ CREATE TABLE Tbl_Bild (
   BI_Preisklasse INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX Tbl_Bild__KeyNrTxt ON Tbl_Bild (BI_Nummer);
+-- The columns the picture list sorts by, and the pictures of the latest import (the new-pictures filter).
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyDate ON Tbl_Bild (BI_Date);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyTime ON Tbl_Bild (BI_Time);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyOrt ON Tbl_Bild (BI_Ort2);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyTitle ON Tbl_Bild (BI_Title);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyDatum ON Tbl_Bild (BI_Datum);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyCreated ON Tbl_Bild (BI_DatumCr, BI_Nummer);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyNew ON Tbl_Bild (BI_Nummer) WHERE BI_ImportNew = TRUE;
 
 CREATE TABLE Tbl_Stichwort (
   ST_Name TEXT NOT NULL DEFAULT '' COLLATE ZVNOCASE,

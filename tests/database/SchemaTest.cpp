@@ -148,6 +148,13 @@ TEST(Schema, NamedIndexesHaveTheirLeadingColumns) {
     };
     const Case cases[] = {
         {"Tbl_Bild__KeyNrTxt", {"BI_Nummer"}},
+        {"Tbl_Bild__KeyDate", {"BI_Date"}},
+        {"Tbl_Bild__KeyTime", {"BI_Time"}},
+        {"Tbl_Bild__KeyOrt", {"BI_Ort2"}},
+        {"Tbl_Bild__KeyTitle", {"BI_Title"}},
+        {"Tbl_Bild__KeyDatum", {"BI_Datum"}},
+        {"Tbl_Bild__KeyCreated", {"BI_DatumCr", "BI_Nummer"}},
+        {"Tbl_Bild__KeyNew", {"BI_Nummer"}},
         {"Tbl_Stichwort__KeyName", {"ST_Name"}},
         {"Tbl_Medium__KeyName", {"ME_Name"}},
         {"Tbl_KeywordTree__KeySort", {"KT_SortID"}},
