@@ -418,14 +418,14 @@ void CFormBild::DeleteMarkedPictures() {
         box.DoModal();
         return static_cast<int>(box.GetAnswer());
     });
-    int handled = 0;
-    for (qint32 picture : pictures) {
-        // The row goes once the picture is gone: a failed delete leaves it listed.
-        op.Run(picture);
-        m_model->RemoveRowAt(m_model->FindRow(picture));
-        progress.SetPos(++handled);
-        COpCheckMessageQueue::PumpMessages();
-    }
+    // The records go in one transaction, so the queue is not pumped before they are gone; the rows go
+    // only after it, so a failed delete leaves them listed.
+    op.SetProgress([&](int handled) {
+        if (handled == n || progressDue.IsDue()) progress.SetPos(handled);
+    });
+    op.Run(pictures);
+    m_model->RemoveRows(rows);
+    COpCheckMessageQueue::PumpMessages();
     progress.hide();
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;
