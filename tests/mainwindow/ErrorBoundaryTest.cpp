@@ -9,7 +9,6 @@
 #include <QFile>
 #include <csignal>
 
-#include "FakePasswordVault.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CBackup.h"
@@ -22,6 +21,7 @@
 #include "COpPictureDelete.h"
 #include "CSqliteDatabase.h"
 #include "DialogDriver.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
