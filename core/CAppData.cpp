@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "CKeychainVault.h"
+#include "CLogFile.h"
 #include "FolderHelpers.h"
 
 namespace zv {
@@ -75,7 +76,9 @@ void CAppData::Load() {
     m_settingsNavigator.Load(m_store);
     m_optionMisc.Load(m_store);
     m_optionBackup.Load(m_store);
-    m_dataDefault.Read(GetDataDefaultFile());
+    QString refused;
+    m_dataDefault.Read(GetDataDefaultFile(), &refused);
+    if (!refused.isEmpty()) CLogFile::GetInstance().Log(refused);
 }
 
 void CAppData::Save() {

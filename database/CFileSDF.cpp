@@ -98,17 +98,16 @@ bool CFileSDF::OpenWrite(const QString& path) {
 bool CFileSDF::OpenRead(const QString& path) {
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly)) return false;
-    m_size = m_file.size();
-    m_data = nullptr;
-    if (m_size > 0) {
-        if (uchar* mapped = m_file.map(0, m_size)) {
-            m_data = reinterpret_cast<const char*>(mapped);
-        } else {
-            m_fileBytes = m_file.readAll();
-            m_data = m_fileBytes.constData();
-            m_size = m_fileBytes.size();
-        }
+    // Read, not mapped: a mapped file that shrinks while it is read ends the program with SIGBUS.
+    const qint64 expected = m_file.size();
+    m_fileBytes = m_file.readAll();
+    if (m_fileBytes.size() != expected) {
+        m_file.close();
+        m_fileBytes.clear();
+        return false;
     }
+    m_data = m_fileBytes.constData();
+    m_size = m_fileBytes.size();
     m_cp1252 = !IsUtf8(m_data, m_size);
     m_pos = 0;
     if (!m_cp1252 && m_size >= 3 && std::memcmp(m_data, "\xEF\xBB\xBF", 3) == 0) m_pos = 3;
@@ -244,6 +243,7 @@ void CFileSDF::EndRecord() {
 
 void CFileSDF::StartRecord() {
     m_recordOffset = m_pos;
+    m_recordType = -1;
     m_fieldsSplit = false;
     m_fields.clear();
     m_recordEnd = RecordEnd::Complete;
@@ -256,17 +256,20 @@ bool CFileSDF::ReadRecord() {
     qint64 p = m_pos;
     while (p < m_size && data[p] != '\r' && data[p] != m_separator) ++p;
     m_record = QByteArrayView(data + start, p - start);
+    // The type is taken from the first field alone, before the record may grow across line breaks.
+    const int type = ParseRecordType(m_record);
     if (p >= m_size) {
         m_pos = p;
         m_recordEnd = RecordEnd::Truncated;
+        m_recordType = type;
         return !m_record.isEmpty();
     }
-    const int type = RecordType();
     if (type < 0 || type >= kRecordTypes) {
         m_pos = p + 1;
         m_recordEnd = RecordEnd::BadType;
         return true;
     }
+    m_recordType = type;
     const int expected = m_fieldCounts[type];
     int separators = 0;
     for (;;) {
@@ -316,17 +319,18 @@ bool CFileSDF::ReadLine() {
         m_record = line;
     }
     m_pos = lf ? end + 1 : m_size;
+    m_recordType = ParseRecordType(m_record);
     return true;
 }
 
-int CFileSDF::RecordType() const {
+int CFileSDF::ParseRecordType(QByteArrayView record) const {
     qsizetype length = 0;
-    while (length < m_record.size() && m_record[length] != m_separator) ++length;
+    while (length < record.size() && record[length] != m_separator) ++length;
     if (length == 0 || length > 9) return -1;
     int type = 0;
     for (qsizetype i = 0; i < length; ++i) {
-        if (m_record[i] < '0' || m_record[i] > '9') return -1;
-        type = type * 10 + (m_record[i] - '0');
+        if (record[i] < '0' || record[i] > '9') return -1;
+        type = type * 10 + (record[i] - '0');
     }
     return type;
 }

@@ -90,7 +90,8 @@ class CFileSDF {
     // Offset of the last record read from the start of the file.
     qint64 RecordOffset() const { return m_recordOffset; }
     // The record type of the last record: its first field as a number, -1 when it is not a plain number.
-    int RecordType() const;
+    // Fixed when the record is read, so it names the type whose separators were counted.
+    int RecordType() const { return m_recordType; }
     int FieldCount();
     QString GetField(int index);
     // The field's text as UTF-8 bytes (converted from code page 1252 when the file is such).
@@ -108,6 +109,7 @@ class CFileSDF {
     QByteArray UnescapedField(QByteArrayView raw) const;
     QByteArray ToUtf8(QByteArray bytes) const;
     void StartRecord();
+    int ParseRecordType(QByteArrayView record) const;
 
     QFile m_file;
     char m_separator = '#';
@@ -118,7 +120,7 @@ class CFileSDF {
     QByteArray m_writeBuffer;
     qsizetype m_recordStart = 0;
 
-    // Reading: the whole file, mapped or read into memory.
+    // Reading: the whole file, read into memory.
     const char* m_data = nullptr;
     qint64 m_size = 0;
     qint64 m_pos = 0;
@@ -127,6 +129,7 @@ class CFileSDF {
     QByteArrayView m_record;
     QByteArray m_lineBuffer;
     qint64 m_recordOffset = 0;
+    int m_recordType = -1;
     RecordEnd m_recordEnd = RecordEnd::Complete;
     bool m_fieldsSplit = false;
     std::vector<QByteArrayView> m_fields;

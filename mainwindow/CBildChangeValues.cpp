@@ -1,14 +1,16 @@
 #include "CBildChangeValues.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
+
+#include "CRecBild.h"
 
 namespace zv {
 
 void CBildChangeValues::SetColumn(const QString& column, const QVariant& value) {
-    static const QRegularExpression pictureColumn(QStringLiteral("^BI_[A-Za-z0-9]+$"));
-    // The column medium and file path have their own setters: they need per-picture work.
-    if (!pictureColumn.match(column).hasMatch() || column == QLatin1String("BI_Nr") ||
+    // Exactly one of the table's own names: the engine's names ignore letter case, so "BI_NR" would
+    // otherwise reach the record number. Medium and file path have their own setters (per-picture work).
+    static const QStringList known = CRecBild::ColumnNames();
+    if (!known.contains(column, Qt::CaseSensitive) || column == QLatin1String("BI_Nr") ||
         column == QLatin1String("BI_DigiFilePict") || column == QLatin1String("BI_DigiMedium")) {
         throw std::invalid_argument("not a column for a bulk change: " + column.toStdString());
     }

@@ -23,6 +23,8 @@ namespace zv {
 namespace {
 
 constexpr int kTabControl = 1696;
+constexpr int kSkippedLeavingMedium = 65100;
+constexpr int kShownSkippedFiles = 20;
 // Tab texts in page order.
 constexpr int kTabTexts[] = {130, 840, 131, 422};
 // The keyword-tree pane: its check box and every control it switches.
@@ -139,6 +141,12 @@ void CDiaBildChange::ApplyChanges() {
     op.Run();
     m_changed = op.ChangedCount() > 0;
     progress.hide();
+    if (!op.FilesLeavingTheMedium().isEmpty()) {
+        ZvMessageBox(this,
+                     LoadString(kSkippedLeavingMedium) + QStringLiteral("\n\n") +
+                         op.FilesLeavingTheMedium().mid(0, kShownSkippedFiles).join(QLatin1Char('\n')),
+                     LoadString(57344), MB_OK | MB_ICONWARNING);
+    }
 }
 
 }  // namespace zv

@@ -322,6 +322,8 @@ TEST(Backup, RefusedFilesLeaveTheDatabaseUntouched) {
         {"record with a field too few", good + "12#6#Ordner#x#0#4\r\n5#1#F\r\n"},
         {"garbage line", good + "kein Datensatz\r\n"},
         {"empty file", QByteArray()},
+        // The type must come from the first field only, not from "0\r#" read across the line break.
+        {"record type across a line break", QByteArray("0\r#\r")},
     };
     int index = 0;
     for (const auto& c : cases) {
