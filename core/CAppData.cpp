@@ -6,6 +6,7 @@
 
 #include "CKeychainVault.h"
 #include "CLogFile.h"
+#include "COptionWeb.h"
 #include "FolderHelpers.h"
 
 namespace zv {
@@ -76,6 +77,7 @@ void CAppData::Load() {
     m_settingsNavigator.Load(m_store);
     m_optionMisc.Load(m_store);
     m_optionBackup.Load(m_store);
+    COptionWeb::MoveLegacyPassword(m_store, *m_vault);
     QString refused;
     m_dataDefault.Read(GetDataDefaultFile(), &refused);
     if (!refused.isEmpty()) CLogFile::GetInstance().Log(refused);

@@ -1,6 +1,10 @@
 #include "CFileSDF.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
@@ -83,20 +87,46 @@ CFileException::CFileException(const QString& message)
 CFileSDF::CFileSDF() = default;
 
 CFileSDF::~CFileSDF() {
-    if (m_file.isOpen() && (m_file.openMode() & QIODevice::WriteOnly)) {
-        m_file.write(m_writeBuffer);
-    }
+    if (m_file.isOpen() && (m_file.openMode() & QIODevice::WriteOnly)) WriteAll(m_writeBuffer);
 }
 
 bool CFileSDF::OpenWrite(const QString& path) {
     m_file.setFileName(path);
     m_writeBuffer.clear();
     m_recordStart = 0;
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    m_openError.clear();
+    // Replacing means a new file: whatever stands under the name (a planted link too) is removed, then the
+    // file is created exclusively, never through a link, readable by its owner only.
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        m_openError = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        m_openError = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    // Unbuffered: a short write is seen at once and the next one reports the system's reason.
+    return m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+}
+
+QString CFileSDF::ErrorString() const {
+    return m_openError.isEmpty() ? m_file.errorString() : m_openError;
+}
+
+bool CFileSDF::WriteAll(QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = m_file.write(bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }
 
 bool CFileSDF::OpenRead(const QString& path) {
     m_file.setFileName(path);
+    m_openError.clear();
     if (!m_file.open(QIODevice::ReadOnly)) return false;
     // Read, not mapped: a mapped file that shrinks while it is read ends the program with SIGBUS.
     const qint64 expected = m_file.size();
@@ -117,7 +147,7 @@ bool CFileSDF::OpenRead(const QString& path) {
 void CFileSDF::Close() {
     if (!m_file.isOpen()) return;
     const bool writing = m_file.openMode() & QIODevice::WriteOnly;
-    if (writing && !m_writeBuffer.isEmpty() && m_file.write(m_writeBuffer) != m_writeBuffer.size()) {
+    if (writing && !WriteAll(m_writeBuffer)) {
         const QString error = m_file.errorString();
         m_writeBuffer.clear();
         m_file.close();
@@ -233,7 +263,7 @@ void CFileSDF::EndRecord() {
     m_writeBuffer += "\r\n";
     m_recordStart = m_writeBuffer.size();
     if (m_writeBuffer.size() >= kFlushSize) {
-        if (m_file.write(m_writeBuffer) != m_writeBuffer.size()) throw CFileException(m_file.errorString());
+        if (!WriteAll(m_writeBuffer)) throw CFileException(m_file.errorString());
         m_writeBuffer.clear();
         m_recordStart = 0;
     }

@@ -48,14 +48,15 @@ class CFileSDF {
     CFileSDF(const CFileSDF&) = delete;
     CFileSDF& operator=(const CFileSDF&) = delete;
 
-    // Creates (replacing) a file for writing; false when it cannot be created.
+    // Creates (replacing) a file for writing, owner-only (0600), never through a link that stands under
+    // the name; false when it cannot be created.
     bool OpenWrite(const QString& path);
     // Opens a file for reading; false when it cannot be opened.
     bool OpenRead(const QString& path);
     // Writes what is pending and closes; raises CFileException when the data cannot be written.
     void Close();
     bool IsOpen() const { return m_file.isOpen(); }
-    QString ErrorString() const { return m_file.errorString(); }
+    QString ErrorString() const;
     // True when the file being read is code page 1252 (not valid UTF-8).
     bool IsCp1252() const { return m_cp1252; }
 
@@ -102,6 +103,8 @@ class CFileSDF {
     LogFontData GetFont(int index);
 
   private:
+    // Writes every byte (a short write is repeated); false when the file system refuses.
+    bool WriteAll(QByteArrayView bytes);
     void AppendSeparatorIfNeeded(bool newRecord);
     void AppendEscaped(QByteArrayView utf8);
     void SplitFields();
@@ -112,6 +115,7 @@ class CFileSDF {
     int ParseRecordType(QByteArrayView record) const;
 
     QFile m_file;
+    QString m_openError;
     char m_separator = '#';
     bool m_lossless = false;
     std::array<int, kRecordTypes> m_fieldCounts{};

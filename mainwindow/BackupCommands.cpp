@@ -49,7 +49,7 @@ void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
     // A failed backup ends here: the volumes would otherwise get an older file under the success message.
     try {
         CBackup backup;
-        if (backup.Backup(appData.GetDatabasePath(), QString()) != CBackup::kWritten) {
+        if (backup.Backup(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder())) != CBackup::kWritten) {
             ShowFailure(frame, backup.ErrorText());
             return;
         }
@@ -61,7 +61,7 @@ void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
         return;
     }
     CDiaBackup dialog(&frame);
-    dialog.SetFilePath(CBackup::GetDefaultPath());
+    dialog.SetFilePath(CBackup::GetDefaultPath(appData.GetDataFolder()));
     dialog.SetTargetPath(BackupDrive(appData));
     if (dialog.DoModal() == IDOK)
         Inform(frame, 281, MB_ICONINFORMATION);
@@ -71,7 +71,7 @@ void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
 
 void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
     CDiaRestore dialog(&frame);
-    dialog.SetFilePath(CBackup::GetDefaultPath());
+    dialog.SetFilePath(CBackup::GetDefaultPath(appData.GetDataFolder()));
     dialog.SetSourcePath(BackupDrive(appData));
     if (dialog.DoModal() != IDOK) {
         Inform(frame, 287, MB_ICONWARNING);
@@ -80,7 +80,7 @@ void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
     frame.CloseWindowsAfter(kCmdLegacyRestore);
     try {
         CBackup backup;
-        const int result = backup.Restore(appData.GetDatabasePath(), QString());
+        const int result = backup.Restore(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder()));
         Inform(frame, result == CBackup::kRestored ? 285 : 520, MB_ICONINFORMATION);
     } catch (const CDbException& e) {
         ShowFailure(frame, e.Message());

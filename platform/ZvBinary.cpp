@@ -1,5 +1,8 @@
 #include "ZvBinary.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QtEndian>
 
 #include "ZvText.h"
@@ -56,7 +59,9 @@ bool LogFontData::FromBytes(const QByteArray& bytes, LogFontData* out) {
 
 QFont LogFontData::ToFont() const {
     QFont font(faceName);
-    if (height != 0) font.setPixelSize(height < 0 ? -height : height);
+    // In 64 bits: the height of a stored font may be INT32_MIN, whose negation does not fit.
+    const qint64 pixels = height < 0 ? -static_cast<qint64>(height) : height;
+    if (pixels != 0) font.setPixelSize(static_cast<int>(std::min<qint64>(pixels, INT32_MAX)));
     font.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(italic != 0);
     font.setUnderline(underline != 0);
