@@ -1,6 +1,7 @@
 #include "CDiaPictlistRowSelect.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
 
@@ -74,6 +75,8 @@ bool CDiaPictlistRowSelect::OnInitDialog() {
 
 void CDiaPictlistRowSelect::FillList(int selected) {
     auto* list = Item<QListWidget>(kList);
+    // Filling changes items: only the user's ticks count as choices.
+    const QSignalBlocker blocker(list);
     list->clear();
     for (const auto& entry : m_choice.Entries()) {
         auto* item = new QListWidgetItem(CPictListRow::GetFieldTitle(entry.field), list);
