@@ -68,7 +68,8 @@ int COptionWeb::Load(const CSettingsStore& store, IPasswordVault& vault) {
 void COptionWeb::MoveLegacyPassword(CSettingsStore& store, IPasswordVault& vault) {
     const QString plain = store.GetString(kSection, "FtpPassword");
     if (plain.isEmpty()) return;
-    if (vault.Write(kVaultKey, plain) == IPasswordVault::Result::kOk) store.PutInt(kSection, "FtpPasswordStore", 1);
+    if (vault.Write(kVaultKey, plain) == IPasswordVault::Result::kOk)
+        store.PutInt(kSection, "FtpPasswordStore", 1);
     // Without a keyring the password is not kept at all: the user types it per run.
     store.PutString(kSection, "FtpPassword", QString());
 }

@@ -28,8 +28,10 @@ int AmountToTenths(double amount) {
     const double tenths = std::trunc(amount * 10.0 + (amount >= 0 ? 1e-7 : -1e-7));
     // Converting a double outside int's range is undefined: such amounts are kept at the range's ends.
     if (std::isnan(tenths)) return 0;
-    if (tenths >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (tenths <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (tenths >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (tenths <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(tenths);
 }
 

@@ -79,7 +79,8 @@ bool CBackupReader::Check() {
     if (!ReadHeader()) return false;
     while (m_file.ReadRecord()) {
         const int type = m_file.RecordType();
-        if (m_file.LastRecordEnd() != CFileSDF::RecordEnd::Complete || type < 0 || type >= CFileSDF::kRecordTypes)
+        if (m_file.LastRecordEnd() != CFileSDF::RecordEnd::Complete || type < 0 ||
+            type >= CFileSDF::kRecordTypes)
             return false;
         ++m_counts[type];
     }
@@ -309,7 +310,8 @@ void CBackupReader::AddRecords(CSqliteDatabase& db, CBackupProgress& progress) {
         const int type = m_file.RecordType();
         // Check accepted only types in range; the file is read again here, so check once more.
         if (type < 0 || type >= CFileSDF::kRecordTypes)
-            throw CFileException(QStringLiteral("unknown record type at offset %1").arg(m_file.RecordOffset()));
+            throw CFileException(
+                QStringLiteral("unknown record type at offset %1").arg(m_file.RecordOffset()));
         Inserter* inserter = m_inserters[type].get();
         if (inserter) AddRecord(*inserter);
         ++counter;

@@ -49,7 +49,8 @@ void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
     // A failed backup ends here: the volumes would otherwise get an older file under the success message.
     try {
         CBackup backup;
-        if (backup.Backup(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder())) != CBackup::kWritten) {
+        if (backup.Backup(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder())) !=
+            CBackup::kWritten) {
             ShowFailure(frame, backup.ErrorText());
             return;
         }
@@ -80,7 +81,8 @@ void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
     frame.CloseWindowsAfter(kCmdLegacyRestore);
     try {
         CBackup backup;
-        const int result = backup.Restore(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder()));
+        const int result =
+            backup.Restore(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder()));
         Inform(frame, result == CBackup::kRestored ? 285 : 520, MB_ICONINFORMATION);
     } catch (const CDbException& e) {
         ShowFailure(frame, e.Message());

@@ -32,7 +32,8 @@ CColumnChoice::CColumnChoice(const CPictListRow& model) {
 bool CColumnChoice::SetVisible(int index, bool visible) {
     if (index < 0 || index >= static_cast<int>(m_entries.size())) return false;
     // A list without a column would query "ORDER BY ;".
-    const auto shown = std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.visible; });
+    const auto shown =
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.visible; });
     if (!visible && m_entries[index].visible && shown == 1) return false;
     m_entries[index].visible = visible;
     return true;

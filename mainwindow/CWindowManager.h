@@ -39,7 +39,9 @@ class CWindowManager : public QObject {
     void Forget(WindowKind kind, bool destroy);
 
     bool IsOpen(WindowKind kind) const { return Frame(kind) != nullptr; }
-    CFrameBase* Frame(WindowKind kind) const { return static_cast<CFrameBase*>(m_frames[Index(kind)].data()); }
+    CFrameBase* Frame(WindowKind kind) const {
+        return static_cast<CFrameBase*>(m_frames[Index(kind)].data());
+    }
     QWidget* View(WindowKind kind) const;
     // Hands message to the window of kind when it is open and receives messages; 0 otherwise.
     qintptr Deliver(WindowKind kind, const CUserMessage& message) const;

@@ -99,7 +99,8 @@ bool PieceMatchesAt(const std::vector<PatternChar>& piece, const QString& t, qsi
 bool MatchPattern(const LikePattern& pattern, const QString& t) {
     const auto& pieces = pattern.pieces;
     const auto& first = pieces.front();
-    if (pieces.size() == 1) return static_cast<qsizetype>(first.size()) == t.size() && PieceMatchesAt(first, t, 0);
+    if (pieces.size() == 1)
+        return static_cast<qsizetype>(first.size()) == t.size() && PieceMatchesAt(first, t, 0);
     if (!PieceMatchesAt(first, t, 0)) return false;
     qsizetype ti = static_cast<qsizetype>(first.size());
     for (size_t k = 1; k + 1 < pieces.size(); ++k) {

@@ -293,7 +293,8 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
         }
         m_frame->RunCommand(32790);
         EXPECT_EQ(shown, c.button != 0) << c.name;
-        EXPECT_EQ(QFile::exists(CBackup::GetDefaultPath(m_appData->GetDataFolder())), c.answer == IDYES) << c.name;
+        EXPECT_EQ(QFile::exists(CBackup::GetDefaultPath(m_appData->GetDataFolder())), c.answer == IDYES)
+            << c.name;
         QStringList expected{QStringLiteral("Wollen Sie wirklich eine Datensicherung erstellen ?")};
         expected += c.after;
         EXPECT_EQ(m_services.messageBoxes.Texts(), expected) << c.name;

@@ -141,9 +141,11 @@ TEST(AppDataTest, APlainFtpPasswordLeavesTheProfileAtStart) {
         CSettingsStore& store = appData.GetSettingsStore();
         EXPECT_EQ(store.GetString(QStringLiteral("Web"), QStringLiteral("FtpPassword"), QStringLiteral("x")),
                   QString());
-        EXPECT_EQ(CSettingsStore().GetString(QStringLiteral("Web"), QStringLiteral("FtpPassword")), QString());
+        EXPECT_EQ(CSettingsStore().GetString(QStringLiteral("Web"), QStringLiteral("FtpPassword")),
+                  QString());
         EXPECT_EQ(held.entries.value(COptionWeb::kVaultKey), keyring ? QStringLiteral("geheim") : QString());
-        EXPECT_EQ(store.GetInt(QStringLiteral("Web"), QStringLiteral("FtpPasswordStore"), -1), keyring ? 1 : 0);
+        EXPECT_EQ(store.GetInt(QStringLiteral("Web"), QStringLiteral("FtpPasswordStore"), -1),
+                  keyring ? 1 : 0);
     }
 }
 

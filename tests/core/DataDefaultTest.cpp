@@ -317,11 +317,11 @@ TEST(DataDefaultTest, TheApplicationDataReadsTheSavedDefaultsAtStart) {
 TEST(DataDefaultTest, HostileFilesAreRefusedWithAReason) {
     const QString folder = MakeTempFolder(QStringLiteral("hostile"));
     const QByteArray deep = QByteArray("<a>").repeated(80000) + QByteArray("</a>").repeated(80000);
-    const QByteArray large = "<Zelvoria01><Title>" + QByteArray(CDataDefault::kMaxFileSize, 'x') +
-                             "</Title></Zelvoria01>";
-    const QByteArray nestedValue = "<Zelvoria01><Title>" + QByteArray("<b>").repeated(CDataDefault::kMaxDepth) +
-                                   "x" + QByteArray("</b>").repeated(CDataDefault::kMaxDepth) +
-                                   "</Title></Zelvoria01>";
+    const QByteArray large =
+        "<Zelvoria01><Title>" + QByteArray(CDataDefault::kMaxFileSize, 'x') + "</Title></Zelvoria01>";
+    const QByteArray nestedValue =
+        "<Zelvoria01><Title>" + QByteArray("<b>").repeated(CDataDefault::kMaxDepth) + "x" +
+        QByteArray("</b>").repeated(CDataDefault::kMaxDepth) + "</Title></Zelvoria01>";
     const std::vector<std::pair<const char*, QByteArray>> files = {
         {"nested 80000 levels", deep},
         {"too large", large},
@@ -360,7 +360,8 @@ TEST(DataDefaultTest, TheApplicationDataLogsAndIgnoresARefusedFileAtStart) {
     CLogFile::GetInstance().SetPath(QString());
     QFile::remove(appData.GetDataDefaultFile());
     EXPECT_TRUE(appData.GetDataDefault() == CDataDefault());
-    EXPECT_TRUE(ReadFile(log).contains("BildDefault.xml: elements nested too deeply")) << ReadFile(log).data();
+    EXPECT_TRUE(ReadFile(log).contains("BildDefault.xml: elements nested too deeply"))
+        << ReadFile(log).data();
 }
 
 TEST(DataDefaultTest, FlagTexts) {

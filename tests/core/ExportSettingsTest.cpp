@@ -136,8 +136,12 @@ TEST(ExportSettingsTest, AmountsBeyondTheNumberRangeAreKeptAtItsEnds) {
     const struct {
         double amount;
         int tenths;
-    } cases[] = {{1e11, INT_MAX}, {-1e11, INT_MIN}, {214748364.7, INT_MAX}, {-214748364.8, INT_MIN},
-                 {std::numeric_limits<double>::infinity(), INT_MAX}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+    } cases[] = {{1e11, INT_MAX},
+                 {-1e11, INT_MIN},
+                 {214748364.7, INT_MAX},
+                 {-214748364.8, INT_MIN},
+                 {std::numeric_limits<double>::infinity(), INT_MAX},
+                 {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const auto& c : cases) EXPECT_EQ(AmountToTenths(c.amount), c.tenths) << c.amount;
 }
 

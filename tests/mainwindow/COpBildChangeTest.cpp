@@ -321,11 +321,12 @@ TEST(PictureFilePath, StoredFilesThatStayInsideTheMediumFolder) {
         const char* stored;
         bool inside;
     } cases[] = {
-        {"a/b.jpg", true},    {"/a/b.jpg", true},  {"a/../b.jpg", true},   {"./a.jpg", true},
-        {"../a.jpg", false},  {"..", false},       {"a/../../b", false},   {"a\\..\\..\\b", false},
-        {"/../a.jpg", false}, {"..a/b.jpg", true}, {"a/..b/c.jpg", true},  {"", true},
+        {"a/b.jpg", true},    {"/a/b.jpg", true},  {"a/../b.jpg", true},  {"./a.jpg", true},
+        {"../a.jpg", false},  {"..", false},       {"a/../../b", false},  {"a\\..\\..\\b", false},
+        {"/../a.jpg", false}, {"..a/b.jpg", true}, {"a/..b/c.jpg", true}, {"", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(StaysInsideMediumFolder(QString::fromLatin1(c.stored)), c.inside) << c.stored;
+    for (const auto& c : cases)
+        EXPECT_EQ(StaysInsideMediumFolder(QString::fromLatin1(c.stored)), c.inside) << c.stored;
 }
 
 TEST_F(COpBildChangeFilesTest, PathPrefixIsReplacedBeforeTheCopy) {

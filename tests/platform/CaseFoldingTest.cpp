@@ -102,7 +102,8 @@ TEST(CaseFolding, LikeAgreesWithTheBacktrackingMatcherOnEveryShortPattern) {
         for (const QString& pattern : patterns) {
             for (const QString& text : texts) {
                 ASSERT_EQ(LikeMatch(pattern, text, escape), ReferenceMatch(pattern, 0, text, 0, escape))
-                    << pattern.toStdString() << " ~ " << text.toStdString() << " escape " << int(escape.unicode());
+                    << pattern.toStdString() << " ~ " << text.toStdString() << " escape "
+                    << int(escape.unicode());
             }
         }
     }
@@ -120,8 +121,7 @@ TEST(CaseFolding, LikeAnswersPatternsThatMadeTheOldMatcherBacktrack) {
         {QStringLiteral("%a%a%a%a%a%a%a%a%b"), as + QStringLiteral("b"), true},
         {QStringLiteral("%a_a%_%a%a%a%a%a%a"), as, true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(LikeMatch(c.pattern, c.text), c.matches) << c.pattern.toStdString();
+    for (const auto& c : cases) EXPECT_EQ(LikeMatch(c.pattern, c.text), c.matches) << c.pattern.toStdString();
 }
 
 TEST(CaseFolding, JetPatternsBecomeEscapedSqlPatterns) {
