@@ -6,15 +6,6 @@ namespace zv {
 
 CRecBild::CRecBild(const QString& databasePath) : CRecordset(databasePath) {}
 
-QStringList CRecBild::ColumnNames() {
-    CRecBild record{QString()};
-    CFieldExchange fx;
-    record.DoFieldExchange(fx);
-    QStringList names;
-    for (const SFieldBinding& binding : fx.TakeBindings()) names << binding.column;
-    return names;
-}
-
 void CRecBild::DoFieldExchange(CFieldExchange& fx) {
     fx.Text("BI_Nummer", BI_Nummer);
     fx.Text("BI_Datum", BI_Datum);

@@ -1,6 +1,4 @@
 #pragma once
-#include <QStringList>
-
 #include "CRecordset.h"
 
 namespace zv {
@@ -13,8 +11,6 @@ class CRecBild : public CRecordset {
     explicit CRecBild(const QString& databasePath);
 
     QString GetDefaultSQL() const override { return QStringLiteral("[Tbl_Bild]"); }
-    // The table's column names, exactly as the schema spells them, in column order.
-    static QStringList ColumnNames();
 
     int DeleteAll();
     // Highest BI_Nr + 1, 1 on an empty table; the record object stays on the last row.

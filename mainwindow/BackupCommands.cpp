@@ -8,9 +8,9 @@
 #include "CDiaBackupSetup.h"
 #include "CDiaRestore.h"
 #include "CFileSDF.h"
-#include "CMainFrame.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "ICommandRegistry.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -20,12 +20,12 @@ namespace {
 constexpr int kCmdBackupRestore = 32956;
 constexpr int kCmdLegacyRestore = 32791;
 
-void Inform(CMainFrame& frame, int textId, unsigned icon) {
-    ZvMessageBox(&frame, LoadString(textId), LoadString(143), MB_OK | icon);
+void Inform(ICommandRegistry& frame, int textId, unsigned icon) {
+    ZvMessageBox(frame.MainWindow(), LoadString(textId), LoadString(143), MB_OK | icon);
 }
 
-void ShowFailure(CMainFrame& frame, const QString& what) {
-    ZvMessageBox(&frame, what, LoadString(57344), MB_OK | MB_ICONERROR);
+void ShowFailure(ICommandRegistry& frame, const QString& what) {
+    ZvMessageBox(frame.MainWindow(), what, LoadString(57344), MB_OK | MB_ICONERROR);
 }
 
 // The volume dialogs start on the stored drive, "A:" when none is stored.
@@ -36,16 +36,18 @@ QString BackupDrive(CAppData& appData) {
 
 }  // namespace
 
-void RunBackupRestore(CMainFrame& frame, CAppData& appData) {
-    CDiaBackupRestore dialog(appData.GetDatabasePath(), appData.GetSettingsStore(), &frame);
+void RunBackupRestore(ICommandRegistry& frame, CAppData& appData) {
+    CDiaBackupRestore dialog(appData.GetDatabasePath(), appData.GetSettingsStore(), frame.MainWindow());
     dialog.DoModal();
     // The dialog may have stored another default folder.
     appData.GetOptionBackup().Load(appData.GetSettingsStore());
     if (dialog.IsRestored()) frame.CloseWindowsAfter(kCmdBackupRestore);
 }
 
-void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
-    if (ZvMessageBox(&frame, LoadString(256), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
+    if (ZvMessageBox(frame.MainWindow(), LoadString(256), LoadString(140), MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
+        return;
     // A failed backup ends here: the volumes would otherwise get an older file under the success message.
     try {
         CBackup backup;
@@ -61,7 +63,7 @@ void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
         ShowFailure(frame, QString::fromUtf8(e.what()));
         return;
     }
-    CDiaBackup dialog(&frame);
+    CDiaBackup dialog(frame.MainWindow());
     dialog.SetFilePath(CBackup::GetDefaultPath(appData.GetDataFolder()));
     dialog.SetTargetPath(BackupDrive(appData));
     if (dialog.DoModal() == IDOK)
@@ -70,8 +72,8 @@ void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
         Inform(frame, 286, MB_ICONWARNING);
 }
 
-void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
-    CDiaRestore dialog(&frame);
+void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData) {
+    CDiaRestore dialog(frame.MainWindow());
     dialog.SetFilePath(CBackup::GetDefaultPath(appData.GetDataFolder()));
     dialog.SetSourcePath(BackupDrive(appData));
     if (dialog.DoModal() != IDOK) {
@@ -91,8 +93,8 @@ void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
     }
 }
 
-void RunLegacyBackupSetup(CMainFrame& frame, CAppData& appData) {
-    CDiaBackupSetup dialog(appData.GetSettingsStore(), &frame);
+void RunLegacyBackupSetup(ICommandRegistry& frame, CAppData& appData) {
+    CDiaBackupSetup dialog(appData.GetSettingsStore(), frame.MainWindow());
     if (dialog.DoModal() == IDOK) appData.GetOptionBackup().Load(appData.GetSettingsStore());
 }
 

@@ -2,15 +2,11 @@
 
 #include <stdexcept>
 
-#include "CRecBild.h"
-
 namespace zv {
 
 void CBildChangeValues::SetColumn(const QString& column, const QVariant& value) {
-    // Exactly one of the table's own names: the engine's names ignore letter case, so "BI_NR" would
-    // otherwise reach the record number. Medium and file path have their own setters (per-picture work).
-    static const QStringList known = CRecBild::ColumnNames();
-    if (!known.contains(column, Qt::CaseSensitive) || column == QLatin1String("BI_Nr") ||
+    // The column medium and file path have their own setters: they need per-picture work.
+    if (!PictureFields::ByColumn(column) || column == QLatin1String("BI_Nr") ||
         column == QLatin1String("BI_DigiFilePict") || column == QLatin1String("BI_DigiMedium")) {
         throw std::invalid_argument("not a column for a bulk change: " + column.toStdString());
     }
@@ -21,6 +17,10 @@ void CBildChangeValues::SetColumn(const QString& column, const QVariant& value) 
         }
     }
     m_columns.emplace_back(column, value);
+}
+
+void CBildChangeValues::SetField(EPictureField field, const QVariant& value) {
+    SetColumn(PictureFields::Get(field).Column(), value);
 }
 
 void CBildChangeValues::SetPathPrefix(const QString& search, const QString& replacement) {

@@ -17,10 +17,6 @@
 
 namespace zv {
 
-namespace {
-constexpr int kMaxText = 255;
-}
-
 CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
     : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg"), db, parent) {
     if (CAppData* app = CAppData::Installed())
@@ -30,16 +26,17 @@ CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
 bool CDiaBildChangeAllg::OnInitDialog() {
     BulkChangeLists::FillFormatCombo(Item<QComboBox>(1458));
     BulkChangeLists::FillQualityCombo(Item<QComboBox>(1095));
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1474), 9, true);
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1906), 20, true);
+    FillObjectCombo(1474, EPictureField::Original);
+    FillObjectCombo(1906, EPictureField::Direction);
     m_keywords =
         new CKeywordListPanel(Item<QListWidget>(1715), Item<QListWidget>(1731), Item<QLineEdit>(1732), this);
     m_keywords->FillAll(m_db);
     LimitText(1450, 15);
     LimitText(1020, 12);
+    // The page lets 30 characters through, more than the form's 20.
     LimitText(1021, 30);
-    LimitText(1456, kMaxText);
-    LimitText(1457, kMaxText);
+    LimitText(1456, EPictureField::Place);
+    LimitText(1457, EPictureField::Title);
     for (int edit : {1908, 1907, 1572}) LimitText(edit, 12);
     LimitText(1732, 50);
 
@@ -70,7 +67,7 @@ bool CDiaBildChangeAllg::OnInitDialog() {
 void CDiaBildChangeAllg::PrepareCountryAndState() {
     auto* upper = Item<QComboBox>(1905);
     auto* lower = Item<QComboBox>(1904);
-    BulkChangeLists::FillObjectCombo(m_db, upper, 18, true);
+    FillObjectCombo(1905, EPictureField::Country);
     if (m_showCountryState) {
         SetDlgItemText(1586, QStringLiteral("Bundesstaat,\nLand"));
         lower->clear();
@@ -82,7 +79,7 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
     SetDlgItemText(1586, LoadString(887));
     // The district follows the municipality: it is shown, never chosen.
     EnableDlgItem(1905, false);
-    BulkChangeLists::FillObjectCombo(m_db, lower, 19, true);
+    FillObjectCombo(1904, EPictureField::State);
     connect(lower, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
         const int municipality = CCtrlItem::GetComboSelectedData(lower);
         CCtrlItem::SelectComboByData(
@@ -127,29 +124,25 @@ bool CDiaBildChangeAllg::Validate() {
 }
 
 void CDiaBildChangeAllg::PutValues(CBildChangeValues& values) const {
-    if (IsChecked(1697)) values.SetColumn(QStringLiteral("BI_Date"), DayNumberOrUnset(GetDlgItemText(1450)));
-    if (IsChecked(1698))
-        values.SetColumn(QStringLiteral("BI_Time"), SecondsOfDayOrUnset(GetDlgItemText(1020)));
-    if (IsChecked(1699)) values.SetColumn(QStringLiteral("BI_Datum"), GetDlgItemText(1021));
-    if (IsChecked(1718)) values.SetColumn(QStringLiteral("BI_Ort2"), GetDlgItemText(1456));
+    if (IsChecked(1697)) values.SetField(EPictureField::Date, DayNumberOrUnset(GetDlgItemText(1450)));
+    if (IsChecked(1698)) values.SetField(EPictureField::Time, SecondsOfDayOrUnset(GetDlgItemText(1020)));
+    if (IsChecked(1699)) values.SetField(EPictureField::DateNote, GetDlgItemText(1021));
+    if (IsChecked(1718)) values.SetField(EPictureField::Place, GetDlgItemText(1456));
     if (IsChecked(1586)) {
-        values.SetColumn(QStringLiteral("BI_Country"), ComboData(1905));
-        values.SetColumn(QStringLiteral("BI_State"), ComboData(1904));
+        values.SetField(EPictureField::Country, ComboData(1905));
+        values.SetField(EPictureField::State, ComboData(1904));
     }
-    if (IsChecked(1587)) values.SetColumn(QStringLiteral("BI_Title"), GetDlgItemText(1457));
+    if (IsChecked(1587)) values.SetField(EPictureField::Title, GetDlgItemText(1457));
     if (IsChecked(1717)) {
-        values.SetColumn(QStringLiteral("BI_Beschreibung"), WithoutTrailingLineBreaks(GetDlgItemText(1580)));
+        values.SetField(EPictureField::Description, WithoutTrailingLineBreaks(GetDlgItemText(1580)));
     }
-    if (IsChecked(1720)) values.SetColumn(QStringLiteral("BI_Format"), ComboData(1458));
-    if (IsChecked(1721)) values.SetColumn(QStringLiteral("BI_Quality"), ComboData(1095));
-    if (IsChecked(1722)) values.SetColumn(QStringLiteral("BI_TypOriginal"), ComboData(1474));
-    if (IsChecked(1928)) values.SetColumn(QStringLiteral("BI_Direction"), ComboData(1906));
-    if (IsChecked(1929))
-        values.SetColumn(QStringLiteral("BI_PlaceCoordY"), ParsePlaceValue(GetDlgItemText(1908)));
-    if (IsChecked(1930))
-        values.SetColumn(QStringLiteral("BI_PlaceCoordX"), ParsePlaceValue(GetDlgItemText(1907)));
-    if (IsChecked(1700))
-        values.SetColumn(QStringLiteral("BI_PlaceHeight"), ParsePlaceValue(GetDlgItemText(1572)));
+    if (IsChecked(1720)) values.SetField(EPictureField::Format, ComboData(1458));
+    if (IsChecked(1721)) values.SetField(EPictureField::Quality, ComboData(1095));
+    if (IsChecked(1722)) values.SetField(EPictureField::Original, ComboData(1474));
+    if (IsChecked(1928)) values.SetField(EPictureField::Direction, ComboData(1906));
+    if (IsChecked(1929)) values.SetField(EPictureField::CoordinateY, ParsePlaceValue(GetDlgItemText(1908)));
+    if (IsChecked(1930)) values.SetField(EPictureField::CoordinateX, ParsePlaceValue(GetDlgItemText(1907)));
+    if (IsChecked(1700)) values.SetField(EPictureField::PlaceHeight, ParsePlaceValue(GetDlgItemText(1572)));
 
     auto* chosen = Item<QListWidget>(1715);
     if (IsChecked(1736) && chosen->count() > 0) {

@@ -3,25 +3,25 @@
 #include <QComboBox>
 
 #include "BulkChangeChecks.h"
-#include "BulkChangeLists.h"
 #include "CServices.h"
 
 namespace zv {
 
 namespace {
-constexpr int kMaxText = 255;
-}
+// The page cuts remarks to 255 characters, though the column holds more.
+constexpr int kMaxRemarks = 255;
+}  // namespace
 
 CDiaBildChangeAllg2::CDiaBildChangeAllg2(CSqliteDatabase& db, QWidget* parent)
     : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg2"), db, parent) {}
 
 bool CDiaBildChangeAllg2::OnInitDialog() {
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1099), 8, true);
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1476), 10, true);
-    LimitText(1913, kMaxText);
-    LimitText(1711, 30);
-    LimitText(1450, kMaxText);
-    LimitText(1452, kMaxText);
+    FillObjectCombo(1099, EPictureField::Duplicate);
+    FillObjectCombo(1476, EPictureField::ShotType);
+    LimitText(1913, EPictureField::DocumentName);
+    LimitText(1711, EPictureField::Storage);
+    LimitText(1450, EPictureField::Creator);
+    LimitText(1452, EPictureField::CopyrightUrl);
     AddRow(1719, {1710});
     AddRow(1929, {1913, 1915});
     AddRow(1724, {1476});
@@ -47,19 +47,21 @@ void CDiaBildChangeAllg2::OnCommand(int id) {
 
 void CDiaBildChangeAllg2::PutValues(CBildChangeValues& values) const {
     if (IsChecked(1719)) {
-        values.SetColumn(QStringLiteral("BI_Bemerkungen"),
-                         WithoutTrailingLineBreaks(GetDlgItemText(1710)).left(kMaxText));
+        values.SetField(EPictureField::Remarks,
+                        WithoutTrailingLineBreaks(GetDlgItemText(1710)).left(kMaxRemarks));
     }
-    if (IsChecked(1929)) values.SetColumn(QStringLiteral("BI_DocumentName"), GetDlgItemText(1913));
-    if (IsChecked(1724)) values.SetColumn(QStringLiteral("BI_AufnahmeArt"), ComboData(1476));
-    if (IsChecked(1726)) values.SetColumn(QStringLiteral("BI_Standort"), GetDlgItemText(1711));
-    if (IsChecked(1727)) values.SetColumn(QStringLiteral("BI_Duplikat"), ComboData(1099));
-    if (IsChecked(1729)) values.SetColumn(QStringLiteral("BI_Model"), IsChecked(1471) ? 1 : 0);
-    if (IsChecked(1730)) values.SetColumn(QStringLiteral("BI_Location"), IsChecked(1478) ? 1 : 0);
-    if (IsChecked(1586)) values.SetColumn(QStringLiteral("BI_Creator"), GetDlgItemText(1450));
+    if (IsChecked(1929)) values.SetField(EPictureField::DocumentName, GetDlgItemText(1913));
+    if (IsChecked(1724)) values.SetField(EPictureField::ShotType, ComboData(1476));
+    if (IsChecked(1726)) values.SetField(EPictureField::Storage, GetDlgItemText(1711));
+    if (IsChecked(1727)) values.SetField(EPictureField::Duplicate, ComboData(1099));
+    if (IsChecked(1729)) values.SetField(EPictureField::ModelReleased, IsChecked(1471) ? 1 : 0);
+    if (IsChecked(1730)) values.SetField(EPictureField::LocationReleased, IsChecked(1478) ? 1 : 0);
+    if (IsChecked(1586)) values.SetField(EPictureField::Creator, GetDlgItemText(1450));
     if (IsChecked(1587))
-        values.SetColumn(QStringLiteral("BI_CopyrightInfo"), GetDlgItemText(1451).left(kMaxText));
-    if (IsChecked(1588)) values.SetColumn(QStringLiteral("BI_CopyrightURL"), GetDlgItemText(1452));
+        values.SetField(
+            EPictureField::CopyrightInfo,
+            GetDlgItemText(1451).left(PictureFields::Get(EPictureField::CopyrightInfo).textLimit));
+    if (IsChecked(1588)) values.SetField(EPictureField::CopyrightUrl, GetDlgItemText(1452));
 }
 
 }  // namespace zv

@@ -10,20 +10,17 @@
 
 namespace zv {
 
-namespace {
-constexpr int kMaxText = 255;
-}
-
 CDiaBildChangeDigital::CDiaBildChangeDigital(CSqliteDatabase& db, QWidget* parent)
     : CBulkChangePage(QStringLiteral("CDiaBildChangeDigital"), db, parent) {}
 
 bool CDiaBildChangeDigital::OnInitDialog() {
     BulkChangeLists::FillMediumCombo(m_db, Item<QComboBox>(1574));
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1575), 15, true);
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1096), 21, true);
+    FillObjectCombo(1575, EPictureField::Processing);
+    FillObjectCombo(1096, EPictureField::AspectRatio);
     BulkChangeLists::FillNumberCombo(Item<QComboBox>(1094));
-    LimitText(1451, kMaxText);
-    LimitText(1450, kMaxText);
+    // Path prefixes: the search text and its replacement.
+    LimitText(1451, EPictureField::ImageFile);
+    LimitText(1450, EPictureField::ImageFile);
     LimitText(1571, 10);
     LimitText(1572, 10);
     AddRow(1587, {1451, 1450});
@@ -64,16 +61,17 @@ CBildChangeValues::EFileOperation CDiaBildChangeDigital::FileOperation() const {
 void CDiaBildChangeDigital::PutValues(CBildChangeValues& values) const {
     if (IsChecked(1587)) values.SetPathPrefix(GetDlgItemText(1451), GetDlgItemText(1450));
     if (IsChecked(1586)) values.SetMedium(ComboData(1574), FileOperation());
-    if (IsChecked(1699)) values.SetColumn(QStringLiteral("BI_DigiPixBreite"), AtoI(GetDlgItemText(1571)));
-    if (IsChecked(1700)) values.SetColumn(QStringLiteral("BI_DigiPixHoehe"), AtoI(GetDlgItemText(1572)));
-    if (IsChecked(1761)) values.SetColumn(QStringLiteral("BI_DigiOnlineDB"), IsChecked(1701) ? 1 : 0);
-    if (IsChecked(1764)) values.SetColumn(QStringLiteral("BI_DigiShop"), IsChecked(1954) ? 1 : 0);
-    if (IsChecked(1765)) values.SetColumn(QStringLiteral("BI_Preisklasse"), ComboData(1094));
-    if (IsChecked(1704)) values.SetColumn(QStringLiteral("BI_Zubehoer2"), ComboData(1096));
-    if (IsChecked(1702)) values.SetColumn(QStringLiteral("BI_DigiWork"), ComboData(1575));
+    if (IsChecked(1699)) values.SetField(EPictureField::PixelWidth, AtoI(GetDlgItemText(1571)));
+    if (IsChecked(1700)) values.SetField(EPictureField::PixelHeight, AtoI(GetDlgItemText(1572)));
+    if (IsChecked(1761)) values.SetField(EPictureField::OnlineDatabase, IsChecked(1701) ? 1 : 0);
+    if (IsChecked(1764)) values.SetField(EPictureField::ForSale, IsChecked(1954) ? 1 : 0);
+    if (IsChecked(1765)) values.SetField(EPictureField::PriceClass, ComboData(1094));
+    if (IsChecked(1704)) values.SetField(EPictureField::AspectRatio, ComboData(1096));
+    if (IsChecked(1702)) values.SetField(EPictureField::Processing, ComboData(1575));
     if (IsChecked(1703)) {
-        values.SetColumn(QStringLiteral("BI_WorkNote"),
-                         WithoutTrailingLineBreaks(GetDlgItemText(1763)).left(kMaxText));
+        values.SetField(EPictureField::ProcessingNote,
+                        WithoutTrailingLineBreaks(GetDlgItemText(1763))
+                            .left(PictureFields::Get(EPictureField::ProcessingNote).textLimit));
     }
 }
 

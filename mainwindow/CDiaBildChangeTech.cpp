@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "BulkChangeChecks.h"
-#include "BulkChangeLists.h"
 #include "CDiaCalendar.h"
 #include "WinTypes.h"
 #include "ZvText.h"
@@ -14,27 +13,26 @@ namespace zv {
 
 namespace {
 
-// Object fields: check box, combo box, object type, "+" button, column.
+// Object fields: check box, combo box, "+" button, field.
 struct CObjectRow {
     int check;
     int combo;
-    int objectType;
     int newButton;
-    const char* column;
+    EPictureField field;
 };
 
 constexpr CObjectRow kObjectRows[] = {
-    {1737, 1472, 4, 1757, "BI_Kamera"},
-    {1738, 1473, 5, 1756, "BI_Objektiv"},
-    {1740, 1743, 11, 1755, "BI_PrgBelichtung"},
-    {1742, 1479, 12, 1754, "BI_ZeitBelichtung"},
-    {1705, 1745, 13, 1753, "BI_KorrekturBelichtung"},
-    {1707, 1480, 2, 1752, "BI_Film"},
-    {1708, 1502, 1, 1751, "BI_Blitz"},
-    {1712, 1746, 14, 1750, "BI_KorrekturBlitz"},
-    {1713, 1506, 3, 1749, "BI_Filter"},
-    {1714, 1507, 6, 1748, "BI_Stativ"},
-    {1716, 1508, 7, 1747, "BI_Zubehoer1"},
+    {1737, 1472, 1757, EPictureField::Camera},
+    {1738, 1473, 1756, EPictureField::Lens},
+    {1740, 1743, 1755, EPictureField::ExposureProgram},
+    {1742, 1479, 1754, EPictureField::ShutterTimeChoice},
+    {1705, 1745, 1753, EPictureField::ExposureCorrection},
+    {1707, 1480, 1752, EPictureField::Film},
+    {1708, 1502, 1751, EPictureField::Flash},
+    {1712, 1746, 1750, EPictureField::FlashCorrection},
+    {1713, 1506, 1749, EPictureField::Filter},
+    {1714, 1507, 1748, EPictureField::Tripod},
+    {1716, 1508, 1747, EPictureField::Accessory},
 };
 
 }  // namespace
@@ -44,7 +42,7 @@ CDiaBildChangeTech::CDiaBildChangeTech(CSqliteDatabase& db, QWidget* parent)
 
 bool CDiaBildChangeTech::OnInitDialog() {
     for (const CObjectRow& row : kObjectRows) {
-        BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(row.combo), row.objectType, true);
+        FillObjectCombo(row.combo, row.field);
         AddRow(row.check, {row.combo});
         // New objects need the object dialog of the catalog.
         EnableDlgItem(row.newButton, false);
@@ -95,14 +93,13 @@ bool CDiaBildChangeTech::Validate() {
 
 void CDiaBildChangeTech::PutValues(CBildChangeValues& values) const {
     for (const CObjectRow& row : kObjectRows) {
-        if (IsChecked(row.check)) values.SetColumn(QString::fromLatin1(row.column), ComboData(row.combo));
+        if (IsChecked(row.check)) values.SetField(row.field, ComboData(row.combo));
     }
-    if (IsChecked(1739)) values.SetColumn(QStringLiteral("BI_Brennweite"), AtoI(GetDlgItemText(1475)));
-    if (IsChecked(1741)) values.SetColumn(QStringLiteral("BI_Blende"), AtoF(GetDlgItemText(1477)));
-    if (IsChecked(1704)) values.SetColumn(QStringLiteral("BI_Verschlusszeit"), AtoF(GetDlgItemText(1744)));
-    if (IsChecked(1706)) values.SetColumn(QStringLiteral("BI_Korrektur"), AtoF(GetDlgItemText(1520)));
-    if (IsChecked(1709))
-        values.SetColumn(QStringLiteral("BI_ISO"), LeadingNumberOrUnset(GetDlgItemText(1521)));
+    if (IsChecked(1739)) values.SetField(EPictureField::FocalLength, AtoI(GetDlgItemText(1475)));
+    if (IsChecked(1741)) values.SetField(EPictureField::Aperture, AtoF(GetDlgItemText(1477)));
+    if (IsChecked(1704)) values.SetField(EPictureField::ShutterTime, AtoF(GetDlgItemText(1744)));
+    if (IsChecked(1706)) values.SetField(EPictureField::Correction, AtoF(GetDlgItemText(1520)));
+    if (IsChecked(1709)) values.SetField(EPictureField::Iso, LeadingNumberOrUnset(GetDlgItemText(1521)));
     if (IsChecked(1586))
         values.SetColumn(QStringLiteral("BI_DatumCr"), DayNumberOrUnset(GetDlgItemText(1522)));
     if (IsChecked(1587)) values.SetColumn(QStringLiteral("BI_ImportNew"), IsChecked(1668) ? 1 : 0);

@@ -28,14 +28,15 @@ constexpr int kDirection = 1906;
 constexpr int kCoordY = 1908;
 constexpr int kCoordX = 1907;
 constexpr int kHeight = 1572;
-constexpr int kCountryObjects = 18;
-constexpr int kStateObjects = 19;
-constexpr int kOriginalObjects = 9;
-constexpr int kDirectionObjects = 20;
+const int kCountryObjects = PictureFields::Get(EPictureField::Country).objectType;
+const int kStateObjects = PictureFields::Get(EPictureField::State).objectType;
+const int kOriginalObjects = PictureFields::Get(EPictureField::Original).objectType;
+const int kDirectionObjects = PictureFields::Get(EPictureField::Direction).objectType;
 
-void FillFixed(QComboBox* combo, std::initializer_list<std::pair<int, int>> entries) {
+void FillFixed(QComboBox* combo, EPictureField field) {
     combo->clear();
-    for (const auto& [stringId, code] : entries) combo->addItem(LoadString(stringId), code);
+    for (const CFieldCode& entry : PictureFields::Codes(field))
+        combo->addItem(LoadString(entry.textId), entry.code);
     combo->setCurrentIndex(0);
 }
 
@@ -50,8 +51,8 @@ CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountrySta
       m_showCountryState(showCountryState),
       m_keywords(new CKeywordListPanel(Item<QListWidget>(1715), Item<QListWidget>(1910),
                                        Item<QLineEdit>(1582), this)) {
-    LimitText(kPlace, 255);
-    LimitText(kTitle, 255);
+    LimitText(kPlace, EPictureField::Place);
+    LimitText(kTitle, EPictureField::Title);
     LimitText(kCoordY, 15);
     LimitText(kCoordX, 15);
     LimitText(kHeight, 8);
@@ -69,10 +70,10 @@ CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountrySta
 void CDiaPictDetAllg::FillLists() {
     m_keywords->FillAll(Database());
     auto* format = Item<QComboBox>(kFormat);
-    FillFixed(format, {{160, 0}, {162, 2}, {161, 1}, {836, 3}});
+    FillFixed(format, EPictureField::Format);
     format->model()->sort(0);
     format->setCurrentIndex(0);
-    FillFixed(Item<QComboBox>(kQuality), {{225, 0}, {226, 1}, {227, 2}, {228, 3}, {229, 4}});
+    FillFixed(Item<QComboBox>(kQuality), EPictureField::Quality);
     FillObjectCombo(kOriginal, kOriginalObjects, false);
     FillObjectCombo(kCountry, kCountryObjects);
     if (m_showCountryState == 1) {
@@ -89,9 +90,10 @@ void CDiaPictDetAllg::FillStateCombo(int country) {
     combo->clear();
     combo->addItem(QString(), 0);
     CSqliteStatement select = Database().Prepare(
-        QStringLiteral("SELECT OB_Name, OB_Nummer FROM Tbl_Objekt WHERE OB_Typ = 19 AND OB_Parent = ? "
+        QStringLiteral("SELECT OB_Name, OB_Nummer FROM Tbl_Objekt WHERE OB_Typ = ? AND OB_Parent = ? "
                        "ORDER BY OB_Name COLLATE ZVNOCASE, rowid"));
-    select.BindInt(1, country);
+    select.BindInt(1, kStateObjects);
+    select.BindInt(2, country);
     while (select.Step()) combo->addItem(select.ColumnText(0), select.ColumnInt(1));
     combo->setCurrentIndex(0);
 }

@@ -13,16 +13,16 @@ namespace zv {
 namespace {
 constexpr int kShotTypeCombo = 1476;
 constexpr int kDuplicateCombo = 1099;
-constexpr int kShotTypeObjects = 10;
-constexpr int kDuplicateObjects = 8;
+const int kShotTypeObjects = PictureFields::Get(EPictureField::ShotType).objectType;
+const int kDuplicateObjects = PictureFields::Get(EPictureField::Duplicate).objectType;
 }  // namespace
 
 CDiaPictDetAllg2::CDiaPictDetAllg2(const QString& databasePath, QWidget* parent)
     : CPictDetPage(QStringLiteral("CDiaPictDetAllg2"), databasePath, 3, parent) {
-    LimitText(1913, 255);
-    LimitText(1711, 30);
-    LimitText(1450, 255);
-    LimitText(1452, 255);
+    LimitText(1913, EPictureField::DocumentName);
+    LimitText(1711, EPictureField::Storage);
+    LimitText(1450, EPictureField::Creator);
+    LimitText(1452, EPictureField::CopyrightUrl);
     NotifyOnChange({1522, 1913, 1711, 1450, 1451, 1452, 1471, 1478, kShotTypeCombo, kDuplicateCombo});
 }
 
@@ -59,7 +59,8 @@ void CDiaPictDetAllg2::SaveToRecord(CRecBild& record) {
     record.BI_Model = IsDlgButtonChecked(1471);
     record.BI_Location = IsDlgButtonChecked(1478);
     record.BI_Creator = GetDlgItemText(1450);
-    record.BI_CopyrightInfo = MultiLineText(1451).left(255);
+    record.BI_CopyrightInfo =
+        MultiLineText(1451).left(PictureFields::Get(EPictureField::CopyrightInfo).textLimit);
     record.BI_CopyrightURL = GetDlgItemText(1452);
     ClearModified();
 }

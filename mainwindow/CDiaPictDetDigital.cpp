@@ -34,8 +34,8 @@ constexpr int kNote = 1763;
 constexpr int kOnline = 1701;
 constexpr int kShop = 1702;
 constexpr int kPriceClass = 1094;
-constexpr int kAspectObjects = 21;
-constexpr int kWorkObjects = 15;
+const int kAspectObjects = PictureFields::Get(EPictureField::AspectRatio).objectType;
+const int kWorkObjects = PictureFields::Get(EPictureField::Processing).objectType;
 
 // The file dialog's filter from the string table's "text|pattern|...||" form.
 QString JpegFilter() {
@@ -57,7 +57,7 @@ qint32 TakeInt(const QString& text) {
 
 CDiaPictDetDigital::CDiaPictDetDigital(const QString& databasePath, QWidget* parent)
     : CPictDetPage(QStringLiteral("CDiaPictDetDigital"), databasePath, 5, parent) {
-    LimitText(kFile, 255);
+    LimitText(kFile, EPictureField::ImageFile);
     LimitText(kWidth, 10);
     LimitText(kHeight, 10);
     NotifyOnChange({kFile, kWidth, kHeight, kNote, kOnline, kShop, kMedium, kWork, kAspect, kPriceClass});
@@ -127,7 +127,7 @@ void CDiaPictDetDigital::SaveToRecord(CRecBild& record) {
     record.BI_DigiWork = static_cast<qint16>(ComboData(kWork));
     QString note = MultiLineText(kNote);
     COpString::RemoveTrailingCrLf(note);
-    record.BI_WorkNote = note.left(255);
+    record.BI_WorkNote = note.left(PictureFields::Get(EPictureField::ProcessingNote).textLimit);
     record.BI_DigiShop = IsDlgButtonChecked(kShop);
     record.BI_Preisklasse = m_priceClass.Take(GetDlgItemText(kPriceClass), [this](const QString&) {
         return static_cast<qint16>(ComboData(kPriceClass));

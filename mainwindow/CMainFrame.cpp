@@ -4,18 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextEdit>
 #include <QToolBar>
 #include <utility>
 
@@ -23,7 +19,6 @@
 #include "CDiaAbout.h"
 #include "CDiaMsgBoxYesNo.h"
 #include "CLogFile.h"
-#include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
@@ -48,38 +43,8 @@ QString PlainText(const QString& menuText) {
     return text.trimmed();
 }
 
-// A small tool-bar picture: a standard icon where the platform has a fitting one, else the command's
-// initials on a tile.
-QIcon CommandIcon(int id, const QString& tip) {
-    QStyle* style = QApplication::style();
-    switch (id) {
-        case 32777:
-            return style->standardIcon(QStyle::SP_MediaSkipBackward);
-        case 32775:
-            return style->standardIcon(QStyle::SP_MediaSeekBackward);
-        case 32774:
-            return style->standardIcon(QStyle::SP_ArrowLeft);
-        case 32772:
-            return style->standardIcon(QStyle::SP_ArrowRight);
-        case 32773:
-            return style->standardIcon(QStyle::SP_MediaSeekForward);
-        case 32778:
-            return style->standardIcon(QStyle::SP_MediaSkipForward);
-        case 57603:
-            return style->standardIcon(QStyle::SP_DialogSaveButton);
-        case 32815:
-            return style->standardIcon(QStyle::SP_TrashIcon);
-        case 32814:
-            return style->standardIcon(QStyle::SP_FileIcon);
-        case 32855:
-            return style->standardIcon(QStyle::SP_DirIcon);
-        case 32887:
-            return style->standardIcon(QStyle::SP_BrowserReload);
-        case 32822:
-            return style->standardIcon(QStyle::SP_DialogHelpButton);
-        default:
-            break;
-    }
+// The command's initials on a tile: the tool-bar picture of a command without a standard icon.
+QIcon InitialsIcon(const QString& tip) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -100,22 +65,6 @@ QIcon CommandIcon(int id, const QString& tip) {
     return QIcon(pixmap);
 }
 
-// Commands of the tool bar that have no menu item, with their tips.
-QString ToolBarOnlyText(int id) {
-    switch (id) {
-        case 32895:
-            return QStringLiteral("Navigator");
-        case 32864:
-            return QStringLiteral("Alle Bilder in Bildliste anzeigen");
-        case 32815:
-            return QStringLiteral("Aktuellen Datensatz löschen");
-        case 32822:
-            return QStringLiteral("Hilfe");
-        default:
-            return QString();
-    }
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
@@ -126,6 +75,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_router(m_windows, *this),
       m_hubScope(this),
       m_printer(std::make_unique<QPrinter>()) {
+    AddFrameCommands();
     setObjectName(GetWindowClassName());
     setWindowTitle(LoadString(128));
     setCentralWidget(m_area);
@@ -177,16 +127,27 @@ bool CMainFrame::LoadFrame() {
 QAction* CMainFrame::MakeAction(int id, const QString& text) {
     QAction* action = new QAction(text, this);
     action->setData(id);
-    const QString strings = LoadString(id);
-    const QString tip = strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 1);
-    action->setStatusTip(strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 0, 0));
-    action->setToolTip(tip);
-    action->setIcon(CommandIcon(id, tip));
+    PresentAction(action);
     action->setIconVisibleInMenu(false);
     if (CommandForLook(LookForCommand(id)) == id) action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     m_actions[id].append(action);
     return action;
+}
+
+void CMainFrame::PresentAction(QAction* action) const {
+    const int id = action->data().toInt();
+    const auto entry = m_commands.constFind(id);
+    if (action->text().isEmpty() && entry != m_commands.cend()) action->setText(entry->toolBarText);
+    const QString text = action->text();
+    const QString strings = LoadString(id);
+    const QString tip = strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 1);
+    action->setStatusTip(strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 0, 0));
+    action->setToolTip(tip);
+    if (entry != m_commands.cend() && entry->icon)
+        action->setIcon(QApplication::style()->standardIcon(*entry->icon));
+    else
+        action->setIcon(InitialsIcon(tip));
 }
 
 void CMainFrame::BuildMenu(QMenu* menu, const std::vector<CMenuEntry>& entries) {
@@ -223,7 +184,7 @@ void CMainFrame::BuildToolBar(const CFrameResource& resource) {
             continue;
         }
         QList<QAction*> actions = m_actions.value(id);
-        QAction* action = actions.isEmpty() ? MakeAction(id, ToolBarOnlyText(id)) : actions.first();
+        QAction* action = actions.isEmpty() ? MakeAction(id, QString()) : actions.first();
         m_toolBar->addAction(action);
     }
 }
@@ -244,17 +205,19 @@ QMenu* CMainFrame::TopMenu(const QString& text) const {
     return nullptr;
 }
 
-void CMainFrame::SetViewFactory(WindowKind kind, CWindowManager::ViewFactory factory) {
-    m_windows.SetViewFactory(kind, std::move(factory));
+void CMainFrame::AddCommand(CCommandEntry entry) {
+    const int id = entry.id;
+    m_commands.insert(id, std::move(entry));
+    for (QAction* action : m_actions.value(id)) PresentAction(action);
+    UpdateCommandStates();
+}
+
+void CMainFrame::AddWindow(CWindowEntry entry) {
+    m_windows.SetWindow(std::move(entry));
 }
 
 bool CMainFrame::OpenWindow(WindowKind kind) {
     return m_windows.Open(kind);
-}
-
-void CMainFrame::SetCommandHandler(int id, CommandHandler handler, CommandEnabler enabler) {
-    m_handlers.insert(id, Handler{std::move(handler), std::move(enabler)});
-    UpdateCommandStates();
 }
 
 QWidget* CMainFrame::ActiveView() const {
@@ -264,11 +227,12 @@ QWidget* CMainFrame::ActiveView() const {
 
 void CMainFrame::RunCommand(int id) {
     if (auto* target = dynamic_cast<CCommandTarget*>(ActiveView()); target && target->OnCommand(id)) return;
-    if (const auto handler = m_handlers.constFind(id); handler != m_handlers.cend()) {
-        if (!handler->enabled || handler->enabled()) handler->run();
-        return;
-    }
-    RunBuiltInCommand(id);
+    const auto entry = m_commands.constFind(id);
+    if (entry == m_commands.cend() || !entry->run) return;
+    if (entry->enabled && !entry->enabled()) return;
+    // A copy: the command may replace its own entry while it runs.
+    const std::function<void()> run = entry->run;
+    run();
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
@@ -276,35 +240,9 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     if (auto* target = dynamic_cast<const CCommandTarget*>(ActiveView());
         target && target->HandlesCommand(id, &enabled))
         return enabled;
-    if (const auto handler = m_handlers.constFind(id); handler != m_handlers.cend())
-        return !handler->enabled || handler->enabled();
-    if (!IsBuiltInCommand(id)) return false;
-    const bool pictureOpen = m_windows.IsOpen(WindowKind::Picture);
-    if (const auto kind = KindForOpenCommand(id)) {
-        if ((id == 32838 || id == 32884) && !pictureOpen) return false;
-        return m_windows.HasViewFactory(*kind);
-    }
-    switch (id) {
-        case 32777:
-        case 32778:
-        case 32772:
-        case 32774:
-        case 32773:
-        case 32775:
-            return pictureOpen;
-        case 32839:
-        case 32840:
-        case 32841:
-        case 32842:
-            return m_windows.IsOpen(WindowKind::LightTable) || m_windows.IsOpen(WindowKind::Image);
-        case 32867:
-            return pictureOpen || m_windows.IsOpen(WindowKind::Folder);
-        case 57680:
-        case 57681:
-            return !m_area->subWindowList().isEmpty();
-        default:
-            return true;
-    }
+    const auto entry = m_commands.constFind(id);
+    if (entry == m_commands.cend() || !entry->run) return false;
+    return !entry->enabled || entry->enabled();
 }
 
 void CMainFrame::UpdateCommandStates() {
@@ -316,147 +254,6 @@ void CMainFrame::UpdateCommandStates() {
             if (action->isCheckable()) action->setChecked(it.key() == lookCommand);
         }
     }
-}
-
-bool CMainFrame::IsBuiltInCommand(int id) const {
-    if (KindForOpenCommand(id)) return true;
-    if (id >= 32933 && id <= 32943) return true;
-    switch (id) {
-        case 32777:
-        case 32778:
-        case 32772:
-        case 32774:
-        case 32773:
-        case 32775:
-        case 32839:
-        case 32840:
-        case 32841:
-        case 32842:
-        case 32786:
-        case 32867:
-        case 32951:
-        case 32825:
-        case 32822:
-        case 32823:
-        case 32954:
-        case 57606:
-        case 57664:
-        case 57665:
-        case 57680:
-        case 57681:
-        case 57634:
-        case 57635:
-        case 57637:
-        case 57643:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CMainFrame::RunBuiltInCommand(int id) {
-    if (!IsBuiltInCommand(id) || !IsCommandEnabled(id)) return false;
-    if (const auto kind = KindForOpenCommand(id)) {
-        OpenWindow(*kind);
-        return true;
-    }
-    if (id >= 32933 && id <= 32943) {
-        OnLook(id);
-        return true;
-    }
-    static constexpr std::pair<int, int> kNavigation[] = {{32777, UM_NAV_FIRST},  {32778, UM_NAV_LAST},
-                                                          {32772, UM_NAV_NEXT},   {32774, UM_NAV_PREVIOUS},
-                                                          {32773, UM_NAV_NEXT10}, {32775, UM_NAV_PREVIOUS10}};
-    for (const auto& [command, message] : kNavigation) {
-        if (command == id) {
-            SendUserMessage({message, kNavTargetPictureWindow, 0});
-            return true;
-        }
-    }
-    QWidget* focus = QApplication::focusWidget();
-    switch (id) {
-        case 32839:
-        case 32840:
-        case 32841:
-        case 32842: {
-            // The picture window changes its current picture's stored orientation (code as UM_ROTATE_FLIP:
-            // 1 clockwise, 2 counter-clockwise, 3 horizontal, 4 vertical); the image window turns its view.
-            const int code = id == 32840 ? 1 : id == 32839 ? 2 : id == 32841 ? 3 : 4;
-            m_windows.Deliver(WindowKind::Picture, CUserMessage{UM_ROTATE_FLIP, code, 0});
-            m_windows.Deliver(WindowKind::LightTable, CUserMessage{UM_ROTATE_FLIP, code, 0});
-            if (code <= 2)
-                m_windows.Deliver(WindowKind::Image, CUserMessage{UM_IMAGE_ROTATE, code == 1 ? 1 : 0, 0});
-            else
-                m_windows.Deliver(WindowKind::Image, CUserMessage{UM_IMAGE_FLIP, code == 3 ? 1 : 0, 0});
-            break;
-        }
-        case 32786:
-            m_windows.SavePlacements();
-            ZvMessageBox(this, LoadString(827), LoadString(143), MB_OK | MB_ICONINFORMATION);
-            break;
-        case 32867:
-            for (WindowKind kind : {WindowKind::Picture, WindowKind::Folder})
-                if (auto* target = dynamic_cast<CCommandTarget*>(m_windows.View(kind))) target->OnCommand(id);
-            break;
-        case 32951:
-            ResetWindowLayout();
-            break;
-        case 32825:
-        case 32822:
-            ShowHelp(0);
-            break;
-        case 32823:
-            ShowHelp(43);
-            break;
-        case 32954:
-            CServices::Launcher().OpenDocument(CLogFile::GetInstance().GetPath());
-            break;
-        case 57664: {
-            CDiaAbout about(m_store, this);
-            about.SetProgramFolder(m_programFolder);
-            about.DoModal();
-            break;
-        }
-        case 57606: {
-            QPageSetupDialog setup(m_printer.get(), this);
-            setup.exec();
-            break;
-        }
-        case 57665:
-            close();
-            break;
-        case 57680:
-            m_area->activateNextSubWindow();
-            break;
-        case 57681:
-            m_area->activatePreviousSubWindow();
-            break;
-        case 57634:
-        case 57635:
-        case 57637:
-        case 57643:
-            // The framework's edit commands act on the text field that has the focus.
-            if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-                if (id == 57634) line->copy();
-                if (id == 57635) line->cut();
-                if (id == 57637) line->paste();
-                if (id == 57643) line->undo();
-            } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-                if (id == 57634) text->copy();
-                if (id == 57635) text->cut();
-                if (id == 57637) text->paste();
-                if (id == 57643) text->undo();
-            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
-                if (id == 57634) plain->copy();
-                if (id == 57635) plain->cut();
-                if (id == 57637) plain->paste();
-                if (id == 57643) plain->undo();
-            }
-            break;
-        default:
-            return false;
-    }
-    return true;
 }
 
 void CMainFrame::ResetWindowLayout() {

@@ -1,10 +1,11 @@
 #include "ToolCommands.h"
 
+#include <iterator>
+
 #include "CAppData.h"
 #include "CDiaDateCopy.h"
 #include "CDiaNavigator.h"
-#include "CFormFolder.h"
-#include "CMainFrame.h"
+#include "ICommandRegistry.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -12,7 +13,6 @@ namespace zv {
 namespace {
 
 constexpr int kCmdDateCopy = 32902;
-constexpr int kCmdNavigator = 32895;
 
 }  // namespace
 
@@ -23,20 +23,16 @@ int NavigatorCommand(int operation) {
     return kCommands[operation];
 }
 
-void RegisterToolCommands(CMainFrame& frame, CAppData& appData) {
-    frame.SetViewFactory(WindowKind::Folder, [&appData]() -> QWidget* {
-        return new CFormFolder(appData.GetDatabasePath(), appData.GetSettingsStore());
-    });
-    frame.SetCommandHandler(kCmdDateCopy, [&frame, &appData] {
-        CDiaDateCopy dialog(appData.GetDatabasePath(), &frame);
-        // Windows showing the old dates would keep them.
-        if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(kCmdDateCopy);
-    });
-    frame.SetCommandHandler(kCmdNavigator, [&frame, &appData] {
-        CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
-        if (dialog.DoModal() != IDOK) return;
-        if (const int command = NavigatorCommand(dialog.GetOperation())) frame.RunCommand(command);
-    });
+void RunDateCopy(ICommandRegistry& frame, CAppData& appData) {
+    CDiaDateCopy dialog(appData.GetDatabasePath(), frame.MainWindow());
+    // Windows showing the old dates would keep them.
+    if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(kCmdDateCopy);
+}
+
+void RunNavigator(ICommandRegistry& frame, CAppData& appData) {
+    CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
+    if (dialog.DoModal() != IDOK) return;
+    if (const int command = NavigatorCommand(dialog.GetOperation())) frame.RunCommand(command);
 }
 
 }  // namespace zv

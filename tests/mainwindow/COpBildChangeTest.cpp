@@ -124,6 +124,11 @@ TEST_F(COpBildChangeTest, ColumnsOutsideThePictureTableAreRefused) {
     Run(values, {1});
     EXPECT_EQ(Value(1, QStringLiteral("BI_Nr")).toInt(), 1);
     EXPECT_EQ(Value(1, QStringLiteral("BI_Ort2")).toString(), QStringLiteral("Ort"));
+    EXPECT_THROW(values.SetColumn(QStringLiteral("BI_Unknown"), 5), std::invalid_argument);
+    EXPECT_THROW(values.SetField(EPictureField::Medium, 5), std::invalid_argument);
+    values.SetField(EPictureField::Title, QStringLiteral("neu"));
+    ASSERT_EQ(values.Columns().size(), 1u);
+    EXPECT_EQ(values.Columns().front().first, QStringLiteral("BI_Title"));
 }
 
 TEST_F(COpBildChangeTest, KeywordsAreAddedAndRemoved) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 
 #include "../core/FakePasswordVault.h"
 #include "CAppData.h"
@@ -10,6 +11,7 @@
 #include "CFormFolder.h"
 #include "CMainFrame.h"
 #include "DialogDriver.h"
+#include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "ToolCommands.h"
@@ -33,7 +35,10 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
     EXPECT_FALSE(frame.IsCommandEnabled(32902));
-    RegisterToolCommands(frame, appData);
+    EXPECT_TRUE(frame.CommandActions(32895).first()->toolTip().isEmpty());
+    RegisterMainWindowCommands(frame, appData);
+    // The navigator's tool-bar button, made with the frame, takes the text its registration gives.
+    EXPECT_EQ(frame.CommandActions(32895).first()->toolTip(), QStringLiteral("Navigator"));
     EXPECT_TRUE(frame.IsCommandEnabled(32855));
     EXPECT_TRUE(frame.IsCommandEnabled(32902));
     EXPECT_TRUE(frame.IsCommandEnabled(32895));
