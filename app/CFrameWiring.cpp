@@ -1,5 +1,6 @@
 #include "CFrameWiring.h"
 
+#include "CAppData.h"
 #include "CoreDbCommands.h"
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
@@ -13,7 +14,10 @@ void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData) {
 }
 
 bool RunDatabasePageAtStart(CAppData& appData, QWidget* parent) {
-    return RunOptionPage(kCmdOptionDatabase, appData, parent) == IDOK;
+    const QString previous = appData.GetDatabasePath();
+    if (RunOptionPage(kCmdOptionDatabase, appData, parent) != IDOK) return false;
+    ReleaseOldDatabase(previous, appData);
+    return true;
 }
 
 }  // namespace zv

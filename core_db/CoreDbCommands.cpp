@@ -21,8 +21,11 @@ void RegisterCoreDbCommands(ICommandRegistry& registry, CAppData& appData) {
                          }});
     // Windows showing the old database's pictures go away once another database is in use.
     registry.AddCommand({.id = kCmdOptionDatabase, .run = [&registry, &appData] {
-                             if (RunOptionPage(kCmdOptionDatabase, appData, registry.MainWindow()) == IDOK)
-                                 registry.CloseWindowsAfter(kCmdOptionDatabase);
+                             const QString previous = appData.GetDatabasePath();
+                             if (RunOptionPage(kCmdOptionDatabase, appData, registry.MainWindow()) != IDOK)
+                                 return;
+                             registry.CloseWindowsAfter(kCmdOptionDatabase);
+                             ReleaseOldDatabase(previous, appData);
                          }});
 }
 

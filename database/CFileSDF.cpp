@@ -169,10 +169,6 @@ void CFileSDF::SetFieldCount(int recordType, int count) {
     if (recordType >= 0 && recordType < kRecordTypes) m_fieldCounts[recordType] = count;
 }
 
-int CFileSDF::FieldCountOf(int recordType) const {
-    return recordType >= 0 && recordType < kRecordTypes ? m_fieldCounts[recordType] : 0;
-}
-
 // ---- writing
 
 void CFileSDF::AppendSeparatorIfNeeded(bool newRecord) {
@@ -377,11 +373,6 @@ void CFileSDF::SplitFields() {
         }
     }
     m_fields.push_back(m_record.sliced(start));
-}
-
-int CFileSDF::FieldCount() {
-    SplitFields();
-    return static_cast<int>(m_fields.size());
 }
 
 QByteArrayView CFileSDF::RawField(int index) {

@@ -7,6 +7,11 @@
 
 using namespace zv;
 
+namespace {
+// More than the widest record of any backup version.
+constexpr int kFieldsTried = 80;
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::Initialize(argc, argv);
     return 0;
@@ -24,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int records = 0;
     while ((lines ? file.ReadLine() : file.ReadRecord()) && ++records < 10000) {
         const int type = file.RecordType();
-        const int count = file.FieldCount();
-        if (type >= CFileSDF::kRecordTypes || count < 1) __builtin_trap();
-        for (int i = -1; i <= count; ++i) {
+        if (type >= CFileSDF::kRecordTypes) __builtin_trap();
+        // Past the last field every getter gives an empty value.
+        for (int i = -1; i <= kFieldsTried; ++i) {
             file.GetField(i);
             file.GetFieldUtf8(i);
             file.GetInt(i);

@@ -16,6 +16,7 @@
 #include "CDiaBildShow.h"
 #include "CDiaFolder.h"
 #include "CDiaStatus1.h"
+#include "CDiaSucheBild2.h"
 #include "CFolderStore.h"
 #include "CMainFrameHub.h"
 #include "CServices.h"
@@ -59,6 +60,8 @@ constexpr int kCmdPrevious10 = 32775;
 constexpr int kCmdBulkChange = 32857;
 constexpr int kCmdSaveColumnWidths = 32867;
 constexpr int kCmdHelp = 32822;
+constexpr int kCmdFindByNumber = 32781;
+constexpr int kMsgNumberNotFound = 602;
 
 constexpr int kHelpTopic = 49;
 constexpr int kProgressRange = 500;
@@ -274,6 +277,19 @@ void CFormFolder::SelectPictureByNumber(qint32 picture) {
         Render();
         return;
     }
+}
+
+void CFormFolder::OnFindByNumber() {
+    CDiaSucheBild2 dialog(this);
+    dialog.SetNumber(m_searchedNumber);
+    if (dialog.DoModal() != IDOK) return;
+    m_searchedNumber = dialog.GetNumber();
+    const int row = m_rows.FindNumber(m_searchedNumber);
+    if (row < 0) {
+        Message(kMsgNumberNotFound);
+        return;
+    }
+    ShowRow(row);
 }
 
 void CFormFolder::OnFolderStep(int step) {
@@ -549,6 +565,9 @@ qintptr CFormFolder::OnUserMessage(const CUserMessage& message) {
         case UM_NAV_PREVIOUS10:
             Navigate(CFolderRows::ENav::Previous10);
             return 0;
+        case UM_NAV_BY_NUMBER:
+            OnFindByNumber();
+            return 0;
         default:
             return 0;
     }
@@ -583,6 +602,9 @@ bool CFormFolder::OnCommand(int id) {
         case kCmdPrevious10:
             Navigate(CFolderRows::ENav::Previous10);
             return true;
+        case kCmdFindByNumber:
+            OnFindByNumber();
+            return true;
         case kCmdBulkChange:
             OnBulkChange();
             return true;
@@ -611,6 +633,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case kCmdBulkChange:
         case kCmdSaveColumnWidths:
         case kCmdHelp:
+        case kCmdFindByNumber:
             *enabled = true;
             return true;
         default:

@@ -277,13 +277,6 @@ void CMainFrame::ShowAboutAtStart() {
     about.DoModal();
 }
 
-void CMainFrame::RunNavigatorChoice(int choice) {
-    static const std::vector<std::vector<int>> commands = {{32771, 32845}, {32771, 32843}, {32771},
-                                                           {32771, 32884}, {32782},        {32786}};
-    if (choice < 0 || choice >= static_cast<int>(commands.size())) return;
-    for (int id : commands[choice]) RunCommand(id);
-}
-
 void CMainFrame::CloseWindowsAfter(int commandId) {
     using K = WindowKind;
     std::vector<WindowKind> kinds;

@@ -86,17 +86,20 @@ void FillArchive(const QString& path) {
          0, 0, 0, 0, 0, QString()},
         {30, QStringLiteral("B-2"), QString(), QString(), QString(), 1.0 / 3.0, 8.5, 1, 0, 0, 0, 0, 0,
          QString()},
+        // A picture without a number keeps its links through its BI_Nr.
+        {40, QString(""), QString(), QString(), QString(), 2.8, 1.5, 0, 0, 0, 0, 0, 0, QString()},
     };
     for (const QVariantList& row : pictures) {
         picture.Reset();
         for (int i = 0; i < row.size(); ++i) picture.Bind(i + 1, row[i]);
         picture.Execute();
     }
-    db->Exec(
-        QStringLiteral("INSERT INTO Tbl_LnkBildStichwort VALUES (20, 70000, 1), (10, 5, 0), (30, 70000, 2);"
-                       "INSERT INTO Tbl_LnkBildFolder VALUES (5, 20, 1, 3, 'Notiz #\r\n');"
-                       "INSERT INTO Tbl_LnkBildBild VALUES (2, 10, 20);"
-                       "INSERT INTO Tbl_LnkBildStichwortTree VALUES (17, 20, 9, 1), (18, 10, 9, 0);"));
+    db->Exec(QStringLiteral(
+        "INSERT INTO Tbl_LnkBildStichwort VALUES (20, 70000, 1), (10, 5, 0), (30, 70000, 2), "
+        "(40, 5, 1);"
+        "INSERT INTO Tbl_LnkBildFolder VALUES (5, 20, 1, 3, 'Notiz #\r\n'), (5, 40, 2, 4, 'leer');"
+        "INSERT INTO Tbl_LnkBildBild VALUES (2, 10, 20), (3, 40, 10);"
+        "INSERT INTO Tbl_LnkBildStichwortTree VALUES (17, 20, 9, 1), (18, 10, 9, 0), (19, 40, 9, 1);"));
     CSqliteStatement report =
         db->Prepare(QStringLiteral("INSERT INTO Tbl_Report VALUES (1, 'Bericht', 'mitte #', 'links', "
                                    "'rechts\n', 'Unter', 'Titel', 1, ?, ?, ?, "

@@ -17,6 +17,7 @@
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
 #include "CDiaPictDetTech.h"
+#include "CDialogBase.h"
 #include "CFormBild.h"
 #include "CKeywordListPanel.h"
 #include "CMainFrame.h"
@@ -25,6 +26,7 @@
 #include "CRecBild.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "DialogDriver.h"
 #include "IPasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureFields.h"
@@ -173,6 +175,17 @@ TEST_F(FormBildTest, NavigatesTheList) {
     m_form->GoToNumber(QStringLiteral("c-3"));  // compared exactly
     EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(400));
     EXPECT_EQ(m_form->GetCurrentPicture(), 4);
+
+    // Other windows post the message without a number: the user is asked for one.
+    QString dialog;
+    test::WhenModal([&dialog](CDialogBase& d) {
+        dialog = d.objectName();
+        d.SetDlgItemText(1421, QStringLiteral("A-1"));
+        d.Item<QPushButton>(IDOK)->click();
+    });
+    m_form->OnUserMessage(CUserMessage{UM_NAV_BY_NUMBER, kNavTargetPictureWindow, 0});
+    EXPECT_EQ(dialog, QStringLiteral("CDiaSucheBildNr"));
+    EXPECT_EQ(m_form->GetCurrentPicture(), Rows()[0]);
 }
 
 TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {

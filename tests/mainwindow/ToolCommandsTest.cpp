@@ -16,15 +16,57 @@
 #include "TestEnvironment.h"
 #include "ToolCommands.h"
 #include "WinTypes.h"
+#include "WindowKinds.h"
 
 namespace zv {
 namespace {
 
-TEST(ToolCommands, NavigatorOperationsStartTheirCommands) {
-    const int expected[] = {32845, 32843, 32771, 32884, 32782, 32786};
-    for (int op = 0; op < 6; ++op) EXPECT_EQ(NavigatorCommand(op), expected[op]) << op;
-    EXPECT_EQ(NavigatorCommand(-1), 0);
-    EXPECT_EQ(NavigatorCommand(6), 0);
+// The navigator's choice opens the picture window first where the choice needs it; the light table is
+// enabled only beside the picture window.
+TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
+    test::CScriptedServices services;
+    CAppData appData(std::make_unique<test::FakePasswordVault>());
+    appData.SetDatabasePath(test::TestHome() + QStringLiteral("/navigator.db"));
+    CArchiveSchema::CreateDatabase(appData.GetDatabasePath());
+    CMainFrame frame(appData.GetSettingsStore(), QString());
+    ASSERT_TRUE(frame.LoadFrame());
+    RegisterMainWindowCommands(frame, appData);
+    for (WindowKind kind : kAllWindowKinds)
+        frame.AddWindow({.kind = kind, .create = [] { return new QWidget; }});
+    // Each command run, with whether the picture window was open at that moment.
+    std::vector<std::pair<int, bool>> run;
+    for (int id : {32845, 32843, 32786})
+        frame.AddCommand({.id = id, .run = [&run, &frame, id] {
+                              run.emplace_back(id, frame.Windows().IsOpen(WindowKind::Picture));
+                          }});
+    using K = WindowKind;
+    const struct {
+        int button;
+        std::vector<std::pair<int, bool>> commands;
+        std::vector<WindowKind> open;
+    } cases[] = {
+        {1896, {{32845, true}}, {K::Picture}},
+        {1900, {{32843, true}}, {K::Picture}},
+        {1901, {}, {K::Picture}},
+        {1903, {}, {K::Picture, K::LightTable}},
+        {1902, {}, {K::Keyword}},
+        {1905, {{32786, false}}, {}},
+    };
+    for (const auto& c : cases) {
+        for (WindowKind kind : kAllWindowKinds) frame.Windows().Forget(kind, true);
+        run.clear();
+        test::WhenModal([&c](CDialogBase& d) {
+            d.Item<QAbstractButton>(c.button)->click();
+            d.Item<QAbstractButton>(IDOK)->click();
+        });
+        frame.RunCommand(32895);
+        EXPECT_EQ(run, c.commands) << c.button;
+        std::vector<WindowKind> open;
+        for (WindowKind kind : kAllWindowKinds)
+            if (frame.Windows().IsOpen(kind)) open.push_back(kind);
+        EXPECT_EQ(open, c.open) << c.button;
+    }
+    CConnectionRegistry::Close(appData.GetDatabasePath());
 }
 
 TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {

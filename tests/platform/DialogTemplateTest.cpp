@@ -77,6 +77,8 @@ TEST(DialogTemplate, RejectsMalformedText) {
         EXPECT_THROW(CDialogTemplate::Parse(QString::fromUtf8(text), "bad"), std::runtime_error) << text;
     }
     EXPECT_THROW(CDialogTemplate::Load(QStringLiteral("NoSuchDialog")), std::runtime_error);
+    // The archive manager's own progress window, not the viewer's template of the same name.
+    EXPECT_EQ(CDialogTemplate::Load(QStringLiteral("CDiaStatus")).id, 142);
 }
 
 TEST(DialogTemplate, ControlsSitWhereTheDialogUnitsSay) {

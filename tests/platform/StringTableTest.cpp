@@ -9,6 +9,7 @@ TEST(StringTable, GivesTheTextsOfTheTable) {
     EXPECT_EQ(LoadString(143), QStringLiteral("Information"));
     EXPECT_EQ(LoadString(140), QStringLiteral("Frage"));
     EXPECT_EQ(LoadString(57344), QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(LoadString(136), QStringLiteral("X2"));  // the viewer's 136 is another text
     EXPECT_TRUE(LoadString(999999).isEmpty());
     EXPECT_FALSE(CStringTable::Contains(999999));
 }
