@@ -290,7 +290,7 @@ bool CFileSDF::ReadRecord() {
         m_recordType = type;
         return !m_record.isEmpty();
     }
-    if (type < 0 || type >= kRecordTypes) {
+    if (type < 0) {
         m_pos = p + 1;
         m_recordEnd = RecordEnd::BadType;
         return true;
@@ -358,7 +358,7 @@ int CFileSDF::ParseRecordType(QByteArrayView record) const {
         if (record[i] < '0' || record[i] > '9') return -1;
         type = type * 10 + (record[i] - '0');
     }
-    return type;
+    return type < kRecordTypes ? type : -1;
 }
 
 void CFileSDF::SplitFields() {

@@ -89,7 +89,8 @@ class CFileSDF {
     RecordEnd LastRecordEnd() const { return m_recordEnd; }
     // Offset of the last record read from the start of the file.
     qint64 RecordOffset() const { return m_recordOffset; }
-    // The record type of the last record: its first field as a number, -1 when it is not a plain number.
+    // The record type of the last record: its first field as a number, -1 when it is not a plain number
+    // of a known type (0..kRecordTypes-1).
     // Fixed when the record is read, so it names the type whose separators were counted.
     int RecordType() const { return m_recordType; }
     QString GetField(int index);
