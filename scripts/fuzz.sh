@@ -28,7 +28,7 @@ run_target() {
   local seeds=()
   [ -d "fuzz/corpus/$target" ] && seeds=("fuzz/corpus/$target")
   local start=$SECONDS
-  if "$build/bin/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=30 \
+  if "$build/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=30 \
       -rss_limit_mb=4096 -max_len=65536 -artifact_prefix="$artifacts/" -print_final_stats=1 \
       >"$build/$target.log" 2>&1; then
     echo "PASS $target $((SECONDS - start)) s $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$target.log" | grep -o '[0-9]*$') runs"
