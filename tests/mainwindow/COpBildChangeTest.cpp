@@ -120,8 +120,9 @@ TEST_F(COpBildChangeTest, ColumnsOutsideThePictureTableAreRefused) {
     // The engine ignores letter case in names, and "$" of a pattern also matched before a final newline.
     for (const char* name : {"BI_NR", "bi_nr", "Bi_Nr", "BI_Ort2\n", "BI_Ort2 ", "BI_Unbekannt", "bi_ort2"})
         EXPECT_THROW(values.SetColumn(QString::fromLatin1(name), 5), std::invalid_argument) << name;
-    values.SetColumn(QStringLiteral("BI_Ort2"), QStringLiteral("Ort"));
-    Run(values, {1});
+    CBildChangeValues place;
+    place.SetColumn(QStringLiteral("BI_Ort2"), QStringLiteral("Ort"));
+    Run(place, {1});
     EXPECT_EQ(Value(1, QStringLiteral("BI_Nr")).toInt(), 1);
     EXPECT_EQ(Value(1, QStringLiteral("BI_Ort2")).toString(), QStringLiteral("Ort"));
     EXPECT_THROW(values.SetColumn(QStringLiteral("BI_Unknown"), 5), std::invalid_argument);
