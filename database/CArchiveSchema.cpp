@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QStringList>
 #include <cerrno>
 #include <cstring>
 
@@ -18,6 +19,31 @@ QString CArchiveSchema::SchemaText() {
         throw CDbException(1, QStringLiteral("Das Datenbankschema fehlt im Programm."));
     }
     return QString::fromUtf8(file.readAll());
+}
+
+void CArchiveSchema::AddMissingIndexes(CSqliteDatabase& db) {
+    static const QString kPrefix = QStringLiteral("CREATE INDEX IF NOT EXISTS ");
+    QStringList lines = SchemaText().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QLatin1String("--")); });
+    CSqliteStatement exists =
+        db.Prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+    QStringList missing;
+    for (const QString& text : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
+        const QString statement = text.trimmed();
+        if (!statement.startsWith(kPrefix)) continue;
+        // "<name> ON <table> (<columns>)"; an index of a table the file lacks is left to the check.
+        const QString rest = statement.mid(kPrefix.size());
+        if (!db.TableExists(rest.section(QLatin1Char(' '), 2, 2))) continue;
+        exists.Reset();
+        exists.BindText(1, rest.section(QLatin1Char(' '), 0, 0));
+        if (!exists.Step()) missing << statement + QLatin1Char(';');
+    }
+    exists.Reset();
+    // Nothing is written (and no write lock taken) when every index is there.
+    if (missing.isEmpty()) return;
+    CSqliteTransaction transaction(db);
+    db.Exec(missing.join(QLatin1Char('\n')));
+    transaction.Commit();
 }
 
 void CArchiveSchema::CreateDatabase(const QString& path) {

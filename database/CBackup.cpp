@@ -7,13 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CBackupProgress.h"
 #include "CBackupReader.h"
 #include "CBackupWriter.h"
 #include "CConnectionRegistry.h"
 #include "CFileSDF.h"
+#include "COpCheckMessageQueue.h"
 #include "CRecDatenfeld.h"
 #include "CStringTable.h"
+#include "IBackupProgress.h"
 
 namespace zv {
 namespace {
@@ -65,9 +66,37 @@ class CRemoveOnExit {
     QString m_path;
 };
 
+// Reports nothing: the operation runs without a progress window.
+class CNoProgress : public IBackupProgress {
+  public:
+    void Begin() override {}
+    void End() override {}
+    void SetTotal(int, int, int) override {}
+    void SetTotalPos(int) override {}
+    void SetPart(int, int) override {}
+    void SetPartText(int) override {}
+    void SetPartPos(int) override {}
+};
+
+// Begin now, End when the scope is left (also by an exception).
+class CProgressScope {
+  public:
+    explicit CProgressScope(IBackupProgress* progress) : m_progress(progress ? *progress : m_none) {
+        m_progress.Begin();
+    }
+    ~CProgressScope() { m_progress.End(); }
+    CProgressScope(const CProgressScope&) = delete;
+    CProgressScope& operator=(const CProgressScope&) = delete;
+    IBackupProgress& operator*() { return m_progress; }
+
+  private:
+    CNoProgress m_none;
+    IBackupProgress& m_progress;
+};
+
 }  // namespace
 
-CBackup::CBackup(bool showProgress) : m_showProgress(showProgress) {}
+CBackup::CBackup(IBackupProgress* progress) : m_progress(progress) {}
 
 QString CBackup::GetDefaultPath(const QString& dataFolder) {
     return QDir(dataFolder).filePath(LoadString(kDefaultFileName));
@@ -92,11 +121,13 @@ int CBackup::Backup(const QString& databasePath, const QString& target) {
     file.SetLosslessText(true);
     CRemoveOnExit removePartial(partial);
     {
-        CBackupProgress progress(m_showProgress);
+        CProgressScope scope(m_progress);
+        IBackupProgress& progress = *scope;
         progress.SetTotal(kTotalRange, 0, kBackupTotalText);
         const auto db = CConnectionRegistry::ForPath(databasePath);
         // One read transaction: the file shows the database at one moment.
         CSqliteTransaction snapshot(*db);
+        const CWriteRunScope run;
         CBackupWriter(*db, file, progress).WriteAll();
         snapshot.Commit();
     }
@@ -118,10 +149,12 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     if (!reader.Check()) return kBadFormat;
     m_fileVersion = reader.Version();
 
-    CBackupProgress progress(m_showProgress);
+    CProgressScope scope(m_progress);
+    IBackupProgress& progress = *scope;
     progress.SetTotal(kTotalRange, 0, kRestoreTotalText);
     const auto db = CConnectionRegistry::ForPath(databasePath);
     CSqliteTransaction transaction(*db);
+    const CWriteRunScope run;
     const int tables = static_cast<int>(std::size(kRestoredTables));
     progress.SetPart(tables + 1, kEmptyingText);
     for (int i = 0; i < tables; ++i) {

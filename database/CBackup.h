@@ -3,6 +3,8 @@
 
 namespace zv {
 
+class IBackupProgress;
+
 // Writes the whole archive database into one backup file, and refills the database from such a file.
 class CBackup {
   public:
@@ -14,8 +16,8 @@ class CBackup {
     static constexpr int kBadFormat = 1;
     static constexpr int kNotOpened = 2;
 
-    // showProgress: the two-bar progress window is shown while the operation runs.
-    explicit CBackup(bool showProgress = true);
+    // progress, when given, is reported to while the operation runs (it must outlive the calls).
+    explicit CBackup(IBackupProgress* progress = nullptr);
 
     // The temporary name of a backup being written is its file name followed by this.
     static constexpr const char* kTemporarySuffix = ".bak.tmp";
@@ -42,7 +44,7 @@ class CBackup {
   private:
     static void RemoveStaleTemporaries(const QString& folder);
 
-    bool m_showProgress;
+    IBackupProgress* m_progress;
     bool m_changed = false;
     int m_fileVersion = 10;
     QString m_errorText;

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "CBackupProgress.h"
 #include "CSqliteDatabase.h"
+#include "IBackupProgress.h"
 
 namespace zv {
 
@@ -304,7 +304,7 @@ void CBackupReader::AddRecord(Inserter& inserter) {
     statement.Execute();
 }
 
-void CBackupReader::AddRecords(CSqliteDatabase& db, CBackupProgress& progress) {
+void CBackupReader::AddRecords(CSqliteDatabase& db, IBackupProgress& progress) {
     ReadHeader();
     PrepareInserters(db);
     int counter = 0;

@@ -7,6 +7,7 @@
 
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
+#include "COpCheckMessageQueue.h"
 
 namespace zv {
 
@@ -630,9 +631,10 @@ int CRecordset::DeleteAllRows(EMessageHandling how) {
         return 0;
     }
     CSqliteTransaction transaction(*m_db);
+    const CWriteRunScope run;
     MoveFirst();
     while (!m_eof) {
-        HandleWindowMessages(how);
+        if (m_pump) m_pump(how);
         Delete();
         MoveNext();
     }
@@ -644,9 +646,10 @@ void CRecordset::DeleteRowsWhile(const std::function<bool()>& sameKey, const std
                                  std::optional<EMessageHandling> how) {
     EnsureOpen();
     CSqliteTransaction transaction(*m_db);
+    const CWriteRunScope run;
     while (!m_eof && !m_bof && sameKey()) {
-        if (how) {
-            HandleWindowMessages(*how);
+        if (how && m_pump) {
+            m_pump(*how);
         }
         if (!wanted || wanted()) {
             Delete();

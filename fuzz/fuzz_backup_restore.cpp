@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = fuzz::WriteInput(QStringLiteral("input.bak"), data, size);
     try {
-        CBackup(false).Restore(fuzz::WorkFolder() + QStringLiteral("/archive.db"), path);
+        CBackup().Restore(fuzz::WorkFolder() + QStringLiteral("/archive.db"), path);
     } catch (const CDbException&) {
     } catch (const CFileException&) {
     }

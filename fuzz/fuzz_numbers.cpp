@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "COpString.h"
+#include "FontColor.h"
 #include "FuzzSupport.h"
 #include "LeadingNumber.h"
 #include "SettingsValues.h"
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AmountToTenths(value);
     FormatFixed(value, static_cast<int>(size % 12));
     LogFontData font;
-    if (LogFontData::FromBytes(bytes, &font)) font.ToFont();
+    if (LogFontData::FromBytes(bytes, &font)) FontFromLogFont(font);
     ColorRef color;
     ColorRefFromBytes(bytes, &color);
     return 0;

@@ -3,6 +3,7 @@
 
 #include "CBackupFormat.h"
 #include "CFileSDF.h"
+#include "FontColor.h"
 #include "FuzzSupport.h"
 
 using namespace zv;
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             file.GetInt(i);
             file.GetBool(i);
             file.GetDouble(i);
-            file.GetFont(i).ToFont();
+            FontFromLogFont(file.GetFont(i));
         }
         if ((mode & 0x80) != 0 && records == 3) file.SeekTo(file.RecordOffset());
     }

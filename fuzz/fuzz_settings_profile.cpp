@@ -8,6 +8,7 @@
 #include "COptionWeb.h"
 #include "CPictListRow.h"
 #include "CSettingsStore.h"
+#include "FontColor.h"
 #include "FuzzSupport.h"
 #include "SettingsValues.h"
 #include "ZvBinary.h"
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& key : store.Keys(QStringLiteral("Misc"))) {
         LogFontData font;
         LoadFont(store, QStringLiteral("Misc"), key, &font);
-        font.ToFont();
+        FontFromLogFont(font);
         LoadAmount(store, QStringLiteral("Misc"), key, 0);
     }
     QFile::remove(path);

@@ -2,6 +2,7 @@
 
 #include "CAppData.h"
 #include "CBackup.h"
+#include "CBackupProgress.h"
 #include "CDbException.h"
 #include "CDiaBackup.h"
 #include "CDiaBackupRestore.h"
@@ -50,7 +51,8 @@ void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
         return;
     // A failed backup ends here: the volumes would otherwise get an older file under the success message.
     try {
-        CBackup backup;
+        CBackupProgress progress;
+        CBackup backup(&progress);
         if (backup.Backup(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder())) !=
             CBackup::kWritten) {
             ShowFailure(frame, backup.ErrorText());
@@ -82,7 +84,8 @@ void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData) {
     }
     frame.CloseWindowsAfter(kCmdLegacyRestore);
     try {
-        CBackup backup;
+        CBackupProgress progress;
+        CBackup backup(&progress);
         const int result =
             backup.Restore(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder()));
         Inform(frame, result == CBackup::kRestored ? 285 : 520, MB_ICONINFORMATION);

@@ -9,8 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
-#include <set>
+#include <algorithm>
 
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
@@ -22,11 +23,13 @@
 #include "CDiaPictDetTech.h"
 #include "CDiaStatus1.h"
 #include "CDiaSucheBildNr.h"
+#include "CErrorBoundary.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
 #include "COptionMisc.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
+#include "CRecBild.h"
 #include "CServices.h"
 #include "CSpinButton.h"
 #include "CSqliteDatabase.h"
@@ -147,20 +150,26 @@ QWidget* CFormBild::CreateCustomControl(const CControlTemplate& control, QWidget
 void CFormBild::ConnectControls() {
     for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
         const int id = button->objectName().toInt();
-        connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { CErrorBoundary::Run(this, [this, id] { OnButton(id); }); });
     }
     connect(qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures)), &QCheckBox::clicked, this,
-            &CFormBild::OnNewPicturesToggled);
+            [this] { CErrorBoundary::Run(this, [this] { OnNewPicturesToggled(); }); });
     for (int id : {1000, 1450, 1020, 1021}) {
         connect(qobject_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textChanged, this,
                 &CFormBild::OnFieldEdited);
     }
     connect(qobject_cast<CSpinButton*>(GetDlgItem(1422)), &CSpinButton::Stepped, this,
-            &CFormBild::OnNumberSpin);
+            [this](int delta) { CErrorBoundary::Run(this, [this, delta] { OnNumberSpin(delta); }); });
     connect(m_tabPages, &QTabBar::currentChanged, this, &CFormBild::ShowSelectedPage);
-    connect(m_listPictures, &CPictureListView::SelectionStepped, this, &CFormBild::OnListSelection);
-    connect(m_listPictures, &CPictureListView::HeaderClicked, this, &CFormBild::OnHeaderClicked);
+    // A step in the list may save the shown picture first.
+    connect(m_listPictures, &CPictureListView::SelectionStepped, this,
+            [this] { CErrorBoundary::Run(this, [this] { OnListSelection(); }); });
+    connect(m_listPictures, &CPictureListView::HeaderClicked, this, [this](int position) {
+        CErrorBoundary::Run(this, [this, position] { OnHeaderClicked(position); });
+    });
     connect(m_model.get(), &CPictureListModel::FetchFinished, this, &CFormBild::UpdateCountLabel);
+    connect(m_model.get(), &CPictureListModel::rowsRemoved, this, &CFormBild::RecountPictures);
 }
 
 void CFormBild::SetupListColumns() {
@@ -236,8 +245,12 @@ void CFormBild::UpdateList(int force) {
                                          m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending));
         if (sql != m_strLastSql) {
             m_strLastSql = sql;
+            m_pictureCount = -1;
             try {
-                m_model->RunQuery(sql);
+                // The list reads only the record numbers, which an index answers alone; the cells are
+                // read by block for the rows in view.
+                m_model->RunQuery(BuildListSql(m_strBaseSql, QStringLiteral("Tbl_Bild.BI_Nr "),
+                                               m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending)));
             } catch (const CDbException& error) {
                 m_model->Clear();
                 ZvMessageBox(this, QString::fromUtf8(error.what()), LoadString(57344), MB_OK | MB_ICONERROR);
@@ -338,7 +351,8 @@ void CFormBild::ReleaseMarked() {
 
 void CFormBild::ReleaseAll() {
     CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
-    db.Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 0 WHERE BI_ImportNew <> 0"));
+    // Written as the new-pictures filter is, so that the same partial index serves both.
+    db.Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 0 WHERE BI_ImportNew = TRUE"));
     if (db.Changes() > 0) OnNewPicturesToggled();
 }
 
@@ -351,7 +365,7 @@ int CFormBild::Navigate(int type) {
         return 1;
     }
     const auto navigation = static_cast<NavigationType>(type);
-    if (navigation == NavigationType::Last || navigation == NavigationType::ByNumber) m_model->FetchAll();
+    if (navigation == NavigationType::Last) m_model->FetchAll();
     int target = -1;
     if (navigation == NavigationType::ByNumber) {
         target = FirstRowWithNumber(m_strFindNumber);
@@ -373,19 +387,17 @@ int CFormBild::Navigate(int type) {
     return 1;
 }
 
-int CFormBild::FirstRowWithNumber(const QString& number) const {
+int CFormBild::FirstRowWithNumber(const QString& number) {
+    // The number index (case-folded) finds the candidates; only the exact spelling counts.
     CSqliteStatement select =
         CConnectionRegistry::ForPath(m_databasePath)
-            ->Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ? COLLATE BINARY"));
+            ->Prepare(QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?"));
     select.BindText(1, number);
-    std::set<qint32> pictures;
-    while (select.Step()) pictures.insert(static_cast<qint32>(select.ColumnInt64(0)));
-    if (pictures.empty()) return -1;
-    const std::vector<qint32>& rows = m_model->RecordNumbers();
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (pictures.count(rows[row]) != 0) return static_cast<int>(row);
+    QSet<qint32> pictures;
+    while (select.Step()) {
+        if (select.ColumnText(1) == number) pictures.insert(static_cast<qint32>(select.ColumnInt64(0)));
     }
-    return -1;
+    return m_model->FindFirstRowOf(pictures);
 }
 
 void CFormBild::GoToNumber(const QString& number) {
@@ -453,17 +465,24 @@ void CFormBild::SelectPicture(int recordNumber) {
 }
 
 void CFormBild::UpdateCountLabel() {
-    qint64 records = 0;
-    try {
-        records = CConnectionRegistry::ForPath(m_databasePath)
-                      ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
-                      .toLongLong();
-    } catch (const CDbException&) {
-        records = 0;
+    // The table is counted once per query, when its list has been read, and again after pictures were
+    // added or removed; while the list is read the last count stands.
+    if (m_pictureCount < 0 && !m_model->IsFetching()) {
+        try {
+            m_pictureCount = CConnectionRegistry::ForPath(m_databasePath)
+                                 ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
+                                 .toLongLong();
+        } catch (const CDbException&) {
+            m_pictureCount = 0;
+        }
     }
     qobject_cast<QLabel*>(GetDlgItem(kCount))
-        ->setText(
-            FillCounts(LoadString(393), {m_listPictures->SelectedCount(), m_model->rowCount(), records}));
+        ->setText(FillCounts(LoadString(393), {m_listPictures->SelectedCount(), m_model->rowCount(),
+                                               std::max<qint64>(m_pictureCount, 0)}));
+}
+
+void CFormBild::RecountPictures() {
+    m_pictureCount = -1;
 }
 
 void CFormBild::RefreshAllRows() {
@@ -485,6 +504,7 @@ void CFormBild::FindMissingFiles(int mode, int medium) {
     m_model->Clear();
     COpCheckMessageQueue::PumpMessages();
     m_strLastSql.clear();
+    RecountPictures();
     CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
     CDiaStatus1 progress;
     progress.ShowCentered();

@@ -20,6 +20,7 @@
 #include "CDiaPictDetTech.h"
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
+#include "CFormDisabler.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
@@ -34,6 +35,7 @@
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CWaitCursor.h"
 #include "PictureFieldFormats.h"
 #include "PictureNavigation.h"
 #include "T_ODate.h"
@@ -113,8 +115,12 @@ void CFormBild::OnPageModified() {
 
 void CFormBild::LoadPicture() {
     m_bLoading = true;
-    CRecBild record(m_databasePath);
-    record.Open();
+    if (!m_record) {
+        auto record = std::make_unique<CRecBild>(m_databasePath);
+        record->Open();
+        m_record = std::move(record);
+    }
+    CRecBild& record = *m_record;
     if (record.IsTableEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONWARNING);
     } else if (!record.SeekNr(m_nCurrentNr)) {
@@ -140,7 +146,6 @@ void CFormBild::LoadPicture() {
         m_rotation = m_storedRotation = CRotationFlip{record.BI_DigiRotate, record.BI_DigiFlip};
         ShowCurrentImage();
     }
-    record.Close();
     m_bLoading = false;
 }
 
@@ -237,8 +242,17 @@ int CFormBild::ValidateInput() {
 }
 
 void CFormBild::SavePicture() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    EnableForm(false);
+    const CWaitCursor wait;
+    // A failed save leaves the form usable: the error passes this guard on its way to the boundary.
+    const CFormDisabler disabled([this](bool enable) {
+        if (!enable) {
+            EnableForm(false);
+            return;
+        }
+        EnableControls();
+        EnableForm(true);
+        EnableControls();
+    });
     COpCheckMessageQueue::PumpMessages();
     CRecBild record(m_databasePath);
     record.Open();
@@ -300,6 +314,7 @@ void CFormBild::SavePicture() {
     }
     record.Close();
     if (saved) {
+        RecountPictures();
         UpdateCountLabel();
         m_bNewPicture = false;
         m_bModified = false;
@@ -307,10 +322,6 @@ void CFormBild::SavePicture() {
         // The picture was deleted meanwhile: the changes cannot be stored, and the user is told so.
         Message(774, MB_ICONWARNING);
     }
-    EnableControls();
-    EnableForm(true);
-    EnableControls();
-    QApplication::restoreOverrideCursor();
 }
 
 int CFormBild::AskSaveChanges(int silent) {
@@ -407,8 +418,9 @@ void CFormBild::DeleteMarkedPictures() {
     });
     int handled = 0;
     for (qint32 picture : pictures) {
-        m_model->RemoveRowAt(m_model->FindRow(picture));
+        // The row goes once the picture is gone: a failed delete leaves it listed.
         op.Run(picture);
+        m_model->RemoveRowAt(m_model->FindRow(picture));
         progress.SetPos(++handled);
         COpCheckMessageQueue::PumpMessages();
     }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -17,6 +18,7 @@
 #include "CDiaFolder.h"
 #include "CDiaStatus1.h"
 #include "CDiaSucheBild2.h"
+#include "CErrorBoundary.h"
 #include "CFolderStore.h"
 #include "CMainFrameHub.h"
 #include "CServices.h"
@@ -101,8 +103,14 @@ CFormFolder::~CFormFolder() {
     if (m_orderDiscarded) return;
     try {
         SaveOrder();
-    } catch (const std::exception&) {
-        // A window that goes away cannot report anything; the order stays as last saved.
+    } catch (const std::exception& error) {
+        // Said from the event loop once the window is gone; the order stays as last saved.
+        CMainFrameHub* hub = CMainFrameHub::Current();
+        QPointer<QWidget> parent = hub ? hub->MainWindow() : nullptr;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [parent, text = CErrorBoundary::Text(error)] { CErrorBoundary::Report(parent, text); },
+            Qt::QueuedConnection);
     }
 }
 
@@ -117,7 +125,8 @@ void CFormFolder::SetupColumns() {
 }
 
 void CFormFolder::ConnectControls() {
-    connect(m_combo, &QComboBox::activated, this, &CFormFolder::OnFolderSelected);
+    connect(m_combo, &QComboBox::activated, this,
+            [this](int index) { CErrorBoundary::Run(this, [this, index] { OnFolderSelected(index); }); });
     const std::pair<int, std::function<void()>> buttons[] = {
         {kNewFolder, [this] { OnNewFolder(); }},
         {kEditFolder, [this] { OnEditFolder(); }},
@@ -133,7 +142,8 @@ void CFormFolder::ConnectControls() {
         {kClose, [this] { OnCloseWindow(); }},
     };
     for (const auto& [id, handler] : buttons)
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
+        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this,
+                [this, handler] { CErrorBoundary::Run(this, handler); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (m_rendering) return;
         TakeSelection();

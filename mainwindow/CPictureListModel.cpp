@@ -1,6 +1,8 @@
 #include "CPictureListModel.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
+#include <limits>
 
 #include "CConnectionRegistry.h"
 #include "CSqliteDatabase.h"
@@ -77,14 +79,13 @@ void CPictureListModel::RunQuery(const QString& sql) {
 void CPictureListModel::FetchAll() {
     if (!m_statement) return;
     m_sliceTimer.stop();
-    while (ReadSlice(kSliceRows)) {
-    }
+    ReadSlice(std::numeric_limits<int>::max());
     emit FetchFinished();
 }
 
 void CPictureListModel::ReadNextSlice() {
     if (!m_statement) return;
-    if (ReadSlice(kSliceRows)) {
+    if (ReadSlice(std::numeric_limits<int>::max(), kSliceNanoseconds)) {
         m_sliceTimer.start();
     } else {
         emit FetchFinished();
@@ -106,12 +107,16 @@ bool CPictureListModel::MapResultColumns() {
     });
 }
 
-bool CPictureListModel::ReadSlice(int limit) {
+bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
     std::vector<qint32> read;
     read.reserve(static_cast<size_t>(std::min(limit, kFirstSliceRows)));
     Block firstBlock;
     bool more = true;
+    QElapsedTimer clock;
+    clock.start();
     while (static_cast<int>(read.size()) < limit) {
+        // The clock is asked only now and then: it costs more than a step.
+        if (budget > 0 && read.size() % 256 == 255 && clock.nsecsElapsed() >= budget) break;
         if (!m_statement->Step()) {
             more = false;
             break;
@@ -145,6 +150,24 @@ int CPictureListModel::RecordNumber(int row) const {
 int CPictureListModel::FindRow(int recordNumber) const {
     const auto it = std::find(m_numbers.begin(), m_numbers.end(), recordNumber);
     return it == m_numbers.end() ? -1 : static_cast<int>(it - m_numbers.begin());
+}
+
+int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
+    if (numbers.isEmpty()) return -1;
+    size_t row = 0;
+    for (;;) {
+        // One plain scan per number: a few numbers are looked for, among up to millions of rows.
+        size_t found = m_numbers.size();
+        for (qint32 number : numbers)
+            found =
+                std::min<size_t>(found, std::find(m_numbers.begin() + static_cast<qsizetype>(row),
+                                                  m_numbers.begin() + static_cast<qsizetype>(found), number) -
+                                            m_numbers.begin());
+        if (found < m_numbers.size()) return static_cast<int>(found);
+        row = m_numbers.size();
+        if (!m_statement) return -1;
+        if (!ReadSlice(kBlockRows * 64)) emit FetchFinished();
+    }
 }
 
 void CPictureListModel::AppendRow(int recordNumber, bool shortDates) {

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "CErrorBoundary.h"
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
@@ -41,7 +42,8 @@ bool CWindowManager::Open(WindowKind kind) {
     if (!HasWindow(kind)) return false;
     // A copy: the steps after opening may register the kind anew.
     const CWindowEntry entry = m_entries[Index(kind)];
-    QWidget* view = entry.create();
+    QWidget* view = nullptr;
+    if (!CErrorBoundary::Run(m_area, [&] { view = entry.create(); })) return false;
     if (!view) {
         ZvMessageBox(m_area, LoadString(61705), LoadString(57344), MB_OK | MB_ICONWARNING);
         return false;
@@ -54,7 +56,11 @@ bool CWindowManager::Open(WindowKind kind) {
     m_frames[Index(kind)] = frame;
     connect(frame, &QObject::destroyed, this, [this, kind](QObject* gone) { OnFrameDestroyed(kind, gone); });
     emit WindowsChanged();
-    if (entry.opened) entry.opened(view);
+    // A window whose opening steps failed is closed again.
+    if (entry.opened && !CErrorBoundary::Run(m_area, [&] { entry.opened(view); })) {
+        if (IsOpen(kind)) Forget(kind, true);
+        return false;
+    }
     return true;
 }
 

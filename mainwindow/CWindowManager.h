@@ -34,7 +34,8 @@ class CWindowManager : public QObject {
 
     // Brings an open window to the front, or makes, places and shows a new one from the kind's entry and
     // then runs the entry's steps after opening. False when the kind has no entry or the window could not
-    // be made ("Befehl fehlgeschlagen." is shown for the latter).
+    // be made ("Befehl fehlgeschlagen." is shown for the latter; an error thrown while making it or by the
+    // steps after opening is shown by the error boundary, and a window whose steps failed is closed).
     bool Open(WindowKind kind);
     // Forgets the window of kind; destroys it first when destroy is set.
     void Forget(WindowKind kind, bool destroy);

@@ -1,12 +1,12 @@
 #include "DatabaseCommands.h"
 
-#include <QApplication>
-
 #include "CAppData.h"
 #include "CDiaStatus.h"
+#include "CErrorBoundary.h"
 #include "COpDatabaseMaintenance.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "CWaitCursor.h"
 #include "ICommandRegistry.h"
 #include "WinTypes.h"
 
@@ -26,21 +26,25 @@ void RunInitialiseDatabase(ICommandRegistry& frame, CAppData& appData) {
 
     COpInitDatabase op;
     op.SetPath(appData.GetDatabasePath());
-    bool done = false;
+    QString error;
     {
         CDiaStatus progress;
         progress.ShowCentered();
         progress.SetPartText(LoadString(271));
         progress.SetPartRange(static_cast<int>(COpInitDatabase::Tables().size()));
         op.SetProgress([&progress](int step) { progress.SetPartPos(step); });
-        done = op.Run();
+        try {
+            op.Run();
+        } catch (const std::exception& e) {
+            error = CErrorBoundary::Text(e);
+        }
         progress.hide();
     }
     frame.CloseWindowsAfter(kCmdInitialise);
-    if (done)
+    if (error.isEmpty())
         ZvMessageBox(frame.MainWindow(), LoadString(403), LoadString(143), MB_OK | MB_ICONINFORMATION);
     else
-        ZvMessageBox(frame.MainWindow(), LoadString(48004).arg(op.GetError()), LoadString(143),
+        ZvMessageBox(frame.MainWindow(), LoadString(48004).arg(error), LoadString(143),
                      MB_OK | MB_ICONWARNING);
 }
 
@@ -50,13 +54,17 @@ void RunCompactDatabase(ICommandRegistry& frame, CAppData& appData) {
         return;
     COpCompactDatabase op;
     op.SetPath(appData.GetDatabasePath());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = op.Run();
-    QApplication::restoreOverrideCursor();
-    if (done)
+    QString error;
+    try {
+        const CWaitCursor wait;
+        op.Run();
+    } catch (const std::exception& e) {
+        error = CErrorBoundary::Text(e);
+    }
+    if (error.isEmpty())
         ZvMessageBox(frame.MainWindow(), LoadString(289), LoadString(143), MB_OK);
     else
-        ZvMessageBox(frame.MainWindow(), LoadString(48003).arg(op.GetError()), LoadString(143),
+        ZvMessageBox(frame.MainWindow(), LoadString(48003).arg(error), LoadString(143),
                      MB_OK | MB_ICONWARNING);
 }
 

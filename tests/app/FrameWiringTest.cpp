@@ -24,7 +24,7 @@
 #include "CSqliteStatement.h"
 #include "CZelvoria2App.h"
 #include "DialogDriver.h"
-#include "IPasswordVault.h"
+#include "FakePasswordVault.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -36,13 +36,6 @@ constexpr int kCmdBulkChange = 32857;
 constexpr int kRadioMarked = 1764;
 constexpr int kRadioAll = 1845;
 const QString kNeedsMarked = QStringLiteral("Mindestens ein Eintrag muss markiert werden !");
-
-class NoVault : public IPasswordVault {
-  public:
-    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
-    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
-    Result Remove(const QString&) override { return Result::kUnavailable; }
-};
 
 // How many descriptors of this process point at the file, its WAL or its SHM.
 int DescriptorsOf(const QString& databasePath) {
@@ -64,7 +57,7 @@ void ChooseScope(CDialogBase& choice, int radio) {
 class FrameWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_appData = std::make_unique<CAppData>(std::make_unique<NoVault>());
+        m_appData = std::make_unique<CAppData>(test::NoVault());
         m_scope = std::make_unique<CAppDataScope>(*m_appData);
         const QString path = test::MakeTempFolder(QStringLiteral("wiring")) + QStringLiteral("/archive.db");
         CArchiveSchema::CreateDatabase(path);
@@ -337,7 +330,7 @@ TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {
         CSettingsStore store;
         store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
         store.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"), wrongVersion);
-        CZelvoria2App app(std::make_unique<NoVault>());
+        CZelvoria2App app(test::NoVault());
         // The start opens the picture window first, whose list pumps the event queue: wait for the page
         // itself rather than for the first modal dialog.
         QString shown;

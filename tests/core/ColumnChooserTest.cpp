@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QListWidget>
 #include <QTest>
 
@@ -22,9 +21,7 @@ constexpr int kList = 1430;
 constexpr int kUp = 1659;
 constexpr int kDown = 1660;
 
-void Click(CDialogBase& d, int id) {
-    d.Item<QAbstractButton>(id)->click();
-}
+using test::Click;
 
 QListWidget* List(CDialogBase& d) {
     return d.Item<QListWidget>(kList);

@@ -113,17 +113,17 @@ TEST(Backup, RoundTripKeepsEveryRowAndWritesTheSameFileAgain) {
     const QString source = NewArchive(QStringLiteral("source.db"));
     FillArchive(source);
     const QString first = BackupPath(QStringLiteral("first.bak"));
-    ASSERT_EQ(CBackup(false).Backup(source, first), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(source, first), CBackup::kWritten);
     EXPECT_FALSE(QFile::exists(first + QStringLiteral(".tmp")));
 
     const QString target = NewArchive(QStringLiteral("target.db"));
     ExecOn(target, QStringLiteral("INSERT INTO Tbl_LnkUserBild VALUES (1, 2, 3)"));
-    CBackup restore(false);
+    CBackup restore;
     ASSERT_EQ(restore.Restore(target, first), CBackup::kRestored);
     EXPECT_TRUE(restore.IsDatabaseChanged());
 
     const QString second = BackupPath(QStringLiteral("second.bak"));
-    ASSERT_EQ(CBackup(false).Backup(target, second), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(target, second), CBackup::kWritten);
     EXPECT_EQ(test::ReadFile(first), test::ReadFile(second));
 
     auto expected = DumpArchive(source);
@@ -141,13 +141,13 @@ TEST(Backup, WritesTheVersionAndFormatRecordsFirst) {
     const QString source = NewArchive(QStringLiteral("source.db"));
     ExecOn(source, QStringLiteral("DELETE FROM Tbl_Version"));
     const QString path = BackupPath(QStringLiteral("empty.bak"));
-    ASSERT_EQ(CBackup(false).Backup(source, path), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
     EXPECT_TRUE(test::ReadFile(path).startsWith("0#11\r\n29#Zelvoria\r\n"));
 }
 
 TEST(Backup, ReportsAFileThatCannotBeCreated) {
     const QString source = NewArchive(QStringLiteral("source.db"));
-    EXPECT_EQ(CBackup(false).Backup(source, BackupPath(QStringLiteral("missing/folder/x.bak"))),
+    EXPECT_EQ(CBackup().Backup(source, BackupPath(QStringLiteral("missing/folder/x.bak"))),
               CBackup::kNotCreated);
 }
 
@@ -162,7 +162,7 @@ TEST(Backup, ALinkPlantedAtTheTemporaryNameIsNotFollowedAndTheFileIsOwnerOnly) {
     const QString victim = BackupPath(QStringLiteral("victim.txt"));
     test::WriteFile(victim, "keep");
     ASSERT_TRUE(QFile::link(victim, path + QStringLiteral(".tmp")));
-    ASSERT_EQ(CBackup(false).Backup(source, path), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
     EXPECT_EQ(test::ReadFile(victim), "keep");
     EXPECT_TRUE(test::ReadFile(path).startsWith("0#11\r\n"));
     EXPECT_EQ(QFile::permissions(path) & 0x0777, QFile::ReadUser | QFile::WriteUser);
@@ -173,7 +173,7 @@ TEST(Backup, StaleTemporaryFilesOfEarlierBackupsAreRemoved) {
     const QString folder = test::MakeTempFolder(QStringLiteral("stale"));
     for (const char* name : {"250101_120000_Zelvoria.bak.tmp", "ZELVORIA.BAK.tmp", "other.tmp", "notes.bak"})
         test::WriteFile(folder + QLatin1Char('/') + QLatin1String(name), "left");
-    ASSERT_EQ(CBackup(false).Backup(source, folder + QStringLiteral("/new.bak")), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(source, folder + QStringLiteral("/new.bak")), CBackup::kWritten);
     QStringList left = QDir(folder).entryList(QDir::Files);
     left.sort();
     EXPECT_EQ(left, QStringList({"new.bak", "notes.bak", "other.tmp"}));
@@ -192,7 +192,7 @@ TEST(Backup, AFullDiskIsReportedWithTheSystemsReason) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString message;
     try {
-        CBackup(false).Backup(source, path);
+        CBackup().Backup(source, path);
     } catch (const CFileException& e) {
         message = e.Message();
     }
@@ -299,7 +299,7 @@ TEST(Backup, RestoresFilesOfTheWindowsSystemOfEveryVersion) {
         const QString path = BackupPath(QStringLiteral("v%1.bak").arg(version));
         test::WriteFile(path, WindowsFile(version));
         const QString db = NewArchive(QStringLiteral("v%1.db").arg(version));
-        CBackup restore(false);
+        CBackup restore;
         ASSERT_EQ(restore.Restore(db, path), CBackup::kRestored);
         EXPECT_EQ(restore.FileVersion(), version);
 
@@ -390,7 +390,7 @@ TEST(Backup, RefusedFilesLeaveTheDatabaseUntouched) {
         const auto before = DumpArchive(db);
         const QString path = BackupPath(QStringLiteral("bad.bak"));
         test::WriteFile(path, c.bytes);
-        CBackup restore(false);
+        CBackup restore;
         EXPECT_EQ(restore.Restore(db, path), CBackup::kBadFormat);
         EXPECT_FALSE(restore.IsDatabaseChanged());
         EXPECT_EQ(DumpArchive(db), before);
@@ -401,7 +401,7 @@ TEST(Backup, MissingFileIsNotOpened) {
     const QString db = NewArchive(QStringLiteral("db.db"));
     FillArchive(db);
     const auto before = DumpArchive(db);
-    EXPECT_EQ(CBackup(false).Restore(db, BackupPath(QStringLiteral("none.bak"))), CBackup::kNotOpened);
+    EXPECT_EQ(CBackup().Restore(db, BackupPath(QStringLiteral("none.bak"))), CBackup::kNotOpened);
     EXPECT_EQ(DumpArchive(db), before);
 }
 
@@ -414,7 +414,7 @@ TEST(Backup, EngineErrorDuringRestoreRollsEverythingBack) {
     test::WriteFile(path, Record({QStringLiteral("0"), QStringLiteral("9")}) +
                               PictureRecord(9, QStringLiteral("X"), 5) +
                               PictureRecord(9, QStringLiteral("Y"), 5));
-    CBackup restore(false);
+    CBackup restore;
     EXPECT_THROW(restore.Restore(db, path), CDbException);
     EXPECT_FALSE(restore.IsDatabaseChanged());
     EXPECT_EQ(DumpArchive(db), before);
@@ -425,7 +425,7 @@ TEST(Backup, FileWithoutVersionRecordIsReadWithTheBaseCounts) {
     test::WriteFile(path, KeywordRecord(5, 4, QStringLiteral("Wort")) +
                               Record({QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("Suche")}));
     const QString db = NewArchive(QStringLiteral("db.db"));
-    CBackup restore(false);
+    CBackup restore;
     ASSERT_EQ(restore.Restore(db, path), CBackup::kRestored);
     EXPECT_EQ(restore.FileVersion(), 10);
     EXPECT_EQ(QueryOn(db, QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer=4")).toString(),

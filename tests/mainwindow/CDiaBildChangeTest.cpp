@@ -10,13 +10,13 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "../core/FakePasswordVault.h"
-#include "../core/RecordingHub.h"
 #include "BulkChangeFixture.h"
 #include "CAppData.h"
 #include "CDiaBildChange.h"
 #include "DialogDriver.h"
+#include "FakePasswordVault.h"
 #include "PictureFields.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"

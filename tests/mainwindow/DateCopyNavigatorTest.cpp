@@ -4,8 +4,6 @@
 #include <QDate>
 #include <QTest>
 
-#include "../core/DialogChecks.h"
-#include "../core/RecordingHub.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CDiaDateCopy.h"
@@ -14,7 +12,9 @@
 #include "CSettingsNavigator.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
+#include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"

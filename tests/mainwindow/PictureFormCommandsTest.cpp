@@ -12,8 +12,6 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "../core/FakePasswordVault.h"
-#include "../core/RecordingHub.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -32,8 +30,10 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "DialogDriver.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"

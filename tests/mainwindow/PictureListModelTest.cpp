@@ -102,6 +102,15 @@ TEST_F(PictureListModelTest, ReadsALongQueryInSlices) {
     EXPECT_EQ(model.rowCount(), 2500);
     EXPECT_EQ(model.CellText(2499, 0), QStringLiteral("00001"));
     EXPECT_EQ(model.CellText(1300, 0), QStringLiteral("01200"));
+
+    // A search reads a running query on as far as it needs, to its end when nothing matches.
+    Open(model, {0}, QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild ORDER BY BI_Nummer DESC;"));
+    ASSERT_TRUE(model.IsFetching());
+    EXPECT_EQ(model.FindFirstRowOf({7, 2}), 2493);
+    EXPECT_EQ(model.FindFirstRowOf({2600}), -1);
+    EXPECT_FALSE(model.IsFetching());
+    EXPECT_EQ(model.rowCount(), 2500);
+    EXPECT_EQ(model.FindFirstRowOf({}), -1);
 }
 
 TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {

@@ -10,7 +10,6 @@
 #include <map>
 #include <ostream>
 
-#include "../core/FakePasswordVault.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -25,6 +24,7 @@
 #include "CUserMessageReceiver.h"
 #include "CommandMenu.h"
 #include "DialogDriver.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowTools.h"
 #include "ScriptedServices.h"

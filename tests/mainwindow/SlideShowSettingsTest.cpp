@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 
-#include "../core/DialogChecks.h"
-#include "../core/RecordingHub.h"
 #include "CDataFolder.h"
 #include "CDiaBildShow.h"
 #include "CSpinButton.h"
+#include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -23,9 +22,7 @@ constexpr int kSeconds = 1450;
 constexpr int kSpin = 1673;
 constexpr int kRepeat = 1674;
 
-void Click(CDialogBase& d, int id) {
-    d.Item<QAbstractButton>(id)->click();
-}
+using test::Click;
 
 TEST(DataFolder, SecondsOutsideTheRangeStoreTwo) {
     CDataFolder folder;

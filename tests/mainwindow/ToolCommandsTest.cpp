@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAction>
 
-#include "../core/FakePasswordVault.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -11,6 +10,7 @@
 #include "CFormFolder.h"
 #include "CMainFrame.h"
 #include "DialogDriver.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"

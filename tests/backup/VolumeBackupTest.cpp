@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include "CDiaBackupSetup.h"
 #include "CDiaRestore.h"
 #include "CSettingsStore.h"
+#include "DialogDriver.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "VolumeSpace.h"
@@ -45,11 +45,7 @@ TEST(VolumeSpace, FileNameOfPath) {
     EXPECT_EQ(FileNameOfPath(QStringLiteral("x.bak")), QString());
 }
 
-void Click(CDialogBase& dialog, int id) {
-    auto* button = dialog.Item<QAbstractButton>(id);
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
+using test::Click;
 
 QByteArray RandomBytes(qsizetype size) {
     QByteArray bytes(size, '\0');

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,6 +9,7 @@
 #include "CBackup.h"
 #include "CDiaBackupRestore.h"
 #include "CSettingsStore.h"
+#include "DialogDriver.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -23,11 +23,7 @@ constexpr int kOpenButton = 2070;
 constexpr int kDefaultButton = 2071;
 constexpr int kRestoreButton = 3;
 
-void Click(CDialogBase& dialog, int id) {
-    auto* button = dialog.Item<QAbstractButton>(id);
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
+using test::Click;
 
 QStringList BakFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
@@ -142,7 +138,7 @@ TEST_F(BackupDialog, MissingFolderIsMadeOnYesAndTheBackupFailsOnNo) {
 
 TEST_F(BackupDialog, RestoreAsksTwiceAndReportsTheResult) {
     const QString good = folder + QStringLiteral("/good.bak");
-    ASSERT_EQ(CBackup(false).Backup(database, good), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(database, good), CBackup::kWritten);
     test::ExecOn(database, QStringLiteral("DELETE FROM Tbl_Filter"));
     const QString bad = folder + QStringLiteral("/bad.bak");
     test::WriteFile(bad, "0#12\r\n");

@@ -5,9 +5,11 @@
 
 #include "BackupFileName.h"
 #include "CBackup.h"
+#include "CBackupProgress.h"
 #include "CDbException.h"
 #include "CDiaDirSelect.h"
 #include "CFileSDF.h"
+#include "CFormDisabler.h"
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
@@ -45,18 +47,6 @@ constexpr int kDefaultSaved = 28513;
 constexpr int kMessageCaption = 28514;
 constexpr int kBackupCaption = 28515;
 constexpr int kBackupFilter = 28516;
-
-// Enables a widget again when it goes out of scope.
-class CDisabledWhileAlive {
-  public:
-    explicit CDisabledWhileAlive(QWidget* widget) : m_widget(widget) { m_widget->setEnabled(false); }
-    ~CDisabledWhileAlive() { m_widget->setEnabled(true); }
-    CDisabledWhileAlive(const CDisabledWhileAlive&) = delete;
-    CDisabledWhileAlive& operator=(const CDisabledWhileAlive&) = delete;
-
-  private:
-    QWidget* m_widget;
-};
 
 }  // namespace
 
@@ -138,7 +128,8 @@ void CDiaBackupRestore::OnBackup() {
     const QString path = FreeBackupPath(folder, QDateTime::currentDateTime());
     const QString caption = LoadString(kBackupCaption);
     try {
-        CBackup backup;
+        CBackupProgress progress;
+        CBackup backup(&progress);
         if (backup.Backup(m_databasePath, path) != CBackup::kWritten) {
             ShowError(caption, backup.ErrorText());
             return;
@@ -167,8 +158,9 @@ void CDiaBackupRestore::OnRestore() {
     }
     int result = CBackup::kNotOpened;
     try {
-        CDisabledWhileAlive disabled(this);
-        CBackup backup;
+        CFormDisabler disabled(this);
+        CBackupProgress progress;
+        CBackup backup(&progress);
         result = backup.Restore(m_databasePath, path);
     } catch (const CDbException& e) {
         // The restore was rolled back: the database is as it was.
