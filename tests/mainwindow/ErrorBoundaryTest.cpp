@@ -9,7 +9,7 @@
 #include <QFile>
 #include <csignal>
 
-#include "../core/FakePasswordVault.h"
+#include "FakePasswordVault.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CBackup.h"
