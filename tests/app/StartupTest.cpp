@@ -183,7 +183,7 @@ TEST(Startup, ThumbnailFolderFallback) {
 }
 
 TEST(Startup, DataFolderDatabaseAndLogAreTheOwnersAlone) {
-    CAppData appData(std::make_unique<NoVault>());
+    CAppData appData(test::NoVault());
     appData.SetProgramFolder(QCoreApplication::applicationDirPath());
     const QString folder = appData.GetDataFolder();
     QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
