@@ -530,11 +530,11 @@ void CFormBild::FindMissingFiles(int mode, int medium) {
     m_bListIsQuery = false;
 }
 
-std::unique_ptr<T_OList> CFormBild::GetAllPictureList() const {
-    m_model->FetchAll();
+namespace {
+
+std::unique_ptr<T_OList> PictureList(const std::vector<qint32>& numbers) {
     auto list = std::make_unique<T_OList>();
-    for (qint32 number : m_model->RecordNumbers()) {
-        if (number < 0) continue;
+    for (qint32 number : numbers) {
         auto* node = new T_OIntNode;
         node->SetKey(number);
         list->AddTail(node);
@@ -542,16 +542,30 @@ std::unique_ptr<T_OList> CFormBild::GetAllPictureList() const {
     return list;
 }
 
-std::unique_ptr<T_OList> CFormBild::GetMarkedPictureList() const {
-    auto list = std::make_unique<T_OList>();
+}  // namespace
+
+std::vector<qint32> CFormBild::GetAllPictureNumbers() const {
+    m_model->FetchAll();
+    std::vector<qint32> numbers = m_model->RecordNumbers();
+    std::erase_if(numbers, [](qint32 number) { return number < 0; });
+    return numbers;
+}
+
+std::vector<qint32> CFormBild::GetMarkedPictureNumbers() const {
+    std::vector<qint32> numbers;
     for (int row : m_listPictures->SelectedRows()) {
-        const int number = m_model->RecordNumber(row);
-        if (number < 0) continue;
-        auto* node = new T_OIntNode;
-        node->SetKey(number);
-        list->AddTail(node);
+        const qint32 number = m_model->RecordNumber(row);
+        if (number >= 0) numbers.push_back(number);
     }
-    return list;
+    return numbers;
+}
+
+std::unique_ptr<T_OList> CFormBild::GetAllPictureList() const {
+    return PictureList(GetAllPictureNumbers());
+}
+
+std::unique_ptr<T_OList> CFormBild::GetMarkedPictureList() const {
+    return PictureList(GetMarkedPictureNumbers());
 }
 
 void CFormBild::Message(int textId, unsigned type) {

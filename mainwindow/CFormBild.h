@@ -56,6 +56,9 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     // Lists of T_OIntNode keyed by BI_Nr, in list order; the caller owns them.
     std::unique_ptr<T_OList> GetAllPictureList() const;
     std::unique_ptr<T_OList> GetMarkedPictureList() const;
+    // The record numbers of those lists, without a node per picture.
+    std::vector<qint32> GetAllPictureNumbers() const;
+    std::vector<qint32> GetMarkedPictureNumbers() const;
     const QString& GetBaseSql() const { return m_strBaseSql; }
     const QString& GetLastSql() const { return m_strLastSql; }
 

@@ -21,6 +21,7 @@
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
 #include "CFormDisabler.h"
+#include "CIntervalGate.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
@@ -406,6 +407,7 @@ void CFormBild::DeleteMarkedPictures() {
     CDiaStatus1 progress;
     progress.ShowCentered();
     progress.SetRange(n);
+    CIntervalGate progressDue;
     COpPictureDelete op(*CConnectionRegistry::ForPath(m_databasePath));
     op.SetImageFileRule(m_appData.GetOptionDigital().GetImageFileDelete());
     op.SetThumbnailFolder(m_appData.GetOptionThumb().GetFolder());
@@ -417,14 +419,14 @@ void CFormBild::DeleteMarkedPictures() {
         box.DoModal();
         return static_cast<int>(box.GetAnswer());
     });
-    int handled = 0;
-    for (qint32 picture : pictures) {
-        // The row goes once the picture is gone: a failed delete leaves it listed.
-        op.Run(picture);
-        m_model->RemoveRowAt(m_model->FindRow(picture));
-        progress.SetPos(++handled);
-        COpCheckMessageQueue::PumpMessages();
-    }
+    // The records go in one transaction, so the queue is not pumped before they are gone; the rows go
+    // only after it, so a failed delete leaves them listed.
+    op.SetProgress([&](int handled) {
+        if (handled == n || progressDue.IsDue()) progress.SetPos(handled);
+    });
+    op.Run(pictures);
+    m_model->RemoveRows(rows);
+    COpCheckMessageQueue::PumpMessages();
     progress.hide();
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;

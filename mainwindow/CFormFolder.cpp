@@ -253,12 +253,12 @@ void CFormFolder::UpdateCount() {
     qobject_cast<QLabel*>(GetDlgItem(kRowCount))->setText(QString::number(m_rows.Count()));
 }
 
-void CFormFolder::AddPicture(qint32 picture) {
+void CFormFolder::AddPictures(const std::vector<qint32>& pictures) {
     if (m_combo->currentIndex() < 0) return;
-    CFolderRow row;
-    if (!m_folders->AddLink(m_combo->currentData().toInt(), picture, &row)) return;
+    const std::vector<CFolderRow> rows = m_folders->AddLinks(m_combo->currentData().toInt(), pictures);
+    if (rows.empty()) return;
     TakeSelection();
-    m_rows.InsertBehindFocus(row);
+    m_rows.InsertBehindFocus(rows);
     Render();
     UpdateCount();
 }
@@ -541,9 +541,12 @@ void CFormFolder::OnBulkChange() {
 
 qintptr CFormFolder::OnUserMessage(const CUserMessage& message) {
     switch (message.message) {
-        case UM_ADD_PICTURES_TO_FOLDER:
-            AddPicture(message.wParam.toInt());
+        case UM_ADD_PICTURES_TO_FOLDER: {
+            std::vector<qint32> pictures;
+            for (const QVariant& picture : message.wParam.toList()) pictures.push_back(picture.toInt());
+            AddPictures(pictures);
             return 0;
+        }
         case UM_PICTURE_DELETED:
             RemoveLink(message.wParam.toInt());
             return 0;

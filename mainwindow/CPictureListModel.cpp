@@ -179,16 +179,22 @@ void CPictureListModel::AppendRow(int recordNumber, bool shortDates) {
     endInsertRows();
 }
 
-void CPictureListModel::RemoveRowAt(int row) {
-    if (row < 0 || row >= static_cast<int>(m_numbers.size())) return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_numbers.erase(m_numbers.begin() + row);
-    // Rows below move up: the blocks from this one on no longer hold their rows.
-    const int firstBlock = row / kBlockRows;
-    for (auto it = m_blocks.begin(); it != m_blocks.end();) {
-        it = it.key() >= firstBlock ? m_blocks.erase(it) : std::next(it);
+void CPictureListModel::RemoveRows(std::vector<int> rows) {
+    const int count = static_cast<int>(m_numbers.size());
+    std::erase_if(rows, [count](int row) { return row < 0 || row >= count; });
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the bottom up, so that the rows above keep their places.
+    auto end = rows.end();
+    while (end != rows.begin()) {
+        auto first = end - 1;
+        while (first != rows.begin() && *(first - 1) == *first - 1) --first;
+        beginRemoveRows(QModelIndex(), *first, *(end - 1));
+        m_numbers.erase(m_numbers.begin() + *first, m_numbers.begin() + *(end - 1) + 1);
+        m_blocks.clear();
+        endRemoveRows();
+        end = first;
     }
-    endRemoveRows();
 }
 
 void CPictureListModel::RefreshRow(int row, bool shortDates) {

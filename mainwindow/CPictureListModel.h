@@ -58,7 +58,9 @@ class CPictureListModel : public QAbstractTableModel {
 
     // Appends a row for a record; with shortDates its date cells use the short date form.
     void AppendRow(int recordNumber, bool shortDates = false);
-    void RemoveRowAt(int row);
+    // Removes the rows (any order; rows out of range are passed over), each run of neighbouring rows
+    // at once.
+    void RemoveRows(std::vector<int> rows);
     // Reads the row's texts again from the table (after the picture was saved or changed elsewhere);
     // with shortDates its date cells use the short date form from now on.
     void RefreshRow(int row, bool shortDates = false);

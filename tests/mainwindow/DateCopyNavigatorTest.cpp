@@ -6,6 +6,7 @@
 
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "CDiaDateCopy.h"
 #include "CDiaNavigator.h"
 #include "COpDateCopy.h"
@@ -79,6 +80,15 @@ TEST_F(DateCopyTest, DateTextsBecomeTheShootingDateOfPicturesWithoutOne) {
         ++nr;
     }
     EXPECT_EQ(COpDateCopy(m_path).Run(), 0);  // a second run changes nothing
+}
+
+TEST_F(DateCopyTest, AFailureChangesNoPicture) {
+    for (int nr = 1; nr <= 3; ++nr) Add(nr, 0, QStringLiteral("%1.1.2010").arg(nr));
+    m_db->Exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_Bild WHEN old.BI_Nr = 3 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(COpDateCopy(m_path).Run(), CDbException);
+    for (int nr = 1; nr <= 3; ++nr) EXPECT_EQ(DateOf(nr), 0) << nr;
 }
 
 TEST_F(DateCopyTest, TheDialogCopiesAndSaysSo) {

@@ -164,7 +164,7 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
          [this] {
              CErrorBoundary::Run(&m_frame, [&] {
                  COpPictureDelete op(*m_db);
-                 op.Run(1);
+                 op.Run({1});
              });
          }},
         {"folder save", "INSERT", "Tbl_Folder",

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "CDataFolder.h"
+#include "CDbException.h"
 #include "CFolderStore.h"
 #include "FolderArchiveTest.h"
 
@@ -94,14 +95,15 @@ TEST_F(FolderStoreTest, AddsLinksOfExistingPictures) {
     CFolderStore store(m_path);
     Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = ? WHERE BI_Nr = 6"),
          {QStringLiteral("Zeile 1\r\nZeile 2")});
-    CFolderRow row;
-    ASSERT_TRUE(store.AddLink(1, 6, &row));
+    std::vector<CFolderRow> added = store.AddLinks(1, {6});
+    ASSERT_EQ(added.size(), 1u);
+    const CFolderRow& row = added[0];
     EXPECT_EQ(row.number, QStringLiteral("B6"));
     EXPECT_EQ(row.title, QStringLiteral("Zeile 1  Zeile 2"));
     EXPECT_EQ(row.picture, 6);
     EXPECT_EQ(row.link, Value(QStringLiteral("SELECT MAX(LBF_Nr) FROM Tbl_LnkBildFolder")));
     // The same picture may be added again; loaded rows show the title as stored.
-    ASSERT_TRUE(store.AddLink(1, 6, &row));
+    ASSERT_EQ(store.AddLinks(1, {6}).size(), 1u);
     const auto rows = store.LoadRows(1, false);
     EXPECT_EQ(rows.size(), 7u);
     // A link whose place was never saved has the sort number 0.
@@ -109,7 +111,27 @@ TEST_F(FolderStoreTest, AddsLinksOfExistingPictures) {
     EXPECT_EQ(rows[1].title, QStringLiteral("Zeile 1\r\nZeile 2"));
 
     const int before = Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder"));
-    EXPECT_FALSE(store.AddLink(1, 42, &row));
+    EXPECT_TRUE(store.AddLinks(1, {42}).empty());
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder")), before);
+}
+
+// The pictures of one command are linked in their order, or none of them when a link fails.
+TEST_F(FolderStoreTest, AddsTheLinksOfACommandTogether) {
+    CFolderStore store(m_path);
+    const std::vector<CFolderRow> added = store.AddLinks(2, {5, 42, 1, 5});
+    ASSERT_EQ(added.size(), 3u);
+    EXPECT_EQ(added[0].picture, 5);
+    EXPECT_EQ(added[1].picture, 1);
+    EXPECT_EQ(added[2].picture, 5);
+    EXPECT_LT(added[0].link, added[1].link);
+    EXPECT_LT(added[1].link, added[2].link);
+    EXPECT_EQ(Shown(store, 2), QStringLiteral("B6 B5 B1 B5"));
+
+    const int before = Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder"));
+    Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_LnkBildFolder WHEN new.LBF_NrBild = 3 "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+         {});
+    EXPECT_THROW(store.AddLinks(2, {1, 3}), CDbException);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder")), before);
 }
 

@@ -105,15 +105,32 @@ TEST_F(FolderWindowTest, OpensTheStoredFolderWithItsPictures) {
     EXPECT_EQ(unknown.OnUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 1);
 }
 
+// The pictures of one command go behind the focused row in their order; the last one is marked.
+TEST_F(FolderWindowTest, AddsThePicturesOfACommandBehindTheFocusedRow) {
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    Mark(form, {2});
+    form.OnUserMessage({UM_ADD_PICTURES_TO_FOLDER, QVariantList{7, 42, 6, 7}, 0});
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B3 B7 B6 B7 B4 B5"));
+    std::vector<int> marked;
+    for (int i = 0; i < form.GetList()->topLevelItemCount(); ++i)
+        if (form.GetList()->topLevelItem(i)->isSelected()) marked.push_back(i);
+    EXPECT_EQ(marked, std::vector<int>{5});
+    EXPECT_EQ(form.GetList()->currentItem(), form.GetList()->topLevelItem(5));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("8"));
+    // Stored in the order they were added, behind the links with a saved place.
+    EXPECT_EQ(Stored(1), QStringLiteral("B1 B7 B6 B7 B2 B3 B4 B5"));
+}
+
 TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
     test::CScriptedServices services;
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
-    form.OnUserMessage({UM_ADD_PICTURES_TO_FOLDER, 8, 0});  // nothing focused: appended
+    form.OnUserMessage({UM_ADD_PICTURES_TO_FOLDER, QVariantList{8}, 0});  // nothing focused: appended
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B3 B4 B5 B8"));
     Mark(form, {1});
-    form.AddPicture(6);   // behind the focused row
-    form.AddPicture(42);  // no such picture
+    form.AddPictures({6});   // behind the focused row
+    form.AddPictures({42});  // no such picture
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
     EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("7"));
     EXPECT_FALSE(form.IsOrderChanged());

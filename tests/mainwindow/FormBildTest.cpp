@@ -15,6 +15,7 @@
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "CDiaPictDetAllg.h"
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
@@ -476,6 +477,43 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     Click(57603);
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(399)});
     test::SaveScreenshot(m_form.get(), QStringLiteral("CFormBild"));
+}
+
+// Marked rows apart from each other go in one command: the rows between them stay in their order, each
+// folder link of a deleted picture is reported, and a refused delete leaves every row and record.
+TEST_F(FormBildTest, DeletesTheMarkedPictures) {
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Tbl_LnkBildFolder (LBF_Nr, LBF_NrFolder, LBF_NrBild) VALUES "
+                       "(11, 1, 4), (12, 2, 4), (13, 1, 1);"
+                       "CREATE TRIGGER refuse BEFORE DELETE ON Tbl_Bild WHEN old.BI_Nr = 1 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    m_form->UpdateList(0);
+    ASSERT_EQ(Rows(), (std::vector<qint32>{2, 1, 4, 5, 3}));
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    m_form->SelectPicture(3);
+    for (int row : {0, 2}) list->SelectItem(row, false);
+    m_services.messageBoxes.Answer(IDYES);
+    Click(1234);
+    ASSERT_FALSE(m_services.messageBoxes.Texts().isEmpty());
+    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(577).replace(QStringLiteral("%d"), "3"));
+    EXPECT_EQ(Rows(), (std::vector<qint32>{1, 5}));
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT group_concat(BI_Nr) FROM Tbl_Bild")).toString(),
+              QStringLiteral("1,5"));
+    EXPECT_EQ(
+        m_db->QueryValue(QStringLiteral("SELECT group_concat(LBF_Nr) FROM Tbl_LnkBildFolder")).toString(),
+        QStringLiteral("13"));
+    std::vector<int> reported;
+    for (const CUserMessage& m : m_hub.sent)
+        if (m.message == UM_PICTURE_DELETED) reported.push_back(m.wParam.toInt());
+    EXPECT_EQ(reported, (std::vector<int>{11, 12}));
+    EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 0 / 2 / 2"));
+
+    m_form->SelectPicture(1);
+    list->SelectItem(1, false);
+    m_services.messageBoxes.Answer(IDYES);
+    EXPECT_THROW(m_form->DeleteMarkedPictures(), CDbException);
+    EXPECT_EQ(Rows(), (std::vector<qint32>{1, 5}));
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toInt(), 2);
 }
 
 TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {

@@ -122,7 +122,7 @@ TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
     EXPECT_EQ(model.CellText(300, 0), QStringLiteral("N301"));
 
     // Removing a row moves the texts of every row below it up, across blocks.
-    model.RemoveRowAt(10);
+    model.RemoveRows({10});
     EXPECT_EQ(model.CellText(10, 0), QStringLiteral("N12"));
     EXPECT_EQ(model.CellText(300, 0), QStringLiteral("N302"));
     EXPECT_EQ(model.FindRow(11), -1);
@@ -140,6 +140,16 @@ TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
     EXPECT_EQ(model.CellText(1, 0), QStringLiteral("N2"));
     model.RefreshRow(1);
     EXPECT_EQ(model.CellText(1, 0), QStringLiteral("X"));
+
+    // Rows apart, in any order and twice, with one out of range: the others keep their order and texts.
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.RemoveRows({300, 20, 21, 900, 20, 22, 0});
+    EXPECT_EQ(removed.count(), 3);
+    EXPECT_EQ(model.rowCount(), 594);
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("X"));
+    EXPECT_EQ(model.CellText(19, 0), QStringLiteral("N25"));
+    EXPECT_EQ(model.CellText(296, 0), QStringLiteral("N303"));
+    EXPECT_EQ(model.RecordNumbers()[19], 25);
 }
 
 TEST_F(PictureListModelTest, ANewQueryReplacesTheRows) {
