@@ -10,10 +10,11 @@ build="${1:-build}"
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 # clang-tidy (checks in .clang-tidy) over the library and program sources. Left out to keep it short on a
-# 2-core machine: tests, benches and the dialog classes (control wiring over the template builder, the
-# costliest files to parse). clang 14 cannot capture a structured binding in a lambda: name the pair instead.
-mapfile -t sources < <(git ls-files -- '*.cpp' | grep -vE '^(tests|bench)/' | grep -vE '(^|/)CDia[^/]*\.cpp$')
-folders=$(git ls-files -- '*.h' | grep -vE '^(tests|bench)/' | cut -d/ -f1 | sort -u | paste -sd'|')
+# 2-core machine: tests, benches, fuzz targets and the dialog classes (control wiring over the template
+# builder, the costliest files to parse). clang 14 cannot capture a structured binding in a lambda: name
+# the pair instead.
+mapfile -t sources < <(git ls-files -- '*.cpp' | grep -vE '^(tests|bench|fuzz)/' | grep -vE '(^|/)CDia[^/]*\.cpp$')
+folders=$(git ls-files -- '*.h' | grep -vE '^(tests|bench|fuzz)/' | cut -d/ -f1 | sort -u | paste -sd'|')
 patterns=()
 for source in "${sources[@]}"; do patterns+=("^$root/$source\$"); done
 log="$build/clang-tidy.log"
