@@ -14,6 +14,7 @@
 namespace zv {
 namespace {
 
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr int kStartButton = 1273;
 constexpr int kCountText = 1258;
 constexpr int kVolumeText = 1259;
@@ -106,10 +107,13 @@ void CDiaBackup::OnStart() {
             marker.write(QByteArray::number(m_length));
         marker.close();
         QFile piece(m_target + QLatin1Char('/') + m_fileName);
-        if (!piece.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // A piece of the backup holds the archive: the owner's alone.
+        if (!piece.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly)) {
             EndDialog(IDCANCEL);
             return;
         }
+        // Also when an earlier file stood there; media without owners refuse it harmlessly.
+        piece.setPermissions(kOwnerOnly);
         CDiaStatus progress;
         progress.ShowCentered();
         progress.SetTotalText(LoadString(kTotalLabel));

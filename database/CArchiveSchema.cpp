@@ -1,8 +1,12 @@
 #include "CArchiveSchema.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
 
 #include "CDbException.h"
 #include "CSqliteDatabase.h"
@@ -43,10 +47,19 @@ void CArchiveSchema::AddMissingIndexes(CSqliteDatabase& db) {
 }
 
 void CArchiveSchema::CreateDatabase(const QString& path) {
-    if (QFileInfo::exists(path)) {
-        throw CDbException(1, QStringLiteral("Die Datei '%1' besteht bereits.").arg(path));
-    }
     const QString schema = SchemaText();
+    // The archive is the owner's alone: the file is made owner-only before the engine opens it, and the
+    // engine gives its journal files the same permissions. Never through a link standing under the name.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST)
+            throw CDbException(1, QStringLiteral("Die Datei '%1' besteht bereits.").arg(path));
+        throw CDbException(1,
+                           QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    ::close(fd);
     CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWriteCreate);
     {
         CSqliteTransaction transaction(db);

@@ -15,8 +15,8 @@ class CArchiveSchema {
   public:
     // The schema's SQL text.
     static QString SchemaText();
-    // Writes a new, empty archive database (version row included) to path; raises CDbException when
-    // path exists already or cannot be written.
+    // Writes a new, empty archive database (version row included), owner-only (0600), to path; raises
+    // CDbException when anything (a link too) stands under path already or it cannot be written.
     static void CreateDatabase(const QString& path);
     // Creates the schema's "CREATE INDEX IF NOT EXISTS" indexes that an older archive lacks (on the tables
     // it has); raises CDbException when the archive cannot be written.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -97,13 +98,21 @@ class CProgressScope {
 
 CBackup::CBackup(IBackupProgress* progress) : m_progress(progress) {}
 
-QString CBackup::GetDefaultPath() {
-    return QDir::tempPath() + QLatin1Char('/') + LoadString(kDefaultFileName);
+QString CBackup::GetDefaultPath(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(LoadString(kDefaultFileName));
 }
 
-int CBackup::Backup(const QString& databasePath, const QString& path) {
-    const QString target = path.isEmpty() ? GetDefaultPath() : path;
+void CBackup::RemoveStaleTemporaries(const QString& folder) {
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral("*") + kTemporarySuffix});
+    dir.setFilter(QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& name : dir.entryList()) dir.remove(name);
+}
+
+int CBackup::Backup(const QString& databasePath, const QString& target) {
     const QString partial = target + QStringLiteral(".tmp");
+    // A backup killed midway left its temporary file; this one replaces the name anyway.
+    RemoveStaleTemporaries(QFileInfo(target).absolutePath());
     CFileSDF file;
     if (!file.OpenWrite(partial)) {
         m_errorText = QStringLiteral("%1: %2").arg(target, file.ErrorString());
@@ -135,7 +144,7 @@ int CBackup::Backup(const QString& databasePath, const QString& path) {
 int CBackup::Restore(const QString& databasePath, const QString& path) {
     m_changed = false;
     CFileSDF file;
-    if (!file.OpenRead(path.isEmpty() ? GetDefaultPath() : path)) return kNotOpened;
+    if (!file.OpenRead(path)) return kNotOpened;
     CBackupReader reader(file);
     if (!reader.Check()) return kBadFormat;
     m_fileVersion = reader.Version();

@@ -8,7 +8,7 @@
 namespace zv {
 
 int RunBulkChangeWithProgress(CSqliteDatabase& db, const CBildChangeValues& values,
-                              const QList<int>& pictures, int today) {
+                              const QList<int>& pictures, int today, QStringList* leavingMedium) {
     CDiaStatus1 progress;
     progress.ShowCentered();
     progress.setWindowTitle(LoadString(640));
@@ -26,6 +26,7 @@ int RunBulkChangeWithProgress(CSqliteDatabase& db, const CBildChangeValues& valu
     });
     op.Run();
     progress.hide();
+    if (leavingMedium) *leavingMedium = op.FilesLeavingTheMedium();
     return op.ChangedCount();
 }
 

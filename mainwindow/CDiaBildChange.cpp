@@ -22,6 +22,8 @@ namespace zv {
 namespace {
 
 constexpr int kTabControl = 1696;
+constexpr int kSkippedLeavingMedium = 65100;
+constexpr int kShownSkippedFiles = 20;
 // Tab texts in page order.
 constexpr int kTabTexts[] = {130, 840, 131, 422};
 // The keyword-tree pane: its check box and every control it switches.
@@ -124,8 +126,15 @@ void CDiaBildChange::ApplyChanges() {
 
     T_ODate today;
     today.SetToday();
-    m_changed =
-        RunBulkChangeWithProgress(m_db, values, *m_pictureNrs, m_today.value_or(today.GetDayNumber())) > 0;
+    QStringList leavingMedium;
+    m_changed = RunBulkChangeWithProgress(m_db, values, *m_pictureNrs, m_today.value_or(today.GetDayNumber()),
+                                          &leavingMedium) > 0;
+    if (!leavingMedium.isEmpty()) {
+        ZvMessageBox(this,
+                     LoadString(kSkippedLeavingMedium) + QStringLiteral("\n\n") +
+                         leavingMedium.mid(0, kShownSkippedFiles).join(QLatin1Char('\n')),
+                     LoadString(57344), MB_OK | MB_ICONWARNING);
+    }
 }
 
 }  // namespace zv

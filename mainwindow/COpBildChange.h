@@ -39,6 +39,9 @@ class COpBildChange {
     int SkippedCount() const { return m_skipped; }
     // Target paths of the files copied or moved by the last run.
     const QStringList& CopiedFiles() const { return m_copied; }
+    // Stored files (after a prefix replacement) of the pictures skipped because the path leads out of
+    // the medium's folder ("../x.jpg").
+    const QStringList& FilesLeavingTheMedium() const { return m_leavingMedium; }
 
   private:
     struct CPictureRow {
@@ -64,6 +67,7 @@ class COpBildChange {
     int m_skipped = 0;
     QStringList m_copied;
     QStringList m_movedSources;
+    QStringList m_leavingMedium;
 };
 
 }  // namespace zv

@@ -15,7 +15,7 @@ CWindowManager::CWindowManager(QMdiArea* area, CSettingsStore& store) : m_area(a
 
 CWindowManager::~CWindowManager() {
     // Frames outliving the table must not report to it.
-    for (const QPointer<CFrameBase>& frame : m_frames)
+    for (const QPointer<QObject>& frame : m_frames)
         if (frame) frame->disconnect(this);
 }
 
@@ -65,16 +65,17 @@ bool CWindowManager::Open(WindowKind kind) {
 }
 
 void CWindowManager::OnFrameDestroyed(WindowKind kind, QObject* frame) {
-    // Only a window that closed by itself is still in the table here (Forget clears it first).
-    if (m_frames[Index(kind)] != nullptr && static_cast<QObject*>(m_frames[Index(kind)].data()) != frame)
-        return;
+    // Only a window that closed by itself is still in the table here (Forget clears it first). The frame
+    // is half destroyed: it is compared as a QObject, never cast to CFrameBase.
+    const QObject* held = m_frames[Index(kind)].data();
+    if (held != nullptr && held != frame) return;
     m_frames[Index(kind)] = nullptr;
     if (m_closedHandler) m_closedHandler(CUserMessage{KindInfo(kind).closedMessage, 0, 0});
     emit WindowsChanged();
 }
 
 void CWindowManager::Forget(WindowKind kind, bool destroy) {
-    QPointer<CFrameBase> frame = m_frames[Index(kind)];
+    QPointer<QObject> frame = m_frames[Index(kind)];
     m_frames[Index(kind)] = nullptr;
     if (destroy && frame) {
         frame->disconnect(this);

@@ -41,7 +41,9 @@ class CWindowManager : public QObject {
     void Forget(WindowKind kind, bool destroy);
 
     bool IsOpen(WindowKind kind) const { return Frame(kind) != nullptr; }
-    CFrameBase* Frame(WindowKind kind) const { return m_frames[Index(kind)]; }
+    CFrameBase* Frame(WindowKind kind) const {
+        return static_cast<CFrameBase*>(m_frames[Index(kind)].data());
+    }
     QWidget* View(WindowKind kind) const;
     // Hands message to the window of kind when it is open and receives messages; 0 otherwise.
     qintptr Deliver(WindowKind kind, const CUserMessage& message) const;
@@ -67,7 +69,8 @@ class CWindowManager : public QObject {
     QMdiArea* m_area;
     CSettingsStore& m_store;
     std::array<CWindowEntry, 8> m_entries;
-    std::array<QPointer<CFrameBase>, 8> m_frames;
+    // Held as QObject: the destroyed signal arrives when the frame is no longer a CFrameBase.
+    std::array<QPointer<QObject>, 8> m_frames;
     ClosedHandler m_closedHandler;
 };
 

@@ -288,7 +288,7 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
     };
     EXPECT_TRUE(m_frame->IsCommandEnabled(32790));
     for (const auto& c : cases) {
-        QFile::remove(CBackup::GetDefaultPath());
+        QFile::remove(CBackup::GetDefaultPath(m_appData->GetDataFolder()));
         m_services.messageBoxes.Clear();
         m_services.messageBoxes.Answer(c.answer);
         bool shown = false;
@@ -301,7 +301,8 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
         }
         m_frame->RunCommand(32790);
         EXPECT_EQ(shown, c.button != 0) << c.name;
-        EXPECT_EQ(QFile::exists(CBackup::GetDefaultPath()), c.answer == IDYES) << c.name;
+        EXPECT_EQ(QFile::exists(CBackup::GetDefaultPath(m_appData->GetDataFolder())), c.answer == IDYES)
+            << c.name;
         QStringList expected{QStringLiteral("Wollen Sie wirklich eine Datensicherung erstellen ?")};
         expected += c.after;
         EXPECT_EQ(m_services.messageBoxes.Texts(), expected) << c.name;

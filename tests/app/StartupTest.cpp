@@ -182,6 +182,26 @@ TEST(Startup, ThumbnailFolderFallback) {
     }
 }
 
+TEST(Startup, DataFolderDatabaseAndLogAreTheOwnersAlone) {
+    CAppData appData(test::NoVault());
+    appData.SetProgramFolder(QCoreApplication::applicationDirPath());
+    const QString folder = appData.GetDataFolder();
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
+    ASSERT_TRUE(CreateDataFolders(folder));
+    EXPECT_EQ(QFile::permissions(folder) & 0x0777, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    QFile::remove(appData.GetDefaultDatabasePath());
+    appData.SetDatabasePath(test::TestHome() + QStringLiteral("/gone.db"));
+    ASSERT_TRUE(EnsureDatabaseFile(appData));
+    EXPECT_EQ(QFile::permissions(appData.GetDatabasePath()) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    const QString log = folder + QStringLiteral("logfile.txt");
+    test::WriteFile(log, "old");
+    QFile::setPermissions(log, QFile::permissions(log) | QFile::ReadOther | QFile::ReadGroup);
+    CLogFile::GetInstance().SetPath(log);
+    CLogFile::GetInstance().Clear();
+    CLogFile::GetInstance().SetPath(QString());
+    EXPECT_EQ(QFile::permissions(log) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+}
+
 TEST(Startup, ConfiguredDatabaseThatExistsIsNeverReplaced) {
     CAppData appData(test::NoVault());
     appData.SetProgramFolder(QCoreApplication::applicationDirPath());

@@ -67,6 +67,25 @@ TEST(Schema, CreatingOverAnExistingFileIsRefused) {
     EXPECT_THROW(CArchiveSchema::CreateDatabase(path), CDbException);
 }
 
+TEST(Schema, ANewDatabaseAndItsJournalAreTheOwnersAlone) {
+    const QString path = test::TestHome() + QStringLiteral("/owner-only.db");
+    CArchiveSchema::CreateDatabase(path);
+    EXPECT_EQ(QFile::permissions(path) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWrite);
+    db.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    db.Exec(QStringLiteral("CREATE TABLE t (a)"));
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-wal")));
+    EXPECT_EQ(QFile::permissions(path + QStringLiteral("-wal")) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+}
+
+TEST(Schema, CreatingThroughALinkIsRefused) {
+    const QString target = test::TestHome() + QStringLiteral("/link-target");
+    const QString link = test::TestHome() + QStringLiteral("/link.db");
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_THROW(CArchiveSchema::CreateDatabase(link), CDbException);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
 TEST(Schema, ADatabaseWithoutTheVersionTableRaises) {
     const QString path = test::TestHome() + QStringLiteral("/plain.db");
     CSqliteDatabase(path, CSqliteDatabase::OpenMode::ReadWriteCreate)
