@@ -131,11 +131,8 @@ void CDiaBildChange::ApplyChanges() {
                                           &leavingMedium) > 0;
     if (!leavingMedium.isEmpty()) {
         ZvMessageBox(this,
-                     LoadString(kSkippedLeavingMedium) + QStringLiteral("
-
-") +
-                         leavingMedium.mid(0, kShownSkippedFiles).join(QLatin1Char('
-')),
+                     LoadString(kSkippedLeavingMedium) + QStringLiteral("\n\n") +
+                         leavingMedium.mid(0, kShownSkippedFiles).join(QLatin1Char('\n')),
                      LoadString(57344), MB_OK | MB_ICONWARNING);
     }
 }
