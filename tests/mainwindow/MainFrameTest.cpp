@@ -114,12 +114,30 @@ TEST(FrameResource, Frame128HoldsMenuAcceleratorsAndToolBar) {
 }
 
 TEST(FrameResource, MalformedTextsAreRefused) {
-    const char* bad[] = {"ITEM\t1\tx",         "[Menu]\nPOPUP\tA\nITEM\t1\tx", "[Menu]\nEND",
-                         "[Menu]\nITEM\tx\ty", "[Accelerators]\nCtrl+C",       "[ToolBar]\nabc"};
+    const char* bad[] = {"ITEM\t1\tA\tx",
+                         "[Menu]\nPOPUP\tA\nITEM\t1\tA\tx",
+                         "[Menu]\nEND",
+                         "[Menu]\nITEM\tx\tA\ty",
+                         "[Menu]\nITEM\t1\tx",
+                         "[Accelerators]\nCtrl+C",
+                         "[Menu]\nITEM\t1\tA\tx\n[Accelerators]\nCtrl+C\tB",
+                         "[Commands]\nA\tx",
+                         "[Commands]\nA\t5\n[ToolBar]\nB"};
     for (const char* text : bad) {
         CFrameResource resource;
         EXPECT_FALSE(resource.Parse(QString::fromUtf8(text))) << text;
     }
+}
+
+TEST(FrameResource, AcceleratorsAndToolBarNameTheirCommands) {
+    CFrameResource resource;
+    ASSERT_TRUE(resource.Parse(QStringLiteral("[Menu]\nITEM\t7\tSeven\tS&even\n[Commands]\nNine\t9\n"
+                                              "[Accelerators]\nCtrl+S\tSeven\nF9\tNine\n[ToolBar]\nNine\n-\nSeven")));
+    ASSERT_EQ(resource.Accelerators().size(), 2u);
+    EXPECT_EQ(resource.Accelerators()[0].id, 7);
+    EXPECT_EQ(resource.Accelerators()[1].id, 9);
+    EXPECT_EQ(resource.ToolBar(), (std::vector<int>{9, 0, 7}));
+    EXPECT_TRUE(resource.FindItems(9).empty());
 }
 
 TEST_F(MainFrameTest, MenuBarsAndDisabledCommands) {

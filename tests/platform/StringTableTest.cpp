@@ -20,6 +20,10 @@ TEST(StringTable, ParsesEscapesAndRefusesMalformedLines) {
     EXPECT_EQ(table.value(1), QStringLiteral("Zeile\nzwei\t\\ende"));
     EXPECT_TRUE(table.contains(2));
     EXPECT_TRUE(table.value(2).isEmpty());
+    ASSERT_TRUE(CStringTable::Parse(QStringLiteral("3\tCaptionThree\tDrei\\tvier\n4\tName\t\n"), &table));
+    EXPECT_EQ(table.value(3), QStringLiteral("Drei\tvier"));  // the name column is not part of the text
+    EXPECT_TRUE(table.contains(4));
+    EXPECT_TRUE(table.value(4).isEmpty());
     int line = 0;
     EXPECT_FALSE(CStringTable::Parse(QStringLiteral("1\tok\nkeine Nummer\n"), &table, &line));
     EXPECT_EQ(line, 2);
