@@ -4,6 +4,7 @@
 #include "CAppData.h"
 #include "CFormBild.h"
 #include "CMainFrame.h"
+#include "CommandIds.h"
 #include "OptionPageCommands.h"
 #include "PictureBulkChange.h"
 #include "WinTypes.h"
@@ -12,34 +13,33 @@ namespace zv {
 
 namespace {
 
-constexpr int kCmdBulkChange = 32857;
-
 CFormBild* PictureWindow(CMainFrame& frame) {
     return qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
 }
 
 void WireOptionPages(CMainFrame& frame, CAppData& appData) {
-    for (int command : {kCmdOptionMisc, kCmdOptionFeld, kCmdOptionBildNr, kCmdOptionDigital, kCmdOptionExif,
-                        kCmdOptionPath})
+    for (int command : {Cmd::OptionMisc, Cmd::OptionFeld, Cmd::OptionBildNr, Cmd::OptionDigital,
+                        Cmd::OptionExif, Cmd::OptionPath})
         frame.SetCommandHandler(command,
                                 [&frame, &appData, command] { RunOptionPage(command, appData, &frame); });
     // Without thumbnails the light table has nothing to show.
-    frame.SetCommandHandler(kCmdOptionThumb, [&frame, &appData] {
-        if (RunOptionPage(kCmdOptionThumb, appData, &frame) == IDOK && appData.GetOptionThumb().GetOn() == 0)
+    frame.SetCommandHandler(Cmd::OptionThumb, [&frame, &appData] {
+        if (RunOptionPage(Cmd::OptionThumb, appData, &frame) == IDOK && appData.GetOptionThumb().GetOn() == 0)
             frame.Router().CloseWindow(WindowKind::LightTable, true);
     });
     // Windows showing the old database's pictures go away once another database is in use.
-    frame.SetCommandHandler(kCmdOptionDatabase, [&frame, &appData] {
-        if (RunOptionPage(kCmdOptionDatabase, appData, &frame) == IDOK)
-            frame.CloseWindowsAfter(kCmdOptionDatabase);
+    frame.SetCommandHandler(Cmd::OptionDatabase, [&frame, &appData] {
+        if (RunOptionPage(Cmd::OptionDatabase, appData, &frame) == IDOK)
+            frame.CloseWindowsAfter(Cmd::OptionDatabase);
     });
 }
 
 void WireBackup(CMainFrame& frame, CAppData& appData) {
-    frame.SetCommandHandler(32956, [&frame, &appData] { RunBackupRestore(frame, appData); });
-    frame.SetCommandHandler(32790, [&frame, &appData] { RunLegacyBackup(frame, appData); });
-    frame.SetCommandHandler(32791, [&frame, &appData] { RunLegacyRestore(frame, appData); });
-    frame.SetCommandHandler(32806, [&frame, &appData] { RunLegacyBackupSetup(frame, appData); });
+    frame.SetCommandHandler(Cmd::BackupRestore, [&frame, &appData] { RunBackupRestore(frame, appData); });
+    frame.SetCommandHandler(Cmd::VolumeBackup, [&frame, &appData] { RunLegacyBackup(frame, appData); });
+    frame.SetCommandHandler(Cmd::VolumeRestore, [&frame, &appData] { RunLegacyRestore(frame, appData); });
+    frame.SetCommandHandler(Cmd::VolumeBackupSetup,
+                            [&frame, &appData] { RunLegacyBackupSetup(frame, appData); });
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void WireFrame(CMainFrame& frame, CAppData& appData) {
     // The folder window runs its own bulk change when it is the active window; otherwise the command works
     // on the picture window's list.
     frame.SetCommandHandler(
-        kCmdBulkChange,
+        Cmd::BulkChange,
         [&frame, &appData] {
             if (CFormBild* form = PictureWindow(frame))
                 RunPictureBulkChange(*form, appData.GetDatabasePath());
@@ -59,7 +59,7 @@ void WireFrame(CMainFrame& frame, CAppData& appData) {
 }
 
 bool RunDatabasePageAtStart(CAppData& appData, QWidget* parent) {
-    return RunOptionPage(kCmdOptionDatabase, appData, parent) == IDOK;
+    return RunOptionPage(Cmd::OptionDatabase, appData, parent) == IDOK;
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "CDiaMsgBox3.h"
 
 #include "CStringTable.h"
+#include "DlgCDiaMsgBox3.h"
 #include "WindowCentering.h"
 
 namespace zv {
@@ -15,7 +16,7 @@ void CDiaMsgBox3::ShowCentered() {
 }
 
 bool CDiaMsgBox3::OnInitDialog() {
-    SetDlgItemText(1877, LoadString(m_textId));
+    SetDlgItemText(DlgCDiaMsgBox3::Text1877, LoadString(m_textId));
     return true;
 }
 

@@ -1,16 +1,12 @@
 #include "CDiaMsgBoxYesNo.h"
 
+#include "DlgCDiaMsgBoxYesNo.h"
 #include "HelpTopic.h"
 #include "ProgramBoxes.h"
 #include "WinTypes.h"
 
 namespace zv {
-namespace {
-
-constexpr int kText = 1877;
-constexpr int kCheckDontAsk = 1586;
-
-}  // namespace
+namespace {}  // namespace
 
 CDiaMsgBoxYesNo::CDiaMsgBoxYesNo(QWidget* parent) : CDialogBase(QStringLiteral("CDiaMsgBoxYesNo"), parent) {}
 
@@ -25,18 +21,18 @@ int CDiaMsgBoxYesNo::DoModal() {
 }
 
 bool CDiaMsgBoxYesNo::OnInitDialog() {
-    SetDlgItemText(kText, m_text);
-    CheckDlgButton(kCheckDontAsk, m_dontAskAgain != 0);
+    SetDlgItemText(DlgCDiaMsgBoxYesNo::Text, m_text);
+    CheckDlgButton(DlgCDiaMsgBoxYesNo::CheckDontAsk, m_dontAskAgain != 0);
     return true;
 }
 
 void CDiaMsgBoxYesNo::OnOK() {
-    m_dontAskAgain = IsDlgButtonChecked(kCheckDontAsk) ? 1 : 0;
+    m_dontAskAgain = IsDlgButtonChecked(DlgCDiaMsgBoxYesNo::CheckDontAsk) ? 1 : 0;
     EndDialog(IDOK);
 }
 
 void CDiaMsgBoxYesNo::OnCancel() {
-    m_dontAskAgain = IsDlgButtonChecked(kCheckDontAsk) ? 1 : 0;
+    m_dontAskAgain = IsDlgButtonChecked(DlgCDiaMsgBoxYesNo::CheckDontAsk) ? 1 : 0;
     EndDialog(IDCANCEL);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CAppData.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 
 namespace zv {
 
@@ -17,7 +18,6 @@ constexpr int kNameIds[60] = {
     881, 0,   0,   915, 916, 917, 930, 931, 948, 1063,  // 50..59
 };
 constexpr std::uint32_t kFieldDigitalImage = 255;
-constexpr int kDigitalImageId = 1058;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ CFieldName::CFieldName() {
 int CFieldName::NameId(std::uint32_t fieldNumber) const {
     if (fieldNumber == 51) return m_showCountryState ? 854 : 856;
     if (fieldNumber == 52) return m_showCountryState ? 853 : 855;
-    if (fieldNumber == kFieldDigitalImage) return kDigitalImageId;
+    if (fieldNumber == kFieldDigitalImage) return Str::FieldDigitalImage;
     return fieldNumber < std::size(kNameIds) ? kNameIds[fieldNumber] : 0;
 }
 

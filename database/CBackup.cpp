@@ -13,15 +13,12 @@
 #include "CFileSDF.h"
 #include "CRecDatenfeld.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 
 namespace zv {
 namespace {
 
 constexpr int kTotalRange = 23;
-constexpr int kBackupTotalText = 258;
-constexpr int kRestoreTotalText = 270;
-constexpr int kEmptyingText = 271;
-constexpr int kDefaultFileName = 272;
 constexpr int kRecordsRange = 1000;
 
 // Emptied by a restore, in this order; the version row and the user-picture links stay.
@@ -69,7 +66,7 @@ class CRemoveOnExit {
 CBackup::CBackup(bool showProgress) : m_showProgress(showProgress) {}
 
 QString CBackup::GetDefaultPath() {
-    return QDir::tempPath() + QLatin1Char('/') + LoadString(kDefaultFileName);
+    return QDir::tempPath() + QLatin1Char('/') + LoadString(Str::DefaultFileName);
 }
 
 int CBackup::Backup(const QString& databasePath, const QString& path) {
@@ -84,7 +81,7 @@ int CBackup::Backup(const QString& databasePath, const QString& path) {
     CRemoveOnExit removePartial(partial);
     {
         CBackupProgress progress(m_showProgress);
-        progress.SetTotal(kTotalRange, 0, kBackupTotalText);
+        progress.SetTotal(kTotalRange, 0, Str::BackupTotalText);
         const auto db = CConnectionRegistry::ForPath(databasePath);
         // One read transaction: the file shows the database at one moment.
         CSqliteTransaction snapshot(*db);
@@ -110,11 +107,11 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     m_fileVersion = reader.Version();
 
     CBackupProgress progress(m_showProgress);
-    progress.SetTotal(kTotalRange, 0, kRestoreTotalText);
+    progress.SetTotal(kTotalRange, 0, Str::RestoreTotalText);
     const auto db = CConnectionRegistry::ForPath(databasePath);
     CSqliteTransaction transaction(*db);
     const int tables = static_cast<int>(std::size(kRestoredTables));
-    progress.SetPart(tables + 1, kEmptyingText);
+    progress.SetPart(tables + 1, Str::EmptyingText);
     for (int i = 0; i < tables; ++i) {
         db->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(kRestoredTables[i]));
         if (i + 1 < tables) progress.SetPartPos(i + 1);
@@ -123,7 +120,7 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     CRecDatenfeld fields(databasePath);
     fields.Open();
     fields.EnsureStandardRows();
-    progress.SetPart(kRecordsRange, kEmptyingText);
+    progress.SetPart(kRecordsRange, Str::EmptyingText);
     reader.AddRecords(*db, progress);
     transaction.Commit();
     m_changed = true;

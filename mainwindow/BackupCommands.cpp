@@ -11,27 +11,26 @@
 #include "CMainFrame.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kCmdBackupRestore = 32956;
-constexpr int kCmdLegacyRestore = 32791;
-
 void Inform(CMainFrame& frame, int textId, unsigned icon) {
-    ZvMessageBox(&frame, LoadString(textId), LoadString(143), MB_OK | icon);
+    ZvMessageBox(&frame, LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | icon);
 }
 
 void ShowFailure(CMainFrame& frame, const QString& what) {
-    ZvMessageBox(&frame, what, LoadString(57344), MB_OK | MB_ICONERROR);
+    ZvMessageBox(&frame, what, LoadString(Str::AppTitle), MB_OK | MB_ICONERROR);
 }
 
 // The volume dialogs start on the stored drive, "A:" when none is stored.
 QString BackupDrive(CAppData& appData) {
     const QString drive = appData.GetOptionBackup().GetDrive();
-    return drive.isEmpty() ? LoadString(275) : drive;
+    return drive.isEmpty() ? LoadString(Str::DefaultDrive) : drive;
 }
 
 }  // namespace
@@ -41,11 +40,13 @@ void RunBackupRestore(CMainFrame& frame, CAppData& appData) {
     dialog.DoModal();
     // The dialog may have stored another default folder.
     appData.GetOptionBackup().Load(appData.GetSettingsStore());
-    if (dialog.IsRestored()) frame.CloseWindowsAfter(kCmdBackupRestore);
+    if (dialog.IsRestored()) frame.CloseWindowsAfter(Cmd::BackupRestore);
 }
 
 void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
-    if (ZvMessageBox(&frame, LoadString(256), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (ZvMessageBox(&frame, LoadString(Str::AskCreateBackup), LoadString(Str::CaptionQuestion),
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     // A failed backup ends here: the volumes would otherwise get an older file under the success message.
     try {
         CBackup backup;
@@ -77,7 +78,7 @@ void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
         Inform(frame, 287, MB_ICONWARNING);
         return;
     }
-    frame.CloseWindowsAfter(kCmdLegacyRestore);
+    frame.CloseWindowsAfter(Cmd::VolumeRestore);
     try {
         CBackup backup;
         const int result = backup.Restore(appData.GetDatabasePath(), QString());

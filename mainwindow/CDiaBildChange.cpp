@@ -13,7 +13,9 @@
 #include "COpBildChange.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaBildChange.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "T_ODate.h"
 #include "T_OList.h"
 #include "WinTypes.h"
@@ -22,7 +24,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kTabControl = 1696;
 // Tab texts in page order.
 constexpr int kTabTexts[] = {130, 840, 131, 422};
 // The keyword-tree pane: its check box and every control it switches.
@@ -63,7 +64,7 @@ int CDiaBildChange::CurrentPage() const {
 }
 
 QWidget* CDiaBildChange::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
-    if (control.id != kTabControl) return nullptr;
+    if (control.id != DlgCDiaBildChange::TabControl) return nullptr;
     m_tabs = new QTabBar(parent);
     m_tabs->setDrawBase(true);
     m_tabs->setExpanding(false);
@@ -83,7 +84,7 @@ bool CDiaBildChange::OnInitDialog() {
     connect(m_tabs, &QTabBar::currentChanged, this, &CDiaBildChange::ShowPage);
     // The pane works on the keyword tree of the catalog, which does not exist yet.
     for (int id : kTreePane) EnableDlgItem(id, false);
-    CheckDlgButton(1896, true);
+    CheckDlgButton(DlgCDiaBildChange::RadioHinzufuegen, true);
     return true;
 }
 
@@ -103,14 +104,15 @@ void CDiaBildChange::OnOK() {
             return;
         }
     }
-    const int answer = ZvMessageBox(this, LoadString(646), LoadString(140), MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer = ZvMessageBox(this, LoadString(Str::AskChangeData), LoadString(Str::CaptionQuestion),
+                                    MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return;
     if (answer == IDYES) {
         try {
             ApplyChanges();
         } catch (const CDbException& error) {
             // Everything was rolled back; the command ends with the engine's message.
-            ZvMessageBox(this, error.Message(), LoadString(57344), MB_OK | MB_ICONERROR);
+            ZvMessageBox(this, error.Message(), LoadString(Str::AppTitle), MB_OK | MB_ICONERROR);
             EndDialog(IDCANCEL);
             return;
         }
@@ -125,7 +127,7 @@ void CDiaBildChange::ApplyChanges() {
 
     CDiaStatus1 progress;
     progress.ShowCentered();
-    progress.setWindowTitle(LoadString(640));
+    progress.setWindowTitle(LoadString(Str::MenuChangeData));
     progress.SetRange(static_cast<int>(m_pictureNrs->size()));
     progress.SetPos(0);
 

@@ -6,6 +6,7 @@
 
 #include "BulkChangeChecks.h"
 #include "BulkChangeLists.h"
+#include "DlgCDiaBildChangeDigital.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -18,14 +19,14 @@ CDiaBildChangeDigital::CDiaBildChangeDigital(CSqliteDatabase& db, QWidget* paren
     : CBulkChangePage(QStringLiteral("CDiaBildChangeDigital"), db, parent) {}
 
 bool CDiaBildChangeDigital::OnInitDialog() {
-    BulkChangeLists::FillMediumCombo(m_db, Item<QComboBox>(1574));
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1575), 15, true);
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(1096), 21, true);
-    BulkChangeLists::FillNumberCombo(Item<QComboBox>(1094));
-    LimitText(1451, kMaxText);
-    LimitText(1450, kMaxText);
-    LimitText(1571, 10);
-    LimitText(1572, 10);
+    BulkChangeLists::FillMediumCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1574));
+    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1575), 15, true);
+    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1096), 21, true);
+    BulkChangeLists::FillNumberCombo(Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1094));
+    LimitText(DlgCDiaBildChangeDigital::Edit1451, kMaxText);
+    LimitText(DlgCDiaBildChangeDigital::Edit1450, kMaxText);
+    LimitText(DlgCDiaBildChangeDigital::Edit1571, 10);
+    LimitText(DlgCDiaBildChangeDigital::Edit1572, 10);
     AddRow(1587, {1451, 1450});
     AddRow(1586, {1574, 1770, 1767, 1768, 1769});
     AddRow(1699, {1571});
@@ -39,7 +40,7 @@ bool CDiaBildChangeDigital::OnInitDialog() {
     ConnectRows();
     // New media and objects need the dialogs of the catalog.
     for (int button : {1760, 1766, 1762}) EnableDlgItem(button, false);
-    CheckDlgButton(1767, true);
+    CheckDlgButton(DlgCDiaBildChangeDigital::RadioKeineOperation, true);
     return true;
 }
 
@@ -56,24 +57,39 @@ bool CDiaBildChangeDigital::Validate() {
 }
 
 CBildChangeValues::EFileOperation CDiaBildChangeDigital::FileOperation() const {
-    if (IsChecked(1768)) return CBildChangeValues::EFileOperation::Copy;
-    if (IsChecked(1769)) return CBildChangeValues::EFileOperation::Move;
+    if (IsChecked(DlgCDiaBildChangeDigital::RadioKopieren)) return CBildChangeValues::EFileOperation::Copy;
+    if (IsChecked(DlgCDiaBildChangeDigital::RadioVerschieben)) return CBildChangeValues::EFileOperation::Move;
     return CBildChangeValues::EFileOperation::None;
 }
 
 void CDiaBildChangeDigital::PutValues(CBildChangeValues& values) const {
-    if (IsChecked(1587)) values.SetPathPrefix(GetDlgItemText(1451), GetDlgItemText(1450));
-    if (IsChecked(1586)) values.SetMedium(ComboData(1574), FileOperation());
-    if (IsChecked(1699)) values.SetColumn(QStringLiteral("BI_DigiPixBreite"), AtoI(GetDlgItemText(1571)));
-    if (IsChecked(1700)) values.SetColumn(QStringLiteral("BI_DigiPixHoehe"), AtoI(GetDlgItemText(1572)));
-    if (IsChecked(1761)) values.SetColumn(QStringLiteral("BI_DigiOnlineDB"), IsChecked(1701) ? 1 : 0);
-    if (IsChecked(1764)) values.SetColumn(QStringLiteral("BI_DigiShop"), IsChecked(1954) ? 1 : 0);
-    if (IsChecked(1765)) values.SetColumn(QStringLiteral("BI_Preisklasse"), ComboData(1094));
-    if (IsChecked(1704)) values.SetColumn(QStringLiteral("BI_Zubehoer2"), ComboData(1096));
-    if (IsChecked(1702)) values.SetColumn(QStringLiteral("BI_DigiWork"), ComboData(1575));
-    if (IsChecked(1703)) {
-        values.SetColumn(QStringLiteral("BI_WorkNote"),
-                         WithoutTrailingLineBreaks(GetDlgItemText(1763)).left(kMaxText));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBilddatei))
+        values.SetPathPrefix(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1451),
+                             GetDlgItemText(DlgCDiaBildChangeDigital::Edit1450));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBildmedium))
+        values.SetMedium(ComboData(DlgCDiaBildChangeDigital::Combo1574), FileOperation());
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBreite))
+        values.SetColumn(QStringLiteral("BI_DigiPixBreite"),
+                         AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1571)));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckHoehe))
+        values.SetColumn(QStringLiteral("BI_DigiPixHoehe"),
+                         AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1572)));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckInOnlineDB))
+        values.SetColumn(QStringLiteral("BI_DigiOnlineDB"),
+                         IsChecked(DlgCDiaBildChangeDigital::CheckJa) ? 1 : 0);
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckVerkaufen))
+        values.SetColumn(QStringLiteral("BI_DigiShop"),
+                         IsChecked(DlgCDiaBildChangeDigital::CheckJa1954) ? 1 : 0);
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckPreisklasse))
+        values.SetColumn(QStringLiteral("BI_Preisklasse"), ComboData(DlgCDiaBildChangeDigital::Combo1094));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckSeitenverhaeltnis))
+        values.SetColumn(QStringLiteral("BI_Zubehoer2"), ComboData(DlgCDiaBildChangeDigital::Combo1096));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBearbeitung))
+        values.SetColumn(QStringLiteral("BI_DigiWork"), ComboData(DlgCDiaBildChangeDigital::Combo1575));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBearbeitungText)) {
+        values.SetColumn(
+            QStringLiteral("BI_WorkNote"),
+            WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1763)).left(kMaxText));
     }
 }
 

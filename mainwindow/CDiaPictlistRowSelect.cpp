@@ -6,19 +6,16 @@
 #include "CPictListRow.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaPictlistRowSelect.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kList = 1430;
-constexpr int kUp = 1659;
-constexpr int kDown = 1660;
 constexpr int kHelpTopic = 107;
-constexpr int kTextSelectEntry = 981;
-constexpr int kCaptionInformation = 143;
 
 }  // namespace
 
@@ -62,7 +59,7 @@ bool CDiaPictlistRowSelect::OnInitDialog() {
 }
 
 void CDiaPictlistRowSelect::FillList(int selected) {
-    auto* list = Item<QListWidget>(kList);
+    auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
     list->clear();
     for (const auto& entry : m_choice.Entries()) {
         auto* item = new QListWidgetItem(CPictListRow::GetFieldTitle(entry.field), list);
@@ -74,16 +71,16 @@ void CDiaPictlistRowSelect::FillList(int selected) {
 }
 
 void CDiaPictlistRowSelect::TakeChecks() {
-    auto* list = Item<QListWidget>(kList);
+    auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
     for (int i = 0; i < list->count(); ++i)
         m_choice.SetVisible(i, list->item(i)->checkState() == Qt::Checked);
 }
 
 void CDiaPictlistRowSelect::Move(bool up) {
-    auto* list = Item<QListWidget>(kList);
+    auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
     const int current = list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
     if (current < 0) {
-        ZvMessageBox(this, LoadString(kTextSelectEntry), LoadString(kCaptionInformation),
+        ZvMessageBox(this, LoadString(Str::TextSelectEntry), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -93,7 +90,8 @@ void CDiaPictlistRowSelect::Move(bool up) {
 }
 
 void CDiaPictlistRowSelect::OnCommand(int id) {
-    if (id == kUp || id == kDown) Move(id == kUp);
+    if (id == DlgCDiaPictlistRowSelect::Up || id == DlgCDiaPictlistRowSelect::Down)
+        Move(id == DlgCDiaPictlistRowSelect::Up);
 }
 
 void CDiaPictlistRowSelect::OnOK() {

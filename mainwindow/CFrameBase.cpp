@@ -4,6 +4,7 @@
 
 #include "CSettingsStore.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -15,10 +16,10 @@ CFrameBase::CFrameBase(WindowKind kind, QWidget* view) : m_kind(kind) {
 }
 
 QRect CFrameBase::ReadStoredRect(const CSettingsStore& store, const QString& section) {
-    const int x1 = AtoI(store.GetString(section, LoadString(134)));
-    const int y1 = AtoI(store.GetString(section, LoadString(135)));
-    const int x2 = AtoI(store.GetString(section, LoadString(136)));
-    const int y2 = AtoI(store.GetString(section, LoadString(137)));
+    const int x1 = AtoI(store.GetString(section, LoadString(Str::PlacementX1)));
+    const int y1 = AtoI(store.GetString(section, LoadString(Str::PlacementY1)));
+    const int x2 = AtoI(store.GetString(section, LoadString(Str::PlacementX2)));
+    const int y2 = AtoI(store.GetString(section, LoadString(Str::PlacementY2)));
     if (x2 == 0) return QRect();
     return QRect(x1, y1, x2 - x1, y2 - y1);
 }
@@ -34,10 +35,10 @@ void CFrameBase::RestorePlacement(const CSettingsStore& store) {
 void CFrameBase::SavePlacement(CSettingsStore& store) const {
     const QRect r = GetRelativeRect();
     const QString section = KindSection(m_kind);
-    store.PutString(section, LoadString(134), QString::number(r.left()));
-    store.PutString(section, LoadString(135), QString::number(r.top()));
-    store.PutString(section, LoadString(136), QString::number(r.left() + r.width()));
-    store.PutString(section, LoadString(137), QString::number(r.top() + r.height()));
+    store.PutString(section, LoadString(Str::PlacementX1), QString::number(r.left()));
+    store.PutString(section, LoadString(Str::PlacementY1), QString::number(r.top()));
+    store.PutString(section, LoadString(Str::PlacementX2), QString::number(r.left() + r.width()));
+    store.PutString(section, LoadString(Str::PlacementY2), QString::number(r.top() + r.height()));
 }
 
 bool CFrameBase::IsPlacementChanged() const {

@@ -27,8 +27,10 @@
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
+#include "CommandIds.h"
 #include "HelpTopics.h"
 #include "Looks.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -53,29 +55,29 @@ QString PlainText(const QString& menuText) {
 QIcon CommandIcon(int id, const QString& tip) {
     QStyle* style = QApplication::style();
     switch (id) {
-        case 32777:
+        case Cmd::NavFirst:
             return style->standardIcon(QStyle::SP_MediaSkipBackward);
-        case 32775:
+        case Cmd::NavBackTen:
             return style->standardIcon(QStyle::SP_MediaSeekBackward);
-        case 32774:
+        case Cmd::NavPrevious:
             return style->standardIcon(QStyle::SP_ArrowLeft);
-        case 32772:
+        case Cmd::NavNext:
             return style->standardIcon(QStyle::SP_ArrowRight);
-        case 32773:
+        case Cmd::NavForwardTen:
             return style->standardIcon(QStyle::SP_MediaSeekForward);
-        case 32778:
+        case Cmd::NavLast:
             return style->standardIcon(QStyle::SP_MediaSkipForward);
-        case 57603:
+        case Cmd::FileSave:
             return style->standardIcon(QStyle::SP_DialogSaveButton);
-        case 32815:
+        case Cmd::DeleteCurrentRecord:
             return style->standardIcon(QStyle::SP_TrashIcon);
-        case 32814:
+        case Cmd::RecordNew:
             return style->standardIcon(QStyle::SP_FileIcon);
-        case 32855:
+        case Cmd::FilePictureFolder:
             return style->standardIcon(QStyle::SP_DirIcon);
-        case 32887:
+        case Cmd::Refresh:
             return style->standardIcon(QStyle::SP_BrowserReload);
-        case 32822:
+        case Cmd::Help:
             return style->standardIcon(QStyle::SP_DialogHelpButton);
         default:
             break;
@@ -103,13 +105,13 @@ QIcon CommandIcon(int id, const QString& tip) {
 // Commands of the tool bar that have no menu item, with their tips.
 QString ToolBarOnlyText(int id) {
     switch (id) {
-        case 32895:
+        case Cmd::Navigator:
             return QStringLiteral("Navigator");
-        case 32864:
+        case Cmd::ShowAllPictures:
             return QStringLiteral("Alle Bilder in Bildliste anzeigen");
-        case 32815:
+        case Cmd::DeleteCurrentRecord:
             return QStringLiteral("Aktuellen Datensatz löschen");
-        case 32822:
+        case Cmd::Help:
             return QStringLiteral("Hilfe");
         default:
             return QString();
@@ -127,7 +129,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_hubScope(this),
       m_printer(std::make_unique<QPrinter>()) {
     setObjectName(GetWindowClassName());
-    setWindowTitle(LoadString(128));
+    setWindowTitle(LoadString(Str::AppVersionTitle));
     setCentralWidget(m_area);
     m_windows.SetClosedHandler([this](const CUserMessage& message) { m_router.Dispatch(message); });
     connect(&m_windows, &CWindowManager::WindowsChanged, this, &CMainFrame::UpdateCommandStates);
@@ -166,7 +168,7 @@ bool CMainFrame::LoadFrame() {
     BuildToolBar(resource);
     BuildStatusBar();
     // The test item of the menu is never offered.
-    for (QAction* action : m_actions.take(32958)) {
+    for (QAction* action : m_actions.take(Cmd::Test)) {
         menuBar()->removeAction(action);
         delete action;
     }
@@ -281,26 +283,26 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     if (!IsBuiltInCommand(id)) return false;
     const bool pictureOpen = m_windows.IsOpen(WindowKind::Picture);
     if (const auto kind = KindForOpenCommand(id)) {
-        if ((id == 32838 || id == 32884) && !pictureOpen) return false;
+        if ((id == Cmd::FileDigitalPicture || id == Cmd::FileLightTable) && !pictureOpen) return false;
         return m_windows.HasViewFactory(*kind);
     }
     switch (id) {
-        case 32777:
-        case 32778:
-        case 32772:
-        case 32774:
-        case 32773:
-        case 32775:
+        case Cmd::NavFirst:
+        case Cmd::NavLast:
+        case Cmd::NavNext:
+        case Cmd::NavPrevious:
+        case Cmd::NavForwardTen:
+        case Cmd::NavBackTen:
             return pictureOpen;
-        case 32839:
-        case 32840:
-        case 32841:
-        case 32842:
+        case Cmd::RotateLeft:
+        case Cmd::RotateRight:
+        case Cmd::MirrorHorizontal:
+        case Cmd::MirrorVertical:
             return m_windows.IsOpen(WindowKind::LightTable) || m_windows.IsOpen(WindowKind::Image);
-        case 32867:
+        case Cmd::SaveColumnWidths:
             return pictureOpen || m_windows.IsOpen(WindowKind::Folder);
-        case 57680:
-        case 57681:
+        case Cmd::NextPane:
+        case Cmd::PreviousPane:
             return !m_area->subWindowList().isEmpty();
         default:
             return true;
@@ -320,34 +322,34 @@ void CMainFrame::UpdateCommandStates() {
 
 bool CMainFrame::IsBuiltInCommand(int id) const {
     if (KindForOpenCommand(id)) return true;
-    if (id >= 32933 && id <= 32943) return true;
+    if (id >= Cmd::LookWindows2000 && id <= Cmd::LookBlack) return true;
     switch (id) {
-        case 32777:
-        case 32778:
-        case 32772:
-        case 32774:
-        case 32773:
-        case 32775:
-        case 32839:
-        case 32840:
-        case 32841:
-        case 32842:
-        case 32786:
-        case 32867:
-        case 32951:
-        case 32825:
-        case 32822:
-        case 32823:
-        case 32954:
-        case 57606:
-        case 57664:
-        case 57665:
-        case 57680:
-        case 57681:
-        case 57634:
-        case 57635:
-        case 57637:
-        case 57643:
+        case Cmd::NavFirst:
+        case Cmd::NavLast:
+        case Cmd::NavNext:
+        case Cmd::NavPrevious:
+        case Cmd::NavForwardTen:
+        case Cmd::NavBackTen:
+        case Cmd::RotateLeft:
+        case Cmd::RotateRight:
+        case Cmd::MirrorHorizontal:
+        case Cmd::MirrorVertical:
+        case Cmd::SaveWindowPlacements:
+        case Cmd::SaveColumnWidths:
+        case Cmd::ResetWindowPlacements:
+        case Cmd::HelpManual:
+        case Cmd::Help:
+        case Cmd::HelpSupport:
+        case Cmd::ShowLogFile:
+        case Cmd::FilePrintSetup:
+        case Cmd::AppAbout:
+        case Cmd::AppExit:
+        case Cmd::NextPane:
+        case Cmd::PreviousPane:
+        case Cmd::EditCopy:
+        case Cmd::EditCut:
+        case Cmd::EditPaste:
+        case Cmd::EditUndo:
             return true;
         default:
             return false;
@@ -360,13 +362,14 @@ bool CMainFrame::RunBuiltInCommand(int id) {
         OpenWindow(*kind);
         return true;
     }
-    if (id >= 32933 && id <= 32943) {
+    if (id >= Cmd::LookWindows2000 && id <= Cmd::LookBlack) {
         OnLook(id);
         return true;
     }
-    static constexpr std::pair<int, int> kNavigation[] = {{32777, UM_NAV_FIRST},  {32778, UM_NAV_LAST},
-                                                          {32772, UM_NAV_NEXT},   {32774, UM_NAV_PREVIOUS},
-                                                          {32773, UM_NAV_NEXT10}, {32775, UM_NAV_PREVIOUS10}};
+    static constexpr std::pair<int, int> kNavigation[] = {
+        {Cmd::NavFirst, UM_NAV_FIRST},       {Cmd::NavLast, UM_NAV_LAST},
+        {Cmd::NavNext, UM_NAV_NEXT},         {Cmd::NavPrevious, UM_NAV_PREVIOUS},
+        {Cmd::NavForwardTen, UM_NAV_NEXT10}, {Cmd::NavBackTen, UM_NAV_PREVIOUS10}};
     for (const auto& [command, message] : kNavigation) {
         if (command == id) {
             SendUserMessage({message, kNavTargetPictureWindow, 0});
@@ -375,13 +378,16 @@ bool CMainFrame::RunBuiltInCommand(int id) {
     }
     QWidget* focus = QApplication::focusWidget();
     switch (id) {
-        case 32839:
-        case 32840:
-        case 32841:
-        case 32842: {
+        case Cmd::RotateLeft:
+        case Cmd::RotateRight:
+        case Cmd::MirrorHorizontal:
+        case Cmd::MirrorVertical: {
             // The picture window changes its current picture's stored orientation (code as UM_ROTATE_FLIP:
             // 1 clockwise, 2 counter-clockwise, 3 horizontal, 4 vertical); the image window turns its view.
-            const int code = id == 32840 ? 1 : id == 32839 ? 2 : id == 32841 ? 3 : 4;
+            const int code = id == Cmd::RotateRight        ? 1
+                             : id == Cmd::RotateLeft       ? 2
+                             : id == Cmd::MirrorHorizontal ? 3
+                                                           : 4;
             m_windows.Deliver(WindowKind::Picture, CUserMessage{UM_ROTATE_FLIP, code, 0});
             m_windows.Deliver(WindowKind::LightTable, CUserMessage{UM_ROTATE_FLIP, code, 0});
             if (code <= 2)
@@ -390,67 +396,68 @@ bool CMainFrame::RunBuiltInCommand(int id) {
                 m_windows.Deliver(WindowKind::Image, CUserMessage{UM_IMAGE_FLIP, code == 3 ? 1 : 0, 0});
             break;
         }
-        case 32786:
+        case Cmd::SaveWindowPlacements:
             m_windows.SavePlacements();
-            ZvMessageBox(this, LoadString(827), LoadString(143), MB_OK | MB_ICONINFORMATION);
+            ZvMessageBox(this, LoadString(Str::MsgPlacementsSaved), LoadString(Str::CaptionInformation),
+                         MB_OK | MB_ICONINFORMATION);
             break;
-        case 32867:
+        case Cmd::SaveColumnWidths:
             for (WindowKind kind : {WindowKind::Picture, WindowKind::Folder})
                 if (auto* target = dynamic_cast<CCommandTarget*>(m_windows.View(kind))) target->OnCommand(id);
             break;
-        case 32951:
+        case Cmd::ResetWindowPlacements:
             ResetWindowLayout();
             break;
-        case 32825:
-        case 32822:
+        case Cmd::HelpManual:
+        case Cmd::Help:
             ShowHelp(0);
             break;
-        case 32823:
+        case Cmd::HelpSupport:
             ShowHelp(43);
             break;
-        case 32954:
+        case Cmd::ShowLogFile:
             CServices::Launcher().OpenDocument(CLogFile::GetInstance().GetPath());
             break;
-        case 57664: {
+        case Cmd::AppAbout: {
             CDiaAbout about(m_store, this);
             about.SetProgramFolder(m_programFolder);
             about.DoModal();
             break;
         }
-        case 57606: {
+        case Cmd::FilePrintSetup: {
             QPageSetupDialog setup(m_printer.get(), this);
             setup.exec();
             break;
         }
-        case 57665:
+        case Cmd::AppExit:
             close();
             break;
-        case 57680:
+        case Cmd::NextPane:
             m_area->activateNextSubWindow();
             break;
-        case 57681:
+        case Cmd::PreviousPane:
             m_area->activatePreviousSubWindow();
             break;
-        case 57634:
-        case 57635:
-        case 57637:
-        case 57643:
+        case Cmd::EditCopy:
+        case Cmd::EditCut:
+        case Cmd::EditPaste:
+        case Cmd::EditUndo:
             // The framework's edit commands act on the text field that has the focus.
             if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-                if (id == 57634) line->copy();
-                if (id == 57635) line->cut();
-                if (id == 57637) line->paste();
-                if (id == 57643) line->undo();
+                if (id == Cmd::EditCopy) line->copy();
+                if (id == Cmd::EditCut) line->cut();
+                if (id == Cmd::EditPaste) line->paste();
+                if (id == Cmd::EditUndo) line->undo();
             } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-                if (id == 57634) text->copy();
-                if (id == 57635) text->cut();
-                if (id == 57637) text->paste();
-                if (id == 57643) text->undo();
+                if (id == Cmd::EditCopy) text->copy();
+                if (id == Cmd::EditCut) text->cut();
+                if (id == Cmd::EditPaste) text->paste();
+                if (id == Cmd::EditUndo) text->undo();
             } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
-                if (id == 57634) plain->copy();
-                if (id == 57635) plain->cut();
-                if (id == 57637) plain->paste();
-                if (id == 57643) plain->undo();
+                if (id == Cmd::EditCopy) plain->copy();
+                if (id == Cmd::EditCut) plain->cut();
+                if (id == Cmd::EditPaste) plain->paste();
+                if (id == Cmd::EditUndo) plain->undo();
             }
             break;
         default:
@@ -481,8 +488,12 @@ void CMainFrame::ShowAboutAtStart() {
 }
 
 void CMainFrame::RunNavigatorChoice(int choice) {
-    static const std::vector<std::vector<int>> commands = {{32771, 32845}, {32771, 32843}, {32771},
-                                                           {32771, 32884}, {32782},        {32786}};
+    static const std::vector<std::vector<int>> commands = {{Cmd::FilePicture, Cmd::ImportDigitalPictures},
+                                                           {Cmd::FilePicture, Cmd::QuickSearch},
+                                                           {Cmd::FilePicture},
+                                                           {Cmd::FilePicture, Cmd::FileLightTable},
+                                                           {Cmd::FileKeyword},
+                                                           {Cmd::SaveWindowPlacements}};
     if (choice < 0 || choice >= static_cast<int>(commands.size())) return;
     for (int id : commands[choice]) RunCommand(id);
 }
@@ -491,16 +502,16 @@ void CMainFrame::CloseWindowsAfter(int commandId) {
     using K = WindowKind;
     std::vector<WindowKind> kinds;
     switch (commandId) {
-        case 32791:  // legacy restore
-        case 32868:  // text import
-        case 32902:  // date copy
+        case Cmd::VolumeRestore:          // legacy restore
+        case Cmd::ImportPictureDataText:  // text import
+        case Cmd::DateCopy:               // date copy
             kinds = {K::LightTable, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image, K::Folder};
             break;
-        case 32870:  // choice of database
+        case Cmd::OptionDatabase:  // choice of database
             kinds = {K::LightTable, K::Image, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Folder};
             break;
-        case 32802:  // initialise
-        case 32956:  // backup and restore
+        case Cmd::DatabaseInitialize:  // initialise
+        case Cmd::BackupRestore:       // backup and restore
             kinds = {K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image};
             break;
         default:
@@ -563,7 +574,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
                          : m_store.GetInt(kMisc, QStringLiteral("ShowMessageAppCloseSizePosChanged"), 1) != 0;
     if (ask && m_windows.AnyPlacementChanged()) {
         CDiaMsgBoxYesNo question(this);
-        question.SetText(LoadString(48001));
+        question.SetText(LoadString(Str::AskSavePlacements));
         if (question.DoModal() == IDOK) m_windows.SavePlacements();
         if (question.GetDontAskAgain() != 0) {
             if (appData) {

@@ -9,6 +9,7 @@
 #include "CPictureListView.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "T_OList.h"
 #include "WinTypes.h"
 
@@ -17,7 +18,8 @@ namespace zv {
 namespace {
 
 void NeedsMarkedEntry(CFormBild& form) {
-    ZvMessageBox(&form, LoadString(624), LoadString(143), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(&form, LoadString(Str::MsgSelectOneEntry), LoadString(Str::CaptionInformation),
+                 MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace

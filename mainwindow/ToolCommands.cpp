@@ -5,20 +5,18 @@
 #include "CDiaNavigator.h"
 #include "CFormFolder.h"
 #include "CMainFrame.h"
+#include "CommandIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
-namespace {
-
-constexpr int kCmdDateCopy = 32902;
-constexpr int kCmdNavigator = 32895;
-
-}  // namespace
+namespace {}  // namespace
 
 int NavigatorCommand(int operation) {
     // Image import, quick search, picture window, light table, keyword window, save window placements.
-    static constexpr int kCommands[] = {32845, 32843, 32771, 32884, 32782, 32786};
+    static constexpr int kCommands[] = {Cmd::ImportDigitalPictures, Cmd::QuickSearch,
+                                        Cmd::FilePicture,           Cmd::FileLightTable,
+                                        Cmd::FileKeyword,           Cmd::SaveWindowPlacements};
     if (operation < 0 || operation >= static_cast<int>(std::size(kCommands))) return 0;
     return kCommands[operation];
 }
@@ -27,12 +25,12 @@ void RegisterToolCommands(CMainFrame& frame, CAppData& appData) {
     frame.SetViewFactory(WindowKind::Folder, [&appData]() -> QWidget* {
         return new CFormFolder(appData.GetDatabasePath(), appData.GetSettingsStore());
     });
-    frame.SetCommandHandler(kCmdDateCopy, [&frame, &appData] {
+    frame.SetCommandHandler(Cmd::DateCopy, [&frame, &appData] {
         CDiaDateCopy dialog(appData.GetDatabasePath(), &frame);
         // Windows showing the old dates would keep them.
-        if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(kCmdDateCopy);
+        if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(Cmd::DateCopy);
     });
-    frame.SetCommandHandler(kCmdNavigator, [&frame, &appData] {
+    frame.SetCommandHandler(Cmd::Navigator, [&frame, &appData] {
         CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
         if (dialog.DoModal() != IDOK) return;
         if (const int command = NavigatorCommand(dialog.GetOperation())) frame.RunCommand(command);

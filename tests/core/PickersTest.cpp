@@ -8,6 +8,8 @@
 #include "CDiaCalendar.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBildChangeType.h"
+#include "DlgCDiaCalendar.h"
 #include "RecordingHub.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -17,7 +19,7 @@ namespace zv {
 namespace {
 
 QCalendarWidget* Calendar(CDialogBase& d) {
-    return d.Item<QCalendarWidget>(1933);
+    return d.Item<QCalendarWidget>(DlgCDiaCalendar::Calendar);
 }
 
 void Click(CDialogBase& d, int id) {
@@ -117,7 +119,7 @@ TEST(MarkedOrAll, KindsChooseCaptionQuestionAndHelpTopic) {
         CDiaBildChangeType dialog(c.kind);
         test::RunModal(dialog, [&](CDialogBase& d) {
             EXPECT_EQ(d.windowTitle(), c.caption) << c.kind;
-            EXPECT_EQ(d.GetDlgItemText(1844), c.question) << c.kind;
+            EXPECT_EQ(d.GetDlgItemText(DlgCDiaBildChangeType::Question), c.question) << c.kind;
             if (c.kind == 6) test::SaveScreenshot(&d, QStringLiteral("CDiaBildChangeType"));
             QTest::keyClick(&d, Qt::Key_F1);
             Click(d, IDCANCEL);
@@ -130,8 +132,8 @@ TEST(MarkedOrAll, ScopeIsMarkedUnlessAllIsChosen) {
     CDiaBildChangeType untouched(CDiaBildChangeType::kCopyFiles);
     EXPECT_EQ(test::RunModal(untouched,
                              [](CDialogBase& d) {
-                                 EXPECT_TRUE(d.IsDlgButtonChecked(1764));
-                                 EXPECT_FALSE(d.IsDlgButtonChecked(1845));
+                                 EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaBildChangeType::RadioMarked));
+                                 EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaBildChangeType::RadioAll));
                                  Click(d, IDOK);
                              }),
               IDOK);
@@ -140,7 +142,7 @@ TEST(MarkedOrAll, ScopeIsMarkedUnlessAllIsChosen) {
     CDiaBildChangeType all(CDiaBildChangeType::kChangeData);
     test::RunModal(all, [](CDialogBase& d) {
         Click(d, 1845);
-        EXPECT_FALSE(d.IsDlgButtonChecked(1764));
+        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaBildChangeType::RadioMarked));
         Click(d, IDOK);
     });
     EXPECT_EQ(all.GetScope(), 1);

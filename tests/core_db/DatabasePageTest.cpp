@@ -1,6 +1,7 @@
 #include "CDiaOptionDatabase.h"
 #include "DatabaseFixtures.h"
 #include "DialogChecks.h"
+#include "DlgCDiaOptionDatabase.h"
 #include "OptionPageFixture.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -73,9 +74,9 @@ TEST_F(DatabasePage, GoodFileChosenWithTheFileDialogIsTakenAndEverySettingSaved)
     EXPECT_EQ(Run([&](CDialogBase& d) {
                   test::ExpectControlsInside(d);
                   test::SaveScreenshot(&d, QStringLiteral("CDiaOptionDatabase"));
-                  EXPECT_EQ(d.GetDlgItemText(1424), inUse);
+                  EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionDatabase::EditPath), inUse);
                   Click(d, 1668);
-                  EXPECT_EQ(d.GetDlgItemText(1424), good);
+                  EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionDatabase::EditPath), good);
                   Click(d, 1);
               }),
               IDOK);

@@ -4,6 +4,8 @@
 #include "CDiaOptionPath.h"
 #include "CDiaOptionThumb.h"
 #include "DialogChecks.h"
+#include "DlgCDiaOptionPath.h"
+#include "DlgCDiaOptionThumb.h"
 #include "OptionPageFixture.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -108,16 +110,16 @@ TEST_F(PictureFoldersPage, FolderPickerPutsItsChoiceIntoTheEdit) {
     appData.GetDataOptions().SetPathPic1(base);
     CDiaOptionPath page;
     test::RunModal(page, [&](CDialogBase& d) {
-        EXPECT_EQ(d.GetDlgItemText(1585), base);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionPath::EditFolder1), base);
         test::WhenModal([&](CDialogBase& picker) {
             picker.SetDlgItemText(10001, base + QStringLiteral("/gewaehlt"));
             Click(picker, 1);
         });
         Click(d, 1583);
-        EXPECT_EQ(d.GetDlgItemText(1585), base + QStringLiteral("/gewaehlt"));
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionPath::EditFolder1), base + QStringLiteral("/gewaehlt"));
         test::WhenModal([&](CDialogBase& picker) { Click(picker, 2); });
         Click(d, 1584);
-        EXPECT_EQ(d.GetDlgItemText(1451), QString());
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionPath::EditFolder2), QString());
         Click(d, 2);
     });
 }
@@ -142,20 +144,20 @@ TEST_F(ThumbnailPage, ShowsItsSettingsAndGreysOutWhatNeedsThumbnailsButStillStor
     Run([&](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionThumb"));
-        EXPECT_EQ(d.GetDlgItemText(1450), folder);
-        EXPECT_EQ(d.GetDlgItemText(1831), QStringLiteral("150"));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1833));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1586));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1841));
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionThumb::EditFolder), folder);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionThumb::EditSize), QStringLiteral("150"));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::RadioMittel));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOn));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOriginalFirst));
         Click(d, 1586);
         for (const int id : {1834, 1831, 1835, 1836, 1832, 1833, 1660, 1841}) {
             EXPECT_FALSE(d.GetDlgItem(id)->isEnabled()) << id;
         }
-        EXPECT_TRUE(d.GetDlgItem(1450)->isEnabled());
-        EXPECT_TRUE(d.GetDlgItem(1830)->isEnabled());
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionThumb::EditFolder)->isEnabled());
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionThumb::ButtonFolder)->isEnabled());
         SetText(d, 1831, QStringLiteral("300"));
-        d.CheckDlgButton(1660, true);
-        d.CheckDlgButton(1841, false);
+        d.CheckDlgButton(DlgCDiaOptionThumb::RadioTief, true);
+        d.CheckDlgButton(DlgCDiaOptionThumb::CheckOriginalFirst, false);
         Click(d, 1);
     });
     EXPECT_TRUE(TakeBoxes().empty());
@@ -176,15 +178,17 @@ TEST_F(ThumbnailPage, NoticeOnlyWhenThumbnailsAreOnAndTheirShapeChanged) {
     };
     const Case cases[] = {
         {"nothing", [](CDialogBase&) {}, false},
-        {"size", [](CDialogBase& d) { d.SetDlgItemText(1831, QStringLiteral("200")); }, true},
-        {"quality", [](CDialogBase& d) { d.CheckDlgButton(1832, true); }, true},
+        {"size",
+         [](CDialogBase& d) { d.SetDlgItemText(DlgCDiaOptionThumb::EditSize, QStringLiteral("200")); }, true},
+        {"quality", [](CDialogBase& d) { d.CheckDlgButton(DlgCDiaOptionThumb::RadioHoch, true); }, true},
         {"switched off",
          [](CDialogBase& d) {
-             d.SetDlgItemText(1831, QStringLiteral("250"));
-             d.CheckDlgButton(1586, false);
+             d.SetDlgItemText(DlgCDiaOptionThumb::EditSize, QStringLiteral("250"));
+             d.CheckDlgButton(DlgCDiaOptionThumb::CheckOn, false);
          },
          false},
-        {"switched on again", [](CDialogBase& d) { d.CheckDlgButton(1586, true); }, true},
+        {"switched on again", [](CDialogBase& d) { d.CheckDlgButton(DlgCDiaOptionThumb::CheckOn, true); },
+         true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run([&](CDialogBase& d) {
@@ -255,9 +259,9 @@ TEST_F(ThumbnailPage, SwitchAndFolderButtonRefuseABadSizeAndChangeNothing) {
                 (Boxes{{QStringLiteral("Geben Sie eine ganze Zahl zwischen 100 und 500 ein."), zelvoria}}))
                 << button;
             EXPECT_EQ(FocusId(d), 1831) << button;
-            EXPECT_TRUE(d.IsDlgButtonChecked(1586)) << button;
-            EXPECT_TRUE(d.GetDlgItem(1832)->isEnabled()) << button;
-            EXPECT_EQ(d.GetDlgItemText(1450), folder) << button;
+            EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOn)) << button;
+            EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionThumb::RadioHoch)->isEnabled()) << button;
+            EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionThumb::EditFolder), folder) << button;
             Click(d, 2);
         });
     }

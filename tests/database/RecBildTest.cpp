@@ -5,6 +5,7 @@
 #include "ArchiveFixture.h"
 #include "CDiaStatus1.h"
 #include "CRecBild.h"
+#include "DlgCDiaStatus1.h"
 
 namespace zv {
 namespace {
@@ -95,7 +96,8 @@ TEST(RecBild, WalkByNumberStepsOncePerRowPassed) {
             seen << rec.BI_Nummer;
         }
         EXPECT_EQ(seen, c.expected);
-        EXPECT_EQ(progress.Item<QProgressBar>(1158)->value(), 4) << "the progress range is the row count";
+        EXPECT_EQ(progress.Item<QProgressBar>(DlgCDiaStatus1::Bar)->value(), 4)
+            << "the progress range is the row count";
     }
 }
 

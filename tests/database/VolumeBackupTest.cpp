@@ -10,6 +10,8 @@
 #include "CDiaBackupSetup.h"
 #include "CDiaRestore.h"
 #include "CSettingsStore.h"
+#include "DlgCDiaBackup.h"
+#include "DlgCDiaBackupSetup.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "VolumeSpace.h"
@@ -120,7 +122,7 @@ TEST_F(Volumes, BackupSpreadsTheFileAndRestoreJoinsIt) {
             return c.free;
         });
         backup.Create();
-        EXPECT_EQ(backup.GetDlgItemText(1258).toInt(), c.pieces.size());
+        EXPECT_EQ(backup.GetDlgItemText(DlgCDiaBackup::CountText).toInt(), c.pieces.size());
         Click(backup, 1273);
         EXPECT_EQ(backup.result(), IDOK);
         EjectInto(++volumesSeen);
@@ -203,14 +205,14 @@ TEST_F(Volumes, SetupKeepsAnExistingFolderAsTyped) {
     CSettingsStore profile;
     CDiaBackupSetup setup(profile);
     setup.Create();
-    EXPECT_EQ(setup.GetDlgItemText(1271), QStringLiteral("A:"));
-    setup.SetDlgItemText(1271, root + QStringLiteral("/Fehlt"));
+    EXPECT_EQ(setup.GetDlgItemText(DlgCDiaBackupSetup::DriveEdit), QStringLiteral("A:"));
+    setup.SetDlgItemText(DlgCDiaBackupSetup::DriveEdit, root + QStringLiteral("/Fehlt"));
     Click(setup, 1);
     EXPECT_EQ(services.messageBoxes.Texts(),
               QStringList{QStringLiteral("Definiertes Laufwerk/Verzeichnis existiert nicht.")});
     EXPECT_FALSE(profile.Contains(QStringLiteral("Backup"), QStringLiteral("Drive")));
     QDir().mkpath(root + QStringLiteral("/MixedCase"));
-    setup.SetDlgItemText(1271, root + QStringLiteral("/MixedCase/"));
+    setup.SetDlgItemText(DlgCDiaBackupSetup::DriveEdit, root + QStringLiteral("/MixedCase/"));
     Click(setup, 1);
     EXPECT_EQ(setup.result(), IDOK);
     EXPECT_EQ(profile.GetString(QStringLiteral("Backup"), QStringLiteral("Drive")),

@@ -13,7 +13,9 @@
 #include "CFormFolder.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
+#include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCFormFolder.h"
 #include "ScriptedServices.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"
@@ -22,9 +24,6 @@
 
 namespace zv {
 namespace {
-
-constexpr int kCombo = 1094;
-constexpr int kNewOnly = 1586;
 
 // An archive with pictures 1 to 8 ("B1" ...; 3 and 5 marked as new) and the folders "Urlaub" (1: pictures
 // 1 to 5) and "Arbeit" (2: pictures 6 and 7).
@@ -84,7 +83,7 @@ class FolderWindowTest : public ::testing::Test {
     // The slide-show dialog that a start opens: pictures change by themselves every few seconds.
     static void AnswerSlideShowDialog(int seconds, bool repeat) {
         test::WhenModal([seconds, repeat](CDialogBase& d) {
-            d.CheckDlgButton(1586, true);
+            d.CheckDlgButton(DlgCFormFolder::NewOnly, true);
             d.SetDlgItemText(1450, QString::number(seconds));
             d.CheckDlgButton(1674, repeat);
             d.Item<QAbstractButton>(IDOK)->click();
@@ -101,7 +100,7 @@ class FolderWindowTest : public ::testing::Test {
         qobject_cast<QAbstractButton*>(form.GetDlgItem(id))->click();
     }
     static void ChooseFolder(CFormFolder& form, int index) {
-        auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(kCombo));
+        auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(DlgCFormFolder::Combo));
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
@@ -123,13 +122,14 @@ TEST_F(FolderWindowTest, OpensTheStoredFolderWithItsPictures) {
     m_store.PutInt(QStringLiteral("Misc"), QStringLiteral("Folder"), 2);
     CFormFolder form(m_path, m_store);
     test::SaveScreenshot(&form, QStringLiteral("CFormFolder"));
-    auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(kCombo));
+    auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(DlgCFormFolder::Combo));
     ASSERT_EQ(combo->count(), 2);  // "Main" is not offered
     EXPECT_EQ(combo->currentText(), QStringLiteral("Arbeit"));
     EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
     EXPECT_EQ(form.GetList()->topLevelItem(0)->text(1), QStringLiteral("Titel 6"));
-    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1846))->text(), QStringLiteral("2"));
-    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("2"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(DlgCFormFolder::FolderNumber))->text(),
+              QStringLiteral("2"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(DlgCFormFolder::RowCount))->text(), QStringLiteral("2"));
     EXPECT_EQ(form.GetList()->columnWidth(0), 65);
 
     m_store.PutInt(QStringLiteral("Misc"), QStringLiteral("Folder"), 9);
@@ -149,7 +149,7 @@ TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
     form.AddPicture(6);   // behind the focused row
     form.AddPicture(42);  // no such picture
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
-    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("7"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(DlgCFormFolder::RowCount))->text(), QStringLiteral("7"));
     EXPECT_FALSE(form.IsOrderChanged());
 
     Mark(form, {0, 1});
@@ -175,7 +175,7 @@ TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
 
     Mark(form, {3, 5});
     services.messageBoxes.Answer(IDYES);
-    Click(form, 32807);  // "Löschen"
+    Click(form, Cmd::RecordDelete);  // "Löschen"
     EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
               QStringLiteral("Wollen Sie die 2 markierten Bilder wirklich aus dem Bildordner löschen ?"));
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B5"));
@@ -185,14 +185,14 @@ TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
 TEST_F(FolderWindowTest, SavingWithTheNewFilterKeepsTheHiddenPicturesInPlace) {
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
-    Click(form, kNewOnly);
+    Click(form, DlgCFormFolder::NewOnly);
     EXPECT_EQ(Shown(form), QStringLiteral("B3 B5"));
     Mark(form, {1});
     Click(form, 1659);  // "Auf"
     EXPECT_EQ(Shown(form), QStringLiteral("B5 B3"));
     form.SaveOrder();
     EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B5 B4 B3"));
-    Click(form, kNewOnly);
+    Click(form, DlgCFormFolder::NewOnly);
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B5 B4 B3"));
 }
 
@@ -205,7 +205,7 @@ TEST_F(FolderWindowTest, MovesWithoutMarkingAreRefused) {
     ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 4u);
     EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].text,
               QStringLiteral("Mindestens ein Bild muss markiert werden !"));
-    Click(form, 32807);
+    Click(form, Cmd::RecordDelete);
     EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
               QStringLiteral("Mindestens ein Eintrag in der Bildliste muss markiert werden !"));
     EXPECT_FALSE(form.IsOrderChanged());
@@ -266,7 +266,7 @@ TEST_F(FolderWindowTest, NavigationShowsTheRowsPicture) {
     form.OnUserMessage({UM_NAV_LAST, 0, 0});
     form.OnUserMessage({UM_NAV_NEXT, 0, 0});
     form.OnUserMessage({UM_FOLDER_STEP, 1, 0});
-    form.OnCommand(32775);  // ten back from the last row of five: the last row
+    form.OnCommand(Cmd::NavBackTen);  // ten back from the last row of five: the last row
     EXPECT_EQ(ShownPictures(hub), (std::vector<int>{5, 1, 5, 5}));
     EXPECT_EQ(hub.posted.back().message, UM_SELECT_PICTURE);
     EXPECT_EQ(hub.posted.back().lParam.toInt(), -1);
@@ -306,7 +306,7 @@ TEST_F(FolderWindowTest, SlideShowWithoutRepeatStopsAfterTheLastPicture) {
     EXPECT_EQ(ShownPictures(hub), (std::vector<int>{4, 5}));
 
     test::WhenModal([](CDialogBase& d) {
-        d.CheckDlgButton(1586, false);
+        d.CheckDlgButton(DlgCFormFolder::NewOnly, false);
         d.Item<QAbstractButton>(IDOK)->click();
     });
     Mark(form, {});
@@ -353,7 +353,7 @@ TEST_F(FolderWindowTest, ClosingAsksForTheOrderAndRemembersTheFolder) {
     form.OnCloseWindow();
     EXPECT_EQ(Stored(2), QStringLiteral("B7 B6"));
     form.GetList()->setColumnWidth(0, 80);
-    form.OnCommand(32867);
+    form.OnCommand(Cmd::SaveColumnWidths);
     EXPECT_EQ(m_store.GetInt(QStringLiteral("Window Folder"), QStringLiteral("WidthNr"), 0), 80);
 }
 

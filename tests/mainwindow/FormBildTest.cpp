@@ -25,10 +25,12 @@
 #include "CRecBild.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
 #include "IPasswordVault.h"
 #include "PictureWindowArchive.h"
 #include "PictureWindowSetup.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "UserMessages.h"
@@ -170,7 +172,7 @@ TEST_F(FormBildTest, NavigatesTheList) {
     m_form->GoToNumber(QStringLiteral("C-3"));
     EXPECT_EQ(m_form->GetCurrentPicture(), 4);
     m_form->GoToNumber(QStringLiteral("c-3"));  // compared exactly
-    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(400));
+    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(Str::MsgPictureNotInSelection));
     EXPECT_EQ(m_form->GetCurrentPicture(), 4);
 }
 
@@ -178,7 +180,7 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
     m_form->UpdateList(0);
     m_form->SelectPicture(3);
     ASSERT_EQ(m_form->GetCurrentPicture(), 3);
-    EXPECT_FALSE(Control<QPushButton>(57603)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 
     CDiaPictDetAllg& general = m_form->PageGeneral();
     Type(PageControl<QLineEdit>(general, 1456), QStringLiteral("Grindelwald"));
@@ -188,7 +190,7 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
     PageControl<QPlainTextEdit>(general, 1457)->setPlainText(QStringLiteral("Eiger\r\nNordwand\r\n\r\n"));
     PageControl<QListWidget>(general, 1910)->setCurrentRow(0);  // Alpen
     PageControl<QPushButton>(general, 1576)->click();
-    EXPECT_TRUE(Control<QPushButton>(57603)->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 
     CDiaPictDetAllg2& general2 = m_form->PageGeneral2();
     PageControl<QComboBox>(general2, 1476)->setCurrentIndex(1);
@@ -205,10 +207,10 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
     Type(PageControl<QLineEdit>(digital, 1571), QStringLiteral(" 4000 "));
     Type(PageControl<QLineEdit>(digital, 1572), QStringLiteral("3000"));
 
-    Click(57603);
+    Click(Cmd::FileSave);
     EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty())
         << m_services.messageBoxes.Texts().join("|").toStdString();
-    EXPECT_FALSE(Control<QPushButton>(57603)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 
     CRecBild record(m_appData->GetDatabasePath());
     record.Open();
@@ -284,13 +286,13 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     m_form->UpdateList(0);
     m_form->SelectPicture(1);
     // Rotation: codes follow the commands, and the picture counts as changed.
-    m_form->OnCommand(32840);
+    m_form->OnCommand(Cmd::RotateRight);
     EXPECT_EQ(m_form->GetRotation(), 1);
-    m_form->OnCommand(32842);
+    m_form->OnCommand(Cmd::MirrorVertical);
     EXPECT_EQ(m_form->GetFlip(), 1);
     EXPECT_EQ(m_form->GetRotation(), 3);
     EXPECT_TRUE(m_form->IsModified());
-    Click(57603);
+    Click(Cmd::FileSave);
     EXPECT_EQ(m_db->QueryValue(
                       QStringLiteral("SELECT BI_DigiRotate * 10 + BI_DigiFlip FROM Tbl_Bild WHERE BI_Nr = 1"))
                   .toInt(),
@@ -300,7 +302,7 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     m_form->SelectPicture(5);
     m_services.messageBoxes.Answer(IDYES);
     Click(1234);
-    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(578));
+    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(Str::AskDeleteMarkedPicture));
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Nr = 5")).toInt(), 0);
     EXPECT_EQ(
         m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 5"))
@@ -316,7 +318,7 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     Click(1235);
     Type(Control<QLineEdit>(1000), QStringLiteral("42"));
     Type(PageControl<QLineEdit>(m_form->PageGeneral(), 1450), QStringLiteral("Neu"));
-    Click(57603);
+    Click(Cmd::FileSave);
     EXPECT_EQ(Field(1000), QStringLiteral("000042"));
     const int added = m_form->GetCurrentPicture();
     EXPECT_EQ(added, 5);
@@ -335,8 +337,8 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     Click(1235);
     Type(Control<QLineEdit>(1000), QStringLiteral("42"));
     m_services.messageBoxes.Clear();
-    Click(57603);
-    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(399)});
+    Click(Cmd::FileSave);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgNumberExists)});
     test::SaveScreenshot(m_form.get(), QStringLiteral("CFormBild"));
 }
 

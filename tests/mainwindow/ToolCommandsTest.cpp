@@ -9,6 +9,7 @@
 #include "CDialogBase.h"
 #include "CFormFolder.h"
 #include "CMainFrame.h"
+#include "CommandIds.h"
 #include "DialogDriver.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -19,7 +20,8 @@ namespace zv {
 namespace {
 
 TEST(ToolCommands, NavigatorOperationsStartTheirCommands) {
-    const int expected[] = {32845, 32843, 32771, 32884, 32782, 32786};
+    const int expected[] = {Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::FilePicture,
+                            Cmd::FileLightTable,        Cmd::FileKeyword, Cmd::SaveWindowPlacements};
     for (int op = 0; op < 6; ++op) EXPECT_EQ(NavigatorCommand(op), expected[op]) << op;
     EXPECT_EQ(NavigatorCommand(-1), 0);
     EXPECT_EQ(NavigatorCommand(6), 0);
@@ -32,13 +34,13 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
     CArchiveSchema::CreateDatabase(appData.GetDatabasePath());
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
-    EXPECT_FALSE(frame.IsCommandEnabled(32902));
+    EXPECT_FALSE(frame.IsCommandEnabled(Cmd::DateCopy));
     RegisterToolCommands(frame, appData);
-    EXPECT_TRUE(frame.IsCommandEnabled(32855));
-    EXPECT_TRUE(frame.IsCommandEnabled(32902));
-    EXPECT_TRUE(frame.IsCommandEnabled(32895));
+    EXPECT_TRUE(frame.IsCommandEnabled(Cmd::FilePictureFolder));
+    EXPECT_TRUE(frame.IsCommandEnabled(Cmd::DateCopy));
+    EXPECT_TRUE(frame.IsCommandEnabled(Cmd::Navigator));
 
-    frame.RunCommand(32855);
+    frame.RunCommand(Cmd::FilePictureFolder);
     EXPECT_NE(dynamic_cast<CFormFolder*>(frame.Windows().View(WindowKind::Folder)), nullptr);
 
     // Cancel leaves the windows open; after the copy the windows with the old dates close.
@@ -47,7 +49,7 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("'Datum Zusatz' in 'Datum' kopieren"));
             d.Item<QAbstractButton>(button)->click();
         });
-        frame.RunCommand(32902);
+        frame.RunCommand(Cmd::DateCopy);
         EXPECT_EQ(frame.Windows().IsOpen(WindowKind::Folder), button == IDCANCEL) << button;
     }
 
@@ -55,7 +57,7 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
         d.Item<QAbstractButton>(1901)->click();
         d.Item<QAbstractButton>(IDOK)->click();
     });
-    frame.RunCommand(32895);
+    frame.RunCommand(Cmd::Navigator);
     EXPECT_EQ(appData.GetSettingsNavigator().GetOperation(), 2);
     CConnectionRegistry::Close(appData.GetDatabasePath());
 }

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "CStringTable.h"
+#include "StringIds.h"
 
 namespace zv {
 namespace {
 
 TEST(StringTable, GivesTheTextsOfTheTable) {
-    EXPECT_EQ(LoadString(143), QStringLiteral("Information"));
-    EXPECT_EQ(LoadString(140), QStringLiteral("Frage"));
-    EXPECT_EQ(LoadString(57344), QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(LoadString(Str::CaptionInformation), QStringLiteral("Information"));
+    EXPECT_EQ(LoadString(Str::CaptionQuestion), QStringLiteral("Frage"));
+    EXPECT_EQ(LoadString(Str::AppTitle), QStringLiteral("Zelvoria4"));
     EXPECT_TRUE(LoadString(999999).isEmpty());
     EXPECT_FALSE(CStringTable::Contains(999999));
 }
