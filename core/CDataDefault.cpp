@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "PictureFields.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -33,90 +34,28 @@ void WriteTextElement(QXmlStreamWriter& writer, const QString& name, const QStri
 
 }  // namespace
 
-// The elements of the file in file order (the column order of "Tbl_Bild"), each bound to its member.
+// The elements of the file in file order: the fields of the picture field table that have a default.
 struct CDataDefaultElements {
-    using Member = std::variant<QString CDataDefault::*, qint16 CDataDefault::*, qint32 CDataDefault::*,
-                                bool CDataDefault::*, double CDataDefault::*>;
+    using Member = PictureDefaultMember;
     struct Element {
-        const char* name;
+        QString name;
         Member member;
     };
 
     static const std::vector<Element>& All() {
-        using D = CDataDefault;
-        static const std::vector<Element> elements = {
-            {"Datum", &D::m_Datum},
-            {"Beschreibung", &D::m_Beschreibung},
-            {"Format", &D::m_Format},
-            {"Quality", &D::m_Quality},
-            {"Kamera", &D::m_Kamera},
-            {"Objektiv", &D::m_Objektiv},
-            {"Film", &D::m_Film},
-            {"Blitz", &D::m_Blitz},
-            {"Filter", &D::m_Filter},
-            {"Brennweite", &D::m_Brennweite},
-            {"Blende", &D::m_Blende},
-            {"Korrektur", &D::m_Korrektur},
-            {"Verschlusszeit", &D::m_Verschlusszeit},
-            {"Model", &D::m_Model},
-            {"Programm", &D::m_Programm},
-            {"Standort", &D::m_Standort},
-            {"Bemerkungen", &D::m_Bemerkungen},
-            {"AufnahmeArt", &D::m_AufnahmeArt},
-            {"DigiMedium", &D::m_DigiMedium},
-            {"Duplikat", &D::m_Duplikat},
-            {"Filmnummer", &D::m_Filmnummer},
-            {"KorrekturBelichtung", &D::m_KorrekturBelichtung},
-            {"KorrekturBlitz", &D::m_KorrekturBlitz},
-            {"PrgBelichtung", &D::m_PrgBelichtung},
-            {"Stativ", &D::m_Stativ},
-            {"TypOriginal", &D::m_TypOriginal},
-            {"ZeitBelichtung", &D::m_ZeitBelichtung},
-            {"Zubehoer1", &D::m_Zubehoer1},
-            {"Zubehoer2", &D::m_Zubehoer2},
-            {"Zubehoer3", &D::m_Zubehoer3},
-            {"DatumCr", &D::m_DatumCr},
-            {"DatumMod", &D::m_DatumMod},
-            {"DigiWork", &D::m_DigiWork},
-            {"WorkNote", &D::m_WorkNote},
-            {"DigiOnlineDB", &D::m_DigiOnlineDB},
-            {"Location", &D::m_Location},
-            {"DigiFlip", &D::m_DigiFlip},
-            {"DigiRotate", &D::m_DigiRotate},
-            {"Ort2", &D::m_Ort2},
-            {"ImportNew", &D::m_ImportNew},
-            {"DatumExact", &D::m_DatumExact},
-            {"DigiFilePict", &D::m_DigiFilePict},
-            {"CopyrightInfo", &D::m_CopyrightInfo},
-            {"CopyrightURL", &D::m_CopyrightURL},
-            {"Country", &D::m_Country},
-            {"Creator", &D::m_Creator},
-            {"Date", &D::m_Date},
-            {"Direction", &D::m_Direction},
-            {"DocumentName", &D::m_DocumentName},
-            {"ISO", &D::m_ISO},
-            {"Object", &D::m_Object},
-            {"PlaceCoordX", &D::m_PlaceCoordX},
-            {"PlaceCoordY", &D::m_PlaceCoordY},
-            {"PlaceHeight", &D::m_PlaceHeight},
-            {"State", &D::m_State},
-            {"Time", &D::m_Time},
-            {"Title", &D::m_Title},
-            {"User1", &D::m_User1},
-            {"User2", &D::m_User2},
-            {"User3", &D::m_User3},
-            {"DigiShop", &D::m_DigiShop},
-            {"DigiPixBreite", &D::m_DigiPixBreite},
-            {"DigiPixHoehe", &D::m_DigiPixHoehe},
-            {"EventPic", &D::m_EventPic},
-            {"Preisklasse", &D::m_Preisklasse},
-        };
+        static const std::vector<Element> elements = [] {
+            std::vector<Element> list;
+            for (const CPictureField& field : PictureFields::All())
+                if (field.HasDefault()) list.push_back({field.DefaultElement(), field.defaultMember});
+            return list;
+        }();
         return elements;
     }
 
     static QString WrittenForm(const CDataDefault& data, const Member& member) {
         struct Visitor {
             const CDataDefault& data;
+            QString operator()(std::monostate) const { return QString(); }
             QString operator()(QString CDataDefault::*m) const { return data.*m; }
             QString operator()(qint16 CDataDefault::*m) const { return QString::number(data.*m); }
             QString operator()(qint32 CDataDefault::*m) const { return QString::number(data.*m); }
@@ -133,6 +72,7 @@ struct CDataDefaultElements {
         struct Visitor {
             CDataDefault& data;
             const QString& text;
+            void operator()(std::monostate) const {}
             void operator()(QString CDataDefault::*m) const { data.*m = text; }
             void operator()(qint16 CDataDefault::*m) const { data.*m = static_cast<qint16>(AtoI64(text)); }
             void operator()(qint32 CDataDefault::*m) const { data.*m = static_cast<qint32>(AtoI64(text)); }
@@ -144,21 +84,29 @@ struct CDataDefaultElements {
 
     static const Element* Find(const QString& name) {
         for (const auto& element : All())
-            if (name == QLatin1String(element.name)) return &element;
+            if (name == element.name) return &element;
         return nullptr;
     }
 };
 
 QStringList CDataDefault::ElementNames() {
     QStringList names;
-    for (const auto& element : CDataDefaultElements::All()) names << QLatin1String(element.name);
+    for (const auto& element : CDataDefaultElements::All()) names << element.name;
     return names;
 }
 
 QVariant CDataDefault::GetElement(const QString& name) const {
     const auto* element = CDataDefaultElements::Find(name);
     if (!element) return {};
-    return std::visit([this](auto member) { return QVariant::fromValue(this->*member); }, element->member);
+    return std::visit(
+        [this](auto member) {
+            if constexpr (std::is_same_v<decltype(member), std::monostate>) {
+                return QVariant();
+            } else {
+                return QVariant::fromValue(this->*member);
+            }
+        },
+        element->member);
 }
 
 bool CDataDefault::SetElement(const QString& name, const QVariant& value) {
@@ -166,15 +114,17 @@ bool CDataDefault::SetElement(const QString& name, const QVariant& value) {
     if (!element) return false;
     std::visit(
         [this, &value](auto member) {
-            using T = std::remove_reference_t<decltype(this->*member)>;
-            if constexpr (std::is_same_v<T, QString>) {
-                this->*member = value.toString();
-            } else if constexpr (std::is_same_v<T, bool>) {
-                this->*member = value.toBool();
-            } else if constexpr (std::is_same_v<T, double>) {
-                this->*member = value.toDouble();
-            } else {
-                this->*member = static_cast<T>(value.toLongLong());
+            if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                using T = std::remove_reference_t<decltype(this->*member)>;
+                if constexpr (std::is_same_v<T, QString>) {
+                    this->*member = value.toString();
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    this->*member = value.toBool();
+                } else if constexpr (std::is_same_v<T, double>) {
+                    this->*member = value.toDouble();
+                } else {
+                    this->*member = static_cast<T>(value.toLongLong());
+                }
             }
         },
         element->member);
@@ -220,8 +170,7 @@ int CDataDefault::Write(const QString& path) const {
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeStartElement(kRootName);
     for (const auto& element : CDataDefaultElements::All())
-        WriteTextElement(writer, QLatin1String(element.name),
-                         CDataDefaultElements::WrittenForm(*this, element.member));
+        WriteTextElement(writer, element.name, CDataDefaultElements::WrittenForm(*this, element.member));
     writer.writeEndElement();
     writer.writeEndDocument();
     if (writer.hasError() || !file.commit()) return 1;

@@ -175,6 +175,8 @@ class CDataDefault {
 
   private:
     friend struct CDataDefaultElements;
+    // The picture field table names the member of each field.
+    friend struct CPictureFieldRows;
 
     QString m_Datum;
     QString m_Beschreibung;

@@ -1,16 +1,27 @@
 #include "T_OList.h"
 
+#include <atomic>
+
 namespace zv {
+
+std::uint64_t T_OList::NewGeneration() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 T_OList::~T_OList() {
     RemoveAll();
 }
 
 bool T_OList::Contains(const T_ONode* node) const {
-    for (const T_ONode* p = m_head; p; p = p->GetNext()) {
-        if (p == node) return true;
-    }
-    return false;
+    return node && node->m_list == this && node->m_listGeneration == m_generation;
+}
+
+void T_OList::Adopt(T_ONode* node) {
+    node->m_list = this;
+    node->m_listGeneration = m_generation;
+    ++m_count;
+    ++m_changes;
 }
 
 void T_OList::AddTail(T_ONode* node) {
@@ -23,7 +34,7 @@ void T_OList::AddTail(T_ONode* node) {
         m_head = node;
     }
     m_tail = node;
-    ++m_count;
+    Adopt(node);
 }
 
 void T_OList::AddHead(T_ONode* node) {
@@ -35,7 +46,7 @@ void T_OList::AddHead(T_ONode* node) {
         m_tail = node;
     }
     m_head = node;
-    ++m_count;
+    Adopt(node);
 }
 
 void T_OList::LinkBefore(T_ONode* node, T_ONode* at) {
@@ -49,14 +60,11 @@ void T_OList::LinkBefore(T_ONode* node, T_ONode* at) {
     node->SetNext(at);
     prev->SetNext(node);
     at->SetPrev(node);
-    ++m_count;
+    Adopt(node);
 }
 
 void T_OList::Remove(T_ONode* node) {
-    if (!m_head || !node) return;
-    T_ONode* p = m_head;
-    while (p != node && p != m_tail) p = p->GetNext();
-    if (p != node) return;
+    if (!Contains(node)) return;
 
     if (node == m_head && node == m_tail) {
         m_head = m_tail = nullptr;
@@ -70,7 +78,9 @@ void T_OList::Remove(T_ONode* node) {
         node->GetPrev()->SetNext(node->GetNext());
         node->GetNext()->SetPrev(node->GetPrev());
     }
+    node->m_list = nullptr;
     --m_count;
+    ++m_changes;
 }
 
 void T_OList::RemoveAll() {
@@ -82,8 +92,10 @@ void T_OList::RemoveAll() {
 }
 
 void T_OList::Detach() {
+    m_generation = NewGeneration();
     m_head = m_tail = nullptr;
     m_count = 0;
+    ++m_changes;
 }
 
 }  // namespace zv

@@ -32,11 +32,20 @@ class T_OList : public T_ONode {
   protected:
     // Links node just before at (which is in this list).
     void LinkBefore(T_ONode* node, T_ONode* at);
+    // Changes with every link or unlink, so that a subclass can tell whether a view of the chain is stale.
+    std::uint64_t GetChangeCount() const { return m_changes; }
 
   private:
+    void Adopt(T_ONode* node);
+
     T_ONode* m_head = nullptr;
     T_ONode* m_tail = nullptr;
     std::int32_t m_count = 0;
+    std::uint64_t m_changes = 0;
+    // Detach forgets its nodes without visiting them: a new generation makes them strangers at once.
+    // Generations are unique across lists, so a later list at the same address knows none of them.
+    std::uint64_t m_generation = NewGeneration();
+    static std::uint64_t NewGeneration();
 };
 
 }  // namespace zv

@@ -4,6 +4,8 @@
 
 namespace zv {
 
+class T_OList;
+
 // Answers of T_ONode::Compare.
 enum : int {
     kCompareNone = 0,    // not comparable
@@ -36,8 +38,12 @@ class T_ONode {
     virtual int Compare(const T_ONode* other, std::int16_t sortKey, std::int16_t direction) const;
 
   private:
+    friend class T_OList;
     T_ONode* m_next = nullptr;
     T_ONode* m_prev = nullptr;
+    // The list that links the node, so that Remove needs no walk to tell members from strangers.
+    const T_OList* m_list = nullptr;
+    std::uint64_t m_listGeneration = 0;
 };
 
 // Orders ascending by an integer key; the direction is ignored.

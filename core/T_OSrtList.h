@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "T_OList.h"
 
@@ -27,6 +28,13 @@ class T_OSrtList : public T_OList {
     std::int32_t GetDuplicateMode() const { return m_duplicateMode; }
 
   private:
+    // The nodes in chain order, for a binary search instead of a walk; rebuilt when the chain changed
+    // through the base list since the last Insert.
+    const std::vector<T_ONode*>& Order();
+    void Linked(std::size_t position, T_ONode* node, bool orderWasCurrent);
+
+    std::vector<T_ONode*> m_order;
+    std::uint64_t m_orderChangeCount = ~std::uint64_t{0};
     std::int32_t m_duplicateMode = 1;
     std::int16_t m_direction = 0;
     std::int16_t m_sortKey = 0;

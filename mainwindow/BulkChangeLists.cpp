@@ -4,6 +4,7 @@
 
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "PictureFields.h"
 #include "StringIds.h"
 #include "ZvText.h"
 
@@ -11,9 +12,10 @@ namespace zv::BulkChangeLists {
 
 namespace {
 
-void AddFixed(QComboBox* combo, std::initializer_list<std::pair<int, int>> entries) {
+void AddFixed(QComboBox* combo, EPictureField field) {
     combo->clear();
-    for (const auto& [stringId, code] : entries) combo->addItem(LoadString(stringId), code);
+    for (const CFieldCode& entry : PictureFields::Codes(field))
+        combo->addItem(LoadString(entry.textId), entry.code);
     combo->setCurrentIndex(0);
 }
 
@@ -33,8 +35,9 @@ void FillSubObjectCombo(CSqliteDatabase& db, QComboBox* combo, int parent) {
     combo->clear();
     combo->addItem(QString(), 0);
     CSqliteStatement select = db.Prepare(QStringLiteral(
-        "SELECT OB_Name, OB_Nummer FROM Tbl_Objekt WHERE OB_Typ=19 AND OB_Parent=? ORDER BY rowid"));
-    select.BindInt(1, parent);
+        "SELECT OB_Name, OB_Nummer FROM Tbl_Objekt WHERE OB_Typ=? AND OB_Parent=? ORDER BY rowid"));
+    select.BindInt(1, PictureFields::Get(EPictureField::State).objectType);
+    select.BindInt(2, parent);
     while (select.Step()) combo->addItem(select.ColumnText(0), select.ColumnInt(1));
     combo->setCurrentIndex(0);
 }
@@ -59,11 +62,11 @@ int ObjectParent(CSqliteDatabase& db, int objectNr) {
 }
 
 void FillFormatCombo(QComboBox* combo) {
-    AddFixed(combo, {{160, 0}, {162, 2}, {161, 1}, {836, 3}});
+    AddFixed(combo, EPictureField::Format);
 }
 
 void FillQualityCombo(QComboBox* combo) {
-    AddFixed(combo, {{225, 0}, {226, 1}, {227, 2}, {228, 3}, {229, 4}});
+    AddFixed(combo, EPictureField::Quality);
 }
 
 void FillNumberCombo(QComboBox* combo) {

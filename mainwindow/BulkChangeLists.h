@@ -12,7 +12,8 @@ namespace BulkChangeLists {
 
 // Objects of one type (OB_Typ), optionally after an empty entry (0); the first entry selected.
 void FillObjectCombo(CSqliteDatabase& db, QComboBox* combo, int objectType, bool withEmpty);
-// Objects of type 19 whose OB_Parent is parent, after an empty entry (0); the first entry selected.
+// Objects of the state field's type whose OB_Parent is parent, after an empty entry (0); the first entry
+// selected.
 void FillSubObjectCombo(CSqliteDatabase& db, QComboBox* combo, int parent);
 // " Kein Bildmedium" (0), then every medium as "name (path)"; the first entry selected.
 void FillMediumCombo(CSqliteDatabase& db, QComboBox* combo);

@@ -1,14 +1,12 @@
 #include "CBildChangeValues.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 
 namespace zv {
 
 void CBildChangeValues::SetColumn(const QString& column, const QVariant& value) {
-    static const QRegularExpression pictureColumn(QStringLiteral("^BI_[A-Za-z0-9]+$"));
     // The column medium and file path have their own setters: they need per-picture work.
-    if (!pictureColumn.match(column).hasMatch() || column == QLatin1String("BI_Nr") ||
+    if (!PictureFields::ByColumn(column) || column == QLatin1String("BI_Nr") ||
         column == QLatin1String("BI_DigiFilePict") || column == QLatin1String("BI_DigiMedium")) {
         throw std::invalid_argument("not a column for a bulk change: " + column.toStdString());
     }
@@ -19,6 +17,10 @@ void CBildChangeValues::SetColumn(const QString& column, const QVariant& value) 
         }
     }
     m_columns.emplace_back(column, value);
+}
+
+void CBildChangeValues::SetField(EPictureField field, const QVariant& value) {
+    SetColumn(PictureFields::Get(field).Column(), value);
 }
 
 void CBildChangeValues::SetPathPrefix(const QString& search, const QString& replacement) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "PictureFields.h"
+
 namespace zv {
 
 // What a bulk change writes into every chosen picture, collected from the pages of the bulk-change dialog.
@@ -15,8 +17,10 @@ class CBildChangeValues {
     enum class EKeywordOperation { Add = 0, Remove = 1 };
 
     // Sets a column of Tbl_Bild to value in every picture; a second call for a column replaces the value.
-    // Column names are the program's own ("BI_..."); anything else throws std::invalid_argument.
+    // Only columns of the picture field table are taken; any other name throws std::invalid_argument.
     void SetColumn(const QString& column, const QVariant& value);
+    // Sets the column of a picture field.
+    void SetField(EPictureField field, const QVariant& value);
     const std::vector<std::pair<QString, QVariant>>& Columns() const { return m_columns; }
 
     // Replaces the beginning of every picture's BI_DigiFilePict (see ReplacePathPrefix).

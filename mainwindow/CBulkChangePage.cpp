@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "BulkChangeLists.h"
 #include "CCtrlItem.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -39,6 +40,11 @@ void CBulkChangePage::EnableRow(const CRow& row, bool focus) {
 
 void CBulkChangePage::LimitText(int editId, int maxLength) {
     if (auto* edit = Item<QLineEdit>(editId)) edit->setMaxLength(maxLength);
+}
+
+void CBulkChangePage::FillObjectCombo(int comboId, EPictureField field) {
+    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(comboId), PictureFields::Get(field).objectType,
+                                     true);
 }
 
 int CBulkChangePage::ComboData(int comboId) const {

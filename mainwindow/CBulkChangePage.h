@@ -30,6 +30,13 @@ class CBulkChangePage : public CDialogBase {
     // Connects the rows' check boxes and sets every control's enabled state from its check box.
     void ConnectRows();
     void LimitText(int editId, int maxLength);
+    // Limits an edit to the characters the field's column holds.
+    void LimitText(int editId, EPictureField field) {
+        LimitText(editId, PictureFields::Get(field).textLimit);
+    }
+
+    // Fills a combo box with the objects of the field's type after an empty entry.
+    void FillObjectCombo(int comboId, EPictureField field);
 
     bool IsChecked(int id) const { return IsDlgButtonChecked(id); }
     // Item data of the selected entry of a combo box; -1 when none is selected.

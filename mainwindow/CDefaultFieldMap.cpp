@@ -19,64 +19,65 @@ namespace {
 
 using K = EDefaultFieldKind;
 using P = EFieldPlace;
+using F = EPictureField;
 
 }  // namespace
 
 const std::vector<CDefaultFieldMap::Field>& CDefaultFieldMap::Fields() {
     static const std::vector<Field> fields = {
-        {"Date", P::Form, 1450, K::Date},
-        {"Time", P::Form, 1020, K::Time},
-        {"Datum", P::Form, 1021, K::Text},
+        {F::Date, P::Form, 1450, K::Date},
+        {F::Time, P::Form, 1020, K::Time},
+        {F::DateNote, P::Form, 1021, K::Text},
 
-        {"Ort2", P::General, 1456, K::Text},
+        {F::Place, P::General, 1456, K::Text},
         // The country first: choosing it refills the list of states.
-        {"Country", P::General, 1905, K::Combo},
-        {"State", P::General, 1904, K::Combo},
-        {"Title", P::General, 1450, K::Text},
-        {"Beschreibung", P::General, 1457, K::Text},
-        {"Format", P::General, 1458, K::Combo},
-        {"Quality", P::General, 1095, K::Combo},
-        {"TypOriginal", P::General, 1474, K::Combo},
-        {"Direction", P::General, 1906, K::Combo},
-        {"PlaceCoordX", P::General, 1907, K::Coordinate},
-        {"PlaceCoordY", P::General, 1908, K::Coordinate},
-        {"PlaceHeight", P::General, 1572, K::Height},
+        {F::Country, P::General, 1905, K::Combo},
+        {F::State, P::General, 1904, K::Combo},
+        {F::Title, P::General, 1450, K::Text},
+        {F::Description, P::General, 1457, K::Text},
+        {F::Format, P::General, 1458, K::Combo},
+        {F::Quality, P::General, 1095, K::Combo},
+        {F::Original, P::General, 1474, K::Combo},
+        {F::Direction, P::General, 1906, K::Combo},
+        {F::CoordinateX, P::General, 1907, K::Coordinate},
+        {F::CoordinateY, P::General, 1908, K::Coordinate},
+        {F::PlaceHeight, P::General, 1572, K::Height},
 
-        {"Bemerkungen", P::General2, 1522, K::Text},
-        {"DocumentName", P::General2, 1913, K::Text},
-        {"AufnahmeArt", P::General2, 1476, K::Combo},
-        {"Duplikat", P::General2, 1099, K::Combo},
-        {"Standort", P::General2, 1711, K::Text},
-        {"Model", P::General2, 1471, K::Check},
-        {"Location", P::General2, 1478, K::Check},
-        {"Creator", P::General2, 1450, K::Text},
-        {"CopyrightInfo", P::General2, 1451, K::Text},
-        {"CopyrightURL", P::General2, 1452, K::Text},
+        {F::Remarks, P::General2, 1522, K::Text},
+        {F::DocumentName, P::General2, 1913, K::Text},
+        {F::ShotType, P::General2, 1476, K::Combo},
+        {F::Duplicate, P::General2, 1099, K::Combo},
+        {F::Storage, P::General2, 1711, K::Text},
+        {F::ModelReleased, P::General2, 1471, K::Check},
+        {F::LocationReleased, P::General2, 1478, K::Check},
+        {F::Creator, P::General2, 1450, K::Text},
+        {F::CopyrightInfo, P::General2, 1451, K::Text},
+        {F::CopyrightUrl, P::General2, 1452, K::Text},
 
-        {"Kamera", P::Technical, 1472, K::Combo},
-        {"Objektiv", P::Technical, 1473, K::Combo},
-        {"Brennweite", P::Technical, 1475, K::WholeNumber},
-        {"PrgBelichtung", P::Technical, 1743, K::Combo},
-        {"Blende", P::Technical, 1477, K::Aperture},
-        {"ZeitBelichtung", P::Technical, 1479, K::Combo},
-        {"Verschlusszeit", P::Technical, 1744, K::ShutterTime},
-        {"KorrekturBelichtung", P::Technical, 1745, K::Combo},
-        {"Korrektur", P::Technical, 1520, K::Correction},
-        {"ISO", P::Technical, 1521, K::WholeNumber},
-        {"Film", P::Technical, 1480, K::Combo},
-        {"Blitz", P::Technical, 1502, K::Combo},
-        {"KorrekturBlitz", P::Technical, 1746, K::Combo},
-        {"Filter", P::Technical, 1506, K::Combo},
-        {"Stativ", P::Technical, 1507, K::Combo},
-        {"Zubehoer1", P::Technical, 1508, K::Combo},
+        {F::Camera, P::Technical, 1472, K::Combo},
+        {F::Lens, P::Technical, 1473, K::Combo},
+        {F::FocalLength, P::Technical, 1475, K::WholeNumber},
+        {F::ExposureProgram, P::Technical, 1743, K::Combo},
+        {F::Aperture, P::Technical, 1477, K::Aperture},
+        {F::ShutterTimeChoice, P::Technical, 1479, K::Combo},
+        {F::ShutterTime, P::Technical, 1744, K::ShutterTime},
+        {F::ExposureCorrection, P::Technical, 1745, K::Combo},
+        {F::Correction, P::Technical, 1520, K::Correction},
+        {F::Iso, P::Technical, 1521, K::WholeNumber},
+        {F::Film, P::Technical, 1480, K::Combo},
+        {F::Flash, P::Technical, 1502, K::Combo},
+        {F::FlashCorrection, P::Technical, 1746, K::Combo},
+        {F::Filter, P::Technical, 1506, K::Combo},
+        {F::Tripod, P::Technical, 1507, K::Combo},
+        {F::Accessory, P::Technical, 1508, K::Combo},
 
-        {"DigiMedium", P::Digital, 1574, K::Combo},
-        {"DigiFilePict", P::Digital, 1573, K::Text},
-        {"DigiPixBreite", P::Digital, 1571, K::WholeNumber},
-        {"DigiPixHoehe", P::Digital, 1572, K::WholeNumber},
-        {"Zubehoer2", P::Digital, 1096, K::Combo},
-        {"DigiWork", P::Digital, 1575, K::Combo},
-        {"WorkNote", P::Digital, 1763, K::Text},
+        {F::Medium, P::Digital, 1574, K::Combo},
+        {F::ImageFile, P::Digital, 1573, K::Text},
+        {F::PixelWidth, P::Digital, 1571, K::WholeNumber},
+        {F::PixelHeight, P::Digital, 1572, K::WholeNumber},
+        {F::AspectRatio, P::Digital, 1096, K::Combo},
+        {F::Processing, P::Digital, 1575, K::Combo},
+        {F::ProcessingNote, P::Digital, 1763, K::Text},
     };
     return fields;
 }
@@ -144,7 +145,7 @@ double CDefaultFieldMap::ParseValue(EDefaultFieldKind kind, const QString& text)
 
 void CDefaultFieldMap::ApplyToFields(const CDataDefault& defaults, IDefaultFieldAccess& fields) {
     for (const Field& field : Fields()) {
-        const QVariant value = defaults.GetElement(QLatin1String(field.element));
+        const QVariant value = defaults.GetElement(field.Element());
         switch (field.kind) {
             case K::Text:
                 fields.SetText(field.place, field.controlId, value.toString());
@@ -164,7 +165,7 @@ void CDefaultFieldMap::ApplyToFields(const CDataDefault& defaults, IDefaultField
 
 void CDefaultFieldMap::TakeFromFields(const IDefaultFieldAccess& fields, CDataDefault& defaults) {
     for (const Field& field : Fields()) {
-        const QString element = QLatin1String(field.element);
+        const QString element = field.Element();
         switch (field.kind) {
             case K::Text:
                 defaults.SetElement(element, fields.Text(field.place, field.controlId));

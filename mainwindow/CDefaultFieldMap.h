@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "PictureFields.h"
+
 class QWidget;
 
 namespace zv {
@@ -63,10 +65,12 @@ class CWidgetFieldAccess : public IDefaultFieldAccess {
 class CDefaultFieldMap {
   public:
     struct Field {
-        const char* element;  // the element of CDataDefault
+        EPictureField field;  // its row of the picture field table names the CDataDefault element
         EFieldPlace place;
         int controlId;
         EDefaultFieldKind kind;
+
+        QString Element() const { return PictureFields::Get(field).DefaultElement(); }
     };
 
     static const std::vector<Field>& Fields();

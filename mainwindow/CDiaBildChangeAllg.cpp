@@ -19,10 +19,6 @@
 
 namespace zv {
 
-namespace {
-constexpr int kMaxText = 255;
-}
-
 CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
     : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg"), db, parent) {
     if (CAppData* app = CAppData::Installed())
@@ -32,17 +28,18 @@ CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
 bool CDiaBildChangeAllg::OnInitDialog() {
     BulkChangeLists::FillFormatCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1458));
     BulkChangeLists::FillQualityCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1095));
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1474), 9, true);
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1906), 20, true);
+    FillObjectCombo(1474, EPictureField::Original);
+    FillObjectCombo(1906, EPictureField::Direction);
     m_keywords = new CKeywordListPanel(Item<QListWidget>(DlgCDiaBildChangeAllg::List1715),
                                        Item<QListWidget>(DlgCDiaBildChangeAllg::List1731),
                                        Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1732), this);
     m_keywords->FillAll(m_db);
     LimitText(DlgCDiaBildChangeAllg::Date, 15);
     LimitText(DlgCDiaBildChangeAllg::Time, 12);
+    // The page lets 30 characters through, more than the form's 20.
     LimitText(DlgCDiaBildChangeAllg::Edit1021, 30);
-    LimitText(DlgCDiaBildChangeAllg::Edit1456, kMaxText);
-    LimitText(DlgCDiaBildChangeAllg::Edit1457, kMaxText);
+    LimitText(DlgCDiaBildChangeAllg::Edit1456, EPictureField::Place);
+    LimitText(DlgCDiaBildChangeAllg::Edit1457, EPictureField::Title);
     for (int edit : {1908, 1907, 1572}) LimitText(edit, 12);
     LimitText(DlgCDiaBildChangeAllg::Edit1732, 50);
 
@@ -73,7 +70,7 @@ bool CDiaBildChangeAllg::OnInitDialog() {
 void CDiaBildChangeAllg::PrepareCountryAndState() {
     auto* upper = Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1905);
     auto* lower = Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1904);
-    BulkChangeLists::FillObjectCombo(m_db, upper, 18, true);
+    FillObjectCombo(1905, EPictureField::Country);
     if (m_showCountryState) {
         SetDlgItemText(DlgCDiaBildChangeAllg::CheckBundesstaatLand, QStringLiteral("Bundesstaat,\nLand"));
         lower->clear();
@@ -85,7 +82,7 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
     SetDlgItemText(DlgCDiaBildChangeAllg::CheckBundesstaatLand, LoadString(Str::LabelCommunity));
     // The district follows the municipality: it is shown, never chosen.
     EnableDlgItem(DlgCDiaBildChangeAllg::Combo1905, false);
-    BulkChangeLists::FillObjectCombo(m_db, lower, 19, true);
+    FillObjectCombo(1904, EPictureField::State);
     connect(lower, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
         const int municipality = CCtrlItem::GetComboSelectedData(lower);
         CCtrlItem::SelectComboByData(
@@ -134,42 +131,41 @@ bool CDiaBildChangeAllg::Validate() {
 
 void CDiaBildChangeAllg::PutValues(CBildChangeValues& values) const {
     if (IsChecked(DlgCDiaBildChangeAllg::CheckDatum))
-        values.SetColumn(QStringLiteral("BI_Date"),
-                         DayNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeAllg::Date)));
+        values.SetField(EPictureField::Date, DayNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeAllg::Date)));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckZeit))
-        values.SetColumn(QStringLiteral("BI_Time"),
-                         SecondsOfDayOrUnset(GetDlgItemText(DlgCDiaBildChangeAllg::Time)));
+        values.SetField(EPictureField::Time,
+                        SecondsOfDayOrUnset(GetDlgItemText(DlgCDiaBildChangeAllg::Time)));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckZusatz))
-        values.SetColumn(QStringLiteral("BI_Datum"), GetDlgItemText(DlgCDiaBildChangeAllg::Edit1021));
+        values.SetField(EPictureField::DateNote, GetDlgItemText(DlgCDiaBildChangeAllg::Edit1021));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckOrt))
-        values.SetColumn(QStringLiteral("BI_Ort2"), GetDlgItemText(DlgCDiaBildChangeAllg::Edit1456));
+        values.SetField(EPictureField::Place, GetDlgItemText(DlgCDiaBildChangeAllg::Edit1456));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckBundesstaatLand)) {
-        values.SetColumn(QStringLiteral("BI_Country"), ComboData(DlgCDiaBildChangeAllg::Combo1905));
-        values.SetColumn(QStringLiteral("BI_State"), ComboData(DlgCDiaBildChangeAllg::Combo1904));
+        values.SetField(EPictureField::Country, ComboData(DlgCDiaBildChangeAllg::Combo1905));
+        values.SetField(EPictureField::State, ComboData(DlgCDiaBildChangeAllg::Combo1904));
     }
     if (IsChecked(DlgCDiaBildChangeAllg::CheckTitelObjekt))
-        values.SetColumn(QStringLiteral("BI_Title"), GetDlgItemText(DlgCDiaBildChangeAllg::Edit1457));
+        values.SetField(EPictureField::Title, GetDlgItemText(DlgCDiaBildChangeAllg::Edit1457));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckBeschreibung)) {
-        values.SetColumn(QStringLiteral("BI_Beschreibung"),
-                         WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1580)));
+        values.SetField(EPictureField::Description,
+                        WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1580)));
     }
     if (IsChecked(DlgCDiaBildChangeAllg::CheckFormat))
-        values.SetColumn(QStringLiteral("BI_Format"), ComboData(DlgCDiaBildChangeAllg::Combo1458));
+        values.SetField(EPictureField::Format, ComboData(DlgCDiaBildChangeAllg::Combo1458));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckQualitaet))
-        values.SetColumn(QStringLiteral("BI_Quality"), ComboData(DlgCDiaBildChangeAllg::Combo1095));
+        values.SetField(EPictureField::Quality, ComboData(DlgCDiaBildChangeAllg::Combo1095));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckOriginal))
-        values.SetColumn(QStringLiteral("BI_TypOriginal"), ComboData(DlgCDiaBildChangeAllg::Combo1474));
+        values.SetField(EPictureField::Original, ComboData(DlgCDiaBildChangeAllg::Combo1474));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckRichtung))
-        values.SetColumn(QStringLiteral("BI_Direction"), ComboData(DlgCDiaBildChangeAllg::Combo1906));
+        values.SetField(EPictureField::Direction, ComboData(DlgCDiaBildChangeAllg::Combo1906));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckKoordinateY))
-        values.SetColumn(QStringLiteral("BI_PlaceCoordY"),
-                         ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1908)));
+        values.SetField(EPictureField::CoordinateY,
+                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1908)));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckKoordinateX))
-        values.SetColumn(QStringLiteral("BI_PlaceCoordX"),
-                         ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1907)));
+        values.SetField(EPictureField::CoordinateX,
+                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1907)));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckHoeheUeM))
-        values.SetColumn(QStringLiteral("BI_PlaceHeight"),
-                         ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1572)));
+        values.SetField(EPictureField::PlaceHeight,
+                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1572)));
 
     auto* chosen = Item<QListWidget>(DlgCDiaBildChangeAllg::List1715);
     if (IsChecked(DlgCDiaBildChangeAllg::CheckStichworte) && chosen->count() > 0) {

@@ -3,26 +3,26 @@
 #include <QComboBox>
 
 #include "BulkChangeChecks.h"
-#include "BulkChangeLists.h"
 #include "CServices.h"
 #include "DlgCDiaBildChangeAllg2.h"
 
 namespace zv {
 
 namespace {
-constexpr int kMaxText = 255;
-}
+// The page cuts remarks to 255 characters, though the column holds more.
+constexpr int kMaxRemarks = 255;
+}  // namespace
 
 CDiaBildChangeAllg2::CDiaBildChangeAllg2(CSqliteDatabase& db, QWidget* parent)
     : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg2"), db, parent) {}
 
 bool CDiaBildChangeAllg2::OnInitDialog() {
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeAllg2::Combo1099), 8, true);
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeAllg2::Combo1476), 10, true);
-    LimitText(DlgCDiaBildChangeAllg2::Edit1913, kMaxText);
-    LimitText(DlgCDiaBildChangeAllg2::Edit1711, 30);
-    LimitText(DlgCDiaBildChangeAllg2::Edit1450, kMaxText);
-    LimitText(DlgCDiaBildChangeAllg2::Edit1452, kMaxText);
+    FillObjectCombo(1099, EPictureField::Duplicate);
+    FillObjectCombo(1476, EPictureField::ShotType);
+    LimitText(DlgCDiaBildChangeAllg2::Edit1913, EPictureField::DocumentName);
+    LimitText(DlgCDiaBildChangeAllg2::Edit1711, EPictureField::Storage);
+    LimitText(DlgCDiaBildChangeAllg2::Edit1450, EPictureField::Creator);
+    LimitText(DlgCDiaBildChangeAllg2::Edit1452, EPictureField::CopyrightUrl);
     AddRow(1719, {1710});
     AddRow(1929, {1913, 1915});
     AddRow(1724, {1476});
@@ -48,30 +48,31 @@ void CDiaBildChangeAllg2::OnCommand(int id) {
 
 void CDiaBildChangeAllg2::PutValues(CBildChangeValues& values) const {
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckBemerkungen)) {
-        values.SetColumn(
-            QStringLiteral("BI_Bemerkungen"),
-            WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1710)).left(kMaxText));
+        values.SetField(
+            EPictureField::Remarks,
+            WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1710)).left(kMaxRemarks));
     }
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckDokument))
-        values.SetColumn(QStringLiteral("BI_DocumentName"), GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1913));
+        values.SetField(EPictureField::DocumentName, GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1913));
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckAufnahmeart))
-        values.SetColumn(QStringLiteral("BI_AufnahmeArt"), ComboData(DlgCDiaBildChangeAllg2::Combo1476));
+        values.SetField(EPictureField::ShotType, ComboData(DlgCDiaBildChangeAllg2::Combo1476));
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckAufbewahrung))
-        values.SetColumn(QStringLiteral("BI_Standort"), GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1711));
+        values.SetField(EPictureField::Storage, GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1711));
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckDuplikate))
-        values.SetColumn(QStringLiteral("BI_Duplikat"), ComboData(DlgCDiaBildChangeAllg2::Combo1099));
+        values.SetField(EPictureField::Duplicate, ComboData(DlgCDiaBildChangeAllg2::Combo1099));
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckModelReleased))
-        values.SetColumn(QStringLiteral("BI_Model"), IsChecked(DlgCDiaBildChangeAllg2::CheckJa) ? 1 : 0);
+        values.SetField(EPictureField::ModelReleased, IsChecked(DlgCDiaBildChangeAllg2::CheckJa) ? 1 : 0);
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckLocationReleased))
-        values.SetColumn(QStringLiteral("BI_Location"),
-                         IsChecked(DlgCDiaBildChangeAllg2::CheckJa1478) ? 1 : 0);
+        values.SetField(EPictureField::LocationReleased,
+                        IsChecked(DlgCDiaBildChangeAllg2::CheckJa1478) ? 1 : 0);
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckFotograf))
-        values.SetColumn(QStringLiteral("BI_Creator"), GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1450));
+        values.SetField(EPictureField::Creator, GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1450));
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckCopyrightInfos))
-        values.SetColumn(QStringLiteral("BI_CopyrightInfo"),
-                         GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1451).left(kMaxText));
+        values.SetField(EPictureField::CopyrightInfo,
+                        GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1451)
+                            .left(PictureFields::Get(EPictureField::CopyrightInfo).textLimit));
     if (IsChecked(DlgCDiaBildChangeAllg2::CheckCopyrightURL))
-        values.SetColumn(QStringLiteral("BI_CopyrightURL"), GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1452));
+        values.SetField(EPictureField::CopyrightUrl, GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1452));
 }
 
 }  // namespace zv

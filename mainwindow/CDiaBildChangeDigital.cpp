@@ -11,20 +11,17 @@
 
 namespace zv {
 
-namespace {
-constexpr int kMaxText = 255;
-}
-
 CDiaBildChangeDigital::CDiaBildChangeDigital(CSqliteDatabase& db, QWidget* parent)
     : CBulkChangePage(QStringLiteral("CDiaBildChangeDigital"), db, parent) {}
 
 bool CDiaBildChangeDigital::OnInitDialog() {
     BulkChangeLists::FillMediumCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1574));
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1575), 15, true);
-    BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1096), 21, true);
+    FillObjectCombo(1575, EPictureField::Processing);
+    FillObjectCombo(1096, EPictureField::AspectRatio);
     BulkChangeLists::FillNumberCombo(Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1094));
-    LimitText(DlgCDiaBildChangeDigital::Edit1451, kMaxText);
-    LimitText(DlgCDiaBildChangeDigital::Edit1450, kMaxText);
+    // Path prefixes: the search text and its replacement.
+    LimitText(DlgCDiaBildChangeDigital::Edit1451, EPictureField::ImageFile);
+    LimitText(DlgCDiaBildChangeDigital::Edit1450, EPictureField::ImageFile);
     LimitText(DlgCDiaBildChangeDigital::Edit1571, 10);
     LimitText(DlgCDiaBildChangeDigital::Edit1572, 10);
     AddRow(1587, {1451, 1450});
@@ -69,27 +66,23 @@ void CDiaBildChangeDigital::PutValues(CBildChangeValues& values) const {
     if (IsChecked(DlgCDiaBildChangeDigital::CheckBildmedium))
         values.SetMedium(ComboData(DlgCDiaBildChangeDigital::Combo1574), FileOperation());
     if (IsChecked(DlgCDiaBildChangeDigital::CheckBreite))
-        values.SetColumn(QStringLiteral("BI_DigiPixBreite"),
-                         AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1571)));
+        values.SetField(EPictureField::PixelWidth, AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1571)));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckHoehe))
-        values.SetColumn(QStringLiteral("BI_DigiPixHoehe"),
-                         AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1572)));
+        values.SetField(EPictureField::PixelHeight, AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1572)));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckInOnlineDB))
-        values.SetColumn(QStringLiteral("BI_DigiOnlineDB"),
-                         IsChecked(DlgCDiaBildChangeDigital::CheckJa) ? 1 : 0);
+        values.SetField(EPictureField::OnlineDatabase, IsChecked(DlgCDiaBildChangeDigital::CheckJa) ? 1 : 0);
     if (IsChecked(DlgCDiaBildChangeDigital::CheckVerkaufen))
-        values.SetColumn(QStringLiteral("BI_DigiShop"),
-                         IsChecked(DlgCDiaBildChangeDigital::CheckJa1954) ? 1 : 0);
+        values.SetField(EPictureField::ForSale, IsChecked(DlgCDiaBildChangeDigital::CheckJa1954) ? 1 : 0);
     if (IsChecked(DlgCDiaBildChangeDigital::CheckPreisklasse))
-        values.SetColumn(QStringLiteral("BI_Preisklasse"), ComboData(DlgCDiaBildChangeDigital::Combo1094));
+        values.SetField(EPictureField::PriceClass, ComboData(DlgCDiaBildChangeDigital::Combo1094));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckSeitenverhaeltnis))
-        values.SetColumn(QStringLiteral("BI_Zubehoer2"), ComboData(DlgCDiaBildChangeDigital::Combo1096));
+        values.SetField(EPictureField::AspectRatio, ComboData(DlgCDiaBildChangeDigital::Combo1096));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckBearbeitung))
-        values.SetColumn(QStringLiteral("BI_DigiWork"), ComboData(DlgCDiaBildChangeDigital::Combo1575));
+        values.SetField(EPictureField::Processing, ComboData(DlgCDiaBildChangeDigital::Combo1575));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckBearbeitungText)) {
-        values.SetColumn(
-            QStringLiteral("BI_WorkNote"),
-            WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1763)).left(kMaxText));
+        values.SetField(EPictureField::ProcessingNote,
+                        WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1763))
+                            .left(PictureFields::Get(EPictureField::ProcessingNote).textLimit));
     }
 }
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "BulkChangeChecks.h"
-#include "BulkChangeLists.h"
 #include "CDiaCalendar.h"
 #include "DlgCDiaBildChangeTech.h"
 #include "WinTypes.h"
@@ -15,27 +14,26 @@ namespace zv {
 
 namespace {
 
-// Object fields: check box, combo box, object type, "+" button, column.
+// Object fields: check box, combo box, "+" button, field.
 struct CObjectRow {
     int check;
     int combo;
-    int objectType;
     int newButton;
-    const char* column;
+    EPictureField field;
 };
 
 constexpr CObjectRow kObjectRows[] = {
-    {1737, 1472, 4, 1757, "BI_Kamera"},
-    {1738, 1473, 5, 1756, "BI_Objektiv"},
-    {1740, 1743, 11, 1755, "BI_PrgBelichtung"},
-    {1742, 1479, 12, 1754, "BI_ZeitBelichtung"},
-    {1705, 1745, 13, 1753, "BI_KorrekturBelichtung"},
-    {1707, 1480, 2, 1752, "BI_Film"},
-    {1708, 1502, 1, 1751, "BI_Blitz"},
-    {1712, 1746, 14, 1750, "BI_KorrekturBlitz"},
-    {1713, 1506, 3, 1749, "BI_Filter"},
-    {1714, 1507, 6, 1748, "BI_Stativ"},
-    {1716, 1508, 7, 1747, "BI_Zubehoer1"},
+    {1737, 1472, 1757, EPictureField::Camera},
+    {1738, 1473, 1756, EPictureField::Lens},
+    {1740, 1743, 1755, EPictureField::ExposureProgram},
+    {1742, 1479, 1754, EPictureField::ShutterTimeChoice},
+    {1705, 1745, 1753, EPictureField::ExposureCorrection},
+    {1707, 1480, 1752, EPictureField::Film},
+    {1708, 1502, 1751, EPictureField::Flash},
+    {1712, 1746, 1750, EPictureField::FlashCorrection},
+    {1713, 1506, 1749, EPictureField::Filter},
+    {1714, 1507, 1748, EPictureField::Tripod},
+    {1716, 1508, 1747, EPictureField::Accessory},
 };
 
 }  // namespace
@@ -45,7 +43,7 @@ CDiaBildChangeTech::CDiaBildChangeTech(CSqliteDatabase& db, QWidget* parent)
 
 bool CDiaBildChangeTech::OnInitDialog() {
     for (const CObjectRow& row : kObjectRows) {
-        BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(row.combo), row.objectType, true);
+        FillObjectCombo(row.combo, row.field);
         AddRow(row.check, {row.combo});
         // New objects need the object dialog of the catalog.
         EnableDlgItem(row.newButton, false);
@@ -97,22 +95,19 @@ bool CDiaBildChangeTech::Validate() {
 
 void CDiaBildChangeTech::PutValues(CBildChangeValues& values) const {
     for (const CObjectRow& row : kObjectRows) {
-        if (IsChecked(row.check)) values.SetColumn(QString::fromLatin1(row.column), ComboData(row.combo));
+        if (IsChecked(row.check)) values.SetField(row.field, ComboData(row.combo));
     }
     if (IsChecked(DlgCDiaBildChangeTech::CheckBrennweite))
-        values.SetColumn(QStringLiteral("BI_Brennweite"),
-                         AtoI(GetDlgItemText(DlgCDiaBildChangeTech::Edit1475)));
+        values.SetField(EPictureField::FocalLength, AtoI(GetDlgItemText(DlgCDiaBildChangeTech::Edit1475)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckBlende))
-        values.SetColumn(QStringLiteral("BI_Blende"), AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1477)));
+        values.SetField(EPictureField::Aperture, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1477)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckVerschlusszeitText))
-        values.SetColumn(QStringLiteral("BI_Verschlusszeit"),
-                         AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1744)));
+        values.SetField(EPictureField::ShutterTime, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1744)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckBelichtungskorText))
-        values.SetColumn(QStringLiteral("BI_Korrektur"),
-                         AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1520)));
+        values.SetField(EPictureField::Correction, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1520)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckISO))
-        values.SetColumn(QStringLiteral("BI_ISO"),
-                         LeadingNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::Edit1521)));
+        values.SetField(EPictureField::Iso,
+                        LeadingNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::Edit1521)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckErzeugungsdatum))
         values.SetColumn(QStringLiteral("BI_DatumCr"),
                          DayNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::Edit1522)));

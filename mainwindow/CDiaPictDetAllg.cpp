@@ -17,14 +17,15 @@
 namespace zv {
 
 namespace {
-constexpr int kCountryObjects = 18;
-constexpr int kStateObjects = 19;
-constexpr int kOriginalObjects = 9;
-constexpr int kDirectionObjects = 20;
+const int kCountryObjects = PictureFields::Get(EPictureField::Country).objectType;
+const int kStateObjects = PictureFields::Get(EPictureField::State).objectType;
+const int kOriginalObjects = PictureFields::Get(EPictureField::Original).objectType;
+const int kDirectionObjects = PictureFields::Get(EPictureField::Direction).objectType;
 
-void FillFixed(QComboBox* combo, std::initializer_list<std::pair<int, int>> entries) {
+void FillFixed(QComboBox* combo, EPictureField field) {
     combo->clear();
-    for (const auto& [stringId, code] : entries) combo->addItem(LoadString(stringId), code);
+    for (const CFieldCode& entry : PictureFields::Codes(field))
+        combo->addItem(LoadString(entry.textId), entry.code);
     combo->setCurrentIndex(0);
 }
 
@@ -40,8 +41,8 @@ CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountrySta
       m_keywords(new CKeywordListPanel(Item<QListWidget>(DlgCDiaPictDetAllg::List1715),
                                        Item<QListWidget>(DlgCDiaPictDetAllg::List1910),
                                        Item<QLineEdit>(DlgCDiaPictDetAllg::Edit1582), this)) {
-    LimitText(DlgCDiaPictDetAllg::Place, 255);
-    LimitText(DlgCDiaPictDetAllg::Title, 255);
+    LimitText(DlgCDiaPictDetAllg::Place, EPictureField::Place);
+    LimitText(DlgCDiaPictDetAllg::Title, EPictureField::Title);
     LimitText(DlgCDiaPictDetAllg::CoordY, 15);
     LimitText(DlgCDiaPictDetAllg::CoordX, 15);
     LimitText(DlgCDiaPictDetAllg::Height, 8);
@@ -61,11 +62,10 @@ CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountrySta
 void CDiaPictDetAllg::FillLists() {
     m_keywords->FillAll(Database());
     auto* format = Item<QComboBox>(DlgCDiaPictDetAllg::Format);
-    FillFixed(format, {{160, 0}, {162, 2}, {161, 1}, {836, 3}});
+    FillFixed(format, EPictureField::Format);
     format->model()->sort(0);
     format->setCurrentIndex(0);
-    FillFixed(Item<QComboBox>(DlgCDiaPictDetAllg::Quality),
-              {{225, 0}, {226, 1}, {227, 2}, {228, 3}, {229, 4}});
+    FillFixed(Item<QComboBox>(DlgCDiaPictDetAllg::Quality), EPictureField::Quality);
     FillObjectCombo(DlgCDiaPictDetAllg::Original, kOriginalObjects, false);
     FillObjectCombo(DlgCDiaPictDetAllg::Country, kCountryObjects);
     if (m_showCountryState == 1) {
@@ -82,9 +82,10 @@ void CDiaPictDetAllg::FillStateCombo(int country) {
     combo->clear();
     combo->addItem(QString(), 0);
     CSqliteStatement select = Database().Prepare(
-        QStringLiteral("SELECT OB_Name, OB_Nummer FROM Tbl_Objekt WHERE OB_Typ = 19 AND OB_Parent = ? "
+        QStringLiteral("SELECT OB_Name, OB_Nummer FROM Tbl_Objekt WHERE OB_Typ = ? AND OB_Parent = ? "
                        "ORDER BY OB_Name COLLATE ZVNOCASE, rowid"));
-    select.BindInt(1, country);
+    select.BindInt(1, kStateObjects);
+    select.BindInt(2, country);
     while (select.Step()) combo->addItem(select.ColumnText(0), select.ColumnInt(1));
     combo->setCurrentIndex(0);
 }

@@ -13,16 +13,16 @@
 namespace zv {
 
 namespace {
-constexpr int kShotTypeObjects = 10;
-constexpr int kDuplicateObjects = 8;
+const int kShotTypeObjects = PictureFields::Get(EPictureField::ShotType).objectType;
+const int kDuplicateObjects = PictureFields::Get(EPictureField::Duplicate).objectType;
 }  // namespace
 
 CDiaPictDetAllg2::CDiaPictDetAllg2(const QString& databasePath, QWidget* parent)
     : CPictDetPage(QStringLiteral("CDiaPictDetAllg2"), databasePath, 3, parent) {
-    LimitText(DlgCDiaPictDetAllg2::Edit1913, 255);
-    LimitText(DlgCDiaPictDetAllg2::Edit1711, 30);
-    LimitText(DlgCDiaPictDetAllg2::Edit1450, 255);
-    LimitText(DlgCDiaPictDetAllg2::Edit1452, 255);
+    LimitText(DlgCDiaPictDetAllg2::Edit1913, EPictureField::DocumentName);
+    LimitText(DlgCDiaPictDetAllg2::Edit1711, EPictureField::Storage);
+    LimitText(DlgCDiaPictDetAllg2::Edit1450, EPictureField::Creator);
+    LimitText(DlgCDiaPictDetAllg2::Edit1452, EPictureField::CopyrightUrl);
     NotifyOnChange({DlgCDiaPictDetAllg2::Edit1522, DlgCDiaPictDetAllg2::Edit1913,
                     DlgCDiaPictDetAllg2::Edit1711, DlgCDiaPictDetAllg2::Edit1450,
                     DlgCDiaPictDetAllg2::Edit1451, DlgCDiaPictDetAllg2::Edit1452,
@@ -63,7 +63,8 @@ void CDiaPictDetAllg2::SaveToRecord(CRecBild& record) {
     record.BI_Model = IsDlgButtonChecked(DlgCDiaPictDetAllg2::CheckModelReleased);
     record.BI_Location = IsDlgButtonChecked(DlgCDiaPictDetAllg2::CheckLocationReleased);
     record.BI_Creator = GetDlgItemText(DlgCDiaPictDetAllg2::Edit1450);
-    record.BI_CopyrightInfo = MultiLineText(1451).left(255);
+    record.BI_CopyrightInfo =
+        MultiLineText(1451).left(PictureFields::Get(EPictureField::CopyrightInfo).textLimit);
     record.BI_CopyrightURL = GetDlgItemText(DlgCDiaPictDetAllg2::Edit1452);
     ClearModified();
 }

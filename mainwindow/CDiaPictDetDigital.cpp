@@ -24,8 +24,8 @@
 namespace zv {
 
 namespace {
-constexpr int kAspectObjects = 21;
-constexpr int kWorkObjects = 15;
+const int kAspectObjects = PictureFields::Get(EPictureField::AspectRatio).objectType;
+const int kWorkObjects = PictureFields::Get(EPictureField::Processing).objectType;
 
 // The file dialog's filter from the string table's "text|pattern|...||" form.
 QString JpegFilter() {
@@ -47,7 +47,7 @@ qint32 TakeInt(const QString& text) {
 
 CDiaPictDetDigital::CDiaPictDetDigital(const QString& databasePath, QWidget* parent)
     : CPictDetPage(QStringLiteral("CDiaPictDetDigital"), databasePath, 5, parent) {
-    LimitText(DlgCDiaPictDetDigital::File, 255);
+    LimitText(DlgCDiaPictDetDigital::File, EPictureField::ImageFile);
     LimitText(DlgCDiaPictDetDigital::Width, 10);
     LimitText(DlgCDiaPictDetDigital::Height, 10);
     NotifyOnChange({DlgCDiaPictDetDigital::File, DlgCDiaPictDetDigital::Width, DlgCDiaPictDetDigital::Height,
@@ -120,7 +120,7 @@ void CDiaPictDetDigital::SaveToRecord(CRecBild& record) {
     record.BI_DigiWork = static_cast<qint16>(ComboData(DlgCDiaPictDetDigital::Work));
     QString note = MultiLineText(DlgCDiaPictDetDigital::Note);
     COpString::RemoveTrailingCrLf(note);
-    record.BI_WorkNote = note.left(255);
+    record.BI_WorkNote = note.left(PictureFields::Get(EPictureField::ProcessingNote).textLimit);
     record.BI_DigiShop = IsDlgButtonChecked(DlgCDiaPictDetDigital::Shop);
     record.BI_Preisklasse = m_priceClass.Take(
         GetDlgItemText(DlgCDiaPictDetDigital::PriceClass),

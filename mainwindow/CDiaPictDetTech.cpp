@@ -11,24 +11,26 @@ namespace zv {
 
 namespace {
 
-// The object lists in creation order: combo, its "..." button, object type.
+// The object lists in creation order: combo, its "..." button, field.
 struct ObjectList {
     int combo;
     int button;
-    int type;
+    EPictureField field;
+
+    int Type() const { return PictureFields::Get(field).objectType; }
 };
 constexpr std::array<ObjectList, 11> kLists = {{
-    {1472, 1757, 4},   // camera
-    {1473, 1756, 5},   // lens
-    {1743, 1755, 11},  // exposure program
-    {1479, 1754, 12},  // shutter-time choice
-    {1745, 1753, 13},  // exposure correction choice
-    {1480, 1752, 2},   // film
-    {1502, 1751, 1},   // flash
-    {1746, 1750, 14},  // flash correction
-    {1506, 1749, 3},   // filter
-    {1507, 1748, 6},   // tripod
-    {1508, 1747, 7},   // accessory
+    {1472, 1757, EPictureField::Camera},
+    {1473, 1756, EPictureField::Lens},
+    {1743, 1755, EPictureField::ExposureProgram},
+    {1479, 1754, EPictureField::ShutterTimeChoice},
+    {1745, 1753, EPictureField::ExposureCorrection},
+    {1480, 1752, EPictureField::Film},
+    {1502, 1751, EPictureField::Flash},
+    {1746, 1750, EPictureField::FlashCorrection},
+    {1506, 1749, EPictureField::Filter},
+    {1507, 1748, EPictureField::Tripod},
+    {1508, 1747, EPictureField::Accessory},
 }};
 
 QString DateLabel(qint32 dayNumber) {
@@ -66,7 +68,7 @@ CDiaPictDetTech::CDiaPictDetTech(const QString& databasePath, QWidget* parent)
 }
 
 void CDiaPictDetTech::FillLists() {
-    for (const ObjectList& list : kLists) FillObjectCombo(list.combo, list.type);
+    for (const ObjectList& list : kLists) FillObjectCombo(list.combo, list.Type());
 }
 
 void CDiaPictDetTech::LoadFromRecord(const CRecBild& record) {
@@ -174,12 +176,12 @@ void CDiaPictDetTech::EnableControls(bool enable) {
 }
 
 void CDiaPictDetTech::ReloadLists() {
-    for (const ObjectList& list : kLists) RefillObjectCombo(list.combo, list.type);
+    for (const ObjectList& list : kLists) RefillObjectCombo(list.combo, list.Type());
 }
 
 void CDiaPictDetTech::OnCommand(int id) {
     for (const ObjectList& list : kLists) {
-        if (list.button == id) OpenObjectWindow(list.type, list.combo);
+        if (list.button == id) OpenObjectWindow(list.Type(), list.combo);
     }
 }
 

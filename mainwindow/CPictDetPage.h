@@ -4,6 +4,7 @@
 
 #include "CDialogBase.h"
 #include "PictureFieldChecks.h"
+#include "PictureFields.h"
 
 class QComboBox;
 
@@ -75,6 +76,10 @@ class CPictDetPage : public CDialogBase {
     // Text changes of edits, clicks of check boxes and selection changes of combo boxes call SetModified.
     void NotifyOnChange(std::initializer_list<int> controlIds);
     void LimitText(int editId, int maxLength);
+    // Limits an edit to the characters the field's column holds.
+    void LimitText(int editId, EPictureField field) {
+        LimitText(editId, PictureFields::Get(field).textLimit);
+    }
     void EnableItems(std::initializer_list<int> controlIds, bool enable);
 
     // A multi-line edit's text with CR LF line ends, as the archive stores them.

@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include "CaseFoldingFunctions.h"
+
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace zv {
 namespace {
@@ -45,12 +51,125 @@ int AsciiCompare(const char* a, int lengthA, const char* b, int lengthB) {
     return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
 }
 
+// What one code point contributes to the two keys of CompareCaseFolded. Both keys are built code point
+// by code point (folding and decomposition look at nothing else, and the dropped marks are the only ones
+// that canonical reordering moves), so comparing these pieces in turn gives the same answer without
+// building either key.
+struct FoldPieces {
+    static constexpr int kMaxUnits = 6;
+    std::array<char16_t, kMaxUnits> primary{};
+    std::array<char16_t, kMaxUnits> folded{};
+    std::uint8_t primaryLength = 0;
+    std::uint8_t foldedLength = 0;
+    bool usable = false;
+};
+
+// The scripts that archives hold in practice; anything above takes the general path.
+constexpr char32_t kTableEnd = 0x3000;
+
+const std::array<FoldPieces, kTableEnd>& FoldTable() {
+    static const auto table = [] {
+        auto pieces = std::make_unique<std::array<FoldPieces, kTableEnd>>();
+        for (char32_t c = 0; c < kTableEnd; ++c) {
+            if (c >= 0xD800 && c < 0xE000) continue;
+            const QString text = QString::fromUcs4(&c, 1);
+            const QString primary = PrimaryKey(text);
+            const QString folded = text.toCaseFolded();
+            FoldPieces& entry = (*pieces)[c];
+            if (primary.size() > FoldPieces::kMaxUnits || folded.size() > FoldPieces::kMaxUnits) continue;
+            for (qsizetype i = 0; i < primary.size(); ++i) entry.primary[i] = primary[i].unicode();
+            for (qsizetype i = 0; i < folded.size(); ++i) entry.folded[i] = folded[i].unicode();
+            entry.primaryLength = static_cast<std::uint8_t>(primary.size());
+            entry.foldedLength = static_cast<std::uint8_t>(folded.size());
+            entry.usable = true;
+        }
+        return pieces;
+    }();
+    return *table;
+}
+
+// Reads UTF-8 code point by code point and hands out the UTF-16 units of one key. Fails on text that is
+// not valid UTF-8 or holds a code point beyond the table.
+class KeyCursor {
+  public:
+    KeyCursor(const char* text, int length, bool primary)
+        : m_at(text), m_end(text + length), m_primary(primary) {}
+
+    // The next unit, or nothing at the end; sets failed when the fast path cannot answer.
+    std::optional<char16_t> Next(bool& failed) {
+        while (m_pending == m_pendingLength) {
+            if (m_at == m_end) return std::nullopt;
+            const char32_t c = Decode();
+            if (c >= kTableEnd || !FoldTable()[c].usable) {
+                failed = true;
+                return std::nullopt;
+            }
+            const FoldPieces& entry = FoldTable()[c];
+            m_units = m_primary ? entry.primary.data() : entry.folded.data();
+            m_pendingLength = m_primary ? entry.primaryLength : entry.foldedLength;
+            m_pending = 0;
+        }
+        return m_units[m_pending++];
+    }
+
+  private:
+    char32_t Decode() {
+        const auto lead = static_cast<unsigned char>(*m_at++);
+        if (lead < 0x80) return lead;
+        int more = 0;
+        char32_t c = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            more = 1;
+            c = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            more = 2;
+            c = lead & 0x0F;
+        } else {
+            return kTableEnd;  // four-byte sequences lie beyond the table; stray bytes fail too
+        }
+        for (int i = 0; i < more; ++i) {
+            if (m_at == m_end || (static_cast<unsigned char>(*m_at) & 0xC0) != 0x80) return kTableEnd;
+            c = (c << 6) | (static_cast<unsigned char>(*m_at++) & 0x3F);
+        }
+        const char32_t smallest = more == 1 ? 0x80 : 0x800;
+        return c < smallest ? kTableEnd : c;  // overlong forms are not valid UTF-8
+    }
+
+    const char* m_at;
+    const char* m_end;
+    bool m_primary;
+    const char16_t* m_units = nullptr;
+    int m_pending = 0;
+    int m_pendingLength = 0;
+};
+
+// Compares one key of both texts unit by unit, as QString::compare would compare the built keys.
+std::optional<int> CompareKeys(const char* a, int lengthA, const char* b, int lengthB, bool primary) {
+    KeyCursor left(a, lengthA, primary);
+    KeyCursor right(b, lengthB, primary);
+    bool failed = false;
+    for (;;) {
+        const std::optional<char16_t> x = left.Next(failed);
+        const std::optional<char16_t> y = right.Next(failed);
+        if (failed) return std::nullopt;
+        if (!x || !y) return x ? 1 : (y ? -1 : 0);
+        if (*x != *y) return *x < *y ? -1 : 1;
+    }
+}
+
+std::optional<int> CompareUtf8Fast(const char* a, int lengthA, const char* b, int lengthB) {
+    const std::optional<int> primary = CompareKeys(a, lengthA, b, lengthB, true);
+    if (!primary || *primary != 0) return primary;
+    return CompareKeys(a, lengthA, b, lengthB, false);
+}
+
 int CollationCallback(void*, int lengthA, const void* a, int lengthB, const void* b) {
     const auto* ta = static_cast<const char*>(a);
     const auto* tb = static_cast<const char*>(b);
     if (IsAscii(ta, lengthA) && IsAscii(tb, lengthB)) {
         return AsciiCompare(ta, lengthA, tb, lengthB);
     }
+    if (const std::optional<int> fast = CompareUtf8Fast(ta, lengthA, tb, lengthB)) return *fast;
     return CompareCaseFolded(QString::fromUtf8(ta, lengthA), QString::fromUtf8(tb, lengthB));
 }
 
@@ -79,27 +198,11 @@ bool MatchFrom(const QString& p, qsizetype pi, const QString& t, qsizetype ti, Q
     return ti == t.size();
 }
 
-void LikeCallback(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-    if (!pattern || !text) {
-        sqlite3_result_null(context);
-        return;
-    }
-    QChar escape;
-    if (argc == 3) {
-        const QString e = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
-        if (e.size() != 1) {
-            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
-            return;
-        }
-        escape = e[0];
-    }
-    sqlite3_result_int(context,
-                       LikeMatch(QString::fromUtf8(pattern), QString::fromUtf8(text), escape) ? 1 : 0);
-}
-
 }  // namespace
+
+int CompareCaseFoldedUtf8(const char* a, int lengthA, const char* b, int lengthB) {
+    return CollationCallback(nullptr, lengthA, a, lengthB, b);
+}
 
 int CompareCaseFolded(const QString& a, const QString& b) {
     const int primary = PrimaryKey(a).compare(PrimaryKey(b));
@@ -144,10 +247,7 @@ QString EscapeLikeText(const QString& text) {
 }
 
 void RegisterCaseFolding(sqlite3* db) {
-    sqlite3_create_collation(db, kCaseFoldCollation, SQLITE_UTF8, nullptr, &CollationCallback);
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_function(db, "like", 2, flags, nullptr, &LikeCallback, nullptr, nullptr);
-    sqlite3_create_function(db, "like", 3, flags, nullptr, &LikeCallback, nullptr, nullptr);
+    RegisterCaseFoldingFunctions(db);
 }
 
 }  // namespace zv

@@ -11,6 +11,8 @@ inline constexpr const char* kCaseFoldCollation = "ZVNOCASE";
 // Orders like a German reader expects: letters with and without accents sort together (ä beside a,
 // ß as ss), then by the case-folded text, so that texts are equal only when they differ in case alone.
 int CompareCaseFolded(const QString& a, const QString& b);
+// The same order on UTF-8 bytes, as the collation sees them; most texts compare without building a key.
+int CompareCaseFoldedUtf8(const char* a, int lengthA, const char* b, int lengthB);
 
 // Matches an SQL LIKE pattern ("%", "_", optional escape character) ignoring case for all letters.
 bool LikeMatch(const QString& pattern, const QString& text, QChar escape = QChar());

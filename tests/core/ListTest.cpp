@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -219,6 +221,16 @@ TEST_F(ListTest, RemovingAStrangerChangesNothing) {
     list.Remove(&stranger);
     EXPECT_EQ(Keys(list), (std::vector<int>{1, 2}));
     EXPECT_FALSE(list.Contains(&stranger));
+
+    // A node the list forgot by Detach is a stranger too, even after the list takes new nodes.
+    T_OList source;
+    auto* forgotten = new CountingNode(5);
+    source.AddTail(forgotten);
+    source.Detach();
+    source.AddTail(new CountingNode(6));
+    source.Remove(forgotten);
+    EXPECT_EQ(Keys(source), (std::vector<int>{6}));
+    delete forgotten;
 }
 
 TEST_F(ListTest, ARemovedNodeCanJoinAnotherList) {
@@ -260,6 +272,60 @@ TEST_F(ListTest, OwnershipOfRemoveAllDetachAndNestedLists) {
     source.Detach();
     EXPECT_EQ(source.GetCount(), 0);
     EXPECT_EQ(Keys(target), (std::vector<int>{4}));
+}
+
+// The sorted insert as a plain walk over a vector: what the list must do, whatever it does to be fast.
+void ModelInsert(std::vector<CountingNode*>& model, CountingNode* node, bool keepEqual) {
+    const auto before = [&](const CountingNode* q) { return node->GetKey() < q->GetKey(); };
+    const auto equal = [&](const CountingNode* q) { return node->GetKey() == q->GetKey(); };
+    if (model.empty()) {
+        model.push_back(node);
+    } else if (!before(model.front()) && !equal(model.front()) && before(model.back())) {
+        auto q = std::find_if(model.begin(), model.end(),
+                              [&](auto* n) { return !(n->GetKey() < node->GetKey()); });
+        if (keepEqual || !equal(*q)) model.insert(q, node);
+    } else if (before(model.front()) || (equal(model.front()) && keepEqual)) {
+        model.insert(model.begin(), node);
+    } else if (!before(model.back()) && (!equal(model.back()) || keepEqual)) {
+        model.push_back(node);
+    }
+}
+
+// Inserts mixed with removals and with links made by the base list, which the insert must notice.
+TEST_F(ListTest, SortedInsertAgreesWithAWalkUnderMixedChanges) {
+    for (const bool keepEqual : {false, true}) {
+        std::mt19937 random(keepEqual ? 7 : 11);
+        T_OSrtList list;
+        list.SetDuplicateMode(keepEqual ? 0 : 1);
+        std::vector<CountingNode*> model;
+        for (int step = 0; step < 3000; ++step) {
+            const int action = static_cast<int>(random() % 10);
+            if (action == 0 && !model.empty()) {
+                const auto at = random() % model.size();
+                list.Remove(model[at]);
+                delete model[at];
+                model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            } else if (action == 1 && !model.empty()) {
+                // A node linked in front by the base list, below every key: the order stays sorted.
+                auto* low = new CountingNode(model.front()->GetKey() - 1);
+                list.AddHead(low);
+                model.insert(model.begin(), low);
+            } else {
+                auto* node = new CountingNode(static_cast<int>(random() % 500));
+                const bool kept = keepEqual || std::none_of(model.begin(), model.end(), [&](auto* n) {
+                                      return n->GetKey() == node->GetKey();
+                                  });
+                ModelInsert(model, node, keepEqual);
+                list.Insert(node, 0);  // deletes the node when it is refused
+                if (!kept) continue;
+            }
+            ASSERT_EQ(list.GetCount(), static_cast<int>(model.size())) << "step " << step;
+        }
+        std::vector<const T_ONode*> chain;
+        for (const T_ONode* p = list.GetHead(); p; p = p->GetNext()) chain.push_back(p);
+        EXPECT_TRUE(std::equal(chain.begin(), chain.end(), model.begin(), model.end()));
+        Keys(list);
+    }
 }
 
 TEST_F(ListTest, CompareAnswers) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QStringList>
 
 #include "AllRecords.h"
@@ -10,6 +11,7 @@
 #include "CDbException.h"
 #include "CRecVersion.h"
 #include "CSqliteDatabase.h"
+#include "PictureFields.h"
 #include "TestEnvironment.h"
 
 namespace zv {
@@ -112,6 +114,30 @@ TEST(Schema, RecordClassesMatchTheTablesColumnsAndDefaults) {
     }
     covered.sort();
     EXPECT_EQ(covered, Tables(db));
+}
+
+// The picture field table names the columns of Tbl_Bild in column order, each with a type its column
+// can hold.
+TEST(Schema, ThePictureFieldTableNamesEveryPictureColumnWithACompatibleType) {
+    CSqliteDatabase db(test::NewArchive());
+    auto info =
+        db.Prepare(QStringLiteral("SELECT name, type FROM pragma_table_info('Tbl_Bild') ORDER BY cid"));
+    QStringList schemaColumns;
+    QHash<QString, QString> schemaTypes;
+    while (info.Step()) {
+        schemaColumns << info.ColumnText(0);
+        schemaTypes.insert(info.ColumnText(0), info.ColumnText(1));
+    }
+    QStringList tableColumns;
+    for (const CPictureField& field : PictureFields::All()) {
+        if (!field.HasColumn()) continue;
+        tableColumns << field.Column();
+        QString expected = QStringLiteral("INTEGER");
+        if (field.type == EPictureFieldType::Text) expected = QStringLiteral("TEXT");
+        if (field.type == EPictureFieldType::Decimal) expected = QStringLiteral("REAL");
+        EXPECT_EQ(schemaTypes.value(field.Column()), expected) << field.column;
+    }
+    EXPECT_EQ(tableColumns, schemaColumns);
 }
 
 // The named indexes the record classes select exist with their leading columns.

@@ -21,6 +21,7 @@
 #include "DlgCDiaBildChangeAllg2.h"
 #include "DlgCDiaBildChangeDigital.h"
 #include "DlgCDiaBildChangeTech.h"
+#include "PictureFields.h"
 #include "ScriptedServices.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"
@@ -329,6 +330,43 @@ TEST_F(CDiaBildChangeTest, CheckBoxesEnableTheirValueControls) {
         // The keyword-tree pane waits for the keyword tree.
         EXPECT_FALSE(d.GetDlgItem(DlgCDiaBildChange::CheckStichworthierarchie)->isEnabled());
         EXPECT_FALSE(d.GetDlgItem(DlgCDiaBildChange::Tree1998)->isEnabled());
+        d.Item<QPushButton>(2)->click();
+    });
+}
+
+// The pages take the text lengths and object types of their fields from the picture field table.
+TEST_F(CDiaBildChangeTest, PagesTakeLengthsAndObjectTypesFromTheFieldTable) {
+    test::AddObject(*m_db, 30, 10, QStringLiteral("Studio"));
+    CDiaBildChange dialog(*m_db);
+    test::RunModal(dialog, [](CDialogBase& d) {
+        struct Case {
+            const char* page;
+            int id;
+            EPictureField field;
+        };
+        const Case cases[] = {
+            {"CDiaBildChangeAllg", 1456, EPictureField::Place},
+            {"CDiaBildChangeAllg", 1457, EPictureField::Title},
+            {"CDiaBildChangeAllg2", 1913, EPictureField::DocumentName},
+            {"CDiaBildChangeAllg2", 1711, EPictureField::Storage},
+            {"CDiaBildChangeAllg2", 1450, EPictureField::Creator},
+            {"CDiaBildChangeAllg2", 1452, EPictureField::CopyrightUrl},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(Page(d, c.page)->Item<QLineEdit>(c.id)->maxLength(),
+                      PictureFields::Get(c.field).textLimit)
+                << c.page << " " << c.id;
+        }
+        // The additional date text lets more through than its column holds, as it always did.
+        EXPECT_EQ(
+            Page(d, "CDiaBildChangeAllg")->Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1021)->maxLength(), 30);
+        auto* shotType = Page(d, "CDiaBildChangeAllg2")->Item<QComboBox>(DlgCDiaBildChangeAllg2::Combo1476);
+        ASSERT_EQ(shotType->count(), 2);
+        EXPECT_EQ(shotType->itemText(1), QStringLiteral("Studio"));
+        auto* format = Page(d, "CDiaBildChangeAllg")->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1458);
+        ASSERT_EQ(format->count(), 4);
+        EXPECT_EQ(format->itemText(1), QStringLiteral("Quer"));
+        EXPECT_EQ(format->itemData(1).toInt(), 2);
         d.Item<QPushButton>(2)->click();
     });
 }

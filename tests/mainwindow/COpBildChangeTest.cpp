@@ -116,6 +116,11 @@ TEST_F(COpBildChangeTest, ColumnsOutsideThePictureTableAreRefused) {
     EXPECT_THROW(values.SetColumn(QStringLiteral("BI_Nr"), 5), std::invalid_argument);
     EXPECT_THROW(values.SetColumn(QStringLiteral("BI_Ort2=1;--"), 5), std::invalid_argument);
     EXPECT_THROW(values.SetColumn(QStringLiteral("ST_Name"), 5), std::invalid_argument);
+    EXPECT_THROW(values.SetColumn(QStringLiteral("BI_Unknown"), 5), std::invalid_argument);
+    EXPECT_THROW(values.SetField(EPictureField::Medium, 5), std::invalid_argument);
+    values.SetField(EPictureField::Title, QStringLiteral("neu"));
+    ASSERT_EQ(values.Columns().size(), 1u);
+    EXPECT_EQ(values.Columns().front().first, QStringLiteral("BI_Title"));
 }
 
 TEST_F(COpBildChangeTest, KeywordsAreAddedAndRemoved) {

@@ -47,7 +47,7 @@ int DayNumber(int year, int month, int day) {
 
 const CDefaultFieldMap::Field* FieldOf(const char* element) {
     for (const auto& field : CDefaultFieldMap::Fields())
-        if (QLatin1String(field.element) == QLatin1String(element)) return &field;
+        if (field.Element() == QLatin1String(element)) return &field;
     return nullptr;
 }
 
@@ -56,9 +56,9 @@ TEST(DefaultFieldMapTest, EachFieldShowsItsOwnColumn) {
     std::set<QString> elements;
     const CDataDefault defaults;
     for (const auto& field : CDefaultFieldMap::Fields()) {
-        EXPECT_TRUE(defaults.GetElement(QLatin1String(field.element)).isValid()) << field.element;
-        EXPECT_TRUE(places.insert({field.place, field.controlId}).second) << field.element;
-        EXPECT_TRUE(elements.insert(QLatin1String(field.element)).second) << field.element;
+        EXPECT_TRUE(defaults.GetElement(field.Element()).isValid()) << field.Element().toStdString();
+        EXPECT_TRUE(places.insert({field.place, field.controlId}).second) << field.Element().toStdString();
+        EXPECT_TRUE(elements.insert(field.Element()).second) << field.Element().toStdString();
     }
     // The storage place field ("Aufbewahrung:") is the Standort column; the film number has no field.
     ASSERT_NE(FieldOf("Standort"), nullptr);
@@ -243,7 +243,7 @@ TEST(DefaultFieldMapTest, EmptyFieldsSaveTheUnsetMarkers) {
     CDefaultFieldMap::ApplyToFields(taken, shown);
     for (const auto& field : CDefaultFieldMap::Fields()) {
         if (field.kind != K::Combo && field.kind != K::Check) {
-            EXPECT_EQ(shown.Text(field.place, field.controlId), QString()) << field.element;
+            EXPECT_EQ(shown.Text(field.place, field.controlId), QString()) << field.Element().toStdString();
         }
     }
 }

@@ -27,6 +27,7 @@
 #include "CStringTable.h"
 #include "CommandIds.h"
 #include "IPasswordVault.h"
+#include "PictureFields.h"
 #include "PictureWindowArchive.h"
 #include "PictureWindowSetup.h"
 #include "ScriptedServices.h"
@@ -243,6 +244,59 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
     m_form->SelectPicture(3);
     EXPECT_EQ(PageControl<QLineEdit>(digital, 1450)->text(), QStringLiteral("12.0"));
     EXPECT_EQ(PageControl<QLineEdit>(digital, 1571)->text(), QStringLiteral("4000"));
+}
+
+// The pages take the text lengths and object types of their fields from the picture field table.
+TEST_F(FormBildTest, PagesTakeLengthsAndObjectTypesFromTheFieldTable) {
+    using F = EPictureField;
+    CPictDetPage& general = m_form->PageGeneral();
+    CPictDetPage& general2 = m_form->PageGeneral2();
+    struct LimitCase {
+        CPictDetPage& page;
+        int id;
+        F field;
+    };
+    const LimitCase limits[] = {
+        {general, 1456, F::Place},
+        {general, 1450, F::Title},
+        {general2, 1913, F::DocumentName},
+        {general2, 1711, F::Storage},
+        {general2, 1450, F::Creator},
+        {general2, 1452, F::CopyrightUrl},
+        {m_form->PageDigital(), 1573, F::ImageFile},
+    };
+    for (const LimitCase& c : limits) {
+        EXPECT_EQ(PageControl<QLineEdit>(c.page, c.id)->maxLength(), PictureFields::Get(c.field).textLimit)
+            << c.id;
+    }
+    EXPECT_EQ(PageControl<QLineEdit>(general2, 1711)->maxLength(), 30);
+
+    struct ListCase {
+        CPictDetPage& page;
+        int id;
+        QStringList entries;
+    };
+    const ListCase lists[] = {
+        {m_form->PageTech(), 1472, {QString(), QStringLiteral("Leica"), QStringLiteral("Nikon")}},
+        {general2, 1476, {QString(), QStringLiteral("Dia")}},
+        {general, 1905, {QString(), QStringLiteral("Schweiz")}},
+    };
+    for (const ListCase& c : lists) {
+        auto* combo = PageControl<QComboBox>(c.page, c.id);
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
+        EXPECT_EQ(entries, c.entries) << c.id;
+    }
+
+    // A multi-line text is cut to its column's length when it is saved.
+    m_form->UpdateList(0);
+    m_form->SelectPicture(2);
+    PageControl<QPlainTextEdit>(general2, 1451)->setPlainText(QString(300, QLatin1Char('c')));
+    Click(57603);
+    CRecBild record(m_appData->GetDatabasePath());
+    record.Open();
+    ASSERT_TRUE(record.SeekNr(2));
+    EXPECT_EQ(record.BI_CopyrightInfo.size(), PictureFields::Get(F::CopyrightInfo).textLimit);
 }
 
 TEST_F(FormBildTest, RefusesBadInputWithItsMessageTabAndFocus) {

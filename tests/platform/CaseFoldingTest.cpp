@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <random>
+
 #include "CDbException.h"
 #include "CSqliteDatabase.h"
 #include "CaseFolding.h"
@@ -59,6 +62,46 @@ TEST(CaseFolding, JetPatternsBecomeEscapedSqlPatterns) {
     EXPECT_EQ(EscapeLikeText(QStringLiteral("a%b_c")), QStringLiteral("a\\%b\\_c"));
 }
 
+// The collation compares UTF-8 without building keys where it can; stored indexes depend on its order,
+// so it must answer exactly as the key comparison on every text, including those it hands on.
+TEST(CaseFolding, ByteComparisonAgreesWithTheKeyComparison) {
+    const QStringList pieces = {"a",      "A",      "b", "Z",      "z",      "0",      "9", " ", "_", "-",
+                                ".",      "ä",      "Ä", "ö",      "Ö",      "ü",      "Ü", "ß", "ẞ", "ss",
+                                "SS",     "é",      "È", "ê",      "ç",      "ñ",      "å", "ø", "æ", "Œ",
+                                "\u0308", "\u0301", "Σ", "σ",      "ς",      "Ж",      "ж", "İ", "ı", "ǅ",
+                                "ﬁ",      "東",     "😀", "\u00A0", "\u1E9E", "\u0345", "ά", "ᾳ", "Ω", "Å"};
+    std::vector<QString> alphabet;
+    for (const QString& piece : pieces) {
+        alphabet.push_back(piece.startsWith("\\u") ? QString(QChar(piece.mid(2).toUShort(nullptr, 16)))
+                                                   : piece);
+    }
+    std::mt19937 random(42);
+    const auto randomText = [&] {
+        QString text;
+        const int length = static_cast<int>(random() % 6);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        return text;
+    };
+    const auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+    for (int round = 0; round < 20000; ++round) {
+        const QString a = randomText();
+        const QString b = round % 4 == 0 ? a.toUpper() : randomText();
+        const QByteArray ua = a.toUtf8();
+        const QByteArray ub = b.toUtf8();
+        ASSERT_EQ(sign(CompareCaseFoldedUtf8(ua.constData(), static_cast<int>(ua.size()), ub.constData(),
+                                             static_cast<int>(ub.size()))),
+                  sign(CompareCaseFolded(a, b)))
+            << a.toStdString() << " vs " << b.toStdString();
+    }
+    // Bytes that are not UTF-8 compare as their replacement characters do.
+    const QByteArray broken(
+        "\xC3"
+        "(a",
+        3);
+    EXPECT_EQ(sign(CompareCaseFoldedUtf8(broken.constData(), 3, "b", 1)),
+              sign(CompareCaseFolded(QString::fromUtf8(broken), QStringLiteral("b"))));
+}
+
 TEST(CaseFolding, CollationAndLikeWorkInsideSqlite) {
     CSqliteDatabase db(test::TestHome() + QStringLiteral("/fold.db"),
                        CSqliteDatabase::OpenMode::ReadWriteCreate);
@@ -83,6 +126,35 @@ TEST(CaseFolding, CollationAndLikeWorkInsideSqlite) {
     like.BindText(1, JetLikeToSqlLike(QStringLiteral("äp*")));
     ASSERT_TRUE(like.Step());
     EXPECT_EQ(like.ColumnInt(0), 1);
+}
+
+// The stock sqlite3 tool sorts, searches and writes an archive after loading the extension beside the
+// programs, in the same order as the programs.
+TEST(CaseFolding, StockSqliteToolLoadsTheExtension) {
+    const QString path = test::TestHome() + QStringLiteral("/tool.db");
+    {
+        CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWriteCreate);
+        db.Exec(
+            QStringLiteral("CREATE TABLE t (name TEXT COLLATE ZVNOCASE);"
+                           "CREATE UNIQUE INDEX KeyName ON t(name);"
+                           "INSERT INTO t VALUES ('Zürich'), ('Äpfel'), ('apfel'), ('Birne');"));
+    }
+    QProcess tool;
+    tool.start(
+        QStringLiteral("sqlite3"),
+        {QStringLiteral("-cmd"), QStringLiteral(".load %1").arg(QStringLiteral(ZV_COLLATION_EXTENSION)), path,
+         QStringLiteral("INSERT INTO t VALUES ('zebra'); INSERT OR IGNORE INTO t VALUES ('BIRNE');"
+                        "SELECT group_concat(name, ',') FROM (SELECT name FROM t ORDER BY name);"
+                        "SELECT count(*) FROM t WHERE name LIKE 'äP%';")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()),
+              QStringLiteral("apfel,Äpfel,Birne,zebra,Zürich\n1\n"));
+
+    CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWrite);
+    auto check = db.Prepare(QStringLiteral("PRAGMA integrity_check"));
+    ASSERT_TRUE(check.Step());
+    EXPECT_EQ(check.ColumnText(0), QStringLiteral("ok"));
 }
 
 }  // namespace
