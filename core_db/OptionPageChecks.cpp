@@ -2,15 +2,14 @@
 
 #include "COpString.h"
 #include "CStringTable.h"
+#include "DlgCDiaOptionBildNr.h"
+#include "DlgCDiaOptionThumb.h"
 #include "FolderHelpers.h"
 #include "StringIds.h"
 
 namespace zv {
 
 namespace {
-
-constexpr int kEditPictureNumberLength = 1450;
-constexpr int kEditThumbSize = 1831;
 
 CFolderCheck Classify(QString& path, int createQuestion) {
     switch (CheckFolderPath(path)) {
@@ -40,7 +39,7 @@ CInputCheck CheckPictureNumberLength(bool leadingZeros, const QString& text, int
     bool ok = false;
     const int value = integer ? trimmed.toInt(&ok) : 0;
     if (!ok || value < 5 || value > 20)
-        return CInputCheck::Refuse(Str::MsgPictureNumberLength, kEditPictureNumberLength);
+        return CInputCheck::Refuse(Str::MsgPictureNumberLength, DlgCDiaOptionBildNr::EditLength);
     if (length) *length = value;
     return CInputCheck::Ok();
 }
@@ -48,9 +47,9 @@ CInputCheck CheckPictureNumberLength(bool leadingZeros, const QString& text, int
 CInputCheck CheckThumbSize(const QString& text, int* size) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
-    if (!ok) return CInputCheck::Refuse(Str::MsgNotAnInteger, kEditThumbSize);
+    if (!ok) return CInputCheck::Refuse(Str::MsgNotAnInteger, DlgCDiaOptionThumb::EditSize);
     if (value < 100 || value > 500) {
-        return CInputCheck::Refuse(Str::MsgIntegerRange, kEditThumbSize,
+        return CInputCheck::Refuse(Str::MsgIntegerRange, DlgCDiaOptionThumb::EditSize,
                                    {QStringLiteral("100"), QStringLiteral("500")});
     }
     if (size) *size = value;

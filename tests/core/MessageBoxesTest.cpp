@@ -208,7 +208,7 @@ TEST(MessageBoxes, F1OpensTheHelpStartPage) {
     CDiaMsgBox box;
     test::RunModal(box, [](CDialogBase& d) {
         QTest::keyClick(&d, Qt::Key_F1);
-        Click(d, 1873);
+        Click(d, DlgCDiaMsgBox::ButtonYes);
     });
     EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>{0});
 }

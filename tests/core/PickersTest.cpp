@@ -141,7 +141,7 @@ TEST(MarkedOrAll, ScopeIsMarkedUnlessAllIsChosen) {
 
     CDiaBildChangeType all(CDiaBildChangeType::kChangeData);
     test::RunModal(all, [](CDialogBase& d) {
-        Click(d, 1845);
+        Click(d, DlgCDiaBildChangeType::RadioAll);
         EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaBildChangeType::RadioMarked));
         Click(d, IDOK);
     });
@@ -150,7 +150,7 @@ TEST(MarkedOrAll, ScopeIsMarkedUnlessAllIsChosen) {
     CDiaBildChangeType cancelled(CDiaBildChangeType::kChangeData);
     EXPECT_EQ(test::RunModal(cancelled,
                              [](CDialogBase& d) {
-                                 Click(d, 1845);
+                                 Click(d, DlgCDiaBildChangeType::RadioAll);
                                  Click(d, IDCANCEL);
                              }),
               IDCANCEL);

@@ -50,8 +50,8 @@ TEST_F(PictureFoldersPage, RefusedFolderKeepsThePageOpenAndFolderTwoIsNotChecked
     for (const Case& c : cases) {
         CDiaOptionPath page;
         test::RunModal(page, [&](CDialogBase& d) {
-            SetText(d, 1585, c.folder1);
-            SetText(d, 1451, QStringLiteral("/zv_kein_laufwerk/zwei"));
+            SetText(d, DlgCDiaOptionPath::EditFolder1, c.folder1);
+            SetText(d, DlgCDiaOptionPath::EditFolder2, QStringLiteral("/zv_kein_laufwerk/zwei"));
             Click(d, 1);
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(TakeBoxes(), c.boxes) << c.folder1.toStdString();
@@ -69,8 +69,8 @@ TEST_F(PictureFoldersPage, MissingFolderIsCreatedOnYesAndRefusedOnNo) {
     test::RunModal(page, [&](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionPath"));
-        SetText(d, 1585, base);
-        SetText(d, 1451, missing);
+        SetText(d, DlgCDiaOptionPath::EditFolder1, base);
+        SetText(d, DlgCDiaOptionPath::EditFolder2, missing);
         Click(d, 1);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(TakeBoxes(), (Boxes{{kCreatePicture, kFrage}}));
@@ -94,7 +94,7 @@ TEST_F(PictureFoldersPage, FolderThatCannotBeCreatedIsRefused) {
     test::WriteFile(file, "x");
     CDiaOptionPath page;
     test::RunModal(page, [&](CDialogBase& d) {
-        SetText(d, 1585, file + QStringLiteral("/unter"));
+        SetText(d, DlgCDiaOptionPath::EditFolder1, file + QStringLiteral("/unter"));
         Click(d, 1);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(TakeBoxes(),
@@ -115,10 +115,10 @@ TEST_F(PictureFoldersPage, FolderPickerPutsItsChoiceIntoTheEdit) {
             picker.SetDlgItemText(10001, base + QStringLiteral("/gewaehlt"));
             Click(picker, 1);
         });
-        Click(d, 1583);
+        Click(d, DlgCDiaOptionPath::ButtonFolder1);
         EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionPath::EditFolder1), base + QStringLiteral("/gewaehlt"));
         test::WhenModal([&](CDialogBase& picker) { Click(picker, 2); });
-        Click(d, 1584);
+        Click(d, DlgCDiaOptionPath::ButtonFolder2);
         EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionPath::EditFolder2), QString());
         Click(d, 2);
     });
@@ -149,13 +149,13 @@ TEST_F(ThumbnailPage, ShowsItsSettingsAndGreysOutWhatNeedsThumbnailsButStillStor
         EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::RadioMittel));
         EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOn));
         EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOriginalFirst));
-        Click(d, 1586);
+        Click(d, DlgCDiaOptionThumb::CheckOn);
         for (const int id : {1834, 1831, 1835, 1836, 1832, 1833, 1660, 1841}) {
             EXPECT_FALSE(d.GetDlgItem(id)->isEnabled()) << id;
         }
         EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionThumb::EditFolder)->isEnabled());
         EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionThumb::ButtonFolder)->isEnabled());
-        SetText(d, 1831, QStringLiteral("300"));
+        SetText(d, DlgCDiaOptionThumb::EditSize, QStringLiteral("300"));
         d.CheckDlgButton(DlgCDiaOptionThumb::RadioTief, true);
         d.CheckDlgButton(DlgCDiaOptionThumb::CheckOriginalFirst, false);
         Click(d, 1);
@@ -203,7 +203,7 @@ TEST_F(ThumbnailPage, NoticeOnlyWhenThumbnailsAreOnAndTheirShapeChanged) {
 
 TEST_F(ThumbnailPage, FolderIsStoredWithoutBlanksAndTrailingSeparator) {
     Run([&](CDialogBase& d) {
-        SetText(d, 1450, QStringLiteral("  ") + folder + QStringLiteral("/  "));
+        SetText(d, DlgCDiaOptionThumb::EditFolder, QStringLiteral("  ") + folder + QStringLiteral("/  "));
         Click(d, 1);
     });
     EXPECT_EQ(appData.GetOptionThumb().GetFolder(), folder);
@@ -234,8 +234,8 @@ TEST_F(ThumbnailPage, RefusalsNameTheirProblemAndFocusTheirControl) {
     };
     for (const Case& c : cases) {
         Run([&](CDialogBase& d) {
-            SetText(d, 1450, c.folder);
-            SetText(d, 1831, c.size);
+            SetText(d, DlgCDiaOptionThumb::EditFolder, c.folder);
+            SetText(d, DlgCDiaOptionThumb::EditSize, c.size);
             Click(d, 1);
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(TakeBoxes(), c.boxes) << c.folder.toStdString() << " " << c.size.toStdString();
@@ -252,7 +252,7 @@ TEST_F(ThumbnailPage, SwitchAndFolderButtonRefuseABadSizeAndChangeNothing) {
     const QString zelvoria = QStringLiteral("Zelvoria4");
     for (const int button : {1586, 1830}) {
         Run([&](CDialogBase& d) {
-            SetText(d, 1831, QStringLiteral("600"));
+            SetText(d, DlgCDiaOptionThumb::EditSize, QStringLiteral("600"));
             Click(d, button);
             EXPECT_EQ(
                 TakeBoxes(),
@@ -272,7 +272,7 @@ TEST_F(ThumbnailPage, MissingFolderAsksAndIsCreatedOnlyOnYes) {
     const QString missing = folder + QStringLiteral("/neu");
     services.messageBoxes.Answer(IDNO);
     Run([&](CDialogBase& d) {
-        SetText(d, 1450, missing);
+        SetText(d, DlgCDiaOptionThumb::EditFolder, missing);
         Click(d, 1);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(TakeBoxes(), (Boxes{{kCreateThumb, kFrage}}));

@@ -17,6 +17,7 @@
 #include "DialogChecks.h"
 #include "DlgCDiaOptionBildNr.h"
 #include "DlgCDiaOptionDigital.h"
+#include "DlgCDiaOptionExif.h"
 #include "DlgCDiaOptionFeld.h"
 #include "DlgCDiaOptionMisc.h"
 #include "OptionPageCommands.h"
@@ -200,9 +201,9 @@ TEST_F(MetadataPage, AllAndNoneButtonsAndUntouchedEntriesKeepTheirState) {
     page.SetOption(&option);
     test::RunModal(page, [&](CDialogBase& d) {
         EXPECT_EQ(Checked(d, 1936).size(), 11u);
-        Click(d, 1940);
+        Click(d, DlgCDiaOptionExif::ButtonExifNone);
         EXPECT_TRUE(Checked(d, 1936).empty());
-        Click(d, 1939);
+        Click(d, DlgCDiaOptionExif::ButtonExifAll);
         EXPECT_EQ(Checked(d, 1936).size(), 12u);
         Click(d, 1);
     });
@@ -227,7 +228,7 @@ TEST_F(MetadataPage, CopyrightUrlFlagSurvivesOkAndCanBeSwitched) {
     CDiaOptionExif again;
     again.SetOption(&option);
     test::RunModal(again, [&](CDialogBase& d) {
-        Click(d, 1942);
+        Click(d, DlgCDiaOptionExif::ButtonXmpNone);
         Click(d, 1);
     });
     EXPECT_EQ(option.GetXmpRightsUrl(), 0);
@@ -291,7 +292,7 @@ TEST_F(OptionPageTest, GeneralPageChoosesTheProgramWithoutAnExeFilterAndStoresFo
         EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionMisc::CheckLoadPicList));
         EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionMisc::CheckAskSizePos));
         EXPECT_EQ(d.Item<QLineEdit>(DlgCDiaOptionBildNr::EditLength)->maxLength(), 255);
-        Click(d, 1973);
+        Click(d, DlgCDiaOptionMisc::ButtonProgram);
         EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionBildNr::EditLength), QStringLiteral("/usr/bin/gimp"));
         d.CheckDlgButton(DlgCDiaOptionDigital::CheckAutoDim, true);
         d.CheckDlgButton(DlgCDiaOptionMisc::CheckAskSizePos, false);
@@ -313,7 +314,7 @@ TEST_F(OptionPageTest, GeneralPageKeepsThePathWhenTheFileDialogIsCancelled) {
     CDiaOptionMisc page;
     page.SetOption(&option);
     test::RunModal(page, [&](CDialogBase& d) {
-        Click(d, 1973);
+        Click(d, DlgCDiaOptionMisc::ButtonProgram);
         EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionBildNr::EditLength), QStringLiteral("/opt/bild"));
         SetText(d, 1450, QStringLiteral("/anders"));
         Click(d, 2);

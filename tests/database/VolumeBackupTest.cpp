@@ -12,6 +12,7 @@
 #include "CSettingsStore.h"
 #include "DlgCDiaBackup.h"
 #include "DlgCDiaBackupSetup.h"
+#include "DlgCDiaRestore.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "VolumeSpace.h"
@@ -123,7 +124,7 @@ TEST_F(Volumes, BackupSpreadsTheFileAndRestoreJoinsIt) {
         });
         backup.Create();
         EXPECT_EQ(backup.GetDlgItemText(DlgCDiaBackup::CountText).toInt(), c.pieces.size());
-        Click(backup, 1273);
+        Click(backup, DlgCDiaBackup::StartButton);
         EXPECT_EQ(backup.result(), IDOK);
         EjectInto(++volumesSeen);
         ASSERT_EQ(volumesSeen, c.pieces.size());
@@ -146,7 +147,7 @@ TEST_F(Volumes, BackupSpreadsTheFileAndRestoreJoinsIt) {
             return qint64(1000000);
         });
         restore.Create();
-        Click(restore, 1276);
+        Click(restore, DlgCDiaRestore::StartButton);
         EXPECT_EQ(restore.result(), IDOK);
         EXPECT_EQ(inserted, c.pieces.size());
         EXPECT_EQ(test::ReadFile(rebuilt), content);
@@ -167,7 +168,7 @@ TEST_F(Volumes, RestoreAsksForTheRightVolume) {
         return qint64(1000);
     });
     restore.Create();
-    Click(restore, 1276);
+    Click(restore, DlgCDiaRestore::StartButton);
     EXPECT_EQ(restore.result(), IDCANCEL);
     EXPECT_EQ(
         services.messageBoxes.Texts(),

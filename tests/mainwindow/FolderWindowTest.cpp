@@ -153,11 +153,11 @@ TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
     EXPECT_FALSE(form.IsOrderChanged());
 
     Mark(form, {0, 1});
-    Click(form, 1660);  // "Ab"
+    Click(form, DlgCFormFolder::Down);  // "Ab"
     EXPECT_EQ(Shown(form), QStringLiteral("B6 B1 B2 B3 B4 B5 B8"));
     EXPECT_TRUE(form.GetList()->topLevelItem(1)->isSelected());
     EXPECT_TRUE(form.GetList()->topLevelItem(2)->isSelected());
-    Click(form, 1663);  // "10 Auf": one step up, then the first row is marked
+    Click(form, DlgCFormFolder::Up10);  // "10 Auf": one step up, then the first row is marked
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
     EXPECT_TRUE(form.IsOrderChanged());
 
@@ -188,7 +188,7 @@ TEST_F(FolderWindowTest, SavingWithTheNewFilterKeepsTheHiddenPicturesInPlace) {
     Click(form, DlgCFormFolder::NewOnly);
     EXPECT_EQ(Shown(form), QStringLiteral("B3 B5"));
     Mark(form, {1});
-    Click(form, 1659);  // "Auf"
+    Click(form, DlgCFormFolder::Up);  // "Auf"
     EXPECT_EQ(Shown(form), QStringLiteral("B5 B3"));
     form.SaveOrder();
     EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B5 B4 B3"));
@@ -216,7 +216,7 @@ TEST_F(FolderWindowTest, AnsweringNoWhenChangingFoldersKeepsTheOldOrder) {
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
     Mark(form, {4});
-    Click(form, 1659);
+    Click(form, DlgCFormFolder::Up);
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B3 B5 B4"));
     services.messageBoxes.Answer(IDNO);
     ChooseFolder(form, 1);
@@ -237,7 +237,7 @@ TEST_F(FolderWindowTest, DeletingAFolderDeletesItsLinks) {
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
     services.messageBoxes.Answer(IDYES);
-    Click(form, 1655);  // "-"
+    Click(form, DlgCFormFolder::DeleteFolder);  // "-"
     EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
               QStringLiteral("Wollen Sie den Bildordner 'Urlaub' wirklich löschen ?"));
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder WHERE LBF_NrFolder = 1")), 0);
@@ -245,10 +245,10 @@ TEST_F(FolderWindowTest, DeletingAFolderDeletesItsLinks) {
     EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
 
     services.messageBoxes.Answer(IDNO);
-    Click(form, 1655);
+    Click(form, DlgCFormFolder::DeleteFolder);
     EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
     services.messageBoxes.Answer(IDYES);
-    Click(form, 1655);  // the last folder: the list empties with it
+    Click(form, DlgCFormFolder::DeleteFolder);  // the last folder: the list empties with it
     EXPECT_EQ(Shown(form), QString());
     EXPECT_EQ(form.GetCurrentFolder(), -1);
     EXPECT_EQ(form.OnUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 0);
@@ -280,7 +280,7 @@ TEST_F(FolderWindowTest, SlideShowStepsOnItsTimer) {
     CFormFolder form(m_path, m_store);
     Mark(form, {3});
     AnswerSlideShowDialog(3, true);
-    Click(form, 1661);  // "Start"
+    Click(form, DlgCFormFolder::Start);  // "Start"
     ASSERT_TRUE(form.IsSlideShowRunning());
     EXPECT_EQ(form.SlideShowInterval(), 3000);
     EXPECT_EQ(hub.ArgumentsOf(UM_IMAGE_FULLSCREEN), std::vector<int>{2});
@@ -337,9 +337,9 @@ TEST_F(FolderWindowTest, ClosingAsksForTheOrderAndRemembersTheFolder) {
         CFormFolder form(m_path, m_store);
         ChooseFolder(form, 1);
         Mark(form, {1});
-        Click(form, 1659);
+        Click(form, DlgCFormFolder::Up);
         services.messageBoxes.Answer(IDNO);
-        Click(form, 1667);  // "Schliessen"
+        Click(form, DlgCFormFolder::Close);  // "Schliessen"
         EXPECT_EQ(hub.ArgumentsOf(UM_FOLDER_WINDOW_CLOSED), std::vector<int>{1});
         EXPECT_EQ(hub.CountOf(UM_THUMBS_STOP_LOADING), 1);
     }
@@ -348,7 +348,7 @@ TEST_F(FolderWindowTest, ClosingAsksForTheOrderAndRemembersTheFolder) {
 
     CFormFolder form(m_path, m_store);
     Mark(form, {1});
-    Click(form, 1659);
+    Click(form, DlgCFormFolder::Up);
     services.messageBoxes.Answer(IDYES);
     form.OnCloseWindow();
     EXPECT_EQ(Stored(2), QStringLiteral("B7 B6"));

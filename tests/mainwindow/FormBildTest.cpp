@@ -26,6 +26,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "CommandIds.h"
+#include "DlgCFormBild.h"
 #include "IPasswordVault.h"
 #include "PictureFields.h"
 #include "PictureWindowArchive.h"
@@ -146,7 +147,7 @@ TEST_F(FormBildTest, RunsTheBaseQueryWithTheColumnsAndTheSort) {
     Control<QCheckBox>(1586)->click();
     EXPECT_EQ(Rows(), (std::vector<qint32>{4}));
     EXPECT_TRUE(Control<QPushButton>(1644)->isEnabled());
-    Click(1644);
+    Click(DlgCFormBild::ReleaseAll);
     EXPECT_TRUE(Rows().empty());
     Control<QCheckBox>(1586)->click();
     EXPECT_EQ(Rows(), (std::vector<qint32>{3, 1}));
@@ -292,7 +293,7 @@ TEST_F(FormBildTest, PagesTakeLengthsAndObjectTypesFromTheFieldTable) {
     m_form->UpdateList(0);
     m_form->SelectPicture(2);
     PageControl<QPlainTextEdit>(general2, 1451)->setPlainText(QString(300, QLatin1Char('c')));
-    Click(57603);
+    Click(DlgCFormBild::SaveButton);
     CRecBild record(m_appData->GetDatabasePath());
     record.Open();
     ASSERT_TRUE(record.SeekNr(2));
@@ -355,7 +356,7 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     // Delete the highest picture, 5, with its links.
     m_form->SelectPicture(5);
     m_services.messageBoxes.Answer(IDYES);
-    Click(1234);
+    Click(DlgCFormBild::DeleteButton);
     EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(Str::AskDeleteMarkedPicture));
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Nr = 5")).toInt(), 0);
     EXPECT_EQ(
@@ -369,7 +370,7 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     m_appData->GetDataField().SetDelStichwort(1);
     m_appData->GetOptionBildNr().SetNull(1);
     m_appData->GetOptionBildNr().SetLen(6);
-    Click(1235);
+    Click(DlgCFormBild::NewButton);
     Type(Control<QLineEdit>(1000), QStringLiteral("42"));
     Type(PageControl<QLineEdit>(m_form->PageGeneral(), 1450), QStringLiteral("Neu"));
     Click(Cmd::FileSave);
@@ -388,7 +389,7 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     }
 
     // A second new picture with the same number is refused.
-    Click(1235);
+    Click(DlgCFormBild::NewButton);
     Type(Control<QLineEdit>(1000), QStringLiteral("42"));
     m_services.messageBoxes.Clear();
     Click(Cmd::FileSave);
