@@ -23,7 +23,7 @@ const QString kKey = QStringLiteral("Option1");
 }  // namespace
 
 CDiaAbout::CDiaAbout(CSettingsStore& settings, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaAbout"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaAbout::kTemplate), parent),
       m_settings(settings),
       m_programFolder(QCoreApplication::applicationDirPath()) {}
 

@@ -27,7 +27,7 @@ const KindTexts* TextsOf(int kind) {
 }  // namespace
 
 CDiaBildChangeType::CDiaBildChangeType(int kind, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaBildChangeType"), parent), m_kind(kind) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaBildChangeType::kTemplate), parent), m_kind(kind) {}
 
 int CDiaBildChangeType::HelpTopicOf(int kind) {
     const KindTexts* texts = TextsOf(kind);

@@ -10,7 +10,8 @@
 namespace zv {
 namespace {}  // namespace
 
-CDiaCalendar::CDiaCalendar(QWidget* parent) : CDialogBase(QStringLiteral("CDiaCalendar"), parent) {}
+CDiaCalendar::CDiaCalendar(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaCalendar::kTemplate), parent) {}
 
 int CDiaCalendar::DayNumberOf(const QDate& date) {
     if (!date.isValid() || date < FirstDate() || date > LastDate()) return -1;

@@ -69,7 +69,8 @@ QTreeWidgetItem* FindChild(QTreeWidgetItem* parent, const QString& text) {
 
 }  // namespace
 
-CDiaDirSelect::CDiaDirSelect(QWidget* parent) : CDialogBase(QStringLiteral("CDiaDirSelect"), parent) {}
+CDiaDirSelect::CDiaDirSelect(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaDirSelect::kTemplate), parent) {}
 
 QTreeWidget* CDiaDirSelect::Tree() const {
     return Item<QTreeWidget>(DlgCDiaDirSelect::Tree);

@@ -8,7 +8,8 @@
 namespace zv {
 namespace {}  // namespace
 
-CDiaMsgBox::CDiaMsgBox(QWidget* parent) : CDialogBase(QStringLiteral("CDiaMsgBox"), parent) {}
+CDiaMsgBox::CDiaMsgBox(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaMsgBox::kTemplate), parent) {}
 
 int CDiaMsgBox::DoModal() {
     if (const std::optional<int> scripted =

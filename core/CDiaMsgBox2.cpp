@@ -9,7 +9,8 @@
 namespace zv {
 namespace {}  // namespace
 
-CDiaMsgBox2::CDiaMsgBox2(QWidget* parent) : CDialogBase(QStringLiteral("CDiaMsgBox2"), parent) {}
+CDiaMsgBox2::CDiaMsgBox2(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaMsgBox2::kTemplate), parent) {}
 
 QString CDiaMsgBox2::ShownText() const {
     return m_textId != 0 ? LoadString(m_textId) : m_givenText;

@@ -7,7 +7,7 @@
 namespace zv {
 
 CDiaMsgBox3::CDiaMsgBox3(int textId)
-    : CDialogBase(QStringLiteral("CDiaMsgBox3"), nullptr), m_textId(textId) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaMsgBox3::kTemplate), nullptr), m_textId(textId) {}
 
 void CDiaMsgBox3::ShowCentered() {
     Create();

@@ -8,7 +8,8 @@
 namespace zv {
 namespace {}  // namespace
 
-CDiaMsgBoxYesNo::CDiaMsgBoxYesNo(QWidget* parent) : CDialogBase(QStringLiteral("CDiaMsgBoxYesNo"), parent) {}
+CDiaMsgBoxYesNo::CDiaMsgBoxYesNo(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaMsgBoxYesNo::kTemplate), parent) {}
 
 int CDiaMsgBoxYesNo::DoModal() {
     if (const std::optional<int> scripted =

@@ -6,7 +6,8 @@
 namespace zv {
 namespace {}  // namespace
 
-CDiaStatus1::CDiaStatus1(QWidget* parent) : CDiaStatus1(QStringLiteral("CDiaStatus1"), 0, parent) {}
+CDiaStatus1::CDiaStatus1(QWidget* parent)
+    : CDiaStatus1(QString::fromLatin1(DlgCDiaStatus1::kTemplate), 0, parent) {}
 
 CDiaStatus1::CDiaStatus1(const QString& templateName, int cancelButtonId, QWidget* parent)
     : CProgressWindow(templateName, cancelButtonId, parent) {}

@@ -16,7 +16,7 @@ constexpr int kMaxLengthText = 6;
 }  // namespace
 
 CDiaOptionBildNr::CDiaOptionBildNr(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionBildNr"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionBildNr::kTemplate), kHelpTopic, parent) {}
 
 bool CDiaOptionBildNr::OnInitDialog() {
     Item<QLineEdit>(DlgCDiaOptionBildNr::EditLength)->setMaxLength(kMaxLengthText);

@@ -15,7 +15,7 @@ constexpr int kHelpTopic = 67;
 }  // namespace
 
 CDiaOptionDatabase::CDiaOptionDatabase(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionDatabase"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionDatabase::kTemplate), kHelpTopic, parent) {}
 
 bool CDiaOptionDatabase::OnInitDialog() {
     if (m_appData) SetDlgItemText(DlgCDiaOptionDatabase::EditPath, m_appData->GetDatabasePath());

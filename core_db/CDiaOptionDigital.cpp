@@ -13,7 +13,7 @@ constexpr int kRadioDelete[] = {1862, 1659, 1660};
 }  // namespace
 
 CDiaOptionDigital::CDiaOptionDigital(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionDigital"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionDigital::kTemplate), kHelpTopic, parent) {}
 
 bool CDiaOptionDigital::OnInitDialog() {
     if (m_option) {

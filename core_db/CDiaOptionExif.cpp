@@ -53,7 +53,7 @@ void CheckAll(QListWidget* list, bool checked) {
 }  // namespace
 
 CDiaOptionExif::CDiaOptionExif(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionExif"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionExif::kTemplate), kHelpTopic, parent) {}
 
 QListWidget* CDiaOptionExif::List(int id) const {
     return Item<QListWidget>(id);

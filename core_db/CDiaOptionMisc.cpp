@@ -15,7 +15,7 @@ constexpr int kMaxProgramPath = 255;
 }  // namespace
 
 CDiaOptionMisc::CDiaOptionMisc(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionMisc"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionMisc::kTemplate), kHelpTopic, parent) {}
 
 bool CDiaOptionMisc::OnInitDialog() {
     Item<QLineEdit>(DlgCDiaOptionMisc::EditProgram)->setMaxLength(kMaxProgramPath);

@@ -13,7 +13,7 @@ constexpr int kHelpTopic = 39;
 }  // namespace
 
 CDiaOptionPath::CDiaOptionPath(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionPath"), kHelpTopic, parent),
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionPath::kTemplate), kHelpTopic, parent),
       m_options(CAppData::Installed() ? &CAppData::Installed()->GetDataOptions() : nullptr) {}
 
 bool CDiaOptionPath::OnInitDialog() {

@@ -21,7 +21,7 @@ constexpr int kThumbControls[] = {1834, 1831, 1835, 1836, 1832, 1833, 1660, 1841
 }  // namespace
 
 CDiaOptionThumb::CDiaOptionThumb(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionThumb"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionThumb::kTemplate), kHelpTopic, parent) {}
 
 void CDiaOptionThumb::SetOption(COptionThumb* option) {
     m_option = option;

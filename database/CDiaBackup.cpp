@@ -20,7 +20,8 @@ constexpr int kHelpTopic = 34;
 
 }  // namespace
 
-CDiaBackup::CDiaBackup(QWidget* parent) : CDialogBase(QStringLiteral("CDiaBackup"), parent) {}
+CDiaBackup::CDiaBackup(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaBackup::kTemplate), parent) {}
 
 void CDiaBackup::SetFilePath(const QString& path) {
     m_sourcePath = path;

@@ -37,7 +37,7 @@ class CDisabledWhileAlive {
 }  // namespace
 
 CDiaBackupRestore::CDiaBackupRestore(const QString& databasePath, CSettingsStore& profile, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaBackupRestore"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaBackupRestore::kTemplate), parent),
       m_databasePath(databasePath),
       m_profile(profile) {}
 

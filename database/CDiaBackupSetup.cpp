@@ -20,7 +20,7 @@ constexpr int kHelpTopic = 35;
 }  // namespace
 
 CDiaBackupSetup::CDiaBackupSetup(CSettingsStore& profile, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaBackupSetup"), parent), m_profile(profile) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaBackupSetup::kTemplate), parent), m_profile(profile) {}
 
 bool CDiaBackupSetup::OnInitDialog() {
     if (auto* edit = Item<QLineEdit>(DlgCDiaBackupSetup::DriveEdit)) edit->setMaxLength(100);

@@ -20,7 +20,8 @@ constexpr int kVolumesShown = 10;
 
 }  // namespace
 
-CDiaRestore::CDiaRestore(QWidget* parent) : CDialogBase(QStringLiteral("CDiaRestore"), parent) {}
+CDiaRestore::CDiaRestore(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaRestore::kTemplate), parent) {}
 
 void CDiaRestore::SetFilePath(const QString& path) {
     m_targetPath = path;

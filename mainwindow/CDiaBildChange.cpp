@@ -32,7 +32,7 @@ constexpr int kTreePane[] = {1586, 1451, 1988, 1998, 1999, 1896, 2001, 1990, 199
 }  // namespace
 
 CDiaBildChange::CDiaBildChange(CSqliteDatabase& db, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaBildChange"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaBildChange::kTemplate), parent),
       m_db(db),
       m_general(new CDiaBildChangeAllg(db, this)) {
     m_pages = {m_general, new CDiaBildChangeAllg2(db, this), new CDiaBildChangeTech(db, this),

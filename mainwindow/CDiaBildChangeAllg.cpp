@@ -20,7 +20,7 @@
 namespace zv {
 
 CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
-    : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg"), db, parent) {
+    : CBulkChangePage(QString::fromLatin1(DlgCDiaBildChangeAllg::kTemplate), db, parent) {
     if (CAppData* app = CAppData::Installed())
         m_showCountryState = app->GetOptionMisc().GetShowCountryState() != 0;
 }

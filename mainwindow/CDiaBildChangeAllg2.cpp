@@ -14,7 +14,7 @@ constexpr int kMaxRemarks = 255;
 }  // namespace
 
 CDiaBildChangeAllg2::CDiaBildChangeAllg2(CSqliteDatabase& db, QWidget* parent)
-    : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg2"), db, parent) {}
+    : CBulkChangePage(QString::fromLatin1(DlgCDiaBildChangeAllg2::kTemplate), db, parent) {}
 
 bool CDiaBildChangeAllg2::OnInitDialog() {
     FillObjectCombo(1099, EPictureField::Duplicate);

@@ -12,7 +12,7 @@
 namespace zv {
 
 CDiaBildChangeDigital::CDiaBildChangeDigital(CSqliteDatabase& db, QWidget* parent)
-    : CBulkChangePage(QStringLiteral("CDiaBildChangeDigital"), db, parent) {}
+    : CBulkChangePage(QString::fromLatin1(DlgCDiaBildChangeDigital::kTemplate), db, parent) {}
 
 bool CDiaBildChangeDigital::OnInitDialog() {
     BulkChangeLists::FillMediumCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1574));

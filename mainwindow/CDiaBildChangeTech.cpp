@@ -39,7 +39,7 @@ constexpr CObjectRow kObjectRows[] = {
 }  // namespace
 
 CDiaBildChangeTech::CDiaBildChangeTech(CSqliteDatabase& db, QWidget* parent)
-    : CBulkChangePage(QStringLiteral("CDiaBildChangeTech"), db, parent) {}
+    : CBulkChangePage(QString::fromLatin1(DlgCDiaBildChangeTech::kTemplate), db, parent) {}
 
 bool CDiaBildChangeTech::OnInitDialog() {
     for (const CObjectRow& row : kObjectRows) {

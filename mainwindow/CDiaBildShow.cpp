@@ -24,7 +24,8 @@ constexpr int kHelpTopic = 57;
 
 }  // namespace
 
-CDiaBildShow::CDiaBildShow(QWidget* parent) : CDialogBase(QStringLiteral("CDiaBildShow"), parent) {}
+CDiaBildShow::CDiaBildShow(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaBildShow::kTemplate), parent) {}
 
 int CDiaBildShow::SecondsToStore(bool autoMode, const QString& text) {
     if (!autoMode) return kManualSeconds;

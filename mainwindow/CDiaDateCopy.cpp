@@ -17,7 +17,7 @@ constexpr int kHelpTopic = 105;
 }  // namespace
 
 CDiaDateCopy::CDiaDateCopy(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaDateCopy"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaDateCopy::kTemplate), parent), m_databasePath(databasePath) {}
 
 bool CDiaDateCopy::OnInitDialog() {
     CheckDlgButton(DlgCDiaDateCopy::FormatDayFirst, true);

@@ -21,7 +21,7 @@ constexpr int kHelpTopic = 50;
 }  // namespace
 
 CDiaFolder::CDiaFolder(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaFolder"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaFolder::kTemplate), parent), m_databasePath(databasePath) {}
 
 bool CDiaFolder::OnInitDialog() {
     Item<QLineEdit>(DlgCDiaFolder::Name)->setMaxLength(kMaxNameLength);

@@ -16,7 +16,7 @@ constexpr int kHelpTopic = 99;
 }  // namespace
 
 CDiaNavigator::CDiaNavigator(CSettingsNavigator& settings, CSettingsStore& store)
-    : CDialogBase(QStringLiteral("CDiaNavigator")), m_settings(settings), m_store(store) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaNavigator::kTemplate)), m_settings(settings), m_store(store) {}
 
 bool CDiaNavigator::OnInitDialog() {
     m_operation = m_settings.GetOperation();

@@ -36,7 +36,7 @@ double TakePlaceValue(const QString& text) {
 }  // namespace
 
 CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountryState, QWidget* parent)
-    : CPictDetPage(QStringLiteral("CDiaPictDetAllg"), databasePath, 2, parent),
+    : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetAllg::kTemplate), databasePath, 2, parent),
       m_showCountryState(showCountryState),
       m_keywords(new CKeywordListPanel(Item<QListWidget>(DlgCDiaPictDetAllg::List1715),
                                        Item<QListWidget>(DlgCDiaPictDetAllg::List1910),

@@ -18,7 +18,7 @@ const int kDuplicateObjects = PictureFields::Get(EPictureField::Duplicate).objec
 }  // namespace
 
 CDiaPictDetAllg2::CDiaPictDetAllg2(const QString& databasePath, QWidget* parent)
-    : CPictDetPage(QStringLiteral("CDiaPictDetAllg2"), databasePath, 3, parent) {
+    : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetAllg2::kTemplate), databasePath, 3, parent) {
     LimitText(DlgCDiaPictDetAllg2::Edit1913, EPictureField::DocumentName);
     LimitText(DlgCDiaPictDetAllg2::Edit1711, EPictureField::Storage);
     LimitText(DlgCDiaPictDetAllg2::Edit1450, EPictureField::Creator);

@@ -46,7 +46,7 @@ qint32 TakeInt(const QString& text) {
 }  // namespace
 
 CDiaPictDetDigital::CDiaPictDetDigital(const QString& databasePath, QWidget* parent)
-    : CPictDetPage(QStringLiteral("CDiaPictDetDigital"), databasePath, 5, parent) {
+    : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetDigital::kTemplate), databasePath, 5, parent) {
     LimitText(DlgCDiaPictDetDigital::File, EPictureField::ImageFile);
     LimitText(DlgCDiaPictDetDigital::Width, 10);
     LimitText(DlgCDiaPictDetDigital::Height, 10);

@@ -55,7 +55,7 @@ double TakeDouble(const QString& text) {
 }  // namespace
 
 CDiaPictDetTech::CDiaPictDetTech(const QString& databasePath, QWidget* parent)
-    : CPictDetPage(QStringLiteral("CDiaPictDetTech"), databasePath, 4, parent) {
+    : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetTech::kTemplate), databasePath, 4, parent) {
     LimitText(DlgCDiaPictDetTech::FocalLength, 12);
     LimitText(DlgCDiaPictDetTech::Aperture, 12);
     LimitText(DlgCDiaPictDetTech::ShutterTime, 10);

@@ -48,7 +48,7 @@ void CColumnChoice::WriteTo(CPictListRow& model) const {
 }
 
 CDiaPictlistRowSelect::CDiaPictlistRowSelect(CPictListRow& model, CSettingsStore& store, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaPictlistRowSelect"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaPictlistRowSelect::kTemplate), parent),
       m_model(model),
       m_store(store),
       m_choice(model) {}
