@@ -5,11 +5,11 @@ class QWidget;
 namespace zv {
 
 class CAppData;
-class CMainFrame;
+class ICommandRegistry;
 
-// Connects the windows and commands of the program's parts to the main frame. Parts that register
-// themselves (the picture window, the database maintenance) are not repeated here.
-void WireFrame(CMainFrame& frame, CAppData& appData);
+// Adds the windows and commands of every library to the main frame, each library through its own
+// registration function.
+void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData);
 
 // The database page offered after a failed database check at start-up; true when it closed with OK and
 // the application data took the chosen file.

@@ -11,13 +11,10 @@
 #include "CServices.h"
 #include "CSingleInstance.h"
 #include "CStringTable.h"
-#include "DatabaseCommands.h"
 #include "IPasswordVault.h"
-#include "PictureWindowSetup.h"
 #include "StartupSteps.h"
 #include "StringIds.h"
 #include "SystemInfo.h"
-#include "ToolCommands.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -60,16 +57,13 @@ bool CZelvoria2App::InitInstance() {
 
     m_mainFrame = std::make_unique<CMainFrame>(m_appData->GetSettingsStore(), m_programFolder);
     if (!m_mainFrame->LoadFrame()) return false;
-    RegisterDatabaseCommands(*m_mainFrame, [this] { return m_appData->GetDatabasePath(); });
-    InstallPictureWindow(*m_mainFrame, *m_appData);
-    RegisterToolCommands(*m_mainFrame, *m_appData);
+    RegisterProgramCommands(*m_mainFrame, *m_appData);
     m_singleInstance->SetShowHandler([this] {
         Log(QStringLiteral("Shown at the request of a second start"));
         m_mainFrame->showMaximized();
         m_mainFrame->raise();
         m_mainFrame->activateWindow();
     });
-    WireFrame(*m_mainFrame, *m_appData);
     m_mainFrame->showMaximized();
 
     if (!CheckImagingComponent()) return false;

@@ -8,10 +8,10 @@
 #include "CDiaBackupSetup.h"
 #include "CDiaRestore.h"
 #include "CFileSDF.h"
-#include "CMainFrame.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "CommandIds.h"
+#include "ICommandRegistry.h"
 #include "StringIds.h"
 #include "WinTypes.h"
 
@@ -19,12 +19,12 @@ namespace zv {
 
 namespace {
 
-void Inform(CMainFrame& frame, int textId, unsigned icon) {
-    ZvMessageBox(&frame, LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | icon);
+void Inform(ICommandRegistry& frame, int textId, unsigned icon) {
+    ZvMessageBox(frame.MainWindow(), LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | icon);
 }
 
-void ShowFailure(CMainFrame& frame, const QString& what) {
-    ZvMessageBox(&frame, what, LoadString(Str::AppTitle), MB_OK | MB_ICONERROR);
+void ShowFailure(ICommandRegistry& frame, const QString& what) {
+    ZvMessageBox(frame.MainWindow(), what, LoadString(Str::AppTitle), MB_OK | MB_ICONERROR);
 }
 
 // The volume dialogs start on the stored drive, "A:" when none is stored.
@@ -35,16 +35,16 @@ QString BackupDrive(CAppData& appData) {
 
 }  // namespace
 
-void RunBackupRestore(CMainFrame& frame, CAppData& appData) {
-    CDiaBackupRestore dialog(appData.GetDatabasePath(), appData.GetSettingsStore(), &frame);
+void RunBackupRestore(ICommandRegistry& frame, CAppData& appData) {
+    CDiaBackupRestore dialog(appData.GetDatabasePath(), appData.GetSettingsStore(), frame.MainWindow());
     dialog.DoModal();
     // The dialog may have stored another default folder.
     appData.GetOptionBackup().Load(appData.GetSettingsStore());
     if (dialog.IsRestored()) frame.CloseWindowsAfter(Cmd::BackupRestore);
 }
 
-void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
-    if (ZvMessageBox(&frame, LoadString(Str::AskCreateBackup), LoadString(Str::CaptionQuestion),
+void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
+    if (ZvMessageBox(frame.MainWindow(), LoadString(Str::AskCreateBackup), LoadString(Str::CaptionQuestion),
                      MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     // A failed backup ends here: the volumes would otherwise get an older file under the success message.
@@ -61,7 +61,7 @@ void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
         ShowFailure(frame, QString::fromUtf8(e.what()));
         return;
     }
-    CDiaBackup dialog(&frame);
+    CDiaBackup dialog(frame.MainWindow());
     dialog.SetFilePath(CBackup::GetDefaultPath());
     dialog.SetTargetPath(BackupDrive(appData));
     if (dialog.DoModal() == IDOK)
@@ -70,8 +70,8 @@ void RunLegacyBackup(CMainFrame& frame, CAppData& appData) {
         Inform(frame, 286, MB_ICONWARNING);
 }
 
-void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
-    CDiaRestore dialog(&frame);
+void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData) {
+    CDiaRestore dialog(frame.MainWindow());
     dialog.SetFilePath(CBackup::GetDefaultPath());
     dialog.SetSourcePath(BackupDrive(appData));
     if (dialog.DoModal() != IDOK) {
@@ -90,8 +90,8 @@ void RunLegacyRestore(CMainFrame& frame, CAppData& appData) {
     }
 }
 
-void RunLegacyBackupSetup(CMainFrame& frame, CAppData& appData) {
-    CDiaBackupSetup dialog(appData.GetSettingsStore(), &frame);
+void RunLegacyBackupSetup(ICommandRegistry& frame, CAppData& appData) {
+    CDiaBackupSetup dialog(appData.GetSettingsStore(), frame.MainWindow());
     if (dialog.DoModal() == IDOK) appData.GetOptionBackup().Load(appData.GetSettingsStore());
 }
 

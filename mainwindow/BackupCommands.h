@@ -3,17 +3,17 @@
 namespace zv {
 
 class CAppData;
-class CMainFrame;
+class ICommandRegistry;
 
 // The backup commands of the "Optionen" menu on the database of the application data.
 
 // "Datensicherung...": backup and restore into a folder; a restore closes the windows of the old content.
-void RunBackupRestore(CMainFrame& frame, CAppData& appData);
+void RunBackupRestore(ICommandRegistry& frame, CAppData& appData);
 // "Daten sichern...": the whole database into the default backup file, then onto volumes.
-void RunLegacyBackup(CMainFrame& frame, CAppData& appData);
+void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData);
 // "Daten restaurieren...": the default backup file from volumes, then into the database.
-void RunLegacyRestore(CMainFrame& frame, CAppData& appData);
+void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData);
 // "Einstellungen...": the folder or mount point of the volume backup.
-void RunLegacyBackupSetup(CMainFrame& frame, CAppData& appData);
+void RunLegacyBackupSetup(ICommandRegistry& frame, CAppData& appData);
 
 }  // namespace zv

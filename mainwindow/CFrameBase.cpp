@@ -2,10 +2,8 @@
 
 #include <QMdiArea>
 
+#include "COptionWindowPos.h"
 #include "CSettingsStore.h"
-#include "CStringTable.h"
-#include "StringIds.h"
-#include "ZvText.h"
 
 namespace zv {
 
@@ -15,30 +13,52 @@ CFrameBase::CFrameBase(WindowKind kind, QWidget* view) : m_kind(kind) {
     setWindowTitle(KindTitle(kind));
 }
 
-QRect CFrameBase::ReadStoredRect(const CSettingsStore& store, const QString& section) {
-    const int x1 = AtoI(store.GetString(section, LoadString(Str::PlacementX1)));
-    const int y1 = AtoI(store.GetString(section, LoadString(Str::PlacementY1)));
-    const int x2 = AtoI(store.GetString(section, LoadString(Str::PlacementX2)));
-    const int y2 = AtoI(store.GetString(section, LoadString(Str::PlacementY2)));
-    if (x2 == 0) return QRect();
-    return QRect(x1, y1, x2 - x1, y2 - y1);
-}
-
 void CFrameBase::RestorePlacement(const CSettingsStore& store) {
-    const QRect stored = ReadStoredRect(store, KindSection(m_kind));
-    if (stored.isNull())
+    COptionWindowPos stored;
+    stored.Load(store, KindInfo(m_kind).sectionStringId);
+    // "X2" 0 or missing: no placement stored.
+    if (stored.GetX2() == 0)
         resize(GetDefaultWidth(), GetDefaultHeight());
     else
-        setGeometry(stored);
+        setGeometry(stored.GetX1(), stored.GetY1(), stored.GetX2() - stored.GetX1(),
+                    stored.GetY2() - stored.GetY1());
+    // A hidden frame gets its move and resize events only when shown, maximised by then.
+    m_normalRect = geometry();
+    if (stored.GetMaximized() == 1) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void CFrameBase::SavePlacement(CSettingsStore& store) const {
-    const QRect r = GetRelativeRect();
-    const QString section = KindSection(m_kind);
-    store.PutString(section, LoadString(Str::PlacementX1), QString::number(r.left()));
-    store.PutString(section, LoadString(Str::PlacementY1), QString::number(r.top()));
-    store.PutString(section, LoadString(Str::PlacementX2), QString::number(r.left() + r.width()));
-    store.PutString(section, LoadString(Str::PlacementY2), QString::number(r.top() + r.height()));
+    const QRect r = m_normalRect;
+    COptionWindowPos placement;
+    placement.SetX1(r.left());
+    placement.SetY1(r.top());
+    placement.SetX2(r.left() + r.width());
+    placement.SetY2(r.top() + r.height());
+    placement.SetMaximized(isMaximized() && !m_fullScreen ? 1 : 0);
+    placement.Save(store, KindInfo(m_kind).sectionStringId);
+}
+
+void CFrameBase::SetFullScreen(bool on) {
+    m_fullScreen = on;
+    if (on)
+        showMaximized();
+    else
+        showNormal();
+}
+
+void CFrameBase::NoteNormalRect() {
+    // The state changes before the frame takes its maximised or minimised geometry.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) m_normalRect = geometry();
+}
+
+void CFrameBase::moveEvent(QMoveEvent* event) {
+    QMdiSubWindow::moveEvent(event);
+    NoteNormalRect();
+}
+
+void CFrameBase::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    NoteNormalRect();
 }
 
 bool CFrameBase::IsPlacementChanged() const {

@@ -9,8 +9,9 @@ namespace zv {
 class CSettingsStore;
 
 // The child frame of every window kind: it restores the window's placement from the kind's profile section
-// ("X1", "Y1", "X2", "Y2", relative to the MDI area), remembers the placement it opened with, tells
-// whether the user moved or resized it since, and brings it back into view when it was moved out.
+// ("X1", "Y1", "X2", "Y2", relative to the MDI area, and "Maximized"), remembers the placement it opened
+// with, tells whether the user moved or resized it since, and brings it back into view when it was moved
+// out. It is the one place that reads and writes a window section's placement.
 class CFrameBase : public QMdiSubWindow {
     Q_OBJECT
   public:
@@ -21,25 +22,37 @@ class CFrameBase : public QMdiSubWindow {
     int GetDefaultWidth() const { return KindDefaultSize(m_kind).width(); }
     int GetDefaultHeight() const { return KindDefaultSize(m_kind).height(); }
 
-    // Applies the stored placement, or the default size at the position the MDI area gave.
+    // Applies the stored placement, or the default size at the position the MDI area gave; a stored
+    // "Maximized" 1 makes the frame show maximised.
     void RestorePlacement(const CSettingsStore& store);
     // Remembers the current placement as the one the window opened with.
-    void RecordPlacement() { m_recorded = GetRelativeRect(); }
+    void RecordPlacement() { m_recorded = m_normalRect; }
+    // Writes the rectangle the frame has when not maximised, and whether it is maximised.
     void SavePlacement(CSettingsStore& store) const;
     bool IsPlacementChanged() const;
     bool IsOnScreen() const;
     void ShowExisting();
+    // Maximises the frame for full screen, or shows it normal again; a placement saved meanwhile keeps
+    // "Maximized" 0.
+    void SetFullScreen(bool on);
     // The frame's rectangle in the MDI area's coordinates.
     QRect GetRelativeRect() const { return geometry(); }
 
-    // The stored rectangle of a section; a null rectangle when "X2" is 0 or missing.
-    static QRect ReadStoredRect(const CSettingsStore& store, const QString& section);
     // Whether frame overlaps area by the rule of the on-screen test (edges inclusive).
     static bool IsOnScreen(const QRect& frame, const QRect& area);
 
+  protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void NoteNormalRect();
+
     WindowKind m_kind;
     QRect m_recorded;
+    bool m_fullScreen = false;
+    // The rectangle outside the maximised and minimised states, kept while the frame is in them.
+    QRect m_normalRect;
 };
 
 // The frame classes of the eight window kinds.

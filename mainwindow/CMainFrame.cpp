@@ -4,18 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextEdit>
 #include <QToolBar>
 #include <utility>
 
@@ -23,7 +19,6 @@
 #include "CDiaAbout.h"
 #include "CDiaMsgBoxYesNo.h"
 #include "CLogFile.h"
-#include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
@@ -50,38 +45,8 @@ QString PlainText(const QString& menuText) {
     return text.trimmed();
 }
 
-// A small tool-bar picture: a standard icon where the platform has a fitting one, else the command's
-// initials on a tile.
-QIcon CommandIcon(int id, const QString& tip) {
-    QStyle* style = QApplication::style();
-    switch (id) {
-        case Cmd::NavFirst:
-            return style->standardIcon(QStyle::SP_MediaSkipBackward);
-        case Cmd::NavBackTen:
-            return style->standardIcon(QStyle::SP_MediaSeekBackward);
-        case Cmd::NavPrevious:
-            return style->standardIcon(QStyle::SP_ArrowLeft);
-        case Cmd::NavNext:
-            return style->standardIcon(QStyle::SP_ArrowRight);
-        case Cmd::NavForwardTen:
-            return style->standardIcon(QStyle::SP_MediaSeekForward);
-        case Cmd::NavLast:
-            return style->standardIcon(QStyle::SP_MediaSkipForward);
-        case Cmd::FileSave:
-            return style->standardIcon(QStyle::SP_DialogSaveButton);
-        case Cmd::DeleteCurrentRecord:
-            return style->standardIcon(QStyle::SP_TrashIcon);
-        case Cmd::RecordNew:
-            return style->standardIcon(QStyle::SP_FileIcon);
-        case Cmd::FilePictureFolder:
-            return style->standardIcon(QStyle::SP_DirIcon);
-        case Cmd::Refresh:
-            return style->standardIcon(QStyle::SP_BrowserReload);
-        case Cmd::Help:
-            return style->standardIcon(QStyle::SP_DialogHelpButton);
-        default:
-            break;
-    }
+// The command's initials on a tile: the tool-bar picture of a command without a standard icon.
+QIcon InitialsIcon(const QString& tip) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -102,22 +67,6 @@ QIcon CommandIcon(int id, const QString& tip) {
     return QIcon(pixmap);
 }
 
-// Commands of the tool bar that have no menu item, with their tips.
-QString ToolBarOnlyText(int id) {
-    switch (id) {
-        case Cmd::Navigator:
-            return QStringLiteral("Navigator");
-        case Cmd::ShowAllPictures:
-            return QStringLiteral("Alle Bilder in Bildliste anzeigen");
-        case Cmd::DeleteCurrentRecord:
-            return QStringLiteral("Aktuellen Datensatz löschen");
-        case Cmd::Help:
-            return QStringLiteral("Hilfe");
-        default:
-            return QString();
-    }
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
@@ -128,6 +77,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_router(m_windows, *this),
       m_hubScope(this),
       m_printer(std::make_unique<QPrinter>()) {
+    AddFrameCommands();
     setObjectName(GetWindowClassName());
     setWindowTitle(LoadString(Str::AppVersionTitle));
     setCentralWidget(m_area);
@@ -179,16 +129,27 @@ bool CMainFrame::LoadFrame() {
 QAction* CMainFrame::MakeAction(int id, const QString& text) {
     QAction* action = new QAction(text, this);
     action->setData(id);
-    const QString strings = LoadString(id);
-    const QString tip = strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 1);
-    action->setStatusTip(strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 0, 0));
-    action->setToolTip(tip);
-    action->setIcon(CommandIcon(id, tip));
+    PresentAction(action);
     action->setIconVisibleInMenu(false);
     if (CommandForLook(LookForCommand(id)) == id) action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     m_actions[id].append(action);
     return action;
+}
+
+void CMainFrame::PresentAction(QAction* action) const {
+    const int id = action->data().toInt();
+    const auto entry = m_commands.constFind(id);
+    if (action->text().isEmpty() && entry != m_commands.cend()) action->setText(entry->toolBarText);
+    const QString text = action->text();
+    const QString strings = LoadString(id);
+    const QString tip = strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 1);
+    action->setStatusTip(strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 0, 0));
+    action->setToolTip(tip);
+    if (entry != m_commands.cend() && entry->icon)
+        action->setIcon(QApplication::style()->standardIcon(*entry->icon));
+    else
+        action->setIcon(InitialsIcon(tip));
 }
 
 void CMainFrame::BuildMenu(QMenu* menu, const std::vector<CMenuEntry>& entries) {
@@ -225,7 +186,7 @@ void CMainFrame::BuildToolBar(const CFrameResource& resource) {
             continue;
         }
         QList<QAction*> actions = m_actions.value(id);
-        QAction* action = actions.isEmpty() ? MakeAction(id, ToolBarOnlyText(id)) : actions.first();
+        QAction* action = actions.isEmpty() ? MakeAction(id, QString()) : actions.first();
         m_toolBar->addAction(action);
     }
 }
@@ -246,17 +207,19 @@ QMenu* CMainFrame::TopMenu(const QString& text) const {
     return nullptr;
 }
 
-void CMainFrame::SetViewFactory(WindowKind kind, CWindowManager::ViewFactory factory) {
-    m_windows.SetViewFactory(kind, std::move(factory));
+void CMainFrame::AddCommand(CCommandEntry entry) {
+    const int id = entry.id;
+    m_commands.insert(id, std::move(entry));
+    for (QAction* action : m_actions.value(id)) PresentAction(action);
+    UpdateCommandStates();
+}
+
+void CMainFrame::AddWindow(CWindowEntry entry) {
+    m_windows.SetWindow(std::move(entry));
 }
 
 bool CMainFrame::OpenWindow(WindowKind kind) {
     return m_windows.Open(kind);
-}
-
-void CMainFrame::SetCommandHandler(int id, CommandHandler handler, CommandEnabler enabler) {
-    m_handlers.insert(id, Handler{std::move(handler), std::move(enabler)});
-    UpdateCommandStates();
 }
 
 QWidget* CMainFrame::ActiveView() const {
@@ -266,11 +229,12 @@ QWidget* CMainFrame::ActiveView() const {
 
 void CMainFrame::RunCommand(int id) {
     if (auto* target = dynamic_cast<CCommandTarget*>(ActiveView()); target && target->OnCommand(id)) return;
-    if (const auto handler = m_handlers.constFind(id); handler != m_handlers.cend()) {
-        if (!handler->enabled || handler->enabled()) handler->run();
-        return;
-    }
-    RunBuiltInCommand(id);
+    const auto entry = m_commands.constFind(id);
+    if (entry == m_commands.cend() || !entry->run) return;
+    if (entry->enabled && !entry->enabled()) return;
+    // A copy: the command may replace its own entry while it runs.
+    const std::function<void()> run = entry->run;
+    run();
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
@@ -278,35 +242,9 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     if (auto* target = dynamic_cast<const CCommandTarget*>(ActiveView());
         target && target->HandlesCommand(id, &enabled))
         return enabled;
-    if (const auto handler = m_handlers.constFind(id); handler != m_handlers.cend())
-        return !handler->enabled || handler->enabled();
-    if (!IsBuiltInCommand(id)) return false;
-    const bool pictureOpen = m_windows.IsOpen(WindowKind::Picture);
-    if (const auto kind = KindForOpenCommand(id)) {
-        if ((id == Cmd::FileDigitalPicture || id == Cmd::FileLightTable) && !pictureOpen) return false;
-        return m_windows.HasViewFactory(*kind);
-    }
-    switch (id) {
-        case Cmd::NavFirst:
-        case Cmd::NavLast:
-        case Cmd::NavNext:
-        case Cmd::NavPrevious:
-        case Cmd::NavForwardTen:
-        case Cmd::NavBackTen:
-            return pictureOpen;
-        case Cmd::RotateLeft:
-        case Cmd::RotateRight:
-        case Cmd::MirrorHorizontal:
-        case Cmd::MirrorVertical:
-            return m_windows.IsOpen(WindowKind::LightTable) || m_windows.IsOpen(WindowKind::Image);
-        case Cmd::SaveColumnWidths:
-            return pictureOpen || m_windows.IsOpen(WindowKind::Folder);
-        case Cmd::NextPane:
-        case Cmd::PreviousPane:
-            return !m_area->subWindowList().isEmpty();
-        default:
-            return true;
-    }
+    const auto entry = m_commands.constFind(id);
+    if (entry == m_commands.cend() || !entry->run) return false;
+    return !entry->enabled || entry->enabled();
 }
 
 void CMainFrame::UpdateCommandStates() {
@@ -318,152 +256,6 @@ void CMainFrame::UpdateCommandStates() {
             if (action->isCheckable()) action->setChecked(it.key() == lookCommand);
         }
     }
-}
-
-bool CMainFrame::IsBuiltInCommand(int id) const {
-    if (KindForOpenCommand(id)) return true;
-    if (id >= Cmd::LookWindows2000 && id <= Cmd::LookBlack) return true;
-    switch (id) {
-        case Cmd::NavFirst:
-        case Cmd::NavLast:
-        case Cmd::NavNext:
-        case Cmd::NavPrevious:
-        case Cmd::NavForwardTen:
-        case Cmd::NavBackTen:
-        case Cmd::RotateLeft:
-        case Cmd::RotateRight:
-        case Cmd::MirrorHorizontal:
-        case Cmd::MirrorVertical:
-        case Cmd::SaveWindowPlacements:
-        case Cmd::SaveColumnWidths:
-        case Cmd::ResetWindowPlacements:
-        case Cmd::HelpManual:
-        case Cmd::Help:
-        case Cmd::HelpSupport:
-        case Cmd::ShowLogFile:
-        case Cmd::FilePrintSetup:
-        case Cmd::AppAbout:
-        case Cmd::AppExit:
-        case Cmd::NextPane:
-        case Cmd::PreviousPane:
-        case Cmd::EditCopy:
-        case Cmd::EditCut:
-        case Cmd::EditPaste:
-        case Cmd::EditUndo:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CMainFrame::RunBuiltInCommand(int id) {
-    if (!IsBuiltInCommand(id) || !IsCommandEnabled(id)) return false;
-    if (const auto kind = KindForOpenCommand(id)) {
-        OpenWindow(*kind);
-        return true;
-    }
-    if (id >= Cmd::LookWindows2000 && id <= Cmd::LookBlack) {
-        OnLook(id);
-        return true;
-    }
-    static constexpr std::pair<int, int> kNavigation[] = {
-        {Cmd::NavFirst, UM_NAV_FIRST},       {Cmd::NavLast, UM_NAV_LAST},
-        {Cmd::NavNext, UM_NAV_NEXT},         {Cmd::NavPrevious, UM_NAV_PREVIOUS},
-        {Cmd::NavForwardTen, UM_NAV_NEXT10}, {Cmd::NavBackTen, UM_NAV_PREVIOUS10}};
-    for (const auto& [command, message] : kNavigation) {
-        if (command == id) {
-            SendUserMessage({message, kNavTargetPictureWindow, 0});
-            return true;
-        }
-    }
-    QWidget* focus = QApplication::focusWidget();
-    switch (id) {
-        case Cmd::RotateLeft:
-        case Cmd::RotateRight:
-        case Cmd::MirrorHorizontal:
-        case Cmd::MirrorVertical: {
-            // The picture window changes its current picture's stored orientation (code as UM_ROTATE_FLIP:
-            // 1 clockwise, 2 counter-clockwise, 3 horizontal, 4 vertical); the image window turns its view.
-            const int code = id == Cmd::RotateRight        ? 1
-                             : id == Cmd::RotateLeft       ? 2
-                             : id == Cmd::MirrorHorizontal ? 3
-                                                           : 4;
-            m_windows.Deliver(WindowKind::Picture, CUserMessage{UM_ROTATE_FLIP, code, 0});
-            m_windows.Deliver(WindowKind::LightTable, CUserMessage{UM_ROTATE_FLIP, code, 0});
-            if (code <= 2)
-                m_windows.Deliver(WindowKind::Image, CUserMessage{UM_IMAGE_ROTATE, code == 1 ? 1 : 0, 0});
-            else
-                m_windows.Deliver(WindowKind::Image, CUserMessage{UM_IMAGE_FLIP, code == 3 ? 1 : 0, 0});
-            break;
-        }
-        case Cmd::SaveWindowPlacements:
-            m_windows.SavePlacements();
-            ZvMessageBox(this, LoadString(Str::MsgPlacementsSaved), LoadString(Str::CaptionInformation),
-                         MB_OK | MB_ICONINFORMATION);
-            break;
-        case Cmd::SaveColumnWidths:
-            for (WindowKind kind : {WindowKind::Picture, WindowKind::Folder})
-                if (auto* target = dynamic_cast<CCommandTarget*>(m_windows.View(kind))) target->OnCommand(id);
-            break;
-        case Cmd::ResetWindowPlacements:
-            ResetWindowLayout();
-            break;
-        case Cmd::HelpManual:
-        case Cmd::Help:
-            ShowHelp(0);
-            break;
-        case Cmd::HelpSupport:
-            ShowHelp(43);
-            break;
-        case Cmd::ShowLogFile:
-            CServices::Launcher().OpenDocument(CLogFile::GetInstance().GetPath());
-            break;
-        case Cmd::AppAbout: {
-            CDiaAbout about(m_store, this);
-            about.SetProgramFolder(m_programFolder);
-            about.DoModal();
-            break;
-        }
-        case Cmd::FilePrintSetup: {
-            QPageSetupDialog setup(m_printer.get(), this);
-            setup.exec();
-            break;
-        }
-        case Cmd::AppExit:
-            close();
-            break;
-        case Cmd::NextPane:
-            m_area->activateNextSubWindow();
-            break;
-        case Cmd::PreviousPane:
-            m_area->activatePreviousSubWindow();
-            break;
-        case Cmd::EditCopy:
-        case Cmd::EditCut:
-        case Cmd::EditPaste:
-        case Cmd::EditUndo:
-            // The framework's edit commands act on the text field that has the focus.
-            if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-                if (id == Cmd::EditCopy) line->copy();
-                if (id == Cmd::EditCut) line->cut();
-                if (id == Cmd::EditPaste) line->paste();
-                if (id == Cmd::EditUndo) line->undo();
-            } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-                if (id == Cmd::EditCopy) text->copy();
-                if (id == Cmd::EditCut) text->cut();
-                if (id == Cmd::EditPaste) text->paste();
-                if (id == Cmd::EditUndo) text->undo();
-            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
-                if (id == Cmd::EditCopy) plain->copy();
-                if (id == Cmd::EditCut) plain->cut();
-                if (id == Cmd::EditPaste) plain->paste();
-                if (id == Cmd::EditUndo) plain->undo();
-            }
-            break;
-        default:
-            return false;
-    }
-    return true;
 }
 
 void CMainFrame::ResetWindowLayout() {

@@ -2,13 +2,13 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 
 #include "CFrameResource.h"
 #include "CMainFrameHub.h"
 #include "CMessageRouter.h"
 #include "CWindowManager.h"
+#include "ICommandRegistry.h"
 
 class QAction;
 class QMdiArea;
@@ -23,14 +23,12 @@ class CSettingsStore;
 
 // The archive manager's main window: an MDI area with the menu, tool bar and status bar of frame resource
 // 128, the window table, the user-message hub and the command table. Commands are offered to the active
-// window first (CCommandTarget), then to the handler registered for them; a command without either is
-// disabled. Later parts of the program plug in by registering view factories and command handlers.
-class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActions {
+// window first (CCommandTarget), then to their entry in the table; a command without either is disabled.
+// The frame's own commands are entries of the same table; the libraries add theirs and their windows
+// through ICommandRegistry.
+class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegistry, private CFrameActions {
     Q_OBJECT
   public:
-    using CommandHandler = std::function<void()>;
-    using CommandEnabler = std::function<bool()>;
-
     CMainFrame(CSettingsStore& store, const QString& programFolder);
     ~CMainFrame() override;
 
@@ -43,14 +41,19 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
 
     CWindowManager& Windows() { return m_windows; }
     CMessageRouter& Router() { return m_router; }
-    void SetViewFactory(WindowKind kind, CWindowManager::ViewFactory factory);
+
+    // The registry.
+    void AddCommand(CCommandEntry entry) override;
+    void AddWindow(CWindowEntry entry) override;
+    void RunCommand(int id) override;
+    bool IsCommandEnabled(int id) const override;
     bool OpenWindow(WindowKind kind) override;
-    bool FillOnOpen() const { return m_fillOnOpen; }
+    QWidget* WindowView(WindowKind kind) const override { return m_windows.View(kind); }
+    void CloseWindow(WindowKind kind) override { m_router.CloseWindow(kind, true); }
+    void CloseWindowsAfter(int commandId) override;
+    bool FillOnOpen() const override { return m_fillOnOpen; }
     void SetFillOnOpen(bool fill) override { m_fillOnOpen = fill; }
 
-    void SetCommandHandler(int id, CommandHandler handler, CommandEnabler enabler = {});
-    void RunCommand(int id) override;
-    bool IsCommandEnabled(int id) const;
     // The menu and tool-bar actions of a command (an id may stand in several menus).
     QList<QAction*> CommandActions(int id) const { return m_actions.value(id); }
     QMenu* TopMenu(const QString& text) const;
@@ -63,9 +66,6 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     void ShowAboutAtStart();
     // Carries out the operation chosen in the navigator (0-5).
     void RunNavigatorChoice(int choice);
-    // Closes the windows that a database-wide change made by command commandId leaves stale (restore,
-    // initialise, text import, choice of database, date copy, backup and restore); the quick search stays.
-    void CloseWindowsAfter(int commandId);
 
     // The hub.
     qintptr SendUserMessage(const CUserMessage& message) override;
@@ -89,10 +89,14 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     void SetFullScreenBars(bool fullScreen) override;
     void BuildMenu(QMenu* menu, const std::vector<CMenuEntry>& entries);
     QAction* MakeAction(int id, const QString& text);
+    // Gives the action the texts and the picture of its command's entry.
+    void PresentAction(QAction* action) const;
     void BuildToolBar(const CFrameResource& resource);
     void BuildStatusBar();
-    bool RunBuiltInCommand(int id);
-    bool IsBuiltInCommand(int id) const;
+    // The frame's own commands (CMainFrameCommands.cpp).
+    void AddFrameCommands();
+    void RotateOrFlip(int commandId);
+    void EditFocusedText(int commandId);
     QWidget* ActiveView() const;
 
     CSettingsStore& m_store;
@@ -104,11 +108,7 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, private CFrameActio
     QToolBar* m_toolBar = nullptr;
     QShortcut* m_endFullScreen = nullptr;
     QHash<int, QList<QAction*>> m_actions;
-    struct Handler {
-        CommandHandler run;
-        CommandEnabler enabled;
-    };
-    QHash<int, Handler> m_handlers;
+    QHash<int, CCommandEntry> m_commands;
     bool m_fillOnOpen = true;
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -36,7 +36,7 @@ void CMessageRouter::BeginFullScreen(const CUserMessage& message) {
     if (!m_fullScreen) m_actions.SetFullScreenBars(true);
     m_fullScreen = true;
     if (!m_actions.OpenWindow(WindowKind::Image)) return;
-    m_windows.Frame(WindowKind::Image)->showMaximized();
+    m_windows.Frame(WindowKind::Image)->SetFullScreen(true);
     Deliver(WindowKind::Image, message);
 }
 
@@ -45,7 +45,7 @@ void CMessageRouter::EndFullScreen(const CUserMessage& message) {
     m_fullScreen = false;
     m_actions.SetFullScreenBars(false);
     if (!m_windows.IsOpen(WindowKind::Image)) return;
-    m_windows.Frame(WindowKind::Image)->showNormal();
+    m_windows.Frame(WindowKind::Image)->SetFullScreen(false);
     Deliver(WindowKind::Image, message);
     Deliver(WindowKind::Folder, message);
 }

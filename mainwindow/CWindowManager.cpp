@@ -19,13 +19,14 @@ CWindowManager::~CWindowManager() {
         if (frame) frame->disconnect(this);
 }
 
-void CWindowManager::SetViewFactory(WindowKind kind, ViewFactory factory) {
-    m_factories[Index(kind)] = std::move(factory);
+void CWindowManager::SetWindow(CWindowEntry entry) {
+    const WindowKind kind = entry.kind;
+    m_entries[Index(kind)] = std::move(entry);
     emit WindowsChanged();
 }
 
-bool CWindowManager::HasViewFactory(WindowKind kind) const {
-    return static_cast<bool>(m_factories[Index(kind)]);
+bool CWindowManager::HasWindow(WindowKind kind) const {
+    return static_cast<bool>(m_entries[Index(kind)].create);
 }
 
 QWidget* CWindowManager::View(WindowKind kind) const {
@@ -38,8 +39,10 @@ bool CWindowManager::Open(WindowKind kind) {
         frame->ShowExisting();
         return true;
     }
-    if (!HasViewFactory(kind)) return false;
-    QWidget* view = m_factories[Index(kind)]();
+    if (!HasWindow(kind)) return false;
+    // A copy: the steps after opening may register the kind anew.
+    const CWindowEntry entry = m_entries[Index(kind)];
+    QWidget* view = entry.create();
     if (!view) {
         ZvMessageBox(m_area, LoadString(Str::MsgCommandFailed), LoadString(Str::AppTitle),
                      MB_OK | MB_ICONWARNING);
@@ -53,6 +56,7 @@ bool CWindowManager::Open(WindowKind kind) {
     m_frames[Index(kind)] = frame;
     connect(frame, &QObject::destroyed, this, [this, kind](QObject* gone) { OnFrameDestroyed(kind, gone); });
     emit WindowsChanged();
+    if (entry.opened) entry.opened(view);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "CFrameBase.h"
 #include "CMainFrameHub.h"
+#include "ICommandRegistry.h"
 #include "WindowKinds.h"
 
 class QMdiArea;
@@ -16,24 +17,24 @@ namespace zv {
 class CSettingsStore;
 
 // The window table of the main frame: one frame (and the view inside it) per window kind, each kind open
-// at most once. Windows are made by the view factory registered for their kind (the stand-in for the
-// document templates); a kind without a factory cannot be opened.
+// at most once. Windows are made by the entry registered for their kind (the stand-in for the document
+// templates); a kind without an entry cannot be opened.
 class CWindowManager : public QObject {
     Q_OBJECT
   public:
-    using ViewFactory = std::function<QWidget*()>;
     // Called with the kind's closed message (wParam 0) when a window goes away by itself.
     using ClosedHandler = std::function<void(const CUserMessage&)>;
 
     CWindowManager(QMdiArea* area, CSettingsStore& store);
     ~CWindowManager() override;
 
-    void SetViewFactory(WindowKind kind, ViewFactory factory);
-    bool HasViewFactory(WindowKind kind) const;
+    void SetWindow(CWindowEntry entry);
+    bool HasWindow(WindowKind kind) const;
     void SetClosedHandler(ClosedHandler handler) { m_closedHandler = std::move(handler); }
 
-    // Brings an open window to the front, or makes a new one from the kind's factory. False when the kind
-    // has no factory or the window could not be made ("Befehl fehlgeschlagen." is shown for the latter).
+    // Brings an open window to the front, or makes, places and shows a new one from the kind's entry and
+    // then runs the entry's steps after opening. False when the kind has no entry or the window could not
+    // be made ("Befehl fehlgeschlagen." is shown for the latter).
     bool Open(WindowKind kind);
     // Forgets the window of kind; destroys it first when destroy is set.
     void Forget(WindowKind kind, bool destroy);
@@ -64,7 +65,7 @@ class CWindowManager : public QObject {
 
     QMdiArea* m_area;
     CSettingsStore& m_store;
-    std::array<ViewFactory, 8> m_factories;
+    std::array<CWindowEntry, 8> m_entries;
     std::array<QPointer<CFrameBase>, 8> m_frames;
     ClosedHandler m_closedHandler;
 };

@@ -1,19 +1,15 @@
 #pragma once
-#include <QString>
-#include <functional>
-#include "CommandIds.h"
 
 namespace zv {
 
-class CMainFrame;
+class CAppData;
+class ICommandRegistry;
 
-// Connects the main frame's maintenance commands "Datenbank initialisieren..." (Cmd::DatabaseInitialize) and
-// "Datenbank optimieren..." (Cmd::DatabaseOptimize) to the database named by databasePath at the moment they
-// run.
-void RegisterDatabaseCommands(CMainFrame& frame, std::function<QString()> databasePath);
+// The maintenance commands of the "Optionen" menu on the database the application data names when they run.
 
-// The commands themselves, for callers that hold the path already.
-void RunInitialiseDatabase(CMainFrame& frame, const QString& databasePath);
-void RunCompactDatabase(CMainFrame& frame, const QString& databasePath);
+// "Datenbank initialisieren...": asks twice, empties the archive, closes the windows of the old content.
+void RunInitialiseDatabase(ICommandRegistry& frame, CAppData& appData);
+// "Datenbank optimieren...": compacts the database file.
+void RunCompactDatabase(ICommandRegistry& frame, CAppData& appData);
 
 }  // namespace zv

@@ -1,11 +1,12 @@
 #include "ToolCommands.h"
 
+#include <iterator>
+
 #include "CAppData.h"
 #include "CDiaDateCopy.h"
 #include "CDiaNavigator.h"
-#include "CFormFolder.h"
-#include "CMainFrame.h"
 #include "CommandIds.h"
+#include "ICommandRegistry.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -21,20 +22,16 @@ int NavigatorCommand(int operation) {
     return kCommands[operation];
 }
 
-void RegisterToolCommands(CMainFrame& frame, CAppData& appData) {
-    frame.SetViewFactory(WindowKind::Folder, [&appData]() -> QWidget* {
-        return new CFormFolder(appData.GetDatabasePath(), appData.GetSettingsStore());
-    });
-    frame.SetCommandHandler(Cmd::DateCopy, [&frame, &appData] {
-        CDiaDateCopy dialog(appData.GetDatabasePath(), &frame);
-        // Windows showing the old dates would keep them.
-        if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(Cmd::DateCopy);
-    });
-    frame.SetCommandHandler(Cmd::Navigator, [&frame, &appData] {
-        CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
-        if (dialog.DoModal() != IDOK) return;
-        if (const int command = NavigatorCommand(dialog.GetOperation())) frame.RunCommand(command);
-    });
+void RunDateCopy(ICommandRegistry& frame, CAppData& appData) {
+    CDiaDateCopy dialog(appData.GetDatabasePath(), frame.MainWindow());
+    // Windows showing the old dates would keep them.
+    if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(Cmd::DateCopy);
+}
+
+void RunNavigator(ICommandRegistry& frame, CAppData& appData) {
+    CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
+    if (dialog.DoModal() != IDOK) return;
+    if (const int command = NavigatorCommand(dialog.GetOperation())) frame.RunCommand(command);
 }
 
 }  // namespace zv

@@ -1,5 +1,5 @@
-# Generates the headers of symbolic resource ids (GenerateIds.py) into the build tree and attaches them to
-# TARGET, whose users include them: zv_generate_resource_ids(TARGET STRINGS ... MENUS ... DIALOGS ...).
+# Generates the headers of symbolic resource ids (GenerateIds.py) into the build tree as the header-only
+# library TARGET, which the code libraries link: zv_generate_resource_ids(TARGET STRINGS ... MENUS ... DIALOGS ...).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(zv_generate_resource_ids target)
@@ -19,6 +19,8 @@ function(zv_generate_resource_ids target)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     COMMENT "Generating resource id headers"
     VERBATIM)
-  target_sources(${target} PRIVATE ${outputs})
-  target_include_directories(${target} PUBLIC ${outdir})
+  add_custom_target(${target}_generate DEPENDS ${outputs})
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} INTERFACE ${outdir})
+  add_dependencies(${target} ${target}_generate)
 endfunction()

@@ -44,7 +44,8 @@ struct CDialogTemplate {
 
     // Parses the text form; throws std::runtime_error naming the line on malformed input.
     static CDialogTemplate Parse(const QString& text, const QString& name = QString());
-    // Loads ":/dialogs/<name>.dlg"; throws std::runtime_error when it is missing or malformed.
+    // Loads ":/dialogs/<name>.dlg" of the program's own resource set; throws std::runtime_error when it is
+    // missing or malformed.
     static CDialogTemplate Load(const QString& name);
 };
 

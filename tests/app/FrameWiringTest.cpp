@@ -27,7 +27,6 @@
 #include "DlgCDiaBildChangeType.h"
 #include "DlgCDiaOptionDatabase.h"
 #include "IPasswordVault.h"
-#include "PictureWindowSetup.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -67,8 +66,7 @@ class FrameWiringTest : public ::testing::Test {
         m_frame = std::make_unique<CMainFrame>(m_appData->GetSettingsStore(),
                                                test::MakeTempFolder(QStringLiteral("program")));
         ASSERT_TRUE(m_frame->LoadFrame());
-        InstallPictureWindow(*m_frame, *m_appData);
-        WireFrame(*m_frame, *m_appData);
+        RegisterProgramCommands(*m_frame, *m_appData);
         m_frame->resize(1280, 1024);
         m_frame->show();
     }
@@ -226,7 +224,7 @@ TEST_F(FrameWiringTest, ChoosingADatabaseClosesTheWindowsOfTheOldOne) {
 }
 
 TEST_F(FrameWiringTest, SwitchingThumbnailsOffClosesTheLightTable) {
-    m_frame->SetViewFactory(WindowKind::LightTable, [] { return new QWidget; });
+    m_frame->AddWindow({.kind = WindowKind::LightTable, .create = [] { return new QWidget; }});
     m_appData->GetOptionThumb().SetFolder(test::MakeTempFolder(QStringLiteral("thumbs")));
     m_appData->GetOptionThumb().SetSize(120);
     for (const bool on : {true, false}) {

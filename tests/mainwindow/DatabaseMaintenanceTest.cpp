@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "../core/FakePasswordVault.h"
+#include "CAppData.h"
 #include "CMainFrame.h"
 #include "COpDatabaseMaintenance.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "CommandIds.h"
-#include "DatabaseCommands.h"
+#include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -90,7 +92,9 @@ TEST(DatabaseMaintenance, CommandsAskTwiceAndReport) {
     CSettingsStore store;
     CMainFrame frame(store, test::TestHome());
     ASSERT_TRUE(frame.LoadFrame());
-    RegisterDatabaseCommands(frame, [path] { return path; });
+    CAppData appData(std::make_unique<test::FakePasswordVault>());
+    appData.SetDatabasePath(path);
+    RegisterMainWindowCommands(frame, appData);
 
     services.messageBoxes.Answer(IDYES);
     services.messageBoxes.Answer(IDNO);  // the second question: nothing happens

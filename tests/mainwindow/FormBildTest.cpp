@@ -28,9 +28,9 @@
 #include "CommandIds.h"
 #include "DlgCFormBild.h"
 #include "IPasswordVault.h"
+#include "MainWindowCommands.h"
 #include "PictureFields.h"
 #include "PictureWindowArchive.h"
-#include "PictureWindowSetup.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -401,7 +401,7 @@ TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
     m_form.reset();
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     ASSERT_TRUE(frame.LoadFrame());
-    InstallPictureWindow(frame, *m_appData);
+    RegisterMainWindowCommands(frame, *m_appData);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
     ASSERT_NE(form, nullptr);

@@ -65,7 +65,9 @@ class MainFrameTest : public ::testing::Test {
 
     void RegisterAll(qintptr answer = 0) {
         for (WindowKind kind : kAllWindowKinds)
-            frame->SetViewFactory(kind, [this, kind, answer] { return new FakeView(kind, journal, answer); });
+            frame->AddWindow({.kind = kind, .create = [this, kind, answer] {
+                                  return new FakeView(kind, journal, answer);
+                              }});
     }
     std::vector<int> Received(WindowKind kind) const {
         std::vector<int> numbers;
@@ -311,7 +313,7 @@ TEST_F(MainFrameTest, OpenOrActivateKeepsOneWindowPerKind) {
 }
 
 TEST_F(MainFrameTest, FailingFactoryShowsCommandFailed) {
-    frame->SetViewFactory(WindowKind::Object, [] { return nullptr; });
+    frame->AddWindow({.kind = WindowKind::Object, .create = [] { return nullptr; }});
     frame->RunCommand(Cmd::FileObject);
     EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Object));
     EXPECT_EQ(services.messageBoxes.Texts(), QStringList{QStringLiteral("Befehl fehlgeschlagen.")});
@@ -326,6 +328,7 @@ TEST_F(MainFrameTest, PlacementRoundTripThroughTheProfile) {
     frame->RunCommand(Cmd::FilePicture);
     CFrameBase* picture = frame->Windows().Frame(WindowKind::Picture);
     EXPECT_EQ(picture->geometry(), QRect(20, 30, 500, 400));
+    EXPECT_FALSE(picture->isMaximized());
     EXPECT_FALSE(picture->IsPlacementChanged());
     picture->showMaximized();
     EXPECT_FALSE(picture->IsPlacementChanged());
@@ -340,6 +343,43 @@ TEST_F(MainFrameTest, PlacementRoundTripThroughTheProfile) {
     frame->SendUserMessage({UM_PICTURE_WINDOW_CLOSED, 1, 0});
     frame->RunCommand(Cmd::FilePicture);
     EXPECT_EQ(frame->Windows().Frame(WindowKind::Picture)->geometry(), QRect(40, 50, 300, 200));
+}
+
+// Every kind reads "Maximized" of its section when it opens and writes it with its placement; the stored
+// rectangle is the one the window has when it is not maximised.
+TEST_F(MainFrameTest, MaximizedTravelsWithThePlacementOfEveryKind) {
+    RegisterAll();
+    for (WindowKind kind : kAllWindowKinds) {
+        const QString section = KindSection(kind);
+        store.PutString(section, QStringLiteral("X1"), QStringLiteral("20"));
+        store.PutString(section, QStringLiteral("Y1"), QStringLiteral("30"));
+        store.PutString(section, QStringLiteral("X2"), QStringLiteral("320"));
+        store.PutString(section, QStringLiteral("Y2"), QStringLiteral("230"));
+        store.PutInt(section, QStringLiteral("Maximized"), 1);
+        ASSERT_TRUE(frame->OpenWindow(kind)) << section.toStdString();
+        CFrameBase* window = frame->Windows().Frame(kind);
+        EXPECT_TRUE(window->isMaximized()) << section.toStdString();
+        window->showNormal();
+        EXPECT_EQ(window->geometry(), QRect(20, 30, 300, 200)) << section.toStdString();
+        EXPECT_FALSE(window->IsPlacementChanged()) << section.toStdString();
+
+        window->setGeometry(40, 50, 200, 100);
+        window->showMaximized();
+        frame->Windows().SavePlacements();
+        EXPECT_EQ(store.GetInt(section, QStringLiteral("Maximized"), -1), 1) << section.toStdString();
+        EXPECT_EQ(store.GetString(section, QStringLiteral("X1")), QStringLiteral("40"));
+        EXPECT_EQ(store.GetString(section, QStringLiteral("Y2")), QStringLiteral("150"));
+        window->showNormal();
+        frame->Windows().SavePlacements();
+        EXPECT_EQ(store.GetInt(section, QStringLiteral("Maximized"), -1), 0) << section.toStdString();
+
+        // Opened again, the window takes the normal placement it was saved with.
+        frame->CloseWindow(kind);
+        ASSERT_TRUE(frame->OpenWindow(kind)) << section.toStdString();
+        EXPECT_FALSE(frame->Windows().Frame(kind)->isMaximized()) << section.toStdString();
+        EXPECT_EQ(frame->Windows().Frame(kind)->geometry(), QRect(40, 50, 200, 100)) << section.toStdString();
+        frame->CloseWindow(kind);
+    }
 }
 
 TEST(FramePlacement, OnScreenRule) {
@@ -491,10 +531,10 @@ TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
 TEST_F(MainFrameTest, PostedSearchResultIsQueuedAndCarriesItsOwnText) {
     RegisterAll();
     bool fillWhileOpening = true;
-    frame->SetViewFactory(WindowKind::Picture, [this, &fillWhileOpening] {
-        fillWhileOpening = frame->FillOnOpen();
-        return new FakeView(WindowKind::Picture, journal, 0);
-    });
+    frame->AddWindow({.kind = WindowKind::Picture, .create = [this, &fillWhileOpening] {
+                          fillWhileOpening = frame->FillOnOpen();
+                          return new FakeView(WindowKind::Picture, journal, 0);
+                      }});
     {
         QString sql = QStringLiteral("SELECT %s FROM Tbl_Bild WHERE BI_Nr=4");
         frame->PostUserMessage({UM_SHOW_SEARCH_RESULT, sql, 0});
@@ -518,6 +558,9 @@ TEST_F(MainFrameTest, FullScreenEndsWithEscape) {
     EXPECT_FALSE(frame->statusBar()->isVisible());
     ASSERT_TRUE(frame->Windows().IsOpen(WindowKind::Image));
     EXPECT_TRUE(frame->Windows().Frame(WindowKind::Image)->isMaximized());
+    // Full screen is no maximised placement.
+    frame->Windows().SavePlacements();
+    EXPECT_EQ(store.GetInt(KindSection(WindowKind::Image), QStringLiteral("Maximized"), -1), 0);
     // A second start of full screen does not toggle the bars back on.
     frame->SendUserMessage({UM_IMAGE_FULLSCREEN, 2, 0});
     EXPECT_FALSE(toolBar->isVisible());
@@ -559,7 +602,7 @@ TEST_F(MainFrameTest, NavigatorChoicesRunTheirCommands) {
     std::vector<int> run;
     for (int id :
          {Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::FileLightTable, Cmd::SaveWindowPlacements})
-        frame->SetCommandHandler(id, [&run, id] { run.push_back(id); });
+        frame->AddCommand({.id = id, .run = [&run, id] { run.push_back(id); }});
     for (int choice = 0; choice < 7; ++choice) frame->RunNavigatorChoice(choice);
     EXPECT_EQ(run, std::vector<int>({Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::FileLightTable,
                                      Cmd::SaveWindowPlacements}));

@@ -37,13 +37,12 @@
 #include "DlgCDiaBildChangeType.h"
 #include "DlgCDiaPictDetAllg2.h"
 #include "DlgCFormBild.h"
+#include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
-#include "PictureWindowSetup.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "ToolCommands.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -184,8 +183,7 @@ TEST_F(PictureFormCommandsTest, TheTransferSkipsRowsWithoutAPictureAndAsksOnlyWh
 TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     ASSERT_TRUE(frame.LoadFrame());
-    InstallPictureWindow(frame, *m_appData);
-    RegisterToolCommands(frame, *m_appData);
+    RegisterMainWindowCommands(frame, *m_appData);
     frame.resize(1280, 1024);
     frame.show();
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));

@@ -27,7 +27,7 @@
 #include "CommandMenu.h"
 #include "DialogDriver.h"
 #include "DlgCFormBild.h"
-#include "PictureWindowSetup.h"
+#include "MainWindowCommands.h"
 #include "PictureWindowTools.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
@@ -109,7 +109,7 @@ class PictureWindowToolsTest : public ::testing::Test {
             ->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title) VALUES "
                                   "(1, 'A-1', 'Eiger'), (2, 'A-2', 'Mönch'), (3, 'A-3', 'Jungfrau')"));
         ASSERT_TRUE(m_frame.LoadFrame());
-        InstallPictureWindow(m_frame, m_appData);
+        RegisterMainWindowCommands(m_frame, m_appData);
         ASSERT_TRUE(m_frame.OpenWindow(WindowKind::Picture));
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 
 #include "../core/FakePasswordVault.h"
 #include "CAppData.h"
@@ -11,6 +12,7 @@
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "ToolCommands.h"
@@ -35,7 +37,10 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
     EXPECT_FALSE(frame.IsCommandEnabled(Cmd::DateCopy));
-    RegisterToolCommands(frame, appData);
+    EXPECT_TRUE(frame.CommandActions(Cmd::Navigator).first()->toolTip().isEmpty());
+    RegisterMainWindowCommands(frame, appData);
+    // The navigator's tool-bar button, made with the frame, takes the text its registration gives.
+    EXPECT_EQ(frame.CommandActions(Cmd::Navigator).first()->toolTip(), QStringLiteral("Navigator"));
     EXPECT_TRUE(frame.IsCommandEnabled(Cmd::FilePictureFolder));
     EXPECT_TRUE(frame.IsCommandEnabled(Cmd::DateCopy));
     EXPECT_TRUE(frame.IsCommandEnabled(Cmd::Navigator));

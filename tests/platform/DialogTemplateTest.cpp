@@ -69,17 +69,19 @@ TEST(DialogTemplate, ParsesHeaderAndControls) {
 
 TEST(DialogTemplate, RejectsMalformedText) {
     const char* bad[] = {
-        "PUSHBUTTON 1 \"OK\" 1 2 3 4",                        // no DIALOG line
-        "DIALOG 1 \"x\" 10\n",                                // short header
-        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON 1 \"OK\" 1 2 3",    // short control
-        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON a \"OK\" 1 2 3 4",  // id not a number
-        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON :A \"OK\" 1 2 3 4", // a name without id
-        "DIALOG 1 \"x 10 10",                                 // open quote
+        "PUSHBUTTON 1 \"OK\" 1 2 3 4",                         // no DIALOG line
+        "DIALOG 1 \"x\" 10\n",                                 // short header
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON 1 \"OK\" 1 2 3",     // short control
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON a \"OK\" 1 2 3 4",   // id not a number
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON :A \"OK\" 1 2 3 4",  // a name without id
+        "DIALOG 1 \"x 10 10",                                  // open quote
     };
     for (const char* text : bad) {
         EXPECT_THROW(CDialogTemplate::Parse(QString::fromUtf8(text), "bad"), std::runtime_error) << text;
     }
     EXPECT_THROW(CDialogTemplate::Load(QStringLiteral("NoSuchDialog")), std::runtime_error);
+    // The archive manager's own progress window, not the viewer's template of the same name.
+    EXPECT_EQ(CDialogTemplate::Load(QStringLiteral("CDiaStatus")).id, 142);
 }
 
 TEST(DialogTemplate, ControlsSitWhereTheDialogUnitsSay) {

@@ -10,6 +10,7 @@ TEST(StringTable, GivesTheTextsOfTheTable) {
     EXPECT_EQ(LoadString(Str::CaptionInformation), QStringLiteral("Information"));
     EXPECT_EQ(LoadString(Str::CaptionQuestion), QStringLiteral("Frage"));
     EXPECT_EQ(LoadString(Str::AppTitle), QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(LoadString(Str::PlacementX2), QStringLiteral("X2"));  // the viewer's 136 is another text
     EXPECT_TRUE(LoadString(999999).isEmpty());
     EXPECT_FALSE(CStringTable::Contains(999999));
 }

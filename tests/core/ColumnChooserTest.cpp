@@ -4,13 +4,13 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "../core/DialogChecks.h"
-#include "../core/RecordingHub.h"
 #include "CDiaPictlistRowSelect.h"
 #include "CPictListRow.h"
 #include "CSettingsStore.h"
+#include "DialogChecks.h"
 #include "DialogDriver.h"
 #include "DlgCDiaPictlistRowSelect.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"

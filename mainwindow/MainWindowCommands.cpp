@@ -1,0 +1,77 @@
+#include "MainWindowCommands.h"
+
+#include <utility>
+
+#include "BackupCommands.h"
+#include "CAppData.h"
+#include "CConnectionRegistry.h"
+#include "CDbException.h"
+#include "CFormBild.h"
+#include "CFormFolder.h"
+#include "DatabaseCommands.h"
+#include "FolderHelpers.h"
+#include "ICommandRegistry.h"
+#include "PictureBulkChange.h"
+#include "ToolCommands.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kCmdBulkChange = 32857;
+constexpr int kCmdNavigator = 32895;
+
+// Whether the file is an archive the list can be filled from. Before start-up has checked the database
+// (the first run's window layout) the window opens empty instead.
+bool HasPictureTable(const QString& path) {
+    if (!FileExists(path)) return false;
+    try {
+        return CConnectionRegistry::ForPath(path)->TableExists(QStringLiteral("Tbl_Bild"));
+    } catch (const CDbException&) {
+        return false;
+    }
+}
+
+CFormBild* PictureWindow(const ICommandRegistry& registry) {
+    return qobject_cast<CFormBild*>(registry.WindowView(WindowKind::Picture));
+}
+
+}  // namespace
+
+void RegisterMainWindowCommands(ICommandRegistry& registry, CAppData& appData) {
+    registry.AddWindow({.kind = WindowKind::Picture,
+                        .create = [&appData]() -> QWidget* { return new CFormBild(appData); },
+                        .opened =
+                            [&registry, &appData](QWidget* view) {
+                                auto* form = qobject_cast<CFormBild*>(view);
+                                if (form && registry.FillOnOpen() &&
+                                    HasPictureTable(appData.GetDatabasePath()))
+                                    form->UpdateList(0);
+                            }});
+    registry.AddWindow({.kind = WindowKind::Folder, .create = [&appData]() -> QWidget* {
+                            return new CFormFolder(appData.GetDatabasePath(), appData.GetSettingsStore());
+                        }});
+
+    using Run = void (*)(ICommandRegistry&, CAppData&);
+    static constexpr std::pair<int, Run> kCommands[] = {
+        {32902, RunDateCopy},          {32802, RunInitialiseDatabase}, {32800, RunCompactDatabase},
+        {32956, RunBackupRestore},     {32790, RunLegacyBackup},       {32791, RunLegacyRestore},
+        {32806, RunLegacyBackupSetup},
+    };
+    for (const auto& [id, run] : kCommands)
+        registry.AddCommand({.id = id, .run = [&registry, &appData, run] { run(registry, appData); }});
+    registry.AddCommand({.id = kCmdNavigator,
+                         .run = [&registry, &appData] { RunNavigator(registry, appData); },
+                         .toolBarText = QStringLiteral("Navigator")});
+    // The folder window runs its own bulk change when it is the active window; otherwise the command works
+    // on the picture window's list.
+    registry.AddCommand({.id = kCmdBulkChange,
+                         .run =
+                             [&registry, &appData] {
+                                 if (CFormBild* form = PictureWindow(registry))
+                                     RunPictureBulkChange(*form, appData.GetDatabasePath());
+                             },
+                         .enabled = [&registry] { return PictureWindow(registry) != nullptr; }});
+}
+
+}  // namespace zv
