@@ -33,8 +33,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kCmdHelp = Cmd::Help;
-
 constexpr int kHelpTopic = 49;
 constexpr int kProgressRange = 500;
 constexpr int kDefaultNumberWidth = 65;
@@ -568,7 +566,7 @@ bool CFormFolder::OnCommand(int id) {
         case Cmd::SaveColumnWidths:
             SaveColumnWidths();
             return true;
-        case kCmdHelp:
+        case Cmd::Help:
             Send(UM_SHOW_HELP, kHelpTopic, 0);
             return true;
         default:
@@ -589,7 +587,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::NavBackTen:
         case Cmd::BulkChange:
         case Cmd::SaveColumnWidths:
-        case kCmdHelp:
+        case Cmd::Help:
             *enabled = true;
             return true;
         default:
