@@ -1,6 +1,7 @@
 #include "CFrameWiring.h"
 #include "CommandIds.h"
 
+#include "CAppData.h"
 #include "CoreDbCommands.h"
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
@@ -14,7 +15,10 @@ void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData) {
 }
 
 bool RunDatabasePageAtStart(CAppData& appData, QWidget* parent) {
-    return RunOptionPage(Cmd::OptionDatabase, appData, parent) == IDOK;
+    const QString previous = appData.GetDatabasePath();
+    if (RunOptionPage(Cmd::OptionDatabase, appData, parent) != IDOK) return false;
+    ReleaseOldDatabase(previous, appData);
+    return true;
 }
 
 }  // namespace zv

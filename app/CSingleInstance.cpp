@@ -1,8 +1,10 @@
 #include "CSingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 
 namespace zv {
@@ -11,6 +13,7 @@ namespace {
 
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
 constexpr int kWaitMs = 2000;
+constexpr int kTurnWaitMs = 10000;
 
 }  // namespace
 
@@ -25,21 +28,26 @@ CSingleInstance::CSingleInstance(const QString& baseName) {
 
 CSingleInstance::~CSingleInstance() = default;
 
+bool CSingleInstance::AskRunningInstanceToShow() const {
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (!socket.waitForConnected(kWaitMs)) return false;
+    socket.write(kShowRequest);
+    socket.waitForBytesWritten(kWaitMs);
+    socket.disconnectFromServer();
+    return true;
+}
+
 bool CSingleInstance::ActivateRunningInstance() {
-    {
-        QLocalSocket socket;
-        socket.connectToServer(m_serverName);
-        if (socket.waitForConnected(kWaitMs)) {
-            socket.write(kShowRequest);
-            socket.waitForBytesWritten(kWaitMs);
-            socket.disconnectFromServer();
-            return false;
-        }
-    }
+    // Starts that meet here take turns: only one of them can find the name free, and a name is removed
+    // only by a start that holds the turn and got no answer on it (left behind by an ended instance).
+    QLockFile turn(QDir::tempPath() + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"));
+    turn.setStaleLockTime(0);  // only the lock of an ended process is stale
+    const bool ownTurn = turn.tryLock(kTurnWaitMs);
+    if (AskRunningInstanceToShow()) return false;
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_serverName)) {
-        // A socket left behind by an instance that ended without cleaning up.
+    if (!m_server->listen(m_serverName) && ownTurn) {
         QLocalServer::removeServer(m_serverName);
         m_server->listen(m_serverName);
     }

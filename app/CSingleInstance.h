@@ -25,6 +25,8 @@ class CSingleInstance : public QObject {
     const QString& ServerName() const { return m_serverName; }
 
   private:
+    // True when an instance answered on the name and was asked to show itself.
+    bool AskRunningInstanceToShow() const;
     void OnNewConnection();
 
     QString m_serverName;

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     const QString backupFile = dir.filePath(QStringLiteral("archive.bak"));
     timer.start();
-    if (CBackup(false).Backup(source, backupFile) != CBackup::kWritten) return 1;
+    if (CBackup().Backup(source, backupFile) != CBackup::kWritten) return 1;
     const double backup = Seconds(timer);
     CConnectionRegistry::CloseAll();
 
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     const QString target = dir.filePath(QStringLiteral("target.db"));
     CArchiveSchema::CreateDatabase(target);
     timer.start();
-    if (CBackup(false).Restore(target, backupFile) != CBackup::kRestored) return 1;
+    if (CBackup().Restore(target, backupFile) != CBackup::kRestored) return 1;
     const double restore = Seconds(timer);
 
     const QString reload = dir.filePath(QStringLiteral("reload.db"));

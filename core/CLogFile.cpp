@@ -33,8 +33,10 @@ void CLogFile::AppendLine(const QString& text) {
     QFile file(m_path);
     if (!file.exists()) return;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    file.write(text.toUtf8());
-    file.write("\r\n");
+    // Windows text mode: every line break inside the entry is written as CR LF, a CR LF pair stays one.
+    QByteArray line = text.toUtf8();
+    line.replace("\r\n", "\n").replace("\n", "\r\n");
+    file.write(line + "\r\n");
 }
 
 void CLogFile::LogIfEnabled(const QString& text) {

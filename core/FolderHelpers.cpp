@@ -1,7 +1,6 @@
 #include "FolderHelpers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace zv {
@@ -45,9 +44,9 @@ int FolderHasEntries(QString& folder) {
 }
 
 bool FileExists(const QString& path) {
-    if (QFileInfo(path).isDir()) return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    // Never opened: closing a descriptor would drop the process's POSIX locks on the file, SQLite's too.
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
 }
 
 bool FileExistsCopy(const QString& path) {

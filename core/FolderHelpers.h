@@ -17,7 +17,7 @@ bool CreateFolderPath(const QString& path);
 int CheckFolderPath(QString& path);
 // -1 when the folder holds any file or folder (hidden ones too), else 0; removes trailing separators.
 int FolderHasEntries(QString& folder);
-// True when the file can be opened for reading; a folder is no file.
+// True when the file exists and may be read; a folder is no file. The file is not opened.
 bool FileExists(const QString& path);
 bool FileExistsCopy(const QString& path);
 

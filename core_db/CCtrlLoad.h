@@ -29,6 +29,9 @@ class CCtrlLoad {
     // selected.
     static void FillMediumCombo(QComboBox* combo, bool withNone);
     static void FillMediumComboById(QWidget* dialog, int controlId);
+    // The media of the archive at databasePath appended (the combo is not emptied first), the given
+    // medium selected, else the first entry; with no media nothing is added or selected.
+    static void AppendMediumCombo(QComboBox* combo, const QString& databasePath, qint16 select);
     static void FillMediumList(QListWidget* list);
     // Objects of one type: OB_Name with OB_Nummer, with withEmpty first an empty entry (0); the first
     // entry selected.

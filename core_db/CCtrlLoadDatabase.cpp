@@ -53,8 +53,8 @@ void ForEachRow(Record& rs, Visit visit) {
 }
 
 template <class Add>
-void ForEachMedium(Add add) {
-    CRecMedium rs(DatabasePath());
+void ForEachMedium(Add add, const QString& databasePath = DatabasePath()) {
+    CRecMedium rs(databasePath);
     ForEachRow(
         rs, [&](CRecMedium& r) { add(QStringLiteral("%1 (%2)").arg(r.ME_Name, r.ME_Path), int(r.ME_Nr)); });
 }
@@ -127,6 +127,19 @@ void CCtrlLoad::FillMediumCombo(QComboBox* combo, bool withNone) {
     if (withNone) combo->addItem(LoadString(Str::TextNoMedium), 0);
     ForEachMedium([&](const QString& text, int data) { combo->addItem(text, data); });
     SelectFirst(combo);
+}
+
+void CCtrlLoad::AppendMediumCombo(QComboBox* combo, const QString& databasePath, qint16 select) {
+    int selected = -1;
+    bool any = false;
+    ForEachMedium(
+        [&](const QString& text, int data) {
+            combo->addItem(text, data);
+            if (data == select) selected = combo->count() - 1;
+            any = true;
+        },
+        databasePath);
+    if (any) combo->setCurrentIndex(selected >= 0 ? selected : 0);
 }
 
 void CCtrlLoad::FillMediumComboById(QWidget* dialog, int controlId) {

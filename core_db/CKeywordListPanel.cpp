@@ -94,13 +94,6 @@ void CKeywordListPanel::SaveAssigned(CSqliteDatabase& db, int pictureNr) const {
     transaction.Commit();
 }
 
-void CKeywordListPanel::SetAssigned(const std::vector<Keyword>& keywords) {
-    m_assigned->clear();
-    for (const Keyword& keyword : keywords)
-        m_assigned->addItem(new CKeywordItem(keyword.first, keyword.second));
-    m_assigned->sortItems();
-}
-
 std::vector<CKeywordListPanel::Keyword> CKeywordListPanel::Assigned() const {
     std::vector<Keyword> result;
     for (int i = 0; i < m_assigned->count(); ++i) {

@@ -30,7 +30,6 @@ class CKeywordListPanel : public QObject {
     // Replaces every link of the picture by type-0 links to the listed keywords.
     void SaveAssigned(CSqliteDatabase& db, int pictureNr) const;
 
-    void SetAssigned(const std::vector<Keyword>& keywords);
     std::vector<Keyword> Assigned() const;
     void ClearAssigned();
     // Whether the picture's list has an entry of exactly this name, letter case aside.

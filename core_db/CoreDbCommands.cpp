@@ -22,8 +22,11 @@ void RegisterCoreDbCommands(ICommandRegistry& registry, CAppData& appData) {
                          }});
     // Windows showing the old database's pictures go away once another database is in use.
     registry.AddCommand({.id = Cmd::OptionDatabase, .run = [&registry, &appData] {
-                             if (RunOptionPage(Cmd::OptionDatabase, appData, registry.MainWindow()) == IDOK)
-                                 registry.CloseWindowsAfter(Cmd::OptionDatabase);
+                             const QString previous = appData.GetDatabasePath();
+                             if (RunOptionPage(Cmd::OptionDatabase, appData, registry.MainWindow()) != IDOK)
+                                 return;
+                             registry.CloseWindowsAfter(Cmd::OptionDatabase);
+                             ReleaseOldDatabase(previous, appData);
                          }});
 }
 

@@ -1,6 +1,7 @@
 #include "OptionPageCommands.h"
 
 #include "CAppData.h"
+#include "CConnectionRegistry.h"
 #include "CDiaOptionBildNr.h"
 #include "CDiaOptionDatabase.h"
 #include "CDiaOptionDigital.h"
@@ -38,6 +39,10 @@ bool IsOptionPageCommand(int commandId) {
         default:
             return false;
     }
+}
+
+void ReleaseOldDatabase(const QString& previous, const CAppData& appData) {
+    if (appData.GetDatabasePath() != previous) CConnectionRegistry::Close(previous);
 }
 
 int RunOptionPage(int commandId, CAppData& appData, QWidget* parent) {

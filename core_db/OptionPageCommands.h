@@ -1,6 +1,8 @@
 #pragma once
 #include "CommandIds.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace zv {
@@ -16,5 +18,8 @@ bool IsOptionPageCommand(int commandId);
 // appData itself); the page saves what it edits on OK. Returns what DoModal returned (IDOK when the
 // values were stored), -1 for a command that opens no option page.
 int RunOptionPage(int commandId, CAppData& appData, QWidget* parent = nullptr);
+// After the database page: once another database is in use, closes the calling thread's connection to
+// the previous file (and so its WAL and SHM). Call it after the windows of the old database closed.
+void ReleaseOldDatabase(const QString& previous, const CAppData& appData);
 
 }  // namespace zv

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CBackupProgress.h"
 #include "CBackupReader.h"
 #include "CBackupWriter.h"
 #include "CConnectionRegistry.h"
 #include "CFileSDF.h"
 #include "CRecDatenfeld.h"
 #include "CStringTable.h"
+#include "IBackupProgress.h"
 #include "StringIds.h"
 
 namespace zv {
@@ -61,9 +61,37 @@ class CRemoveOnExit {
     QString m_path;
 };
 
+// Reports nothing: the operation runs without a progress window.
+class CNoProgress : public IBackupProgress {
+  public:
+    void Begin() override {}
+    void End() override {}
+    void SetTotal(int, int, int) override {}
+    void SetTotalPos(int) override {}
+    void SetPart(int, int) override {}
+    void SetPartText(int) override {}
+    void SetPartPos(int) override {}
+};
+
+// Begin now, End when the scope is left (also by an exception).
+class CProgressScope {
+  public:
+    explicit CProgressScope(IBackupProgress* progress) : m_progress(progress ? *progress : m_none) {
+        m_progress.Begin();
+    }
+    ~CProgressScope() { m_progress.End(); }
+    CProgressScope(const CProgressScope&) = delete;
+    CProgressScope& operator=(const CProgressScope&) = delete;
+    IBackupProgress& operator*() { return m_progress; }
+
+  private:
+    CNoProgress m_none;
+    IBackupProgress& m_progress;
+};
+
 }  // namespace
 
-CBackup::CBackup(bool showProgress) : m_showProgress(showProgress) {}
+CBackup::CBackup(IBackupProgress* progress) : m_progress(progress) {}
 
 QString CBackup::GetDefaultPath() {
     return QDir::tempPath() + QLatin1Char('/') + LoadString(Str::DefaultFileName);
@@ -80,7 +108,8 @@ int CBackup::Backup(const QString& databasePath, const QString& path) {
     file.SetLosslessText(true);
     CRemoveOnExit removePartial(partial);
     {
-        CBackupProgress progress(m_showProgress);
+        CProgressScope scope(m_progress);
+        IBackupProgress& progress = *scope;
         progress.SetTotal(kTotalRange, 0, Str::BackupTotalText);
         const auto db = CConnectionRegistry::ForPath(databasePath);
         // One read transaction: the file shows the database at one moment.
@@ -106,7 +135,8 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     if (!reader.Check()) return kBadFormat;
     m_fileVersion = reader.Version();
 
-    CBackupProgress progress(m_showProgress);
+    CProgressScope scope(m_progress);
+    IBackupProgress& progress = *scope;
     progress.SetTotal(kTotalRange, 0, Str::RestoreTotalText);
     const auto db = CConnectionRegistry::ForPath(databasePath);
     CSqliteTransaction transaction(*db);

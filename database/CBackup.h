@@ -3,6 +3,8 @@
 
 namespace zv {
 
+class IBackupProgress;
+
 // Writes the whole archive database into one backup file, and refills the database from such a file.
 class CBackup {
   public:
@@ -14,8 +16,8 @@ class CBackup {
     static constexpr int kBadFormat = 1;
     static constexpr int kNotOpened = 2;
 
-    // showProgress: the two-bar progress window is shown while the operation runs.
-    explicit CBackup(bool showProgress = true);
+    // progress, when given, is reported to while the operation runs (it must outlive the calls).
+    explicit CBackup(IBackupProgress* progress = nullptr);
 
     // Writes the database at databasePath into path (the default path when empty). The file is written
     // under a temporary name beside it and takes its name only when complete. Engine and file errors
@@ -35,7 +37,7 @@ class CBackup {
     static QString GetDefaultPath();
 
   private:
-    bool m_showProgress;
+    IBackupProgress* m_progress;
     bool m_changed = false;
     int m_fileVersion = 10;
     QString m_errorText;

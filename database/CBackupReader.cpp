@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "CBackupProgress.h"
 #include "CSqliteDatabase.h"
+#include "IBackupProgress.h"
 
 namespace zv {
 
@@ -224,15 +224,18 @@ void CBackupReader::PrepareInserters(CSqliteDatabase& db) {
 }
 
 bool CBackupReader::ResolvePicture(const QByteArray& number, int pictureNrField, qint64* pictureNr) {
-    // A link whose picture was gone when the file was written has no number and belongs to no picture.
-    if (number.isEmpty()) return false;
-    CSqliteStatement& lookup = pictureNrField != 0 ? *m_pictureByNr : *m_pictureByNumber;
-    lookup.Reset();
+    // Our files name the picture by its BI_Nr, which holds also when its number is empty.
     if (pictureNrField != 0) {
+        CSqliteStatement& lookup = *m_pictureByNr;
+        lookup.Reset();
         *pictureNr = m_file.GetInt(pictureNrField);
         lookup.BindInt(1, *pictureNr);
         return lookup.Step();
     }
+    // In the Windows system's files a link whose picture was gone has no number and belongs to no picture.
+    if (number.isEmpty()) return false;
+    CSqliteStatement& lookup = *m_pictureByNumber;
+    lookup.Reset();
     lookup.BindUtf8(1, number);
     if (!lookup.Step()) return false;
     *pictureNr = lookup.ColumnInt64(0);
@@ -298,7 +301,7 @@ void CBackupReader::AddRecord(Inserter& inserter) {
     statement.Execute();
 }
 
-void CBackupReader::AddRecords(CSqliteDatabase& db, CBackupProgress& progress) {
+void CBackupReader::AddRecords(CSqliteDatabase& db, IBackupProgress& progress) {
     ReadHeader();
     PrepareInserters(db);
     int counter = 0;

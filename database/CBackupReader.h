@@ -10,7 +10,7 @@
 
 namespace zv {
 
-class CBackupProgress;
+class IBackupProgress;
 class CSqliteDatabase;
 
 // Reads a backup file: first checks the whole file, then adds its rows to an emptied database.
@@ -28,7 +28,7 @@ class CBackupReader {
     int RecordCount(int type) const { return m_counts.at(type); }
 
     // Adds every record of the checked file to db (inside the caller's transaction).
-    void AddRecords(CSqliteDatabase& db, CBackupProgress& progress);
+    void AddRecords(CSqliteDatabase& db, IBackupProgress& progress);
 
   private:
     struct Inserter;

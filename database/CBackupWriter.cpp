@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "CBackupProgress.h"
 #include "CFileSDF.h"
 #include "CSqliteDatabase.h"
+#include "IBackupProgress.h"
 
 namespace zv {
 
@@ -29,7 +29,7 @@ QString SelectList(const std::vector<backup::Field>& fields) {
 
 }  // namespace
 
-CBackupWriter::CBackupWriter(CSqliteDatabase& db, CFileSDF& file, CBackupProgress& progress)
+CBackupWriter::CBackupWriter(CSqliteDatabase& db, CFileSDF& file, IBackupProgress& progress)
     : m_db(db), m_file(file), m_progress(progress) {}
 
 void CBackupWriter::WriteAll() {

@@ -5,7 +5,7 @@
 
 namespace zv {
 
-class CBackupProgress;
+class IBackupProgress;
 class CFileSDF;
 class CSqliteDatabase;
 
@@ -13,7 +13,7 @@ class CSqliteDatabase;
 // of this system's own format.
 class CBackupWriter {
   public:
-    CBackupWriter(CSqliteDatabase& db, CFileSDF& file, CBackupProgress& progress);
+    CBackupWriter(CSqliteDatabase& db, CFileSDF& file, IBackupProgress& progress);
 
     void WriteAll();
 
@@ -23,7 +23,7 @@ class CBackupWriter {
 
     CSqliteDatabase& m_db;
     CFileSDF& m_file;
-    CBackupProgress& m_progress;
+    IBackupProgress& m_progress;
 };
 
 }  // namespace zv

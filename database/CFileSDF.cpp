@@ -140,10 +140,6 @@ void CFileSDF::SetFieldCount(int recordType, int count) {
     if (recordType >= 0 && recordType < kRecordTypes) m_fieldCounts[recordType] = count;
 }
 
-int CFileSDF::FieldCountOf(int recordType) const {
-    return recordType >= 0 && recordType < kRecordTypes ? m_fieldCounts[recordType] : 0;
-}
-
 // ---- writing
 
 void CFileSDF::AppendSeparatorIfNeeded(bool newRecord) {
@@ -343,11 +339,6 @@ void CFileSDF::SplitFields() {
         }
     }
     m_fields.push_back(m_record.sliced(start));
-}
-
-int CFileSDF::FieldCount() {
-    SplitFields();
-    return static_cast<int>(m_fields.size());
 }
 
 QByteArrayView CFileSDF::RawField(int index) {

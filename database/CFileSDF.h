@@ -63,7 +63,6 @@ class CFileSDF {
     char GetSeparator() const { return m_separator; }
     // Expected separator count of one record type (0..29); other types are ignored.
     void SetFieldCount(int recordType, int count);
-    int FieldCountOf(int recordType) const;
     void SetLosslessText(bool on) { m_lossless = on; }
     bool LosslessText() const { return m_lossless; }
 
@@ -91,7 +90,6 @@ class CFileSDF {
     qint64 RecordOffset() const { return m_recordOffset; }
     // The record type of the last record: its first field as a number, -1 when it is not a plain number.
     int RecordType() const;
-    int FieldCount();
     QString GetField(int index);
     // The field's text as UTF-8 bytes (converted from code page 1252 when the file is such).
     QByteArray GetFieldUtf8(int index);

@@ -1,7 +1,5 @@
 #include "CRecBild.h"
 
-#include "CDiaStatus1.h"
-
 namespace zv {
 
 CRecBild::CRecBild(const QString& databasePath) : CRecordset(databasePath) {}
@@ -105,32 +103,32 @@ void CRecBild::ClearMedium(qint16 medium) {
     }
 }
 
-bool CRecBild::SkipToMedium(int filter, qint16 medium, CDiaStatus1* progress) {
+bool CRecBild::SkipToMedium(int filter, qint16 medium, const std::function<void()>& rowPassed) {
     if (filter == 1) {
         while (!IsEOF() && BI_DigiMedium != medium) {
             MoveNext();
-            if (progress) progress->Step();
+            if (rowPassed) rowPassed();
         }
     }
     return !IsEOF();
 }
 
-bool CRecBild::MoveFirstByNummer(int filter, qint16 medium, CDiaStatus1* progress) {
+bool CRecBild::MoveFirstByNummer(int filter, qint16 medium, const std::function<void()>& rowPassed) {
     if (IsTableEmpty()) {
         return false;
     }
     SetCurrentIndex(QStringLiteral("KeyNrTxt"));
     MoveFirst();
-    return SkipToMedium(filter, medium, progress);
+    return SkipToMedium(filter, medium, rowPassed);
 }
 
-bool CRecBild::MoveNextByNummer(int filter, qint16 medium, CDiaStatus1* progress) {
+bool CRecBild::MoveNextByNummer(int filter, qint16 medium, const std::function<void()>& rowPassed) {
     if (IsEOF()) {
         return false;
     }
     MoveNext();
-    if (progress) progress->Step();
-    return SkipToMedium(filter, medium, progress);
+    if (rowPassed) rowPassed();
+    return SkipToMedium(filter, medium, rowPassed);
 }
 
 bool CRecBild::SeekNr(qint32 nr) {

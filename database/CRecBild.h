@@ -1,9 +1,9 @@
 #pragma once
+#include <functional>
+
 #include "CRecordset.h"
 
 namespace zv {
-
-class CDiaStatus1;
 
 // "Tbl_Bild": one row per picture. Members in column order; unset markers -1 and -10000000000.0.
 class CRecBild : public CRecordset {
@@ -17,10 +17,10 @@ class CRecBild : public CRecordset {
     qint32 GetNewNr();
     // Sets BI_DigiMedium to 0 in every row from the first on (current order) that has the medium.
     void ClearMedium(qint16 medium);
-    // Walks in picture-number order; with filter 1 only pictures of the medium. The progress window
-    // steps once per row passed.
-    bool MoveFirstByNummer(int filter, qint16 medium, CDiaStatus1* progress);
-    bool MoveNextByNummer(int filter, qint16 medium, CDiaStatus1* progress);
+    // Walks in picture-number order; with filter 1 only pictures of the medium. rowPassed (a progress
+    // window's step), when given, is called once per row passed.
+    bool MoveFirstByNummer(int filter, qint16 medium, const std::function<void()>& rowPassed = {});
+    bool MoveNextByNummer(int filter, qint16 medium, const std::function<void()>& rowPassed = {});
     bool SeekNr(qint32 nr);
     // By picture number; letter case does not count.
     bool SeekNummer(const QString& nummer);
@@ -97,7 +97,7 @@ class CRecBild : public CRecordset {
     void DoFieldExchange(CFieldExchange& fx) override;
 
   private:
-    bool SkipToMedium(int filter, qint16 medium, CDiaStatus1* progress);
+    bool SkipToMedium(int filter, qint16 medium, const std::function<void()>& rowPassed);
 };
 
 }  // namespace zv

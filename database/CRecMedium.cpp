@@ -1,7 +1,5 @@
 #include "CRecMedium.h"
 
-#include <QComboBox>
-
 namespace zv {
 
 CRecMedium::CRecMedium(const QString& databasePath) : CRecordset(databasePath) {}
@@ -13,21 +11,6 @@ void CRecMedium::DoFieldExchange(CFieldExchange& fx) {
     fx.Short("ME_Nr", ME_Nr);
     fx.Text("ME_Path", ME_Path);
     fx.Text("ME_Label", ME_Label);
-}
-
-void CRecMedium::FillComboBox(QComboBox* box, qint16 select) {
-    Open();
-    if (!IsTableEmpty()) {
-        int selected = -1;
-        for (MoveFirst(); !IsEOF(); MoveNext()) {
-            box->addItem(QStringLiteral("%1 (%2)").arg(ME_Name, ME_Path), QVariant(int{ME_Nr}));
-            if (ME_Nr == select) {
-                selected = box->count() - 1;
-            }
-        }
-        box->setCurrentIndex(selected >= 0 ? selected : 0);
-    }
-    Close();
 }
 
 int CRecMedium::DeleteAll() {

@@ -1,5 +1,4 @@
 #pragma once
-class QComboBox;
 #include "CRecordset.h"
 
 namespace zv {
@@ -11,10 +10,6 @@ class CRecMedium : public CRecordset {
 
     QString GetDefaultSQL() const override { return QStringLiteral("[Tbl_Medium]"); }
 
-    // Opens and closes the record object itself: appends "name (path)" of every medium to the box (it
-    // is not emptied first) with the number as item data, and selects the given medium, else the first
-    // entry. With no media nothing is added or selected.
-    void FillComboBox(QComboBox* box, qint16 select);
     int DeleteAll();
     bool SeekName(const QString& name);
     bool SeekNr(qint16 nr);

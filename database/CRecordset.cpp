@@ -632,7 +632,7 @@ int CRecordset::DeleteAllRows(EMessageHandling how) {
     CSqliteTransaction transaction(*m_db);
     MoveFirst();
     while (!m_eof) {
-        HandleWindowMessages(how);
+        if (m_pump) m_pump(how);
         Delete();
         MoveNext();
     }
@@ -645,8 +645,8 @@ void CRecordset::DeleteRowsWhile(const std::function<bool()>& sameKey, const std
     EnsureOpen();
     CSqliteTransaction transaction(*m_db);
     while (!m_eof && !m_bof && sameKey()) {
-        if (how) {
-            HandleWindowMessages(*how);
+        if (how && m_pump) {
+            m_pump(*how);
         }
         if (!wanted || wanted()) {
             Delete();

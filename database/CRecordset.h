@@ -93,6 +93,11 @@ class CRecordset {
     const QString& GetFieldName(int index) const { return m_bindings.at(index).column; }
     FieldValue GetFieldValue(int index) const { return ReadMember(m_bindings.at(index)); }
 
+    // Lets the user interface run inside the delete loops: called before each row with the record
+    // class's handling (HandleWindowMessages is the usual choice). None by default.
+    using MessagePump = std::function<void(EMessageHandling)>;
+    void SetMessagePump(MessagePump pump) { m_pump = std::move(pump); }
+
     // The connection the recordset works on (opened by Open).
     CSqliteDatabase& Database() const;
     const QString& TableName() const { return m_table; }
@@ -101,10 +106,10 @@ class CRecordset {
     // Declares every column in column order, bound to its member.
     virtual void DoFieldExchange(CFieldExchange& fx) = 0;
 
-    // Empties the table row by row from the first, letting the window system run before each delete;
+    // Empties the table row by row from the first, running the message pump before each delete;
     // does nothing when the recordset is at its end. Runs as one transaction. Returns 0.
     int DeleteAllRows(EMessageHandling how);
-    // From the current row on, while sameKey holds: lets the window system run when asked, deletes the
+    // From the current row on, while sameKey holds: runs the message pump when asked, deletes the
     // row when wanted (all rows without it), moves on. Runs as one transaction.
     void DeleteRowsWhile(const std::function<bool()>& sameKey, const std::function<bool()>& wanted,
                          std::optional<EMessageHandling> how);
@@ -163,6 +168,7 @@ class CRecordset {
     std::vector<FieldValue> m_savedValues;  // members before AddNew or Edit
     bool m_allDirty = false;
     qint64 m_lastInsertId = 0;
+    MessagePump m_pump;
 };
 
 }  // namespace zv

@@ -9,7 +9,8 @@ enum class EMessageHandling {
     Pump,         // the application's message pump
 };
 
-// Lets the window system run once as the loop asks; does nothing without an application object.
+// Lets the window system run once as the loop asks; does nothing without an application object. The
+// message pump that callers give a record object's delete loops.
 void HandleWindowMessages(EMessageHandling how);
 
 }  // namespace zv

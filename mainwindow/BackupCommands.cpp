@@ -2,6 +2,7 @@
 
 #include "CAppData.h"
 #include "CBackup.h"
+#include "CBackupProgress.h"
 #include "CDbException.h"
 #include "CDiaBackup.h"
 #include "CDiaBackupRestore.h"
@@ -49,7 +50,8 @@ void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
         return;
     // A failed backup ends here: the volumes would otherwise get an older file under the success message.
     try {
-        CBackup backup;
+        CBackupProgress progress;
+        CBackup backup(&progress);
         if (backup.Backup(appData.GetDatabasePath(), QString()) != CBackup::kWritten) {
             ShowFailure(frame, backup.ErrorText());
             return;
@@ -80,7 +82,8 @@ void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData) {
     }
     frame.CloseWindowsAfter(Cmd::VolumeRestore);
     try {
-        CBackup backup;
+        CBackupProgress progress;
+        CBackup backup(&progress);
         const int result = backup.Restore(appData.GetDatabasePath(), QString());
         Inform(frame, result == CBackup::kRestored ? 285 : 520, MB_ICONINFORMATION);
     } catch (const CDbException& e) {

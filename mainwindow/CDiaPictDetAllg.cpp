@@ -150,13 +150,6 @@ void CDiaPictDetAllg::SaveToRecord(CRecBild& record) {
     ClearModified();
 }
 
-QString CDiaPictDetAllg::Place() const {
-    return GetDlgItemText(DlgCDiaPictDetAllg::Place);
-}
-QString CDiaPictDetAllg::Title() const {
-    return GetDlgItemText(DlgCDiaPictDetAllg::Title);
-}
-
 QString CDiaPictDetAllg::Description() const {
     QString description = MultiLineText(DlgCDiaPictDetAllg::Description);
     COpString::RemoveTrailingCrLf(description);
@@ -258,31 +251,6 @@ void CDiaPictDetAllg::OnKeywordRenamed(const QString& oldName, const QString& ne
 
 void CDiaPictDetAllg::OnKeywordRemoved(const QString& name) {
     m_keywords->OnKeywordRemoved(name);
-}
-
-void CDiaPictDetAllg::AddKeywordByName(const QString& text) {
-    QString name = text;
-    const qsizetype bracket = name.indexOf(QLatin1Char('('));
-    if (bracket >= 0) name = name.left(bracket).trimmed();
-    if (m_keywords->HasAssigned(name)) return;
-    CSqliteDatabase& db = Database();
-    CSqliteStatement find = db.Prepare(
-        QStringLiteral("SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name LIMIT 1"));
-    find.BindText(1, name);
-    int number = find.Step() ? find.ColumnInt(0) : -1;
-    if (number < 0) {
-        number = db.QueryValue(QStringLiteral("SELECT COALESCE(MAX(ST_Nummer), 0) + 1 FROM Tbl_Stichwort"))
-                     .toInt();
-        CSqliteStatement insert =
-            db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name, ST_New, ST_Parent, "
-                                      "ST_OnlineDB) VALUES (?, ?, 0, 0, 0)"));
-        insert.BindInt(1, number);
-        insert.BindText(2, name);
-        insert.Execute();
-        m_keywords->OnKeywordAdded(name, number, false);
-    }
-    m_keywords->AddAssigned(name, number);
-    SetModified();
 }
 
 void CDiaPictDetAllg::OnCommand(int id) {

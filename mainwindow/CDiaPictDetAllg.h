@@ -26,13 +26,9 @@ class CDiaPictDetAllg : public CPictDetPage {
     void OnKeywordAdded(const QString& name, int number);
     void OnKeywordRenamed(const QString& oldName, const QString& newName);
     void OnKeywordRemoved(const QString& name);
-    // Adds a keyword by name to the picture, creating the keyword when it does not exist.
-    void AddKeywordByName(const QString& name);
 
     CKeywordListPanel& Keywords() { return *m_keywords; }
-    // The place, title and description as the list shows them.
-    QString Place() const;
-    QString Title() const;
+    // The description as it is stored: without trailing line breaks.
     QString Description() const;
 
   protected:

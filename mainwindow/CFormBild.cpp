@@ -21,6 +21,7 @@
 #include "CDiaPictDetDigital.h"
 #include "CDiaPictDetTech.h"
 #include "CDiaStatus1.h"
+#include "CDiaSucheBildNr.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
 #include "COptionMisc.h"
@@ -390,6 +391,12 @@ void CFormBild::GoToNumber(const QString& number) {
     Navigate(static_cast<int>(NavigationType::ByNumber));
 }
 
+void CFormBild::FindByNumber() {
+    if (!AskSaveChanges(0)) return;
+    CDiaSucheBildNr dialog(m_databasePath, this);
+    if (dialog.DoModal() == IDOK) GoToNumber(dialog.GetNumber());
+}
+
 void CFormBild::MakeCurrentRow(int row, bool exclusive) {
     m_listPictures->SelectItem(row, exclusive);
     m_listPictures->EnsureSelectedVisible();
@@ -607,7 +614,12 @@ qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
         case UM_NAV_PREVIOUS10:
             return Navigate(static_cast<int>(NavigationType::Back10));
         case UM_NAV_BY_NUMBER:
-            if (message.lParam.typeId() == QMetaType::QString) GoToNumber(message.lParam.toString());
+            // Other windows post it without a number: the user is asked for one.
+            if (message.lParam.typeId() == QMetaType::QString) {
+                GoToNumber(message.lParam.toString());
+            } else {
+                FindByNumber();
+            }
             return 0;
         default:
             return 0;

@@ -42,6 +42,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     // 6 last. Always 1.
     int Navigate(int type);
     void GoToNumber(const QString& number);
+    // Asks for a picture number (after the question to save changes) and goes to that picture.
+    void FindByNumber();
     void SelectPicture(int recordNumber);
     int GetCurrentPicture() const { return m_nCurrentNr; }
     int HasCurrentPicture() const { return m_nCurrentNr >= 0 ? 1 : 0; }

@@ -16,6 +16,7 @@
 #include "CDiaBildShow.h"
 #include "CDiaFolder.h"
 #include "CDiaStatus1.h"
+#include "CDiaSucheBild2.h"
 #include "CFolderStore.h"
 #include "CMainFrameHub.h"
 #include "CServices.h"
@@ -249,6 +250,19 @@ void CFormFolder::SelectPictureByNumber(qint32 picture) {
         Render();
         return;
     }
+}
+
+void CFormFolder::OnFindByNumber() {
+    CDiaSucheBild2 dialog(this);
+    dialog.SetNumber(m_searchedNumber);
+    if (dialog.DoModal() != IDOK) return;
+    m_searchedNumber = dialog.GetNumber();
+    const int row = m_rows.FindNumber(m_searchedNumber);
+    if (row < 0) {
+        Message(Str::MsgFolderNumberNotFound);
+        return;
+    }
+    ShowRow(row);
 }
 
 void CFormFolder::OnFolderStep(int step) {
@@ -526,6 +540,9 @@ qintptr CFormFolder::OnUserMessage(const CUserMessage& message) {
         case UM_NAV_PREVIOUS10:
             Navigate(CFolderRows::ENav::Previous10);
             return 0;
+        case UM_NAV_BY_NUMBER:
+            OnFindByNumber();
+            return 0;
         default:
             return 0;
     }
@@ -560,6 +577,9 @@ bool CFormFolder::OnCommand(int id) {
         case Cmd::NavBackTen:
             Navigate(CFolderRows::ENav::Previous10);
             return true;
+        case Cmd::NavToNumber:
+            OnFindByNumber();
+            return true;
         case Cmd::BulkChange:
             OnBulkChange();
             return true;
@@ -588,6 +608,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::BulkChange:
         case Cmd::SaveColumnWidths:
         case Cmd::Help:
+        case Cmd::NavToNumber:
             *enabled = true;
             return true;
         default:

@@ -37,6 +37,8 @@ class CFormFolder : public QWidget, public CUserMessageReceiver, public CCommand
     void SelectPictureByNumber(qint32 picture);
     // 0 the next picture, 1 the previous one.
     void OnFolderStep(int step);
+    // Asks for a picture number (the last one searched is offered) and shows the first row that has it.
+    void OnFindByNumber();
     void OnStopSlideShow();
     void SaveColumnWidths();
     QTreeWidget* GetList() const { return m_list; }
@@ -99,6 +101,7 @@ class CFormFolder : public QWidget, public CUserMessageReceiver, public CCommand
     CFolderRows m_rows;
     CDataFolder m_folder;
     qint32 m_currentFolder = -1;
+    QString m_searchedNumber;
     bool m_orderChanged = false;
     bool m_orderDiscarded = false;
     bool m_rendering = false;

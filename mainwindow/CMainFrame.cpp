@@ -279,17 +279,6 @@ void CMainFrame::ShowAboutAtStart() {
     about.DoModal();
 }
 
-void CMainFrame::RunNavigatorChoice(int choice) {
-    static const std::vector<std::vector<int>> commands = {{Cmd::FilePicture, Cmd::ImportDigitalPictures},
-                                                           {Cmd::FilePicture, Cmd::QuickSearch},
-                                                           {Cmd::FilePicture},
-                                                           {Cmd::FilePicture, Cmd::FileLightTable},
-                                                           {Cmd::FileKeyword},
-                                                           {Cmd::SaveWindowPlacements}};
-    if (choice < 0 || choice >= static_cast<int>(commands.size())) return;
-    for (int id : commands[choice]) RunCommand(id);
-}
-
 void CMainFrame::CloseWindowsAfter(int commandId) {
     using K = WindowKind;
     std::vector<WindowKind> kinds;

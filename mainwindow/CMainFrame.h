@@ -64,8 +64,6 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
     void OpenWindowsAtStart();
     // Runs the About box modally unless the user switched it off at start.
     void ShowAboutAtStart();
-    // Carries out the operation chosen in the navigator (0-5).
-    void RunNavigatorChoice(int choice);
 
     // The hub.
     qintptr SendUserMessage(const CUserMessage& message) override;

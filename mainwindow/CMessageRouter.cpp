@@ -68,6 +68,7 @@ qintptr CMessageRouter::Dispatch(const CUserMessage& message) {
         case UM_RELOAD_MEDIA:
         case UM_SELECT_PICTURE:
         case UM_LIST_HEADER_RCLICK:
+        case UM_SHOW_NEW_PICTURES:
             Deliver(WindowKind::Picture, message);
             return 0;
         case UM_QUERY_SAVE_PICTURE:

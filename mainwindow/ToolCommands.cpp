@@ -1,6 +1,6 @@
 #include "ToolCommands.h"
 
-#include <iterator>
+#include <vector>
 
 #include "CAppData.h"
 #include "CDiaDateCopy.h"
@@ -11,15 +11,17 @@
 
 namespace zv {
 
-namespace {}  // namespace
-
-int NavigatorCommand(int operation) {
-    // Image import, quick search, picture window, light table, keyword window, save window placements.
-    static constexpr int kCommands[] = {Cmd::ImportDigitalPictures, Cmd::QuickSearch,
-                                        Cmd::FilePicture,           Cmd::FileLightTable,
-                                        Cmd::FileKeyword,           Cmd::SaveWindowPlacements};
-    if (operation < 0 || operation >= static_cast<int>(std::size(kCommands))) return 0;
-    return kCommands[operation];
+void RunNavigatorChoice(ICommandRegistry& frame, int choice) {
+    // The picture window opens first for the import, the quick search and the light table (which is
+    // enabled only beside the picture window).
+    static const std::vector<std::vector<int>> commands = {{Cmd::FilePicture, Cmd::ImportDigitalPictures},
+                                                           {Cmd::FilePicture, Cmd::QuickSearch},
+                                                           {Cmd::FilePicture},
+                                                           {Cmd::FilePicture, Cmd::FileLightTable},
+                                                           {Cmd::FileKeyword},
+                                                           {Cmd::SaveWindowPlacements}};
+    if (choice < 0 || choice >= static_cast<int>(commands.size())) return;
+    for (int id : commands[choice]) frame.RunCommand(id);
 }
 
 void RunDateCopy(ICommandRegistry& frame, CAppData& appData) {
@@ -30,8 +32,7 @@ void RunDateCopy(ICommandRegistry& frame, CAppData& appData) {
 
 void RunNavigator(ICommandRegistry& frame, CAppData& appData) {
     CDiaNavigator dialog(appData.GetSettingsNavigator(), appData.GetSettingsStore());
-    if (dialog.DoModal() != IDOK) return;
-    if (const int command = NavigatorCommand(dialog.GetOperation())) frame.RunCommand(command);
+    if (dialog.DoModal() == IDOK) RunNavigatorChoice(frame, dialog.GetOperation());
 }
 
 }  // namespace zv

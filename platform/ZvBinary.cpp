@@ -54,28 +54,6 @@ bool LogFontData::FromBytes(const QByteArray& bytes, LogFontData* out) {
     return true;
 }
 
-QFont LogFontData::ToFont() const {
-    QFont font(faceName);
-    if (height != 0) font.setPixelSize(height < 0 ? -height : height);
-    font.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
-    font.setItalic(italic != 0);
-    font.setUnderline(underline != 0);
-    font.setStrikeOut(strikeOut != 0);
-    return font;
-}
-
-LogFontData LogFontData::FromFont(const QFont& font) {
-    LogFontData data;
-    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
-    data.height = -pixels;
-    data.weight = font.bold() ? 700 : 400;
-    data.italic = font.italic() ? 1 : 0;
-    data.underline = font.underline() ? 1 : 0;
-    data.strikeOut = font.strikeOut() ? 1 : 0;
-    data.faceName = font.family();
-    return data;
-}
-
 QByteArray ColorRefToBytes(ColorRef color) {
     QByteArray bytes(4, '\0');
     qToLittleEndian<std::uint32_t>(color, bytes.data());
@@ -86,15 +64,6 @@ bool ColorRefFromBytes(const QByteArray& bytes, ColorRef* out) {
     if (bytes.size() < 4) return false;
     *out = qFromLittleEndian<std::uint32_t>(bytes.constData());
     return true;
-}
-
-QColor ColorFromColorRef(ColorRef color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
-
-ColorRef ColorRefFromColor(const QColor& color) {
-    return MakeColorRef(color.red(), color.green(), color.blue());
 }
 
 }  // namespace zv

@@ -1,7 +1,5 @@
 #pragma once
 #include <QByteArray>
-#include <QColor>
-#include <QFont>
 #include <QString>
 #include <cstdint>
 
@@ -31,10 +29,6 @@ struct LogFontData {
     // Takes the first 60 bytes; false (and *out unchanged) when fewer are given.
     static bool FromBytes(const QByteArray& bytes, LogFontData* out);
 
-    // Height is in pixels (negative: character height), as Windows keeps it.
-    QFont ToFont() const;
-    static LogFontData FromFont(const QFont& font);
-
     bool operator==(const LogFontData& other) const = default;
 };
 
@@ -44,8 +38,6 @@ using ColorRef = std::uint32_t;
 QByteArray ColorRefToBytes(ColorRef color);
 // Takes the first 4 bytes; false (and *out unchanged) when fewer are given.
 bool ColorRefFromBytes(const QByteArray& bytes, ColorRef* out);
-QColor ColorFromColorRef(ColorRef color);
-ColorRef ColorRefFromColor(const QColor& color);
 constexpr ColorRef MakeColorRef(int r, int g, int b) {
     return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }

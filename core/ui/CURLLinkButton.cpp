@@ -51,15 +51,6 @@ void CURLLinkButton::SetColours(const QColor& link, const QColor& hover, const Q
     update();
 }
 
-void CURLLinkButton::SetToolTipText(const QString& text) {
-    setToolTip(text.isEmpty() ? GetURL() : text);
-}
-
-void CURLLinkButton::SizeToContent() {
-    const QFontMetrics metrics(UnderlinedFont());
-    resize(metrics.horizontalAdvance(text()) + 4, metrics.height() + 2);
-}
-
 QColor CURLLinkButton::TextColor() const {
     if (!isEnabled()) return m_disabledColour;
     if (m_hover) return m_hoverColour;

@@ -17,10 +17,6 @@ class CURLLinkButton : public QPushButton {
     // Prefix + address, or prefix + the button's text when there is no address.
     QString GetURL() const;
     void SetColours(const QColor& link, const QColor& hover, const QColor& visited);
-    // A tool tip; an empty text shows the target.
-    void SetToolTipText(const QString& text);
-    // Fits the button to its text in the underlined font, keeping its position.
-    void SizeToContent();
 
     bool IsVisited() const { return m_visited; }
     bool IsHovering() const { return m_hover; }

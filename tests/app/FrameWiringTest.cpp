@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -42,6 +44,16 @@ class NoVault : public IPasswordVault {
     Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
     Result Remove(const QString&) override { return Result::kUnavailable; }
 };
+
+// How many descriptors of this process point at the file, its WAL or its SHM.
+int DescriptorsOf(const QString& databasePath) {
+    const QString file = QFileInfo(databasePath).canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo& fd :
+         QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System))
+        if (fd.symLinkTarget().startsWith(file)) ++count;
+    return count;
+}
 
 // Picks the scope in the marked-or-all choice and closes it with OK.
 void ChooseScope(CDialogBase& choice, int radio) {
@@ -199,6 +211,7 @@ TEST_F(FrameWiringTest, OptionCommandsOpenTheirPage) {
 }
 
 TEST_F(FrameWiringTest, ChoosingADatabaseClosesTheWindowsOfTheOldOne) {
+    m_db.reset();
     const QString oldPath = m_appData->GetDatabasePath();
     const QString other = test::MakeTempFolder(QStringLiteral("other")) + QStringLiteral("/other.db");
     CArchiveSchema::CreateDatabase(other);
@@ -211,6 +224,7 @@ TEST_F(FrameWiringTest, ChoosingADatabaseClosesTheWindowsOfTheOldOne) {
         {"cancel", IDCANCEL, oldPath, true},
         {"another database", IDOK, other, false},
     };
+    ASSERT_GT(DescriptorsOf(oldPath), 0);
     for (const auto& c : cases) {
         ASSERT_NE(OpenPictureWindow(), nullptr) << c.name;
         test::WhenModal([&c, &other](CDialogBase& page) {
@@ -220,7 +234,10 @@ TEST_F(FrameWiringTest, ChoosingADatabaseClosesTheWindowsOfTheOldOne) {
         m_frame->RunCommand(Cmd::OptionDatabase);
         EXPECT_EQ(m_appData->GetDatabasePath(), c.path) << c.name;
         EXPECT_EQ(m_frame->Windows().IsOpen(WindowKind::Picture), c.pictureWindowOpen) << c.name;
+        // The old file, its WAL and its SHM are let go once another database is in use.
+        EXPECT_EQ(DescriptorsOf(oldPath) > 0, c.pictureWindowOpen) << c.name;
     }
+    EXPECT_FALSE(QFileInfo::exists(oldPath + QStringLiteral("-wal")));
 }
 
 TEST_F(FrameWiringTest, SwitchingThumbnailsOffClosesTheLightTable) {

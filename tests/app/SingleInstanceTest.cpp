@@ -2,12 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <atomic>
+#include <barrier>
+#include <thread>
 
 #include "CSettingsStore.h"
+#include "CSingleInstance.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -61,6 +66,37 @@ TEST(SingleInstance, SecondStartRaisesTheFirstAndEnds) {
     EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished();
+}
+
+// Two starts at the same moment: exactly one takes the name and runs, the other finds it. Repeated,
+// because the moment when both have failed to connect and both try to listen is short.
+TEST(SingleInstance, OfTwoSimultaneousStartsExactlyOneRuns) {
+    for (int round = 0; round < 25; ++round) {
+        const QString name = QStringLiteral("ZvSimultaneous%1").arg(round);
+        std::barrier together(2);
+        std::atomic<int> running{0};
+        auto start = [&] {
+            CSingleInstance instance(name);
+            together.arrive_and_wait();
+            if (instance.ActivateRunningInstance()) ++running;
+            // Both have decided before either lets its name go.
+            together.arrive_and_wait();
+        };
+        std::thread first(start);
+        std::thread second(start);
+        first.join();
+        second.join();
+        ASSERT_EQ(running.load(), 1) << "round " << round;
+    }
+}
+
+// A name left behind by an instance that ended without cleaning up is taken over.
+TEST(SingleInstance, NameLeftBehindIsTakenOver) {
+    CSingleInstance first(QStringLiteral("ZvLeftBehind"));
+    test::WriteFile(QDir::tempPath() + QLatin1Char('/') + first.ServerName(), "stale");
+    EXPECT_TRUE(first.ActivateRunningInstance());
+    CSingleInstance second(QStringLiteral("ZvLeftBehind"));
+    EXPECT_FALSE(second.ActivateRunningInstance());
 }
 
 }  // namespace

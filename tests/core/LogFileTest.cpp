@@ -45,8 +45,27 @@ TEST_F(LogFileTest, ClearEmptiesAndLogAppendsStampedLines) {
     const QString content = QString::fromUtf8(test::ReadFile(m_path));
     const QRegularExpression pattern(
         QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\tStart\\r\\n"
-                       "\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\tSettings:\\nA=1\\r\\n$"));
+                       "\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\tSettings:\\r\\nA=1\\r\\n$"));
     EXPECT_TRUE(pattern.match(content).hasMatch()) << content.toStdString();
+}
+
+// Every line of the log ends in CR LF, also the lines inside an entry that holds line breaks.
+TEST_F(LogFileTest, EveryLineEndsInCarriageReturnLineFeed) {
+    const struct {
+        const char* name;
+        QString text;
+        QByteArray written;
+    } cases[] = {
+        {"line feeds", QStringLiteral("a\nb\n\nc"), "a\r\nb\r\n\r\nc\r\n"},
+        {"CR LF pairs", QStringLiteral("a\r\nb\r\n"), "a\r\nb\r\n\r\n"},
+        {"mixed", QStringLiteral("a\r\nb\nc"), "a\r\nb\r\nc\r\n"},
+    };
+    CLogFile& log = CLogFile::GetInstance();
+    for (const auto& c : cases) {
+        log.Clear();
+        log.AppendLine(c.text);
+        EXPECT_EQ(test::ReadFile(m_path), c.written) << c.name;
+    }
 }
 
 TEST_F(LogFileTest, EnabledFlagOnlyGatesLogIfEnabled) {

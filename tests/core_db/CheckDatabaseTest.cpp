@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "CConnectionRegistry.h"
 #include "COpCheckDatabase.h"
 #include "CSqliteDatabase.h"
 #include "DatabaseFixtures.h"
+#include "FolderHelpers.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -63,6 +70,48 @@ TEST(CheckDatabase, OnlyTheFirstVersionRowCounts) {
     check.SetPath(path);
     EXPECT_EQ(check.Run(), 206);
     EXPECT_EQ(check.GetVersionText(), QStringLiteral("10"));
+}
+
+// Runs SQL through the sqlite3 program (another process) and returns its output. The probe table has no
+// collation, so the other process needs none of ours.
+QString OtherProcess(const QString& path, const QString& sql) {
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The identity of a file that stays the same while the file is not replaced; 0 when it is gone.
+ino_t FileIdentity(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Closing any descriptor of a file drops the process's POSIX locks on it, SQLite's included; then another
+// process takes the live database for unused and removes its write-ahead log under the program.
+TEST(CheckDatabase, ExistenceChecksLeaveTheLiveConnectionItsLocks) {
+    const QString path = test::MakeVersionDatabase(QStringLiteral("live"), QStringLiteral("11"));
+    const auto db = CConnectionRegistry::ForPath(path);
+    db->Exec(QStringLiteral("CREATE TABLE Probe (n INTEGER); INSERT INTO Probe VALUES (1)"));
+    const QString wal = path + QStringLiteral("-wal");
+    const ino_t walBefore = FileIdentity(wal);
+    ASSERT_NE(walBefore, 0u);
+
+    EXPECT_TRUE(FileExists(path));
+    COpCheckDatabase check;
+    check.SetPath(path);
+    EXPECT_EQ(check.Run(), COpCheckDatabase::kOk);
+
+    const QString ordered = QStringLiteral("SELECT group_concat(n) FROM (SELECT n FROM Probe ORDER BY n);");
+    EXPECT_EQ(OtherProcess(path, QStringLiteral("INSERT INTO Probe VALUES (2);") + ordered),
+              QStringLiteral("1,2"));
+    EXPECT_EQ(FileIdentity(wal), walBefore);
+    EXPECT_EQ(db->QueryValue(ordered).toString(), QStringLiteral("1,2"));
+    db->Exec(QStringLiteral("INSERT INTO Probe VALUES (3)"));
+    EXPECT_EQ(OtherProcess(path, ordered), QStringLiteral("1,2,3"));
+    EXPECT_EQ(FileIdentity(wal), walBefore);
+    CConnectionRegistry::Close(path);
 }
 
 }  // namespace

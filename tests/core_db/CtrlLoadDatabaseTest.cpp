@@ -170,6 +170,32 @@ TEST_F(CtrlLoadDatabase, MediumComboOnAnEmptyTable) {
     EXPECT_EQ(combo.currentIndex(), 0);
 }
 
+TEST_F(CtrlLoadDatabase, MediumComboOfAnArchiveAppendsAndSelectsTheGivenMediumElseTheFirst) {
+    // The media of the named archive, not of the current database.
+    Sql(QStringLiteral("INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (5, 'Aktuell', '/a');"));
+    const QString other = test::MakeTempFolder(QStringLiteral("other")) + QStringLiteral("/Zelvoria011.db");
+    CArchiveSchema::CreateDatabase(other);
+    QComboBox box;
+    box.addItem(QStringLiteral("vorher"));
+    CCtrlLoad::AppendMediumCombo(&box, other, 3);
+    EXPECT_EQ(box.count(), 1) << "no media: nothing added";
+    box.setCurrentIndex(-1);
+    CCtrlLoad::AppendMediumCombo(&box, other, 3);
+    EXPECT_EQ(box.currentIndex(), -1) << "no media: nothing selected";
+
+    CSqliteDatabase(other).Exec(QStringLiteral(
+        "INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (10, 'Disk 10', '/media/d10'),"
+        " (11, 'Disk 11', '/media/d11');"));
+    CCtrlLoad::AppendMediumCombo(&box, other, 11);
+    EXPECT_EQ(EntriesOf(box), (Entries{{QStringLiteral("vorher"), 0},
+                                       {QStringLiteral("Disk 10 (/media/d10)"), 10},
+                                       {QStringLiteral("Disk 11 (/media/d11)"), 11}}));
+    EXPECT_EQ(box.currentIndex(), 2);
+    box.clear();
+    CCtrlLoad::AppendMediumCombo(&box, other, 99);
+    EXPECT_EQ(box.currentIndex(), 0);
+}
+
 TEST_F(CtrlLoadDatabase, DropInAContentTreeStoresTheNewParentFirst) {
     Sql(
         QStringLiteral("INSERT INTO Tbl_Content VALUES (1, 1, 0, 1, 'Reisen', 2, -1);"

@@ -80,17 +80,20 @@ void FillArchive(const QString& path) {
          0, 0, 0, 0, 0, QString()},
         {30, QStringLiteral("B-2"), QString(), QString(), QString(), 1.0 / 3.0, 8.5, 1, 0, 0, 0, 0, 0,
          QString()},
+        // A picture without a number keeps its links through its BI_Nr.
+        {40, QString(""), QString(), QString(), QString(), 2.8, 1.5, 0, 0, 0, 0, 0, 0, QString()},
     };
     for (const QVariantList& row : pictures) {
         picture.Reset();
         for (int i = 0; i < row.size(); ++i) picture.Bind(i + 1, row[i]);
         picture.Execute();
     }
-    db->Exec(
-        QStringLiteral("INSERT INTO Tbl_LnkBildStichwort VALUES (20, 70000, 1), (10, 5, 0), (30, 70000, 2);"
-                       "INSERT INTO Tbl_LnkBildFolder VALUES (5, 20, 1, 3, 'Notiz #\r\n');"
-                       "INSERT INTO Tbl_LnkBildBild VALUES (2, 10, 20);"
-                       "INSERT INTO Tbl_LnkBildStichwortTree VALUES (17, 20, 9, 1), (18, 10, 9, 0);"));
+    db->Exec(QStringLiteral(
+        "INSERT INTO Tbl_LnkBildStichwort VALUES (20, 70000, 1), (10, 5, 0), (30, 70000, 2), "
+        "(40, 5, 1);"
+        "INSERT INTO Tbl_LnkBildFolder VALUES (5, 20, 1, 3, 'Notiz #\r\n'), (5, 40, 2, 4, 'leer');"
+        "INSERT INTO Tbl_LnkBildBild VALUES (2, 10, 20), (3, 40, 10);"
+        "INSERT INTO Tbl_LnkBildStichwortTree VALUES (17, 20, 9, 1), (18, 10, 9, 0), (19, 40, 9, 1);"));
     CSqliteStatement report =
         db->Prepare(QStringLiteral("INSERT INTO Tbl_Report VALUES (1, 'Bericht', 'mitte #', 'links', "
                                    "'rechts\n', 'Unter', 'Titel', 1, ?, ?, ?, "
@@ -104,17 +107,17 @@ TEST(Backup, RoundTripKeepsEveryRowAndWritesTheSameFileAgain) {
     const QString source = NewArchive(QStringLiteral("source.db"));
     FillArchive(source);
     const QString first = BackupPath(QStringLiteral("first.bak"));
-    ASSERT_EQ(CBackup(false).Backup(source, first), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(source, first), CBackup::kWritten);
     EXPECT_FALSE(QFile::exists(first + QStringLiteral(".tmp")));
 
     const QString target = NewArchive(QStringLiteral("target.db"));
     ExecOn(target, QStringLiteral("INSERT INTO Tbl_LnkUserBild VALUES (1, 2, 3)"));
-    CBackup restore(false);
+    CBackup restore;
     ASSERT_EQ(restore.Restore(target, first), CBackup::kRestored);
     EXPECT_TRUE(restore.IsDatabaseChanged());
 
     const QString second = BackupPath(QStringLiteral("second.bak"));
-    ASSERT_EQ(CBackup(false).Backup(target, second), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(target, second), CBackup::kWritten);
     EXPECT_EQ(test::ReadFile(first), test::ReadFile(second));
 
     auto expected = DumpArchive(source);
@@ -132,13 +135,13 @@ TEST(Backup, WritesTheVersionAndFormatRecordsFirst) {
     const QString source = NewArchive(QStringLiteral("source.db"));
     ExecOn(source, QStringLiteral("DELETE FROM Tbl_Version"));
     const QString path = BackupPath(QStringLiteral("empty.bak"));
-    ASSERT_EQ(CBackup(false).Backup(source, path), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
     EXPECT_TRUE(test::ReadFile(path).startsWith("0#11\r\n29#Zelvoria\r\n"));
 }
 
 TEST(Backup, ReportsAFileThatCannotBeCreated) {
     const QString source = NewArchive(QStringLiteral("source.db"));
-    EXPECT_EQ(CBackup(false).Backup(source, BackupPath(QStringLiteral("missing/folder/x.bak"))),
+    EXPECT_EQ(CBackup().Backup(source, BackupPath(QStringLiteral("missing/folder/x.bak"))),
               CBackup::kNotCreated);
 }
 
@@ -242,7 +245,7 @@ TEST(Backup, RestoresFilesOfTheWindowsSystemOfEveryVersion) {
         const QString path = BackupPath(QStringLiteral("v%1.bak").arg(version));
         test::WriteFile(path, WindowsFile(version));
         const QString db = NewArchive(QStringLiteral("v%1.db").arg(version));
-        CBackup restore(false);
+        CBackup restore;
         ASSERT_EQ(restore.Restore(db, path), CBackup::kRestored);
         EXPECT_EQ(restore.FileVersion(), version);
 
@@ -331,7 +334,7 @@ TEST(Backup, RefusedFilesLeaveTheDatabaseUntouched) {
         const auto before = DumpArchive(db);
         const QString path = BackupPath(QStringLiteral("bad.bak"));
         test::WriteFile(path, c.bytes);
-        CBackup restore(false);
+        CBackup restore;
         EXPECT_EQ(restore.Restore(db, path), CBackup::kBadFormat);
         EXPECT_FALSE(restore.IsDatabaseChanged());
         EXPECT_EQ(DumpArchive(db), before);
@@ -342,7 +345,7 @@ TEST(Backup, MissingFileIsNotOpened) {
     const QString db = NewArchive(QStringLiteral("db.db"));
     FillArchive(db);
     const auto before = DumpArchive(db);
-    EXPECT_EQ(CBackup(false).Restore(db, BackupPath(QStringLiteral("none.bak"))), CBackup::kNotOpened);
+    EXPECT_EQ(CBackup().Restore(db, BackupPath(QStringLiteral("none.bak"))), CBackup::kNotOpened);
     EXPECT_EQ(DumpArchive(db), before);
 }
 
@@ -355,7 +358,7 @@ TEST(Backup, EngineErrorDuringRestoreRollsEverythingBack) {
     test::WriteFile(path, Record({QStringLiteral("0"), QStringLiteral("9")}) +
                               PictureRecord(9, QStringLiteral("X"), 5) +
                               PictureRecord(9, QStringLiteral("Y"), 5));
-    CBackup restore(false);
+    CBackup restore;
     EXPECT_THROW(restore.Restore(db, path), CDbException);
     EXPECT_FALSE(restore.IsDatabaseChanged());
     EXPECT_EQ(DumpArchive(db), before);
@@ -366,7 +369,7 @@ TEST(Backup, FileWithoutVersionRecordIsReadWithTheBaseCounts) {
     test::WriteFile(path, KeywordRecord(5, 4, QStringLiteral("Wort")) +
                               Record({QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("Suche")}));
     const QString db = NewArchive(QStringLiteral("db.db"));
-    CBackup restore(false);
+    CBackup restore;
     ASSERT_EQ(restore.Restore(db, path), CBackup::kRestored);
     EXPECT_EQ(restore.FileVersion(), 10);
     EXPECT_EQ(QueryOn(db, QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer=4")).toString(),

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-
 #include "ArchiveFixture.h"
 #include "CDbException.h"
 #include "CRecContent.h"
@@ -80,16 +78,8 @@ TEST(CatalogRecords, AddRegionNumbersFromOneAndKeepsTheNameAsGiven) {
     EXPECT_EQ(rec.OB_Parent, 4);
 }
 
-TEST(CatalogRecords, MediumComboAppendsAndSelectsTheGivenMediumElseTheFirst) {
+TEST(CatalogRecords, MediumSeeksByNameIgnoringLetterCase) {
     const QString path = test::NewArchive();
-    QComboBox box;
-    box.addItem(QStringLiteral("vorher"));
-    CRecMedium(path).FillComboBox(&box, 3);
-    EXPECT_EQ(box.count(), 1) << "no media: nothing added";
-    box.setCurrentIndex(-1);
-    CRecMedium(path).FillComboBox(&box, 3);
-    EXPECT_EQ(box.currentIndex(), -1) << "no media: nothing selected";
-
     CRecMedium rec(path);
     rec.Open();
     for (qint16 nr : {10, 11}) {
@@ -99,17 +89,6 @@ TEST(CatalogRecords, MediumComboAppendsAndSelectsTheGivenMediumElseTheFirst) {
         rec.ME_Path = QStringLiteral("/media/d%1").arg(nr);
         rec.Update();
     }
-    rec.Close();
-    CRecMedium(path).FillComboBox(&box, 11);
-    ASSERT_EQ(box.count(), 3);
-    EXPECT_EQ(box.itemText(1), QStringLiteral("Disk 10 (/media/d10)"));
-    EXPECT_EQ(box.itemData(2).toInt(), 11);
-    EXPECT_EQ(box.currentIndex(), 2);
-    box.clear();
-    CRecMedium(path).FillComboBox(&box, 99);
-    EXPECT_EQ(box.currentIndex(), 0);
-
-    rec.Open();
     EXPECT_TRUE(rec.SeekName(QStringLiteral("DISK 11")));
     EXPECT_EQ(rec.ME_Nr, 11);
 }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QProgressBar>
-
 #include "ArchiveFixture.h"
-#include "CDiaStatus1.h"
 #include "CRecBild.h"
 #include "DlgCDiaStatus1.h"
 
@@ -87,17 +84,15 @@ TEST(RecBild, WalkByNumberStepsOncePerRowPassed) {
     AddPicture(rec, 4, QStringLiteral("B"), 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.medium);
-        CDiaStatus1 progress;
-        progress.ShowCentered();
-        progress.SetRange(100);
+        int steps = 0;
+        const auto step = [&] { ++steps; };
         QStringList seen;
-        for (bool ok = rec.MoveFirstByNummer(c.filter, c.medium, &progress); ok;
-             ok = rec.MoveNextByNummer(c.filter, c.medium, &progress)) {
+        for (bool ok = rec.MoveFirstByNummer(c.filter, c.medium, step); ok;
+             ok = rec.MoveNextByNummer(c.filter, c.medium, step)) {
             seen << rec.BI_Nummer;
         }
         EXPECT_EQ(seen, c.expected);
-        EXPECT_EQ(progress.Item<QProgressBar>(DlgCDiaStatus1::Bar)->value(), 4)
-            << "the progress range is the row count";
+        EXPECT_EQ(steps, 4) << "a progress range of the row count is filled";
     }
 }
 

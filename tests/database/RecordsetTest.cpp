@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTimer>
+#include <vector>
 
 #include "CConnectionRegistry.h"
 
@@ -401,6 +403,36 @@ TEST(Recordset, DeleteAllEmptiesTheTableUnlessReadToItsEnd) {
     EXPECT_EQ(rs.DeleteAll(), 0);
     EXPECT_EQ(rs.GetRecordCount(), 0);
     EXPECT_TRUE(rs.IsEOF());
+}
+
+TEST(Recordset, DeleteLoopsRunOnlyTheMessagePumpTheCallerGives) {
+    const QString path = MakeProbeDatabase(true);
+    CRecProbe rs(path);
+    rs.Open();
+    // A waiting event shows whether the window system ran.
+    QObject context;
+    bool ran = false;
+    QTimer::singleShot(0, &context, [&] { ran = true; });
+    rs.DeleteAll();
+    EXPECT_EQ(rs.GetRecordCount(), 0);
+    EXPECT_FALSE(ran) << "without a pump the loop leaves the event queue alone";
+
+    for (int nr : {1, 2}) {
+        rs.AddNew();
+        rs.PR_Name = QString::number(nr);
+        rs.PR_A = nr;
+        rs.Update();
+    }
+    std::vector<EMessageHandling> calls;
+    rs.SetMessagePump([&](EMessageHandling how) {
+        calls.push_back(how);
+        HandleWindowMessages(how);
+    });
+    rs.Open();
+    rs.DeleteAll();
+    EXPECT_EQ(rs.GetRecordCount(), 0);
+    EXPECT_EQ(calls, std::vector<EMessageHandling>(2, EMessageHandling::AllMessages)) << "once per row";
+    EXPECT_TRUE(ran);
 }
 
 TEST(Recordset, OpenFailsOnFilesThatAreNoArchive) {

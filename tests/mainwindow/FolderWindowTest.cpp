@@ -13,10 +13,13 @@
 #include "CFormFolder.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
+#include "CStringTable.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaSucheBild2.h"
 #include "DlgCFormFolder.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -272,6 +275,46 @@ TEST_F(FolderWindowTest, NavigationShowsTheRowsPicture) {
     EXPECT_EQ(hub.posted.back().lParam.toInt(), -1);
     form.OnUserMessage({UM_SELECT_PICTURE_ALL, 2, 0});
     EXPECT_EQ(form.Rows().FocusedSelection(), 1);
+}
+
+// Find by number, as other windows post it (without a number) and as the window's own command: the
+// last searched number is offered again; rows are compared exactly.
+TEST_F(FolderWindowTest, FindByNumberShowsTheFirstRowWithTheNumber) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    const struct {
+        const char* typed;  // nullptr: the offered text is taken as it is
+        const char* offered;
+        int focus;  // the row shown afterwards, -1 none
+        bool notFound;
+    } cases[] = {
+        {"B4", "", 3, false},   {nullptr, "B4", 3, false},
+        {"b2", "B4", 3, true},  {"B7", "b2", 3, true},  // a picture of another folder
+        {"B2", "B7", 1, false},
+    };
+    bool viaCommand = false;
+    for (const auto& c : cases) {
+        services.messageBoxes.Clear();
+        QString offered;
+        test::WhenModal([&c, &offered](CDialogBase& d) {
+            offered = d.GetDlgItemText(DlgCDiaSucheBild2::Number);
+            if (c.typed) d.SetDlgItemText(DlgCDiaSucheBild2::Number, QString::fromLatin1(c.typed));
+            d.Item<QAbstractButton>(IDOK)->click();
+        });
+        if (viaCommand) {
+            EXPECT_TRUE(form.OnCommand(Cmd::NavToNumber));
+        } else {
+            form.OnUserMessage({UM_NAV_BY_NUMBER, 0, 0});
+        }
+        viaCommand = !viaCommand;
+        EXPECT_EQ(offered, QString::fromLatin1(c.offered)) << c.typed;
+        EXPECT_EQ(form.Rows().FocusedSelection(), c.focus) << c.typed;
+        EXPECT_EQ(services.messageBoxes.Texts(),
+                  c.notFound ? QStringList{LoadString(Str::MsgFolderNumberNotFound)} : QStringList{})
+            << c.typed;
+    }
+    EXPECT_EQ(ShownPictures(hub), (std::vector<int>{4, 4, 2}));
 }
 
 TEST_F(FolderWindowTest, SlideShowStepsOnItsTimer) {

@@ -17,6 +17,7 @@
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
 #include "CDiaPictDetTech.h"
+#include "CDialogBase.h"
 #include "CFormBild.h"
 #include "CKeywordListPanel.h"
 #include "CMainFrame.h"
@@ -26,6 +27,8 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "CommandIds.h"
+#include "DialogDriver.h"
+#include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
 #include "IPasswordVault.h"
 #include "MainWindowCommands.h"
@@ -176,6 +179,17 @@ TEST_F(FormBildTest, NavigatesTheList) {
     m_form->GoToNumber(QStringLiteral("c-3"));  // compared exactly
     EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(Str::MsgPictureNotInSelection));
     EXPECT_EQ(m_form->GetCurrentPicture(), 4);
+
+    // Other windows post the message without a number: the user is asked for one.
+    QString dialog;
+    test::WhenModal([&dialog](CDialogBase& d) {
+        dialog = d.objectName();
+        d.SetDlgItemText(DlgCDiaSucheBildNr::Number, QStringLiteral("A-1"));
+        d.Item<QPushButton>(IDOK)->click();
+    });
+    m_form->OnUserMessage(CUserMessage{UM_NAV_BY_NUMBER, kNavTargetPictureWindow, 0});
+    EXPECT_EQ(dialog, QStringLiteral("CDiaSucheBildNr"));
+    EXPECT_EQ(m_form->GetCurrentPicture(), Rows()[0]);
 }
 
 TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {

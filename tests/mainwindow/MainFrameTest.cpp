@@ -23,6 +23,7 @@
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "ToolCommands.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -499,9 +500,10 @@ TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
     EXPECT_TRUE(Received(WindowKind::Picture).empty());
     frame->SendUserMessage({UM_NAV_PREVIOUS10, 1, 0});
     frame->SendUserMessage({UM_NAV_BY_NUMBER, 0, 0});
+    frame->SendUserMessage({UM_SHOW_NEW_PICTURES, 0, 0});
     EXPECT_EQ(frame->SendUserMessage({UM_QUERY_SAVE_PICTURE, 0, 0}), 1);
-    EXPECT_EQ(Received(WindowKind::Picture),
-              std::vector<int>({UM_NAV_PREVIOUS10, UM_NAV_BY_NUMBER, UM_QUERY_SAVE_PICTURE}));
+    EXPECT_EQ(Received(WindowKind::Picture), std::vector<int>({UM_NAV_PREVIOUS10, UM_NAV_BY_NUMBER,
+                                                               UM_SHOW_NEW_PICTURES, UM_QUERY_SAVE_PICTURE}));
 
     // The _ALL keyword messages reach both windows; the plain ones only the picture window.
     frame->RunCommand(Cmd::FileKeyword);
@@ -603,7 +605,7 @@ TEST_F(MainFrameTest, NavigatorChoicesRunTheirCommands) {
     for (int id :
          {Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::FileLightTable, Cmd::SaveWindowPlacements})
         frame->AddCommand({.id = id, .run = [&run, id] { run.push_back(id); }});
-    for (int choice = 0; choice < 7; ++choice) frame->RunNavigatorChoice(choice);
+    for (int choice = 0; choice < 7; ++choice) RunNavigatorChoice(*frame, choice);
     EXPECT_EQ(run, std::vector<int>({Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::FileLightTable,
                                      Cmd::SaveWindowPlacements}));
     EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Picture));

@@ -12,21 +12,63 @@
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaNavigator.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "ToolCommands.h"
 #include "WinTypes.h"
+#include "WindowKinds.h"
 
 namespace zv {
 namespace {
 
-TEST(ToolCommands, NavigatorOperationsStartTheirCommands) {
-    const int expected[] = {Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::FilePicture,
-                            Cmd::FileLightTable,        Cmd::FileKeyword, Cmd::SaveWindowPlacements};
-    for (int op = 0; op < 6; ++op) EXPECT_EQ(NavigatorCommand(op), expected[op]) << op;
-    EXPECT_EQ(NavigatorCommand(-1), 0);
-    EXPECT_EQ(NavigatorCommand(6), 0);
+// The navigator's choice opens the picture window first where the choice needs it; the light table is
+// enabled only beside the picture window.
+TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
+    test::CScriptedServices services;
+    CAppData appData(std::make_unique<test::FakePasswordVault>());
+    appData.SetDatabasePath(test::TestHome() + QStringLiteral("/navigator.db"));
+    CArchiveSchema::CreateDatabase(appData.GetDatabasePath());
+    CMainFrame frame(appData.GetSettingsStore(), QString());
+    ASSERT_TRUE(frame.LoadFrame());
+    RegisterMainWindowCommands(frame, appData);
+    for (WindowKind kind : kAllWindowKinds)
+        frame.AddWindow({.kind = kind, .create = [] { return new QWidget; }});
+    // Each command run, with whether the picture window was open at that moment.
+    std::vector<std::pair<int, bool>> run;
+    for (int id : {Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::SaveWindowPlacements})
+        frame.AddCommand({.id = id, .run = [&run, &frame, id] {
+                              run.emplace_back(id, frame.Windows().IsOpen(WindowKind::Picture));
+                          }});
+    using K = WindowKind;
+    const struct {
+        int button;
+        std::vector<std::pair<int, bool>> commands;
+        std::vector<WindowKind> open;
+    } cases[] = {
+        {DlgCDiaNavigator::RadioDigitaleFotosImportieren, {{Cmd::ImportDigitalPictures, true}}, {K::Picture}},
+        {DlgCDiaNavigator::RadioDigitaleFotosSuchen, {{Cmd::QuickSearch, true}}, {K::Picture}},
+        {DlgCDiaNavigator::RadioBilddatenAnzeigenUnd, {}, {K::Picture}},
+        {DlgCDiaNavigator::RadioLeuchtpultOeffnen, {}, {K::Picture, K::LightTable}},
+        {DlgCDiaNavigator::RadioStichworteBearbeiten, {}, {K::Keyword}},
+        {DlgCDiaNavigator::RadioPositionGroesseAller, {{Cmd::SaveWindowPlacements, false}}, {}},
+    };
+    for (const auto& c : cases) {
+        for (WindowKind kind : kAllWindowKinds) frame.Windows().Forget(kind, true);
+        run.clear();
+        test::WhenModal([&c](CDialogBase& d) {
+            d.Item<QAbstractButton>(c.button)->click();
+            d.Item<QAbstractButton>(IDOK)->click();
+        });
+        frame.RunCommand(Cmd::Navigator);
+        EXPECT_EQ(run, c.commands) << c.button;
+        std::vector<WindowKind> open;
+        for (WindowKind kind : kAllWindowKinds)
+            if (frame.Windows().IsOpen(kind)) open.push_back(kind);
+        EXPECT_EQ(open, c.open) << c.button;
+    }
+    CConnectionRegistry::Close(appData.GetDatabasePath());
 }
 
 TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {

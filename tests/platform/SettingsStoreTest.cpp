@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "CSettingsStore.h"
+#include "FontColor.h"
 #include "TestEnvironment.h"
 #include "ZvBinary.h"
 
@@ -103,6 +104,13 @@ TEST(SettingsStore, FontsAndColoursKeepTheirByteLayout) {
     ColorRef kept = 5;
     EXPECT_FALSE(ColorRefFromBytes(QByteArray(3, 'x'), &kept));
     EXPECT_EQ(kept, 5u);
+
+    // Through Qt's font and back, the stored form keeps size, weight, slant and face.
+    const LogFontData viaQt = LogFontFromFont(FontFromLogFont(font));
+    EXPECT_EQ(viaQt.height, -13);
+    EXPECT_EQ(viaQt.weight, 700);
+    EXPECT_EQ(viaQt.italic, 1);
+    EXPECT_EQ(viaQt.faceName, font.faceName);
 }
 
 }  // namespace

@@ -6,14 +6,21 @@
 
 namespace zv {
 
-CBackupProgress::CBackupProgress(bool show) {
-    if (!show) return;
+CBackupProgress::CBackupProgress() = default;
+
+CBackupProgress::~CBackupProgress() {
+    if (m_window) m_window->hide();
+}
+
+void CBackupProgress::Begin() {
     m_window = std::make_unique<CDiaStatus>();
     m_window->ShowCentered();
 }
 
-CBackupProgress::~CBackupProgress() {
-    if (m_window) m_window->hide();
+void CBackupProgress::End() {
+    if (!m_window) return;
+    m_window->hide();
+    m_window.reset();
 }
 
 void CBackupProgress::SetTotal(int range, int pos, int textId) {

@@ -5,6 +5,7 @@
 
 #include "BackupFileName.h"
 #include "CBackup.h"
+#include "CBackupProgress.h"
 #include "CDbException.h"
 #include "CDiaDirSelect.h"
 #include "CFileSDF.h"
@@ -117,7 +118,8 @@ void CDiaBackupRestore::OnBackup() {
     const QString path = FreeBackupPath(folder, QDateTime::currentDateTime());
     const QString caption = LoadString(Str::CaptionBackup);
     try {
-        CBackup backup;
+        CBackupProgress progress;
+        CBackup backup(&progress);
         if (backup.Backup(m_databasePath, path) != CBackup::kWritten) {
             ShowError(caption, backup.ErrorText());
             return;
@@ -147,7 +149,8 @@ void CDiaBackupRestore::OnRestore() {
     int result = CBackup::kNotOpened;
     try {
         CDisabledWhileAlive disabled(this);
-        CBackup backup;
+        CBackupProgress progress;
+        CBackup backup(&progress);
         result = backup.Restore(m_databasePath, path);
     } catch (const CDbException& e) {
         // The restore was rolled back: the database is as it was.

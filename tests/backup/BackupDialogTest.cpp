@@ -137,7 +137,7 @@ TEST_F(BackupDialog, MissingFolderIsMadeOnYesAndTheBackupFailsOnNo) {
 
 TEST_F(BackupDialog, RestoreAsksTwiceAndReportsTheResult) {
     const QString good = folder + QStringLiteral("/good.bak");
-    ASSERT_EQ(CBackup(false).Backup(database, good), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Backup(database, good), CBackup::kWritten);
     test::ExecOn(database, QStringLiteral("DELETE FROM Tbl_Filter"));
     const QString bad = folder + QStringLiteral("/bad.bak");
     test::WriteFile(bad, "0#12\r\n");
