@@ -38,7 +38,9 @@ QString WithoutSlash(QString folder) {
 
 bool CreateDataFolders(const QString& dataFolder) {
     const QString folder = WithoutSlash(dataFolder);
+    // The data folder holds the archive, its backups and the log: the owner's alone.
     return CreateFolderPath(folder) &&
+           QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
            CreateFolderPath(folder + QLatin1Char('/') + CAppData::kDatabaseFolderName) &&
            CreateFolderPath(folder + QLatin1Char('/') + CAppData::kPreviewFolderName);
 }
@@ -48,7 +50,7 @@ bool EnsureDatabaseFile(CAppData& appData) {
     const QString target = appData.GetDefaultDatabasePath();
     const QString source = appData.GetProgramFolder() + QLatin1Char('/') + CAppData::kDatabaseFileName;
     if (!QFileInfo::exists(target) && QFile::copy(source, target))
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+        QFile::setPermissions(target, QFile::WriteOwner | QFile::ReadOwner);
     appData.SetDatabasePath(target);
     return true;
 }

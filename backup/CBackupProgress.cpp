@@ -13,6 +13,8 @@ CBackupProgress::~CBackupProgress() {
 }
 
 void CBackupProgress::Begin() {
+    m_totalPos = 0;
+    m_partPos = 0;
     m_window = std::make_unique<CDiaStatus>();
     m_window->ShowCentered();
 }
@@ -25,6 +27,7 @@ void CBackupProgress::End() {
 
 void CBackupProgress::SetTotal(int range, int pos, int textId) {
     if (!m_window) return;
+    m_totalPos = pos;
     m_window->SetTotalRange(range);
     m_window->SetTotalPos(pos);
     m_window->SetTotalText(LoadString(textId));
@@ -32,9 +35,8 @@ void CBackupProgress::SetTotal(int range, int pos, int textId) {
 }
 
 void CBackupProgress::SetTotalPos(int pos) {
-    if (!m_window) return;
-    m_window->SetTotalPos(pos);
-    COpCheckMessageQueue::PumpMessages();
+    m_totalPos = pos;
+    ShowPositionsWhenDue();
 }
 
 void CBackupProgress::SetPart(int range, int textId) {
@@ -50,8 +52,14 @@ void CBackupProgress::SetPartText(int textId) {
 }
 
 void CBackupProgress::SetPartPos(int pos) {
-    if (!m_window) return;
-    m_window->SetPartPos(pos);
+    m_partPos = pos;
+    ShowPositionsWhenDue();
+}
+
+void CBackupProgress::ShowPositionsWhenDue() {
+    if (!m_window || !m_due.IsDue()) return;
+    m_window->SetTotalPos(m_totalPos);
+    m_window->SetPartPos(m_partPos);
     COpCheckMessageQueue::PumpMessages();
 }
 

@@ -16,6 +16,7 @@
 namespace zv {
 namespace {
 
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr int kHelpTopic = 34;
 
 }  // namespace
@@ -99,10 +100,13 @@ void CDiaBackup::OnStart() {
             marker.write(QByteArray::number(m_length));
         marker.close();
         QFile piece(m_target + QLatin1Char('/') + m_fileName);
-        if (!piece.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // A piece of the backup holds the archive: the owner's alone.
+        if (!piece.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly)) {
             EndDialog(IDCANCEL);
             return;
         }
+        // Also when an earlier file stood there; media without owners refuse it harmlessly.
+        piece.setPermissions(kOwnerOnly);
         CDiaStatus progress;
         progress.ShowCentered();
         progress.SetTotalText(LoadString(Str::TotalLabel));

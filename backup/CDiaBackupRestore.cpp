@@ -9,6 +9,7 @@
 #include "CDbException.h"
 #include "CDiaDirSelect.h"
 #include "CFileSDF.h"
+#include "CFormDisabler.h"
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
@@ -22,18 +23,6 @@ namespace zv {
 namespace {
 
 constexpr int kHelpTopic = 123;
-
-// Enables a widget again when it goes out of scope.
-class CDisabledWhileAlive {
-  public:
-    explicit CDisabledWhileAlive(QWidget* widget) : m_widget(widget) { m_widget->setEnabled(false); }
-    ~CDisabledWhileAlive() { m_widget->setEnabled(true); }
-    CDisabledWhileAlive(const CDisabledWhileAlive&) = delete;
-    CDisabledWhileAlive& operator=(const CDisabledWhileAlive&) = delete;
-
-  private:
-    QWidget* m_widget;
-};
 
 }  // namespace
 
@@ -148,7 +137,7 @@ void CDiaBackupRestore::OnRestore() {
     }
     int result = CBackup::kNotOpened;
     try {
-        CDisabledWhileAlive disabled(this);
+        CFormDisabler disabled(this);
         CBackupProgress progress;
         CBackup backup(&progress);
         result = backup.Restore(m_databasePath, path);

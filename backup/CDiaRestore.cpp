@@ -15,6 +15,7 @@
 namespace zv {
 namespace {
 
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr int kHelpTopic = 36;
 constexpr int kVolumesShown = 10;
 
@@ -76,10 +77,13 @@ bool CDiaRestore::WaitForVolume(int volume, qint64* length) {
 
 void CDiaRestore::OnStart() {
     QFile target(m_targetPath);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // The backup rebuilt from its volumes holds the archive: the owner's alone.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly)) {
         EndDialog(IDCANCEL);
         return;
     }
+    // Also when an earlier file stood there; media without owners refuse it harmlessly.
+    target.setPermissions(kOwnerOnly);
     qint64 copiedTotal = 0;
     for (int volume = 1;; ++volume) {
         SetDlgItemText(DlgCDiaRestore::VolumeText, QString::number(volume));

@@ -1,6 +1,7 @@
-// Backup and restore of an archive of 100,000 pictures with 5 keyword links each, timed beside
-// "sqlite3 .dump" of the same database and a reload of that dump into an empty database.
-#include <QCoreApplication>
+// Backup and restore of an archive of 100,000 pictures with 5 keyword links each, with the progress
+// window the program shows, timed beside "sqlite3 .dump" of the same database and a reload of that dump
+// into an empty database.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -9,6 +10,7 @@
 
 #include "CArchiveSchema.h"
 #include "CBackup.h"
+#include "CBackupProgress.h"
 #include "CConnectionRegistry.h"
 
 using namespace zv;
@@ -82,17 +84,19 @@ qint64 Count(const QString& path, const char* table) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("source.db"));
     CArchiveSchema::CreateDatabase(source);
     Fill(source);
     CConnectionRegistry::CloseAll();
 
+    CBackupProgress progress;
     QElapsedTimer timer;
     const QString backupFile = dir.filePath(QStringLiteral("archive.bak"));
     timer.start();
-    if (CBackup().Backup(source, backupFile) != CBackup::kWritten) return 1;
+    if (CBackup(&progress).Backup(source, backupFile) != CBackup::kWritten) return 1;
     const double backup = Seconds(timer);
     CConnectionRegistry::CloseAll();
 
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
     const QString target = dir.filePath(QStringLiteral("target.db"));
     CArchiveSchema::CreateDatabase(target);
     timer.start();
-    if (CBackup().Restore(target, backupFile) != CBackup::kRestored) return 1;
+    if (CBackup(&progress).Restore(target, backupFile) != CBackup::kRestored) return 1;
     const double restore = Seconds(timer);
 
     const QString reload = dir.filePath(QStringLiteral("reload.db"));

@@ -60,29 +60,29 @@ void MakeArchive(const QString& path) {
     db.Exec(QStringLiteral("CREATE INDEX Tbl_Bild__KeyNrTxt ON Tbl_Bild (BI_Nummer);"));
 }
 
-// What SQLite itself needs: a new connection, the ordered query, 50 rows.
-double ReferenceMs(const QString& path) {
+// What SQLite itself needs: a new connection, the ordered query, 50 rows (their numbers kept in shown).
+double ReferenceMs(const QString& path, std::vector<qint32>& shown) {
     QElapsedTimer timer;
     timer.start();
     zv::CSqliteDatabase db(path, zv::CSqliteDatabase::OpenMode::ReadOnly);
     zv::CSqliteStatement query = db.Prepare(QStringLiteral("SELECT %1FROM Tbl_Bild ORDER BY %2 LIMIT 50;")
                                                 .arg(QLatin1String(kSelectList), QLatin1String(kOrderBy)));
-    int rows = 0;
+    shown.clear();
     while (query.Step()) {
         for (int c = 0; c < query.ColumnCount(); ++c) query.ColumnText(c);
-        ++rows;
+        shown.push_back(static_cast<qint32>(query.ColumnInt64(0)));
     }
-    if (rows != 50) std::fprintf(stderr, "reference read %d rows\n", rows);
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// The list: the query run, the first 50 rows with every visible cell's text.
+// The list as the picture window runs it: the record numbers in list order, then the first 50 rows with
+// every visible cell's text.
 double ListOpenMs(zv::CPictureListModel& model, const QString& path) {
     QElapsedTimer timer;
     timer.start();
     zv::CConnectionRegistry::CloseAll();
     model.SetDatabasePath(path);
-    model.RunQuery(zv::BuildListSql(zv::EffectiveBaseQuery(QString()), QLatin1String(kSelectList),
+    model.RunQuery(zv::BuildListSql(zv::EffectiveBaseQuery(QString()), QStringLiteral("Tbl_Bild.BI_Nr "),
                                     QLatin1String(kOrderBy)));
     for (int row = 0; row < 50; ++row) {
         for (int column = 0; column < model.columnCount(); ++column) model.data(model.index(row, column));
@@ -117,11 +117,17 @@ int main(int argc, char** argv) {
 
     std::vector<double> ours;
     std::vector<double> reference;
+    bool agree = true;
     for (int run = 0; run < 7; ++run) {
-        reference.push_back(ReferenceMs(path));
+        std::vector<qint32> shown;
+        reference.push_back(ReferenceMs(path, shown));
         ours.push_back(ListOpenMs(model, path));
+        const std::vector<qint32>& numbers = model.RecordNumbers();
+        agree = agree && shown.size() == 50 && numbers.size() >= shown.size() &&
+                std::equal(shown.begin(), shown.end(), numbers.begin());
         QApplication::processEvents();
     }
+    if (!agree) std::printf("MISMATCH: the list and the reference show different first rows\n");
     model.FetchAll();
     const double oursMs = Median(ours);
     const double referenceMs = Median(reference);
@@ -133,5 +139,5 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("PEAK_MB picture_list_open %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     QFile::remove(path);
-    return 0;
+    return agree ? 0 : 1;
 }

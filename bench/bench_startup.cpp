@@ -1,6 +1,6 @@
-// Start-up time of Zelvoria400 to its shown main window (About box off) on an archive of 100,000
-// pictures, against a bare Qt program that opens one window. Both run as fresh processes; each reports
-// by a file it writes, and the fastest of several runs counts.
+// Start-up time of Zelvoria400 until its main window is shown and its event loop idle (About box off) on
+// an archive of 100,000 pictures, against a bare Qt program that opens one window and waits likewise. Both
+// run as fresh processes; each reports by a file it writes, and the fastest of several runs counts.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -21,14 +22,13 @@ namespace {
 constexpr int kPictures = 100000;
 constexpr int kRuns = 5;
 
-// The bare reference: one window, shown; then it says so and waits to be ended.
+// The bare reference: one window, shown; once its event loop is idle it says so and waits to be ended.
 int RunBare(const QString& marker, int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(800, 600);
     window.showMaximized();
-    QApplication::processEvents();
-    QFile(marker).open(QIODevice::WriteOnly);
+    QTimer::singleShot(0, [&marker] { QFile(marker).open(QIODevice::WriteOnly); });
     return QApplication::exec();
 }
 
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < kRuns; ++run) {
         QFile::remove(log);
         ours.push_back(TimeUntil(programFolder + QStringLiteral("/Zelvoria400"), {}, env,
-                                 [&] { return LogHas(log, QStringLiteral("\tOpen windows")); }));
+                                 [&] { return LogHas(log, QStringLiteral("\tEvent loop idle")); }));
         QFile::remove(marker);
         bare.push_back(TimeUntil(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare"), marker},
                                  env, [&] { return QFile::exists(marker); }));

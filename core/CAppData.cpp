@@ -5,6 +5,8 @@
 #include <cassert>
 
 #include "CKeychainVault.h"
+#include "CLogFile.h"
+#include "COptionWeb.h"
 #include "FolderHelpers.h"
 
 namespace zv {
@@ -75,7 +77,10 @@ void CAppData::Load() {
     m_settingsNavigator.Load(m_store);
     m_optionMisc.Load(m_store);
     m_optionBackup.Load(m_store);
-    m_dataDefault.Read(GetDataDefaultFile());
+    COptionWeb::MoveLegacyPassword(m_store, *m_vault);
+    QString refused;
+    m_dataDefault.Read(GetDataDefaultFile(), &refused);
+    if (!refused.isEmpty()) CLogFile::GetInstance().Log(refused);
 }
 
 void CAppData::Save() {

@@ -139,21 +139,39 @@ bool CDataDefault::TextToBool(const QString& text) {
     return text == QLatin1String("true");
 }
 
-int CDataDefault::Read(const QString& path) {
+int CDataDefault::Read(const QString& path, QString* problem) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return 0;
+    auto refuse = [&](const QString& why) {
+        if (problem) *problem = path + QStringLiteral(": ") + why;
+        return 0;
+    };
+    if (file.size() > kMaxFileSize) return refuse(QStringLiteral("file too large"));
 
-    // The whole document is checked before any value is taken, so a broken file changes nothing.
+    // The whole document is checked before any value is taken, so a broken file changes nothing. Read
+    // token by token: a planted file nested deeply must not exhaust the stack.
     std::vector<std::pair<QString, QString>> children;
     QXmlStreamReader reader(&file);
-    if (reader.readNextStartElement()) {
-        while (reader.readNextStartElement()) {
-            const QString name = reader.name().toString();
-            children.emplace_back(name, reader.readElementText(QXmlStreamReader::IncludeChildElements));
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++depth > kMaxDepth) return refuse(QStringLiteral("elements nested too deeply"));
+                if (depth == 2) children.emplace_back(reader.name().toString(), QString());
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                // The text of a value includes that of elements inside it.
+                if (depth >= 2) children.back().second += reader.text();
+                break;
+            default:
+                break;
         }
-        while (!reader.atEnd()) reader.readNext();
     }
-    if (reader.hasError()) return 0;
+    if (reader.hasError()) return refuse(reader.errorString());
 
     for (const auto& [name, text] : children)
         if (const auto* element = CDataDefaultElements::Find(name))

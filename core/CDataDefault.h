@@ -21,9 +21,14 @@ class CDataDefault {
     CDataDefault(const CDataDefault&) = default;
     CDataDefault& operator=(const CDataDefault&) = default;
 
+    // Refused files: larger than this, or elements nested deeper.
+    static constexpr qint64 kMaxFileSize = 1 << 20;
+    static constexpr int kMaxDepth = 16;
+
     // Takes the values of the file's elements; values of missing elements stay. A file that is missing or
-    // not well-formed XML changes nothing. Returns 0.
-    int Read(const QString& path);
+    // not well-formed XML, too large or nested too deeply changes nothing; for a file that exists but is
+    // refused, problem (when given) receives the path and the reason. Returns 0.
+    int Read(const QString& path, QString* problem = nullptr);
     // Writes all values to path, replacing the file. Returns 0, or 1 when the file cannot be written (the
     // old file then stays as it was).
     int Write(const QString& path) const;

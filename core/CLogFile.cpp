@@ -14,7 +14,9 @@ CLogFile& CLogFile::GetInstance() {
 void CLogFile::Clear() {
     if (m_path.isEmpty()) return;
     QFile file(m_path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.close();
+    // The log is the owner's alone, also when an earlier version left it readable by others.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner))
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QString CLogFile::FormatStamp(const QDateTime& time) {

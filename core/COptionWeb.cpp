@@ -65,6 +65,15 @@ int COptionWeb::Load(const CSettingsStore& store, IPasswordVault& vault) {
     return kPasswordUnavailable;
 }
 
+void COptionWeb::MoveLegacyPassword(CSettingsStore& store, IPasswordVault& vault) {
+    const QString plain = store.GetString(kSection, "FtpPassword");
+    if (plain.isEmpty()) return;
+    if (vault.Write(kVaultKey, plain) == IPasswordVault::Result::kOk)
+        store.PutInt(kSection, "FtpPasswordStore", 1);
+    // Without a keyring the password is not kept at all: the user types it per run.
+    store.PutString(kSection, "FtpPassword", QString());
+}
+
 int COptionWeb::Save(CSettingsStore& store, IPasswordVault& vault) const {
     const CSettingsStore::CBatch batch(store);
     store.PutInt(kSection, "DbCreate", m_dbCreate);

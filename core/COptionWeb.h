@@ -39,6 +39,9 @@ class COptionWeb {
     int Load(const CSettingsStore& store, IPasswordVault& vault);
     // kPasswordUnavailable when the password should be kept and no keyring took it.
     int Save(CSettingsStore& store, IPasswordVault& vault) const;
+    // A plain password left in the profile by an earlier version moves into the keyring (and is then
+    // kept there) when one takes it; the plain value is cleared either way.
+    static void MoveLegacyPassword(CSettingsStore& store, IPasswordVault& vault);
 
     // The FTP settings file (".zft"): two format words 1, then server, account, password, root folder and
     // event-pictures folder, each as a 32-bit little-endian byte count and its bytes. The password field

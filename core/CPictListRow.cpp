@@ -1,5 +1,7 @@
 #include "CPictListRow.h"
 
+#include <algorithm>
+
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "StringIds.h"
@@ -63,6 +65,8 @@ void CPictListRow::FromText(const QString& text) {
         }
         rest = rest.mid(10);
     }
+    // Without a visible column the list's query would end in "ORDER BY ;".
+    if (std::find(visible.begin(), visible.end(), 1) == visible.end()) return;
     m_visible = visible;
     m_field = field;
     m_width = width;

@@ -22,7 +22,8 @@ class CPictListRow {
 
     // The stored text of the current model.
     QString ToText() const;
-    // Reads a stored text; an empty, short, overlong or unreadable text sets the defaults.
+    // Reads a stored text; an empty, short, overlong or unreadable text, or one without a visible column,
+    // sets the defaults.
     void FromText(const QString& text);
 
     // Column index 0-7; GetColumnField returns an index of 8 or more as it is, the others 0.

@@ -1,5 +1,7 @@
 #include "PictureFilePath.h"
 
+#include <QStringList>
+
 namespace zv {
 
 namespace {
@@ -22,6 +24,18 @@ QString PictureFilePath(const QString& mediumPath, const QString& storedFile) {
     QString relative = file;
     while (relative.startsWith(QLatin1Char('/'))) relative.remove(0, 1);
     return FolderWithSlash(mediumPath) + relative;
+}
+
+bool StaysInsideMediumFolder(const QString& storedFile) {
+    int depth = 0;
+    for (const QString& part : WithSlashes(storedFile).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("..")) {
+            if (--depth < 0) return false;
+        } else if (part != QLatin1String(".")) {
+            ++depth;
+        }
+    }
+    return true;
 }
 
 QString StoredPictureFile(const QString& chosenFile, const QString& mediumPath, bool* belowMedium) {

@@ -12,4 +12,8 @@ QString PictureFilePath(const QString& mediumPath, const QString& storedFile);
 // (compared exactly, letter case kept); the full path otherwise, and then belowMedium is false.
 QString StoredPictureFile(const QString& chosenFile, const QString& mediumPath, bool* belowMedium);
 
+// True when a stored file, taken relative to a medium's folder, names something inside that folder: no
+// ".." leads out of it ("\\" counts as a separator, leading separators are dropped as PictureFilePath does).
+bool StaysInsideMediumFolder(const QString& storedFile);
+
 }  // namespace zv

@@ -38,6 +38,11 @@ std::int32_t T_ODate::GetDayNumber() const {
 }
 
 void T_ODate::SetDayNumber(std::int32_t n) {
+    // Beyond 31 December 9999 the arithmetic below overflows; such numbers are no date.
+    if (n < 0 || n > kLastDayNumber) {
+        Clear();
+        return;
+    }
     if (n <= 30) {
         m_year = 1900, m_month = 1, m_day = static_cast<std::int16_t>(n + 1);
         return;

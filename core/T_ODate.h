@@ -21,7 +21,11 @@ class T_ODate {
     std::int16_t GetDay() const { return m_day; }
     bool IsEmpty() const { return m_year == 0; }
 
+    // Day number of 31 December 9999 (in this calendar), the last date with a four-digit year.
+    static constexpr std::int32_t kLastDayNumber = 2958523;
+
     std::int32_t GetDayNumber() const;
+    // A negative number or one above kLastDayNumber gives the empty date.
     void SetDayNumber(std::int32_t dayNumber);
     // 0 = Monday ... 6 = Sunday.
     std::int32_t GetWeekday() const;

@@ -1,6 +1,7 @@
 #include "COpCheckDatabase.h"
 
 #include "CArchiveSchema.h"
+#include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "CRecVersion.h"
 #include "FolderHelpers.h"
@@ -37,6 +38,13 @@ int COpCheckDatabase::Run() {
     if (m_versionText != DatabaseVersion()) {
         m_reason = Reason::WrongVersion;
         return m_outcome = kWrongVersion;
+    }
+    try {
+        CArchiveSchema::AddMissingIndexes(*CConnectionRegistry::ForPath(m_path));
+    } catch (const CDbException& e) {
+        m_errorText = e.Message().left(1023);
+        m_reason = Reason::EngineError;
+        return m_outcome = kBadFormat;
     }
     m_reason = Reason::None;
     return m_outcome = kOk;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "CBackupWriter.h"
 #include "CConnectionRegistry.h"
 #include "CFileSDF.h"
+#include "COpCheckMessageQueue.h"
 #include "CRecDatenfeld.h"
 #include "CStringTable.h"
 #include "IBackupProgress.h"
@@ -93,13 +95,21 @@ class CProgressScope {
 
 CBackup::CBackup(IBackupProgress* progress) : m_progress(progress) {}
 
-QString CBackup::GetDefaultPath() {
-    return QDir::tempPath() + QLatin1Char('/') + LoadString(Str::DefaultFileName);
+QString CBackup::GetDefaultPath(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(LoadString(Str::DefaultFileName));
 }
 
-int CBackup::Backup(const QString& databasePath, const QString& path) {
-    const QString target = path.isEmpty() ? GetDefaultPath() : path;
+void CBackup::RemoveStaleTemporaries(const QString& folder) {
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral("*") + kTemporarySuffix});
+    dir.setFilter(QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& name : dir.entryList()) dir.remove(name);
+}
+
+int CBackup::Backup(const QString& databasePath, const QString& target) {
     const QString partial = target + QStringLiteral(".tmp");
+    // A backup killed midway left its temporary file; this one replaces the name anyway.
+    RemoveStaleTemporaries(QFileInfo(target).absolutePath());
     CFileSDF file;
     if (!file.OpenWrite(partial)) {
         m_errorText = QStringLiteral("%1: %2").arg(target, file.ErrorString());
@@ -114,6 +124,7 @@ int CBackup::Backup(const QString& databasePath, const QString& path) {
         const auto db = CConnectionRegistry::ForPath(databasePath);
         // One read transaction: the file shows the database at one moment.
         CSqliteTransaction snapshot(*db);
+        const CWriteRunScope run;
         CBackupWriter(*db, file, progress).WriteAll();
         snapshot.Commit();
     }
@@ -130,7 +141,7 @@ int CBackup::Backup(const QString& databasePath, const QString& path) {
 int CBackup::Restore(const QString& databasePath, const QString& path) {
     m_changed = false;
     CFileSDF file;
-    if (!file.OpenRead(path.isEmpty() ? GetDefaultPath() : path)) return kNotOpened;
+    if (!file.OpenRead(path)) return kNotOpened;
     CBackupReader reader(file);
     if (!reader.Check()) return kBadFormat;
     m_fileVersion = reader.Version();
@@ -140,6 +151,7 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     progress.SetTotal(kTotalRange, 0, Str::RestoreTotalText);
     const auto db = CConnectionRegistry::ForPath(databasePath);
     CSqliteTransaction transaction(*db);
+    const CWriteRunScope run;
     const int tables = static_cast<int>(std::size(kRestoredTables));
     progress.SetPart(tables + 1, Str::EmptyingText);
     for (int i = 0; i < tables; ++i) {

@@ -19,9 +19,14 @@ class CBackup {
     // progress, when given, is reported to while the operation runs (it must outlive the calls).
     explicit CBackup(IBackupProgress* progress = nullptr);
 
-    // Writes the database at databasePath into path (the default path when empty). The file is written
-    // under a temporary name beside it and takes its name only when complete. Engine and file errors
-    // raise CDbException or CFileException; the target is then left as it was.
+    // The temporary name of a backup being written is its file name followed by this.
+    static constexpr const char* kTemporarySuffix = ".bak.tmp";
+
+    // Writes the database at databasePath into path. The file is written under a temporary name beside it
+    // (created exclusively, owner-only) and takes its name only when complete; temporary files of earlier
+    // backups killed midway ("*.bak.tmp") in that folder are removed first. Engine and file errors raise
+    // CDbException or CFileException (with the system's reason, "No space left on device"); the target
+    // is then left as it was.
     int Backup(const QString& databasePath, const QString& path);
     // Checks the whole file first (kBadFormat leaves the database untouched), then empties the tables of
     // the backup and refills them in one transaction; an error raised on the way rolls everything back.
@@ -33,10 +38,12 @@ class CBackup {
     // Version of the file last restored.
     int FileVersion() const { return m_fileVersion; }
 
-    // The temporary folder joined with "ZELVORIA.BAK".
-    static QString GetDefaultPath();
+    // The user's data folder joined with "ZELVORIA.BAK" (never the shared temporary folder).
+    static QString GetDefaultPath(const QString& dataFolder);
 
   private:
+    static void RemoveStaleTemporaries(const QString& folder);
+
     IBackupProgress* m_progress;
     bool m_changed = false;
     int m_fileVersion = 10;

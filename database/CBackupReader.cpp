@@ -78,8 +78,11 @@ bool CBackupReader::Check() {
     m_counts.fill(0);
     if (!ReadHeader()) return false;
     while (m_file.ReadRecord()) {
-        if (m_file.LastRecordEnd() != CFileSDF::RecordEnd::Complete) return false;
-        ++m_counts[m_file.RecordType()];
+        const int type = m_file.RecordType();
+        if (m_file.LastRecordEnd() != CFileSDF::RecordEnd::Complete || type < 0 ||
+            type >= CFileSDF::kRecordTypes)
+            return false;
+        ++m_counts[type];
     }
     return true;
 }
@@ -308,6 +311,10 @@ void CBackupReader::AddRecords(CSqliteDatabase& db, IBackupProgress& progress) {
     int lastShown = -1;
     while (m_file.ReadRecord()) {
         const int type = m_file.RecordType();
+        // Check accepted only types in range; the file is read again here, so check once more.
+        if (type < 0 || type >= CFileSDF::kRecordTypes)
+            throw CFileException(
+                QStringLiteral("unknown record type at offset %1").arg(m_file.RecordOffset()));
         Inserter* inserter = m_inserters[type].get();
         if (inserter) AddRecord(*inserter);
         ++counter;

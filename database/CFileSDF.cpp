@@ -1,6 +1,10 @@
 #include "CFileSDF.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
@@ -83,32 +87,57 @@ CFileException::CFileException(const QString& message)
 CFileSDF::CFileSDF() = default;
 
 CFileSDF::~CFileSDF() {
-    if (m_file.isOpen() && (m_file.openMode() & QIODevice::WriteOnly)) {
-        m_file.write(m_writeBuffer);
-    }
+    if (m_file.isOpen() && (m_file.openMode() & QIODevice::WriteOnly)) WriteAll(m_writeBuffer);
 }
 
 bool CFileSDF::OpenWrite(const QString& path) {
     m_file.setFileName(path);
     m_writeBuffer.clear();
     m_recordStart = 0;
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    m_openError.clear();
+    // Replacing means a new file: whatever stands under the name (a planted link too) is removed, then the
+    // file is created exclusively, never through a link, readable by its owner only.
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        m_openError = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        m_openError = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    // Unbuffered: a short write is seen at once and the next one reports the system's reason.
+    return m_file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+}
+
+QString CFileSDF::ErrorString() const {
+    return m_openError.isEmpty() ? m_file.errorString() : m_openError;
+}
+
+bool CFileSDF::WriteAll(QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = m_file.write(bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }
 
 bool CFileSDF::OpenRead(const QString& path) {
     m_file.setFileName(path);
+    m_openError.clear();
     if (!m_file.open(QIODevice::ReadOnly)) return false;
-    m_size = m_file.size();
-    m_data = nullptr;
-    if (m_size > 0) {
-        if (uchar* mapped = m_file.map(0, m_size)) {
-            m_data = reinterpret_cast<const char*>(mapped);
-        } else {
-            m_fileBytes = m_file.readAll();
-            m_data = m_fileBytes.constData();
-            m_size = m_fileBytes.size();
-        }
+    // Read, not mapped: a mapped file that shrinks while it is read ends the program with SIGBUS.
+    const qint64 expected = m_file.size();
+    m_fileBytes = m_file.readAll();
+    if (m_fileBytes.size() != expected) {
+        m_file.close();
+        m_fileBytes.clear();
+        return false;
     }
+    m_data = m_fileBytes.constData();
+    m_size = m_fileBytes.size();
     m_cp1252 = !IsUtf8(m_data, m_size);
     m_pos = 0;
     if (!m_cp1252 && m_size >= 3 && std::memcmp(m_data, "\xEF\xBB\xBF", 3) == 0) m_pos = 3;
@@ -118,7 +147,7 @@ bool CFileSDF::OpenRead(const QString& path) {
 void CFileSDF::Close() {
     if (!m_file.isOpen()) return;
     const bool writing = m_file.openMode() & QIODevice::WriteOnly;
-    if (writing && !m_writeBuffer.isEmpty() && m_file.write(m_writeBuffer) != m_writeBuffer.size()) {
+    if (writing && !WriteAll(m_writeBuffer)) {
         const QString error = m_file.errorString();
         m_writeBuffer.clear();
         m_file.close();
@@ -230,7 +259,7 @@ void CFileSDF::EndRecord() {
     m_writeBuffer += "\r\n";
     m_recordStart = m_writeBuffer.size();
     if (m_writeBuffer.size() >= kFlushSize) {
-        if (m_file.write(m_writeBuffer) != m_writeBuffer.size()) throw CFileException(m_file.errorString());
+        if (!WriteAll(m_writeBuffer)) throw CFileException(m_file.errorString());
         m_writeBuffer.clear();
         m_recordStart = 0;
     }
@@ -240,6 +269,7 @@ void CFileSDF::EndRecord() {
 
 void CFileSDF::StartRecord() {
     m_recordOffset = m_pos;
+    m_recordType = -1;
     m_fieldsSplit = false;
     m_fields.clear();
     m_recordEnd = RecordEnd::Complete;
@@ -252,17 +282,20 @@ bool CFileSDF::ReadRecord() {
     qint64 p = m_pos;
     while (p < m_size && data[p] != '\r' && data[p] != m_separator) ++p;
     m_record = QByteArrayView(data + start, p - start);
+    // The type is taken from the first field alone, before the record may grow across line breaks.
+    const int type = ParseRecordType(m_record);
     if (p >= m_size) {
         m_pos = p;
         m_recordEnd = RecordEnd::Truncated;
+        m_recordType = type;
         return !m_record.isEmpty();
     }
-    const int type = RecordType();
-    if (type < 0 || type >= kRecordTypes) {
+    if (type < 0) {
         m_pos = p + 1;
         m_recordEnd = RecordEnd::BadType;
         return true;
     }
+    m_recordType = type;
     const int expected = m_fieldCounts[type];
     int separators = 0;
     for (;;) {
@@ -312,19 +345,20 @@ bool CFileSDF::ReadLine() {
         m_record = line;
     }
     m_pos = lf ? end + 1 : m_size;
+    m_recordType = ParseRecordType(m_record);
     return true;
 }
 
-int CFileSDF::RecordType() const {
+int CFileSDF::ParseRecordType(QByteArrayView record) const {
     qsizetype length = 0;
-    while (length < m_record.size() && m_record[length] != m_separator) ++length;
+    while (length < record.size() && record[length] != m_separator) ++length;
     if (length == 0 || length > 9) return -1;
     int type = 0;
     for (qsizetype i = 0; i < length; ++i) {
-        if (m_record[i] < '0' || m_record[i] > '9') return -1;
-        type = type * 10 + (m_record[i] - '0');
+        if (record[i] < '0' || record[i] > '9') return -1;
+        type = type * 10 + (record[i] - '0');
     }
-    return type;
+    return type < kRecordTypes ? type : -1;
 }
 
 void CFileSDF::SplitFields() {

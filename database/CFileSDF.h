@@ -48,14 +48,15 @@ class CFileSDF {
     CFileSDF(const CFileSDF&) = delete;
     CFileSDF& operator=(const CFileSDF&) = delete;
 
-    // Creates (replacing) a file for writing; false when it cannot be created.
+    // Creates (replacing) a file for writing, owner-only (0600), never through a link that stands under
+    // the name; false when it cannot be created.
     bool OpenWrite(const QString& path);
     // Opens a file for reading; false when it cannot be opened.
     bool OpenRead(const QString& path);
     // Writes what is pending and closes; raises CFileException when the data cannot be written.
     void Close();
     bool IsOpen() const { return m_file.isOpen(); }
-    QString ErrorString() const { return m_file.errorString(); }
+    QString ErrorString() const;
     // True when the file being read is code page 1252 (not valid UTF-8).
     bool IsCp1252() const { return m_cp1252; }
 
@@ -88,8 +89,10 @@ class CFileSDF {
     RecordEnd LastRecordEnd() const { return m_recordEnd; }
     // Offset of the last record read from the start of the file.
     qint64 RecordOffset() const { return m_recordOffset; }
-    // The record type of the last record: its first field as a number, -1 when it is not a plain number.
-    int RecordType() const;
+    // The record type of the last record: its first field as a number, -1 when it is not a plain number
+    // of a known type (0..kRecordTypes-1).
+    // Fixed when the record is read, so it names the type whose separators were counted.
+    int RecordType() const { return m_recordType; }
     QString GetField(int index);
     // The field's text as UTF-8 bytes (converted from code page 1252 when the file is such).
     QByteArray GetFieldUtf8(int index);
@@ -99,6 +102,8 @@ class CFileSDF {
     LogFontData GetFont(int index);
 
   private:
+    // Writes every byte (a short write is repeated); false when the file system refuses.
+    bool WriteAll(QByteArrayView bytes);
     void AppendSeparatorIfNeeded(bool newRecord);
     void AppendEscaped(QByteArrayView utf8);
     void SplitFields();
@@ -106,8 +111,10 @@ class CFileSDF {
     QByteArray UnescapedField(QByteArrayView raw) const;
     QByteArray ToUtf8(QByteArray bytes) const;
     void StartRecord();
+    int ParseRecordType(QByteArrayView record) const;
 
     QFile m_file;
+    QString m_openError;
     char m_separator = '#';
     bool m_lossless = false;
     std::array<int, kRecordTypes> m_fieldCounts{};
@@ -116,7 +123,7 @@ class CFileSDF {
     QByteArray m_writeBuffer;
     qsizetype m_recordStart = 0;
 
-    // Reading: the whole file, mapped or read into memory.
+    // Reading: the whole file, read into memory.
     const char* m_data = nullptr;
     qint64 m_size = 0;
     qint64 m_pos = 0;
@@ -125,6 +132,7 @@ class CFileSDF {
     QByteArrayView m_record;
     QByteArray m_lineBuffer;
     qint64 m_recordOffset = 0;
+    int m_recordType = -1;
     RecordEnd m_recordEnd = RecordEnd::Complete;
     bool m_fieldsSplit = false;
     std::vector<QByteArrayView> m_fields;

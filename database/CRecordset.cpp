@@ -7,6 +7,7 @@
 
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
+#include "COpCheckMessageQueue.h"
 
 namespace zv {
 
@@ -630,6 +631,7 @@ int CRecordset::DeleteAllRows(EMessageHandling how) {
         return 0;
     }
     CSqliteTransaction transaction(*m_db);
+    const CWriteRunScope run;
     MoveFirst();
     while (!m_eof) {
         if (m_pump) m_pump(how);
@@ -644,6 +646,7 @@ void CRecordset::DeleteRowsWhile(const std::function<bool()>& sameKey, const std
                                  std::optional<EMessageHandling> how) {
     EnsureOpen();
     CSqliteTransaction transaction(*m_db);
+    const CWriteRunScope run;
     while (!m_eof && !m_bof && sameKey()) {
         if (how && m_pump) {
             m_pump(*how);

@@ -13,11 +13,9 @@ void HandleWindowMessages(EMessageHandling how) {
     switch (how) {
         case EMessageHandling::OneMessage:
             // Qt hands out no single message; one pass over what is waiting comes closest.
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 0);
+            COpCheckMessageQueue::PumpOnce();
             break;
         case EMessageHandling::AllMessages:
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            break;
         case EMessageHandling::Pump:
             COpCheckMessageQueue::PumpMessages();
             break;

@@ -52,7 +52,8 @@ void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
     try {
         CBackupProgress progress;
         CBackup backup(&progress);
-        if (backup.Backup(appData.GetDatabasePath(), QString()) != CBackup::kWritten) {
+        if (backup.Backup(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder())) !=
+            CBackup::kWritten) {
             ShowFailure(frame, backup.ErrorText());
             return;
         }
@@ -64,7 +65,7 @@ void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
         return;
     }
     CDiaBackup dialog(frame.MainWindow());
-    dialog.SetFilePath(CBackup::GetDefaultPath());
+    dialog.SetFilePath(CBackup::GetDefaultPath(appData.GetDataFolder()));
     dialog.SetTargetPath(BackupDrive(appData));
     if (dialog.DoModal() == IDOK)
         Inform(frame, 281, MB_ICONINFORMATION);
@@ -74,7 +75,7 @@ void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
 
 void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData) {
     CDiaRestore dialog(frame.MainWindow());
-    dialog.SetFilePath(CBackup::GetDefaultPath());
+    dialog.SetFilePath(CBackup::GetDefaultPath(appData.GetDataFolder()));
     dialog.SetSourcePath(BackupDrive(appData));
     if (dialog.DoModal() != IDOK) {
         Inform(frame, 287, MB_ICONWARNING);
@@ -84,7 +85,8 @@ void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData) {
     try {
         CBackupProgress progress;
         CBackup backup(&progress);
-        const int result = backup.Restore(appData.GetDatabasePath(), QString());
+        const int result =
+            backup.Restore(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder()));
         Inform(frame, result == CBackup::kRestored ? 285 : 520, MB_ICONINFORMATION);
     } catch (const CDbException& e) {
         ShowFailure(frame, e.Message());

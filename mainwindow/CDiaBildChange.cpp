@@ -2,6 +2,7 @@
 
 #include <QTabBar>
 
+#include "BulkChangeRun.h"
 #include "CBildChangeValues.h"
 #include "CBulkChangePage.h"
 #include "CDbException.h"
@@ -9,8 +10,6 @@
 #include "CDiaBildChangeAllg2.h"
 #include "CDiaBildChangeDigital.h"
 #include "CDiaBildChangeTech.h"
-#include "CDiaStatus1.h"
-#include "COpBildChange.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "DlgCDiaBildChange.h"
@@ -24,6 +23,7 @@ namespace zv {
 
 namespace {
 
+constexpr int kShownSkippedFiles = 20;
 // Tab texts in page order.
 constexpr int kTabTexts[] = {130, 840, 131, 422};
 // The keyword-tree pane: its check box and every control it switches.
@@ -125,22 +125,17 @@ void CDiaBildChange::ApplyChanges() {
     CBildChangeValues values;
     for (CBulkChangePage* page : m_pages) page->PutValues(values);
 
-    CDiaStatus1 progress;
-    progress.ShowCentered();
-    progress.setWindowTitle(LoadString(Str::MenuChangeData));
-    progress.SetRange(static_cast<int>(m_pictureNrs->size()));
-    progress.SetPos(0);
-
-    COpBildChange op(m_db);
-    op.SetValues(values);
-    op.SetPictureList(*m_pictureNrs);
     T_ODate today;
     today.SetToday();
-    op.SetToday(m_today.value_or(today.GetDayNumber()));
-    op.SetProgressCallback([&progress](int done, int) { progress.SetPos(done); });
-    op.Run();
-    m_changed = op.ChangedCount() > 0;
-    progress.hide();
+    QStringList leavingMedium;
+    m_changed = RunBulkChangeWithProgress(m_db, values, *m_pictureNrs, m_today.value_or(today.GetDayNumber()),
+                                          &leavingMedium) > 0;
+    if (!leavingMedium.isEmpty()) {
+        ZvMessageBox(this,
+                     LoadString(Str::MsgSkippedLeavingMedium) + QStringLiteral("\n\n") +
+                         leavingMedium.mid(0, kShownSkippedFiles).join(QLatin1Char('\n')),
+                     LoadString(Str::AppTitle), MB_OK | MB_ICONWARNING);
+    }
 }
 
 }  // namespace zv

@@ -51,12 +51,14 @@ int CFolderRows::FocusedSelection() const {
     return m_focus >= 0 && m_focus < Count() && m_rows[m_focus].selected ? m_focus : -1;
 }
 
-int CFolderRows::InsertBehindFocus(const CFolderRow& row) {
+int CFolderRows::InsertBehindFocus(const std::vector<CFolderRow>& rows) {
+    if (rows.empty()) return -1;
     const int focused = FocusedSelection();
     const int index = focused >= 0 ? focused + 1 : Count();
-    m_rows.insert(m_rows.begin() + index, row);
-    SelectOnly(index);
-    return index;
+    m_rows.insert(m_rows.begin() + index, rows.begin(), rows.end());
+    const int last = index + static_cast<int>(rows.size()) - 1;
+    SelectOnly(last);
+    return last;
 }
 
 int CFolderRows::FindLink(qint32 link) const {

@@ -37,9 +37,9 @@ class CFolderRows {
     // The focused row when it is marked, else -1.
     int FocusedSelection() const;
 
-    // Inserts the row behind the focused marked row (at the end without one), marks only it and focuses
-    // it; returns its index.
-    int InsertBehindFocus(const CFolderRow& row);
+    // Inserts the rows in their order behind the focused marked row (at the end without one), marks only
+    // the last of them and focuses it; returns its index. No rows: nothing changes, -1.
+    int InsertBehindFocus(const std::vector<CFolderRow>& rows);
     // The first row of the link, -1 when none.
     int FindLink(qint32 link) const;
     // The first row whose number is exactly this text, -1 when none.

@@ -52,22 +52,31 @@ std::vector<CFolderRow> CFolderStore::LoadRows(qint32 folder, bool onlyNew,
     return rows;
 }
 
-bool CFolderStore::AddLink(qint32 folder, qint32 picture, CFolderRow* row) {
+std::vector<CFolderRow> CFolderStore::AddLinks(qint32 folder, const std::vector<qint32>& pictures) {
+    std::vector<CFolderRow> rows;
+    CSqliteTransaction transaction(*m_db);
     CSqliteStatement pictureQuery =
         m_db->Prepare(QStringLiteral("SELECT BI_Nummer, BI_Title FROM Tbl_Bild WHERE BI_Nr = ?"));
-    pictureQuery.BindInt(1, picture);
-    if (!pictureQuery.Step()) return false;
     CSqliteStatement insert = m_db->Prepare(
         QStringLiteral("INSERT INTO Tbl_LnkBildFolder (LBF_NrBild, LBF_NrFolder) VALUES (?, ?)"));
-    insert.BindInt(1, picture);
     insert.BindInt(2, folder);
-    insert.Execute();
-    row->number = pictureQuery.ColumnText(0);
-    row->title = pictureQuery.ColumnText(1).replace(QStringLiteral("\r\n"), QStringLiteral("  "));
-    row->link = static_cast<qint32>(m_db->LastInsertRowId());
-    row->picture = picture;
-    row->selected = false;
-    return true;
+    for (qint32 picture : pictures) {
+        pictureQuery.Reset();
+        pictureQuery.BindInt(1, picture);
+        if (!pictureQuery.Step()) continue;
+        insert.Reset();
+        insert.BindInt(1, picture);
+        insert.Execute();
+        CFolderRow row;
+        row.number = pictureQuery.ColumnText(0);
+        row.title = pictureQuery.ColumnText(1).replace(QStringLiteral("\r\n"), QStringLiteral("  "));
+        row.link = static_cast<qint32>(m_db->LastInsertRowId());
+        row.picture = picture;
+        rows.push_back(std::move(row));
+    }
+    pictureQuery.Reset();
+    transaction.Commit();
+    return rows;
 }
 
 void CFolderStore::DeleteLinks(const std::vector<qint32>& links) {

@@ -30,9 +30,9 @@ class CFolderStore {
     // onlyNew only pictures marked as new. rowAdded is called after each row with the rows so far.
     std::vector<CFolderRow> LoadRows(qint32 folder, bool onlyNew,
                                      const std::function<void(int)>& rowAdded = {}) const;
-    // Links the picture to the folder; false when the picture does not exist. The new row carries the
-    // picture's number, its title with every line break as two blanks, and the link.
-    bool AddLink(qint32 folder, qint32 picture, CFolderRow* row);
+    // Links each listed picture that exists to the folder, in list order and one transaction. Returns a
+    // row per new link: the picture's number, its title with every line break as two blanks, the link.
+    std::vector<CFolderRow> AddLinks(qint32 folder, const std::vector<qint32>& pictures);
     void DeleteLinks(const std::vector<qint32>& links);
     // Stores the order of the listed links. Links of the folder that the list does not show (a filter
     // hides them) keep their places; the listed ones fill the other places in list order.

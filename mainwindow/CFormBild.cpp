@@ -9,8 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
-#include <set>
+#include <algorithm>
 
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
@@ -22,11 +23,13 @@
 #include "CDiaPictDetTech.h"
 #include "CDiaStatus1.h"
 #include "CDiaSucheBildNr.h"
+#include "CErrorBoundary.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
 #include "COptionMisc.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
+#include "CRecBild.h"
 #include "CServices.h"
 #include "CSpinButton.h"
 #include "CSqliteDatabase.h"
@@ -144,20 +147,26 @@ QWidget* CFormBild::CreateCustomControl(const CControlTemplate& control, QWidget
 void CFormBild::ConnectControls() {
     for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
         const int id = button->objectName().toInt();
-        connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { CErrorBoundary::Run(this, [this, id] { OnButton(id); }); });
     }
     connect(qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures)), &QCheckBox::clicked, this,
-            &CFormBild::OnNewPicturesToggled);
+            [this] { CErrorBoundary::Run(this, [this] { OnNewPicturesToggled(); }); });
     for (int id : {1000, 1450, 1020, 1021}) {
         connect(qobject_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textChanged, this,
                 &CFormBild::OnFieldEdited);
     }
     connect(qobject_cast<CSpinButton*>(GetDlgItem(DlgCFormBild::NumberSpin)), &CSpinButton::Stepped, this,
-            &CFormBild::OnNumberSpin);
+            [this](int delta) { CErrorBoundary::Run(this, [this, delta] { OnNumberSpin(delta); }); });
     connect(m_tabPages, &QTabBar::currentChanged, this, &CFormBild::ShowSelectedPage);
-    connect(m_listPictures, &CPictureListView::SelectionStepped, this, &CFormBild::OnListSelection);
-    connect(m_listPictures, &CPictureListView::HeaderClicked, this, &CFormBild::OnHeaderClicked);
+    // A step in the list may save the shown picture first.
+    connect(m_listPictures, &CPictureListView::SelectionStepped, this,
+            [this] { CErrorBoundary::Run(this, [this] { OnListSelection(); }); });
+    connect(m_listPictures, &CPictureListView::HeaderClicked, this, [this](int position) {
+        CErrorBoundary::Run(this, [this, position] { OnHeaderClicked(position); });
+    });
     connect(m_model.get(), &CPictureListModel::FetchFinished, this, &CFormBild::UpdateCountLabel);
+    connect(m_model.get(), &CPictureListModel::rowsRemoved, this, &CFormBild::RecountPictures);
 }
 
 void CFormBild::SetupListColumns() {
@@ -233,8 +242,12 @@ void CFormBild::UpdateList(int force) {
                                          m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending));
         if (sql != m_strLastSql) {
             m_strLastSql = sql;
+            m_pictureCount = -1;
             try {
-                m_model->RunQuery(sql);
+                // The list reads only the record numbers, which an index answers alone; the cells are
+                // read by block for the rows in view.
+                m_model->RunQuery(BuildListSql(m_strBaseSql, QStringLiteral("Tbl_Bild.BI_Nr "),
+                                               m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending)));
             } catch (const CDbException& error) {
                 m_model->Clear();
                 ZvMessageBox(this, QString::fromUtf8(error.what()), LoadString(Str::AppTitle),
@@ -336,7 +349,8 @@ void CFormBild::ReleaseMarked() {
 
 void CFormBild::ReleaseAll() {
     CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
-    db.Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 0 WHERE BI_ImportNew <> 0"));
+    // Written as the new-pictures filter is, so that the same partial index serves both.
+    db.Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 0 WHERE BI_ImportNew = TRUE"));
     if (db.Changes() > 0) OnNewPicturesToggled();
 }
 
@@ -349,7 +363,7 @@ int CFormBild::Navigate(int type) {
         return 1;
     }
     const auto navigation = static_cast<NavigationType>(type);
-    if (navigation == NavigationType::Last || navigation == NavigationType::ByNumber) m_model->FetchAll();
+    if (navigation == NavigationType::Last) m_model->FetchAll();
     int target = -1;
     if (navigation == NavigationType::ByNumber) {
         target = FirstRowWithNumber(m_strFindNumber);
@@ -371,19 +385,17 @@ int CFormBild::Navigate(int type) {
     return 1;
 }
 
-int CFormBild::FirstRowWithNumber(const QString& number) const {
+int CFormBild::FirstRowWithNumber(const QString& number) {
+    // The number index (case-folded) finds the candidates; only the exact spelling counts.
     CSqliteStatement select =
         CConnectionRegistry::ForPath(m_databasePath)
-            ->Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ? COLLATE BINARY"));
+            ->Prepare(QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?"));
     select.BindText(1, number);
-    std::set<qint32> pictures;
-    while (select.Step()) pictures.insert(static_cast<qint32>(select.ColumnInt64(0)));
-    if (pictures.empty()) return -1;
-    const std::vector<qint32>& rows = m_model->RecordNumbers();
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (pictures.count(rows[row]) != 0) return static_cast<int>(row);
+    QSet<qint32> pictures;
+    while (select.Step()) {
+        if (select.ColumnText(1) == number) pictures.insert(static_cast<qint32>(select.ColumnInt64(0)));
     }
-    return -1;
+    return m_model->FindFirstRowOf(pictures);
 }
 
 void CFormBild::GoToNumber(const QString& number) {
@@ -451,17 +463,25 @@ void CFormBild::SelectPicture(int recordNumber) {
 }
 
 void CFormBild::UpdateCountLabel() {
-    qint64 records = 0;
-    try {
-        records = CConnectionRegistry::ForPath(m_databasePath)
-                      ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
-                      .toLongLong();
-    } catch (const CDbException&) {
-        records = 0;
+    // The table is counted once per query, when its list has been read, and again after pictures were
+    // added or removed; while the list is read the last count stands.
+    if (m_pictureCount < 0 && !m_model->IsFetching()) {
+        try {
+            m_pictureCount = CConnectionRegistry::ForPath(m_databasePath)
+                                 ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
+                                 .toLongLong();
+        } catch (const CDbException&) {
+            m_pictureCount = 0;
+        }
     }
     qobject_cast<QLabel*>(GetDlgItem(DlgCFormBild::Count))
-        ->setText(FillCounts(LoadString(Str::PictureCount),
-                             {m_listPictures->SelectedCount(), m_model->rowCount(), records}));
+        ->setText(FillCounts(
+            LoadString(Str::PictureCount),
+            {m_listPictures->SelectedCount(), m_model->rowCount(), std::max<qint64>(m_pictureCount, 0)}));
+}
+
+void CFormBild::RecountPictures() {
+    m_pictureCount = -1;
 }
 
 void CFormBild::RefreshAllRows() {
@@ -483,6 +503,7 @@ void CFormBild::FindMissingFiles(int mode, int medium) {
     m_model->Clear();
     COpCheckMessageQueue::PumpMessages();
     m_strLastSql.clear();
+    RecountPictures();
     CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
     CDiaStatus1 progress;
     progress.ShowCentered();
@@ -508,11 +529,11 @@ void CFormBild::FindMissingFiles(int mode, int medium) {
     m_bListIsQuery = false;
 }
 
-std::unique_ptr<T_OList> CFormBild::GetAllPictureList() const {
-    m_model->FetchAll();
+namespace {
+
+std::unique_ptr<T_OList> PictureList(const std::vector<qint32>& numbers) {
     auto list = std::make_unique<T_OList>();
-    for (qint32 number : m_model->RecordNumbers()) {
-        if (number < 0) continue;
+    for (qint32 number : numbers) {
         auto* node = new T_OIntNode;
         node->SetKey(number);
         list->AddTail(node);
@@ -520,16 +541,30 @@ std::unique_ptr<T_OList> CFormBild::GetAllPictureList() const {
     return list;
 }
 
-std::unique_ptr<T_OList> CFormBild::GetMarkedPictureList() const {
-    auto list = std::make_unique<T_OList>();
+}  // namespace
+
+std::vector<qint32> CFormBild::GetAllPictureNumbers() const {
+    m_model->FetchAll();
+    std::vector<qint32> numbers = m_model->RecordNumbers();
+    std::erase_if(numbers, [](qint32 number) { return number < 0; });
+    return numbers;
+}
+
+std::vector<qint32> CFormBild::GetMarkedPictureNumbers() const {
+    std::vector<qint32> numbers;
     for (int row : m_listPictures->SelectedRows()) {
-        const int number = m_model->RecordNumber(row);
-        if (number < 0) continue;
-        auto* node = new T_OIntNode;
-        node->SetKey(number);
-        list->AddTail(node);
+        const qint32 number = m_model->RecordNumber(row);
+        if (number >= 0) numbers.push_back(number);
     }
-    return list;
+    return numbers;
+}
+
+std::unique_ptr<T_OList> CFormBild::GetAllPictureList() const {
+    return PictureList(GetAllPictureNumbers());
+}
+
+std::unique_ptr<T_OList> CFormBild::GetMarkedPictureList() const {
+    return PictureList(GetMarkedPictureNumbers());
 }
 
 void CFormBild::Message(int textId, unsigned type) {

@@ -56,6 +56,9 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     // Lists of T_OIntNode keyed by BI_Nr, in list order; the caller owns them.
     std::unique_ptr<T_OList> GetAllPictureList() const;
     std::unique_ptr<T_OList> GetMarkedPictureList() const;
+    // The record numbers of those lists, without a node per picture.
+    std::vector<qint32> GetAllPictureNumbers() const;
+    std::vector<qint32> GetMarkedPictureNumbers() const;
     const QString& GetBaseSql() const { return m_strBaseSql; }
     const QString& GetLastSql() const { return m_strLastSql; }
 
@@ -121,7 +124,9 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void EnableForm(bool enable);
     void MakeCurrentRow(int row, bool exclusive);
     // The first row whose picture has exactly this number; -1 when none.
-    int FirstRowWithNumber(const QString& number) const;
+    int FirstRowWithNumber(const QString& number);
+    // Makes the count label count the table again.
+    void RecountPictures();
     void Message(int textId, unsigned type);
     void SendToMainFrame(int message, const QVariant& wParam = 0, const QVariant& lParam = 0) const;
     void PostToMainFrame(int message, const QVariant& wParam = 0, const QVariant& lParam = 0) const;
@@ -140,11 +145,14 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     CDiaPictDetTech* m_pPageTech = nullptr;
     CDiaPictDetDigital* m_pPageDigital = nullptr;
     CPictListRow m_rowModel;
+    // The record the current picture is read through, kept open between pictures.
+    std::unique_ptr<CRecBild> m_record;
 
     QString m_strBaseSql;
     QString m_strSavedSql;
     QString m_strLastSql;
     QString m_strFindNumber;
+    qint64 m_pictureCount = -1;  // pictures in the table; -1 until counted
     int m_nSortColumn = 0;
     bool m_bSortAscending = true;
     int m_nCurrentNr = -1;

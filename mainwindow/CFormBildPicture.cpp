@@ -20,6 +20,8 @@
 #include "CDiaPictDetTech.h"
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
+#include "CFormDisabler.h"
+#include "CIntervalGate.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
@@ -34,6 +36,7 @@
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CWaitCursor.h"
 #include "CommandIds.h"
 #include "DlgCFormBild.h"
 #include "PictureFieldFormats.h"
@@ -111,8 +114,12 @@ void CFormBild::OnPageModified() {
 
 void CFormBild::LoadPicture() {
     m_bLoading = true;
-    CRecBild record(m_databasePath);
-    record.Open();
+    if (!m_record) {
+        auto record = std::make_unique<CRecBild>(m_databasePath);
+        record->Open();
+        m_record = std::move(record);
+    }
+    CRecBild& record = *m_record;
     if (record.IsTableEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONWARNING);
     } else if (!record.SeekNr(m_nCurrentNr)) {
@@ -138,7 +145,6 @@ void CFormBild::LoadPicture() {
         m_rotation = m_storedRotation = CRotationFlip{record.BI_DigiRotate, record.BI_DigiFlip};
         ShowCurrentImage();
     }
-    record.Close();
     m_bLoading = false;
 }
 
@@ -240,8 +246,17 @@ int CFormBild::ValidateInput() {
 }
 
 void CFormBild::SavePicture() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    EnableForm(false);
+    const CWaitCursor wait;
+    // A failed save leaves the form usable: the error passes this guard on its way to the boundary.
+    const CFormDisabler disabled([this](bool enable) {
+        if (!enable) {
+            EnableForm(false);
+            return;
+        }
+        EnableControls();
+        EnableForm(true);
+        EnableControls();
+    });
     COpCheckMessageQueue::PumpMessages();
     CRecBild record(m_databasePath);
     record.Open();
@@ -303,6 +318,7 @@ void CFormBild::SavePicture() {
     }
     record.Close();
     if (saved) {
+        RecountPictures();
         UpdateCountLabel();
         m_bNewPicture = false;
         m_bModified = false;
@@ -310,10 +326,6 @@ void CFormBild::SavePicture() {
         // The picture was deleted meanwhile: the changes cannot be stored, and the user is told so.
         Message(774, MB_ICONWARNING);
     }
-    EnableControls();
-    EnableForm(true);
-    EnableControls();
-    QApplication::restoreOverrideCursor();
 }
 
 int CFormBild::AskSaveChanges(int silent) {
@@ -399,6 +411,7 @@ void CFormBild::DeleteMarkedPictures() {
     CDiaStatus1 progress;
     progress.ShowCentered();
     progress.SetRange(n);
+    CIntervalGate progressDue;
     COpPictureDelete op(*CConnectionRegistry::ForPath(m_databasePath));
     op.SetImageFileRule(m_appData.GetOptionDigital().GetImageFileDelete());
     op.SetThumbnailFolder(m_appData.GetOptionThumb().GetFolder());
@@ -410,13 +423,14 @@ void CFormBild::DeleteMarkedPictures() {
         box.DoModal();
         return static_cast<int>(box.GetAnswer());
     });
-    int handled = 0;
-    for (qint32 picture : pictures) {
-        m_model->RemoveRowAt(m_model->FindRow(picture));
-        op.Run(picture);
-        progress.SetPos(++handled);
-        COpCheckMessageQueue::PumpMessages();
-    }
+    // The records go in one transaction, so the queue is not pumped before they are gone; the rows go
+    // only after it, so a failed delete leaves them listed.
+    op.SetProgress([&](int handled) {
+        if (handled == n || progressDue.IsDue()) progress.SetPos(handled);
+    });
+    op.Run(pictures);
+    m_model->RemoveRows(rows);
+    COpCheckMessageQueue::PumpMessages();
     progress.hide();
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -17,6 +18,7 @@
 #include "CDiaFolder.h"
 #include "CDiaStatus1.h"
 #include "CDiaSucheBild2.h"
+#include "CErrorBoundary.h"
 #include "CFolderStore.h"
 #include "CMainFrameHub.h"
 #include "CServices.h"
@@ -69,8 +71,14 @@ CFormFolder::~CFormFolder() {
     if (m_orderDiscarded) return;
     try {
         SaveOrder();
-    } catch (const std::exception&) {
-        // A window that goes away cannot report anything; the order stays as last saved.
+    } catch (const std::exception& error) {
+        // Said from the event loop once the window is gone; the order stays as last saved.
+        CMainFrameHub* hub = CMainFrameHub::Current();
+        QPointer<QWidget> parent = hub ? hub->MainWindow() : nullptr;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [parent, text = CErrorBoundary::Text(error)] { CErrorBoundary::Report(parent, text); },
+            Qt::QueuedConnection);
     }
 }
 
@@ -85,7 +93,8 @@ void CFormFolder::SetupColumns() {
 }
 
 void CFormFolder::ConnectControls() {
-    connect(m_combo, &QComboBox::activated, this, &CFormFolder::OnFolderSelected);
+    connect(m_combo, &QComboBox::activated, this,
+            [this](int index) { CErrorBoundary::Run(this, [this, index] { OnFolderSelected(index); }); });
     const std::pair<int, std::function<void()>> buttons[] = {
         {DlgCFormFolder::NewFolder, [this] { OnNewFolder(); }},
         {DlgCFormFolder::EditFolder, [this] { OnEditFolder(); }},
@@ -101,7 +110,8 @@ void CFormFolder::ConnectControls() {
         {DlgCFormFolder::Close, [this] { OnCloseWindow(); }},
     };
     for (const auto& [id, handler] : buttons)
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this, handler);
+        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this,
+                [this, handler] { CErrorBoundary::Run(this, handler); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (m_rendering) return;
         TakeSelection();
@@ -216,12 +226,12 @@ void CFormFolder::UpdateCount() {
     qobject_cast<QLabel*>(GetDlgItem(DlgCFormFolder::RowCount))->setText(QString::number(m_rows.Count()));
 }
 
-void CFormFolder::AddPicture(qint32 picture) {
+void CFormFolder::AddPictures(const std::vector<qint32>& pictures) {
     if (m_combo->currentIndex() < 0) return;
-    CFolderRow row;
-    if (!m_folders->AddLink(m_combo->currentData().toInt(), picture, &row)) return;
+    const std::vector<CFolderRow> rows = m_folders->AddLinks(m_combo->currentData().toInt(), pictures);
+    if (rows.empty()) return;
     TakeSelection();
-    m_rows.InsertBehindFocus(row);
+    m_rows.InsertBehindFocus(rows);
     Render();
     UpdateCount();
 }
@@ -505,9 +515,12 @@ void CFormFolder::OnBulkChange() {
 
 qintptr CFormFolder::OnUserMessage(const CUserMessage& message) {
     switch (message.message) {
-        case UM_ADD_PICTURES_TO_FOLDER:
-            AddPicture(message.wParam.toInt());
+        case UM_ADD_PICTURES_TO_FOLDER: {
+            std::vector<qint32> pictures;
+            for (const QVariant& picture : message.wParam.toList()) pictures.push_back(picture.toInt());
+            AddPictures(pictures);
             return 0;
+        }
         case UM_PICTURE_DELETED:
             RemoveLink(message.wParam.toInt());
             return 0;

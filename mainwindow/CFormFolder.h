@@ -30,7 +30,8 @@ class CFormFolder : public QWidget, public CUserMessageReceiver, public CCommand
     ~CFormFolder() override;
 
     // Operations of the main frame.
-    void AddPicture(qint32 picture);
+    // Adds a link of each listed picture to the folder chosen in the combo box, behind the focused row.
+    void AddPictures(const std::vector<qint32>& pictures);
     void RemoveLink(qint32 link);
     // The folder chosen in the combo box (it becomes the current one), -1 without a choice.
     qint32 GetCurrentFolder();

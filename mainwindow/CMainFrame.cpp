@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QShortcut>
 #include <QStatusBar>
@@ -18,10 +19,13 @@
 #include "CAppData.h"
 #include "CDiaAbout.h"
 #include "CDiaMsgBoxYesNo.h"
+#include "CErrorBoundary.h"
 #include "CLogFile.h"
+#include "COpCheckMessageQueue.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
+#include "CWaitCursor.h"
 #include "CommandIds.h"
 #include "HelpTopics.h"
 #include "Looks.h"
@@ -76,6 +80,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_windows(m_area, store),
       m_router(m_windows, *this),
       m_hubScope(this),
+      m_errorLog([](const QString& text) { CLogFile::GetInstance().Log(text); }),
       m_printer(std::make_unique<QPrinter>()) {
     AddFrameCommands();
     setObjectName(GetWindowClassName());
@@ -88,7 +93,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
     m_endFullScreen->setContext(Qt::ApplicationShortcut);
     m_endFullScreen->setEnabled(false);
     connect(m_endFullScreen, &QShortcut::activated, this, [this] {
-        SendUserMessage(CUserMessage{UM_IMAGE_FULLSCREEN_END, 0, 0});
+        DeliverPosted(CUserMessage{UM_IMAGE_FULLSCREEN_END, 0, 0});
     });
 }
 
@@ -228,13 +233,23 @@ QWidget* CMainFrame::ActiveView() const {
 }
 
 void CMainFrame::RunCommand(int id) {
-    if (auto* target = dynamic_cast<CCommandTarget*>(ActiveView()); target && target->OnCommand(id)) return;
-    const auto entry = m_commands.constFind(id);
-    if (entry == m_commands.cend() || !entry->run) return;
-    if (entry->enabled && !entry->enabled()) return;
-    // A copy: the command may replace its own entry while it runs.
-    const std::function<void()> run = entry->run;
-    run();
+    // A timer or posted event reaching here while a run pumps inside its transaction waits for the run.
+    if (COpCheckMessageQueue::IsWriteRunPumping()) {
+        COpCheckMessageQueue::AfterRun([frame = QPointer<CMainFrame>(this), id] {
+            if (frame) frame->RunCommand(id);
+        });
+        return;
+    }
+    CErrorBoundary::Run(this, [this, id] {
+        if (auto* target = dynamic_cast<CCommandTarget*>(ActiveView()); target && target->OnCommand(id))
+            return;
+        const auto entry = m_commands.constFind(id);
+        if (entry == m_commands.cend() || !entry->run) return;
+        if (entry->enabled && !entry->enabled()) return;
+        // A copy: the command may replace its own entry while it runs.
+        const std::function<void()> run = entry->run;
+        run();
+    });
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
@@ -310,7 +325,17 @@ qintptr CMainFrame::SendUserMessage(const CUserMessage& message) {
 void CMainFrame::PostUserMessage(const CUserMessage& message) {
     // The message is copied into the queued call: nothing of the sender's memory is read later.
     QMetaObject::invokeMethod(
-        this, [this, message] { SendUserMessage(message); }, Qt::QueuedConnection);
+        this, [this, message] { DeliverPosted(message); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::DeliverPosted(const CUserMessage& message) {
+    if (COpCheckMessageQueue::IsWriteRunPumping()) {
+        COpCheckMessageQueue::AfterRun([frame = QPointer<CMainFrame>(this), message] {
+            if (frame) frame->DeliverPosted(message);
+        });
+        return;
+    }
+    CErrorBoundary::Run(this, [this, &message] { SendUserMessage(message); });
 }
 
 void CMainFrame::ShowHelp(int topic) {
@@ -328,9 +353,10 @@ int CMainFrame::Look() const {
 }
 
 void CMainFrame::ApplyLook(int look) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ApplyLookStyle(look);
-    QApplication::restoreOverrideCursor();
+    {
+        const CWaitCursor wait;
+        ApplyLookStyle(look);
+    }
     update();
 }
 

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "CErrorBoundary.h"
 #include "CFrameResource.h"
 #include "CMainFrameHub.h"
 #include "CMessageRouter.h"
@@ -96,6 +97,8 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
     void RotateOrFlip(int commandId);
     void EditFocusedText(int commandId);
     QWidget* ActiveView() const;
+    // A posted message's delivery: inside the error boundary, put off while a run pumps.
+    void DeliverPosted(const CUserMessage& message);
 
     CSettingsStore& m_store;
     QString m_programFolder;
@@ -103,6 +106,7 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
     CWindowManager m_windows;
     CMessageRouter m_router;
     CMainFrameHubScope m_hubScope;
+    CErrorLogScope m_errorLog;
     QToolBar* m_toolBar = nullptr;
     QShortcut* m_endFullScreen = nullptr;
     QHash<int, QList<QAction*>> m_actions;

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -112,10 +111,7 @@ void CMainFrame::AddFrameCommands() {
              about.SetProgramFolder(m_programFolder);
              about.DoModal();
          }});
-    add({.id = 57606, .run = [this] {
-             QPageSetupDialog setup(m_printer.get(), this);
-             setup.exec();
-         }});
+    add({.id = 57606, .run = [this] { CServices::PrintDialogs().Setup(this, *m_printer); }});
     add({.id = 57665, .run = [this] { close(); }});
     add({.id = 57680,
          .run = [this] { m_area->activateNextSubWindow(); },

@@ -1,18 +1,21 @@
 #include "COpBildChange.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "BulkChangeChecks.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "PictureFilePath.h"
 
 namespace zv {
 
 namespace {
 
-// The file of a stored path on a medium: stored paths may use "\" (data from Windows).
+// The file of a stored path on a medium: stored paths may use "\" (data from Windows). Empty when the
+// path would lead out of the medium's folder.
 QString JoinMediumPath(const QString& mediumPath, const QString& file) {
-    if (mediumPath.isEmpty() || file.isEmpty()) return QString();
+    if (mediumPath.isEmpty() || file.isEmpty() || !StaysInsideMediumFolder(file)) return QString();
     QString folder = mediumPath;
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
@@ -96,6 +99,7 @@ void COpBildChange::ChangeKeywords(int pictureNr, CSqliteStatement& retype, CSql
 int COpBildChange::Run() {
     m_changed = 0;
     m_skipped = 0;
+    m_leavingMedium.clear();
     m_copied.clear();
     m_movedSources.clear();
     m_mediumPaths.clear();
@@ -125,16 +129,26 @@ int COpBildChange::Run() {
         const int nrIndex = index;
         if (mediumIndex > 0 && !fileOperation) update.BindInt(mediumIndex, m_values.MediumNr());
 
+        QList<int> order = m_pictureNrs;
+        if (!fileOperation) std::sort(order.begin(), order.end());
         int done = 0;
-        for (int pictureNr : m_pictureNrs) {
+        for (int pictureNr : order) {
             CPictureRow row;
             const bool exists = !readRow || ReadPicture(select, pictureNr, &row);
             if (exists) {
                 update.Reset();
-                if (pathIndex > 0) {
+                if (pathIndex > 0)
                     row.file = ReplacePathPrefix(row.file, m_values.PathSearch(), m_values.PathReplacement());
-                    update.BindText(pathIndex, row.file);
+                // A file that would lie outside its medium's folder is neither written nor copied.
+                const bool checkPath = fileOperation || (pathIndex > 0 && row.medium != 0);
+                if (checkPath && !StaysInsideMediumFolder(row.file)) {
+                    m_leavingMedium << row.file;
+                    ++m_skipped;
+                    ++done;
+                    if (m_progress) m_progress(done, total);
+                    continue;
                 }
+                if (pathIndex > 0) update.BindText(pathIndex, row.file);
                 if (fileOperation) {
                     if (CopyToMedium(row)) {
                         update.BindInt(mediumIndex, m_values.MediumNr());

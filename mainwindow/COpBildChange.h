@@ -16,13 +16,16 @@ class CSqliteStatement;
 // transaction, so that either every picture changes or none. Set up, then Run.
 class COpBildChange {
   public:
-    // done pictures of total; called after each list entry, skipped ones included.
+    // done pictures of total; called after each list entry, skipped ones included (inside the
+    // transaction: the callback must not touch the database).
     using ProgressCallback = std::function<void(int done, int total)>;
 
     explicit COpBildChange(CSqliteDatabase& db);
 
     void SetValues(const CBildChangeValues& values) { m_values = values; }
-    // Record numbers (BI_Nr) in list order; a number whose picture no longer exists is skipped.
+    // Record numbers (BI_Nr) in list order; a number whose picture no longer exists is skipped. They are
+    // changed in record order, which a large table answers far faster; with a file operation in list
+    // order, so that of two pictures whose files share a name the first listed one gets the copy.
     void SetPictureList(const QList<int>& pictureNrs) { m_pictureNrs = pictureNrs; }
     // Day number written into BI_DatumMod of every changed picture.
     void SetToday(int dayNumber) { m_today = dayNumber; }
@@ -36,6 +39,9 @@ class COpBildChange {
     int SkippedCount() const { return m_skipped; }
     // Target paths of the files copied or moved by the last run.
     const QStringList& CopiedFiles() const { return m_copied; }
+    // Stored files (after a prefix replacement) of the pictures skipped because the path leads out of
+    // the medium's folder ("../x.jpg").
+    const QStringList& FilesLeavingTheMedium() const { return m_leavingMedium; }
 
   private:
     struct CPictureRow {
@@ -61,6 +67,7 @@ class COpBildChange {
     int m_skipped = 0;
     QStringList m_copied;
     QStringList m_movedSources;
+    QStringList m_leavingMedium;
 };
 
 }  // namespace zv

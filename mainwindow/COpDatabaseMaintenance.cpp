@@ -3,28 +3,18 @@
 #include <QStringList>
 
 #include "CConnectionRegistry.h"
-#include "CDbException.h"
+#include "CFileSDF.h"
 #include "CSqliteDatabase.h"
 #include "FolderHelpers.h"
 
 namespace zv {
 
-bool COpCompactDatabase::Run() {
-    m_error.clear();
-    if (!FileExists(m_path)) {
-        m_error = m_path;
-        return false;
-    }
-    try {
-        // VACUUM needs the only connection to the file.
-        CConnectionRegistry::Close(m_path);
-        CSqliteDatabase db(m_path);
-        db.Exec(QStringLiteral("VACUUM"));
-        return true;
-    } catch (const CDbException& e) {
-        m_error = e.Message();
-        return false;
-    }
+void COpCompactDatabase::Run() {
+    if (!FileExists(m_path)) throw CFileException(m_path);
+    // VACUUM needs the only connection to the file.
+    CConnectionRegistry::Close(m_path);
+    CSqliteDatabase db(m_path);
+    db.Exec(QStringLiteral("VACUUM"));
 }
 
 const QStringList& COpInitDatabase::Tables() {
@@ -54,25 +44,15 @@ const QStringList& COpInitDatabase::Tables() {
     return tables;
 }
 
-bool COpInitDatabase::Run() {
-    m_error.clear();
-    if (!FileExists(m_path)) {
-        m_error = m_path;
-        return false;
+void COpInitDatabase::Run() {
+    if (!FileExists(m_path)) throw CFileException(m_path);
+    const auto db = CConnectionRegistry::ForPath(m_path);
+    CSqliteTransaction transaction(*db);
+    for (int step = 0; step < Tables().size(); ++step) {
+        if (m_progress) m_progress(step);
+        db->Exec(QStringLiteral("DELETE FROM ") + Tables()[step]);
     }
-    try {
-        const auto db = CConnectionRegistry::ForPath(m_path);
-        CSqliteTransaction transaction(*db);
-        for (int step = 0; step < Tables().size(); ++step) {
-            if (m_progress) m_progress(step);
-            db->Exec(QStringLiteral("DELETE FROM ") + Tables()[step]);
-        }
-        transaction.Commit();
-        return true;
-    } catch (const CDbException& e) {
-        m_error = e.Message();
-        return false;
-    }
+    transaction.Commit();
 }
 
 }  // namespace zv

@@ -8,13 +8,11 @@ namespace zv {
 class COpCompactDatabase {
   public:
     void SetPath(const QString& path) { m_path = path; }
-    // True when compacted; otherwise GetError tells why.
-    bool Run();
-    const QString& GetError() const { return m_error; }
+    // Throws CFileException (the path) when the file is missing, CDbException when the engine fails.
+    void Run();
 
   private:
     QString m_path;
-    QString m_error;
 };
 
 // Empties the archive database: pictures, keywords, objects, filters, reports, media, aliases, trees,
@@ -27,9 +25,9 @@ class COpInitDatabase {
 
     void SetPath(const QString& path) { m_path = path; }
     void SetProgress(Progress progress) { m_progress = std::move(progress); }
-    // True when every table was emptied; otherwise nothing changed and GetError tells why.
-    bool Run();
-    const QString& GetError() const { return m_error; }
+    // Empties every table, or changes nothing and throws CFileException (the path) when the file is
+    // missing, CDbException when the engine fails.
+    void Run();
 
     // The tables in the order they are emptied.
     static const QStringList& Tables();
@@ -37,7 +35,6 @@ class COpInitDatabase {
   private:
     QString m_path;
     Progress m_progress;
-    QString m_error;
 };
 
 }  // namespace zv

@@ -21,6 +21,7 @@ int COpDateCopy::Run() {
                 dates.emplace_back(query.ColumnInt(0), date.GetDayNumber());
         }
     }
+    CSqliteTransaction transaction(*db);
     CSqliteStatement update = db->Prepare(QStringLiteral("UPDATE Tbl_Bild SET BI_Date = ? WHERE BI_Nr = ?"));
     for (const auto& [nr, dayNumber] : dates) {
         update.Reset();
@@ -28,6 +29,7 @@ int COpDateCopy::Run() {
         update.BindInt(2, nr);
         update.Execute();
     }
+    transaction.Commit();
     return static_cast<int>(dates.size());
 }
 

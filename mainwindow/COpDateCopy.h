@@ -9,7 +9,8 @@ class COpDateCopy {
   public:
     explicit COpDateCopy(const QString& databasePath) : m_databasePath(databasePath) {}
 
-    // Returns the number of pictures that got a date. Database errors raise; rows changed before stay.
+    // Returns the number of pictures that got a date. All in one transaction: database errors raise and
+    // change nothing.
     int Run();
 
   private:

@@ -10,39 +10,57 @@ namespace zv {
 
 COpPictureDelete::COpPictureDelete(CSqliteDatabase& db) : m_db(db) {}
 
-bool COpPictureDelete::Run(int pictureNr) {
-    CSqliteStatement read =
-        m_db.Prepare(QStringLiteral("SELECT BI_DigiMedium, BI_DigiFilePict FROM Tbl_Bild WHERE BI_Nr = ?"));
-    read.BindInt(1, pictureNr);
-    if (!read.Step()) return false;
-    const int medium = read.ColumnInt(0);
-    const QString file = read.ColumnText(1);
-
-    CSqliteTransaction transaction(m_db);
-    CSqliteStatement folderLinks = m_db.Prepare(
-        QStringLiteral("SELECT LBF_Nr FROM Tbl_LnkBildFolder WHERE LBF_NrBild = ? ORDER BY LBF_NrFolder"));
-    folderLinks.BindInt(1, pictureNr);
-    while (folderLinks.Step()) {
-        if (m_folderLinkRemoved) m_folderLinkRemoved(folderLinks.ColumnInt(0));
+int COpPictureDelete::Run(const std::vector<qint32>& pictureNrs) {
+    const std::vector<CDeletedPicture> deleted = DeleteRecords(pictureNrs);
+    for (const CDeletedPicture& picture : deleted) {
+        DeleteImageFile(picture.medium, picture.file);
+        DeleteThumbnail(picture.nr);
     }
+    return static_cast<int>(deleted.size());
+}
+
+std::vector<COpPictureDelete::CDeletedPicture> COpPictureDelete::DeleteRecords(
+    const std::vector<qint32>& pictureNrs) {
     static const char* const kDeletes[] = {
         "DELETE FROM Tbl_LnkBildFolder WHERE LBF_NrBild = ?",
         "DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = ?",
         "DELETE FROM Tbl_LnkBildStichwortTree WHERE LBST_NrBild = ?",
         "DELETE FROM Tbl_LnkUserBild WHERE LUB_NrBild = ?",
-        "DELETE FROM Tbl_LnkBildBild WHERE LBB_NrBildChild = ?1 OR LBB_NrBildParent = ?1",
+        "DELETE FROM Tbl_LnkBildBild WHERE LBB_NrBildChild = ?",
+        "DELETE FROM Tbl_LnkBildBild WHERE LBB_NrBildParent = ?",
         "DELETE FROM Tbl_Bild WHERE BI_Nr = ?",
     };
-    for (const char* sql : kDeletes) {
-        CSqliteStatement remove = m_db.Prepare(QString::fromLatin1(sql));
-        remove.BindInt(1, pictureNr);
-        remove.Execute();
+    std::vector<CDeletedPicture> deleted;
+    CSqliteTransaction transaction(m_db);
+    CSqliteStatement read =
+        m_db.Prepare(QStringLiteral("SELECT BI_DigiMedium, BI_DigiFilePict FROM Tbl_Bild WHERE BI_Nr = ?"));
+    CSqliteStatement folderLinks = m_db.Prepare(
+        QStringLiteral("SELECT LBF_Nr FROM Tbl_LnkBildFolder WHERE LBF_NrBild = ? ORDER BY LBF_NrFolder"));
+    std::vector<CSqliteStatement> deletes;
+    for (const char* sql : kDeletes) deletes.push_back(m_db.Prepare(QString::fromLatin1(sql)));
+    int handled = 0;
+    for (qint32 nr : pictureNrs) {
+        read.Reset();
+        read.BindInt(1, nr);
+        if (read.Step()) {
+            deleted.push_back({nr, read.ColumnInt(0), read.ColumnText(1)});
+            read.Reset();
+            folderLinks.Reset();
+            folderLinks.BindInt(1, nr);
+            while (folderLinks.Step()) {
+                if (m_folderLinkRemoved) m_folderLinkRemoved(folderLinks.ColumnInt(0));
+            }
+            folderLinks.Reset();
+            for (CSqliteStatement& remove : deletes) {
+                remove.Reset();
+                remove.BindInt(1, nr);
+                remove.Execute();
+            }
+        }
+        if (m_progress) m_progress(++handled);
     }
     transaction.Commit();
-
-    DeleteImageFile(medium, file);
-    DeleteThumbnail(pictureNr);
-    return true;
+    return deleted;
 }
 
 void COpPictureDelete::DeleteImageFile(int medium, const QString& file) {

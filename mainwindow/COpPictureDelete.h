@@ -1,16 +1,18 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace zv {
 
 class CSqliteDatabase;
 
 // Deletes pictures with everything that points to them: folder links (each one reported first), keyword,
-// keyword-tree, web-user and picture-picture links and the record, in one transaction per picture, so
-// that no link is left for the next picture that gets the number. Afterwards the image file goes by the
-// rule of the digital-picture options and the thumbnail is removed. Set up, then Run once per picture of
-// one delete command: an answer "Ja alle" or "Nein alle" holds for the rest of the command.
+// keyword-tree, web-user and picture-picture links and the record, all pictures of a command in one
+// transaction, so that no link is left for the next picture that gets the number. After the commit each
+// picture's image file goes by the rule of the digital-picture options and its thumbnail is removed (a
+// failed delete leaves every file in place). Set up, then Run with the pictures of one delete command: an
+// answer "Ja alle" or "Nein alle" holds for the rest of the command.
 class COpPictureDelete {
   public:
     enum ImageFileRule { kNeverDelete = 0, kAskFirst = 1, kAlwaysDelete = 2 };
@@ -28,11 +30,21 @@ class COpPictureDelete {
     // Asks whether the image file at the path is to be deleted: 1 "Ja", 2 "Ja alle", 3 "Nein",
     // 4 "Nein alle", 0 closed.
     void SetAskDeleteFile(std::function<int(const QString&)> ask) { m_askDeleteFile = std::move(ask); }
+    // Told the number of listed pictures handled so far, after each one's records are gone (inside the
+    // transaction: the callback must not touch the database).
+    void SetProgress(std::function<void(int)> callback) { m_progress = std::move(callback); }
 
-    // Deletes the picture; false when it does not exist (nothing is changed then).
-    bool Run(int pictureNr);
+    // Deletes the listed pictures; returns how many existed (those that do not are passed over).
+    int Run(const std::vector<qint32>& pictureNrs);
 
   private:
+    struct CDeletedPicture {
+        int nr = 0;
+        int medium = 0;
+        QString file;
+    };
+
+    std::vector<CDeletedPicture> DeleteRecords(const std::vector<qint32>& pictureNrs);
     void DeleteImageFile(int medium, const QString& file);
     void DeleteThumbnail(int pictureNr) const;
 
@@ -43,6 +55,7 @@ class COpPictureDelete {
     std::function<void(int)> m_folderLinkRemoved;
     std::function<void()> m_releaseImageFile;
     std::function<int(const QString&)> m_askDeleteFile;
+    std::function<void(int)> m_progress;
 };
 
 }  // namespace zv

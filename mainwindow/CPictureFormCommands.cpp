@@ -10,10 +10,7 @@
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
 #include "CMainFrameHub.h"
-#include "COpCheckMessageQueue.h"
 #include "COpImageCheck.h"
-#include "CPictureListModel.h"
-#include "CPictureListView.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "CommandIds.h"
@@ -101,21 +98,8 @@ void CPictureFormCommands::Inform(int textId) const {
                  MB_OK | MB_ICONINFORMATION);
 }
 
-std::vector<qint32> CPictureFormCommands::SelectedRowNumbers() const {
-    const CPictureListModel* model = m_form.GetPictureListCtrl()->PictureModel();
-    std::vector<qint32> numbers;
-    for (int row : m_form.GetPictureListCtrl()->SelectedRows()) numbers.push_back(model->RecordNumber(row));
-    return numbers;
-}
-
-std::vector<qint32> CPictureFormCommands::AllRowNumbers() const {
-    CPictureListModel* model = m_form.GetPictureListCtrl()->PictureModel();
-    model->FetchAll();
-    return model->RecordNumbers();
-}
-
 void CPictureFormCommands::AddMarkedToFolder() {
-    const std::vector<qint32> pictures = SelectedRowNumbers();
+    const std::vector<qint32> pictures = m_form.GetMarkedPictureNumbers();
     if (pictures.empty()) {
         Inform(574);
         return;
@@ -124,7 +108,7 @@ void CPictureFormCommands::AddMarkedToFolder() {
 }
 
 void CPictureFormCommands::AddAllToFolder() {
-    const std::vector<qint32> pictures = AllRowNumbers();
+    const std::vector<qint32> pictures = m_form.GetAllPictureNumbers();
     if (pictures.empty()) {
         Inform(649);
         return;
@@ -143,15 +127,18 @@ bool CPictureFormCommands::TransferToFolder(const std::vector<qint32>& pictures,
     if (askFirst && ZvMessageBox(parent, LoadString(Str::AskInsertListIntoFolder),
                                  LoadString(Str::CaptionQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
+    QVariantList listed;
+    listed.reserve(static_cast<qsizetype>(pictures.size()));
+    for (qint32 picture : pictures)
+        if (picture >= 0) listed.append(picture);
+    if (listed.isEmpty()) return true;
+    // One message for the command: the folder window links them in one transaction and shows them at once.
     CDiaStatus1 progress;
     progress.ShowCentered();
     progress.SetRange(static_cast<int>(pictures.size()));
     progress.SetPos(0);
-    for (qint32 picture : pictures) {
-        if (picture >= 0) hub->SendUserMessage(CUserMessage{UM_ADD_PICTURES_TO_FOLDER, picture, 0});
-        progress.Step();
-        COpCheckMessageQueue::PumpMessages();
-    }
+    hub->SendUserMessage(CUserMessage{UM_ADD_PICTURES_TO_FOLDER, listed, 0});
+    progress.SetPos(static_cast<int>(pictures.size()));
     progress.hide();
     return true;
 }
@@ -174,7 +161,7 @@ void CPictureFormCommands::SaveDefaults() {
 
 void CPictureFormCommands::CheckImageFiles() {
     COpImageCheck check(m_appData.GetDatabasePath());
-    check.SetPictureList(AllRowNumbers());
+    check.SetPictureList(m_form.GetAllPictureNumbers());
     ZvMessageBox(&m_form, check.Run(), LoadString(Str::AppTitle), MB_OK);
 }
 

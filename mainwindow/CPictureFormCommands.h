@@ -41,9 +41,6 @@ class CPictureFormCommands {
 
   private:
     void Inform(int textId) const;
-    // The record numbers of the rows, top to bottom.
-    std::vector<qint32> SelectedRowNumbers() const;
-    std::vector<qint32> AllRowNumbers() const;
 
     CFormBild& m_form;
     CAppData& m_appData;

@@ -1,6 +1,8 @@
 #include "CPictureListModel.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
+#include <limits>
 
 #include "CConnectionRegistry.h"
 #include "CSqliteDatabase.h"
@@ -77,14 +79,13 @@ void CPictureListModel::RunQuery(const QString& sql) {
 void CPictureListModel::FetchAll() {
     if (!m_statement) return;
     m_sliceTimer.stop();
-    while (ReadSlice(kSliceRows)) {
-    }
+    ReadSlice(std::numeric_limits<int>::max());
     emit FetchFinished();
 }
 
 void CPictureListModel::ReadNextSlice() {
     if (!m_statement) return;
-    if (ReadSlice(kSliceRows)) {
+    if (ReadSlice(std::numeric_limits<int>::max(), kSliceNanoseconds)) {
         m_sliceTimer.start();
     } else {
         emit FetchFinished();
@@ -106,12 +107,16 @@ bool CPictureListModel::MapResultColumns() {
     });
 }
 
-bool CPictureListModel::ReadSlice(int limit) {
+bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
     std::vector<qint32> read;
     read.reserve(static_cast<size_t>(std::min(limit, kFirstSliceRows)));
     Block firstBlock;
     bool more = true;
+    QElapsedTimer clock;
+    clock.start();
     while (static_cast<int>(read.size()) < limit) {
+        // The clock is asked only now and then: it costs more than a step.
+        if (budget > 0 && read.size() % 256 == 255 && clock.nsecsElapsed() >= budget) break;
         if (!m_statement->Step()) {
             more = false;
             break;
@@ -147,6 +152,24 @@ int CPictureListModel::FindRow(int recordNumber) const {
     return it == m_numbers.end() ? -1 : static_cast<int>(it - m_numbers.begin());
 }
 
+int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
+    if (numbers.isEmpty()) return -1;
+    size_t row = 0;
+    for (;;) {
+        // One plain scan per number: a few numbers are looked for, among up to millions of rows.
+        size_t found = m_numbers.size();
+        for (qint32 number : numbers)
+            found =
+                std::min<size_t>(found, std::find(m_numbers.begin() + static_cast<qsizetype>(row),
+                                                  m_numbers.begin() + static_cast<qsizetype>(found), number) -
+                                            m_numbers.begin());
+        if (found < m_numbers.size()) return static_cast<int>(found);
+        row = m_numbers.size();
+        if (!m_statement) return -1;
+        if (!ReadSlice(kBlockRows * 64)) emit FetchFinished();
+    }
+}
+
 void CPictureListModel::AppendRow(int recordNumber, bool shortDates) {
     const int row = static_cast<int>(m_numbers.size());
     if (shortDates) m_shortDateNumbers.insert(recordNumber);
@@ -156,16 +179,22 @@ void CPictureListModel::AppendRow(int recordNumber, bool shortDates) {
     endInsertRows();
 }
 
-void CPictureListModel::RemoveRowAt(int row) {
-    if (row < 0 || row >= static_cast<int>(m_numbers.size())) return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_numbers.erase(m_numbers.begin() + row);
-    // Rows below move up: the blocks from this one on no longer hold their rows.
-    const int firstBlock = row / kBlockRows;
-    for (auto it = m_blocks.begin(); it != m_blocks.end();) {
-        it = it.key() >= firstBlock ? m_blocks.erase(it) : std::next(it);
+void CPictureListModel::RemoveRows(std::vector<int> rows) {
+    const int count = static_cast<int>(m_numbers.size());
+    std::erase_if(rows, [count](int row) { return row < 0 || row >= count; });
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the bottom up, so that the rows above keep their places.
+    auto end = rows.end();
+    while (end != rows.begin()) {
+        auto first = end - 1;
+        while (first != rows.begin() && *(first - 1) == *first - 1) --first;
+        beginRemoveRows(QModelIndex(), *first, *(end - 1));
+        m_numbers.erase(m_numbers.begin() + *first, m_numbers.begin() + *(end - 1) + 1);
+        m_blocks.clear();
+        endRemoveRows();
+        end = first;
     }
-    endRemoveRows();
 }
 
 void CPictureListModel::RefreshRow(int row, bool shortDates) {

@@ -15,8 +15,9 @@ class CSqliteDatabase;
 class CSqliteStatement;
 
 // The picture list as a model over the window's query. Running a query reads only the record numbers
-// (BI_Nr, the first column of every row): the first rows at once, the rest in slices from the event loop,
-// so that a list of a million pictures shows its first rows without reading the others first. The cell
+// (BI_Nr, the first column of every row): the first rows at once, the rest in slices of a few
+// milliseconds from the event loop, so that a list of a million pictures shows its first rows without
+// reading the others first and input is never held up for longer than a frame. The cell
 // texts are read from Tbl_Bild by record number, a block of rows at a time, when a view asks for them.
 // Item data (Qt::UserRole) of every row is its BI_Nr.
 class CPictureListModel : public QAbstractTableModel {
@@ -48,13 +49,18 @@ class CPictureListModel : public QAbstractTableModel {
     int RecordNumber(int row) const;
     // The first row holding the record number, -1 when none.
     int FindRow(int recordNumber) const;
+    // The first row whose record number is among numbers; reads a running query on only as far as
+    // needed. -1 when none.
+    int FindFirstRowOf(const QSet<qint32>& numbers);
     const std::vector<qint32>& RecordNumbers() const { return m_numbers; }
     // A row's text of a column kind (reads its block when needed).
     QString CellText(int row, int kind) const;
 
     // Appends a row for a record; with shortDates its date cells use the short date form.
     void AppendRow(int recordNumber, bool shortDates = false);
-    void RemoveRowAt(int row);
+    // Removes the rows (any order; rows out of range are passed over), each run of neighbouring rows
+    // at once.
+    void RemoveRows(std::vector<int> rows);
     // Reads the row's texts again from the table (after the picture was saved or changed elsewhere);
     // with shortDates its date cells use the short date form from now on.
     void RefreshRow(int row, bool shortDates = false);
@@ -74,7 +80,8 @@ class CPictureListModel : public QAbstractTableModel {
   private:
     static constexpr int kBlockRows = 64;
     static constexpr int kFirstSliceRows = kBlockRows;
-    static constexpr int kSliceRows = 50000;
+    // A slice read from the event loop stops after this time, so that paints and input go on.
+    static constexpr qint64 kSliceNanoseconds = 4000000;
     static constexpr int kCachedBlocks = 64;
 
     struct Block {
@@ -82,8 +89,9 @@ class CPictureListModel : public QAbstractTableModel {
         quint64 lastUse = 0;
     };
 
-    // Steps the query up to limit rows; false when it reached its end (the statement is then closed).
-    bool ReadSlice(int limit);
+    // Steps the query up to limit rows or until the time budget (nanoseconds, 0 for none) is used up;
+    // false when it reached its end (the statement is then closed).
+    bool ReadSlice(int limit, qint64 budget = 0);
     void ReadNextSlice();
     void StopQuery();
     const Block& BlockFor(int row) const;

@@ -77,7 +77,20 @@ std::vector<int> CPictureListView::SelectedRows() const {
 }
 
 int CPictureListView::SelectedCount() const {
-    return static_cast<int>(SelectedRows().size());
+    if (!selectionModel()) return 0;
+    // Counted from the ranges (which may overlap), without listing every row.
+    std::vector<std::pair<int, int>> spans;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        spans.emplace_back(range.top(), range.bottom());
+    std::sort(spans.begin(), spans.end());
+    int count = 0;
+    int covered = -1;  // the last row counted
+    for (const auto& [top, bottom] : spans) {
+        if (bottom <= covered) continue;
+        count += bottom - std::max(top, covered + 1) + 1;
+        covered = bottom;
+    }
+    return count;
 }
 
 std::vector<int> CPictureListView::ColumnWidths() const {

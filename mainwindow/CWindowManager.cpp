@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "CErrorBoundary.h"
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
@@ -15,7 +16,7 @@ CWindowManager::CWindowManager(QMdiArea* area, CSettingsStore& store) : m_area(a
 
 CWindowManager::~CWindowManager() {
     // Frames outliving the table must not report to it.
-    for (const QPointer<CFrameBase>& frame : m_frames)
+    for (const QPointer<QObject>& frame : m_frames)
         if (frame) frame->disconnect(this);
 }
 
@@ -42,7 +43,8 @@ bool CWindowManager::Open(WindowKind kind) {
     if (!HasWindow(kind)) return false;
     // A copy: the steps after opening may register the kind anew.
     const CWindowEntry entry = m_entries[Index(kind)];
-    QWidget* view = entry.create();
+    QWidget* view = nullptr;
+    if (!CErrorBoundary::Run(m_area, [&] { view = entry.create(); })) return false;
     if (!view) {
         ZvMessageBox(m_area, LoadString(Str::MsgCommandFailed), LoadString(Str::AppTitle),
                      MB_OK | MB_ICONWARNING);
@@ -56,21 +58,26 @@ bool CWindowManager::Open(WindowKind kind) {
     m_frames[Index(kind)] = frame;
     connect(frame, &QObject::destroyed, this, [this, kind](QObject* gone) { OnFrameDestroyed(kind, gone); });
     emit WindowsChanged();
-    if (entry.opened) entry.opened(view);
+    // A window whose opening steps failed is closed again.
+    if (entry.opened && !CErrorBoundary::Run(m_area, [&] { entry.opened(view); })) {
+        if (IsOpen(kind)) Forget(kind, true);
+        return false;
+    }
     return true;
 }
 
 void CWindowManager::OnFrameDestroyed(WindowKind kind, QObject* frame) {
-    // Only a window that closed by itself is still in the table here (Forget clears it first).
-    if (m_frames[Index(kind)] != nullptr && static_cast<QObject*>(m_frames[Index(kind)].data()) != frame)
-        return;
+    // Only a window that closed by itself is still in the table here (Forget clears it first). The frame
+    // is half destroyed: it is compared as a QObject, never cast to CFrameBase.
+    const QObject* held = m_frames[Index(kind)].data();
+    if (held != nullptr && held != frame) return;
     m_frames[Index(kind)] = nullptr;
     if (m_closedHandler) m_closedHandler(CUserMessage{KindInfo(kind).closedMessage, 0, 0});
     emit WindowsChanged();
 }
 
 void CWindowManager::Forget(WindowKind kind, bool destroy) {
-    QPointer<CFrameBase> frame = m_frames[Index(kind)];
+    QPointer<QObject> frame = m_frames[Index(kind)];
     m_frames[Index(kind)] = nullptr;
     if (destroy && frame) {
         frame->disconnect(this);

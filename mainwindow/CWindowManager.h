@@ -34,13 +34,16 @@ class CWindowManager : public QObject {
 
     // Brings an open window to the front, or makes, places and shows a new one from the kind's entry and
     // then runs the entry's steps after opening. False when the kind has no entry or the window could not
-    // be made ("Befehl fehlgeschlagen." is shown for the latter).
+    // be made ("Befehl fehlgeschlagen." is shown for the latter; an error thrown while making it or by the
+    // steps after opening is shown by the error boundary, and a window whose steps failed is closed).
     bool Open(WindowKind kind);
     // Forgets the window of kind; destroys it first when destroy is set.
     void Forget(WindowKind kind, bool destroy);
 
     bool IsOpen(WindowKind kind) const { return Frame(kind) != nullptr; }
-    CFrameBase* Frame(WindowKind kind) const { return m_frames[Index(kind)]; }
+    CFrameBase* Frame(WindowKind kind) const {
+        return static_cast<CFrameBase*>(m_frames[Index(kind)].data());
+    }
     QWidget* View(WindowKind kind) const;
     // Hands message to the window of kind when it is open and receives messages; 0 otherwise.
     qintptr Deliver(WindowKind kind, const CUserMessage& message) const;
@@ -66,7 +69,8 @@ class CWindowManager : public QObject {
     QMdiArea* m_area;
     CSettingsStore& m_store;
     std::array<CWindowEntry, 8> m_entries;
-    std::array<QPointer<CFrameBase>, 8> m_frames;
+    // Held as QObject: the destroyed signal arrives when the frame is no longer a CFrameBase.
+    std::array<QPointer<QObject>, 8> m_frames;
     ClosedHandler m_closedHandler;
 };
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "CErrorBoundary.h"
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
 
@@ -17,8 +18,10 @@ void FillCommandMenu(QMenu& menu, std::span<const CCommandMenuEntry> entries, CC
         QAction* action = menu.addAction(LoadString(entry.textId));
         bool enabled = false;
         action->setEnabled(target.HandlesCommand(entry.command, &enabled) && enabled);
-        QObject::connect(action, &QAction::triggered, &menu,
-                         [&target, command = entry.command] { target.OnCommand(command); });
+        // The window's own command path, inside the same error boundary as the main frame's commands.
+        QObject::connect(action, &QAction::triggered, &menu, [&menu, &target, command = entry.command] {
+            CErrorBoundary::Run(menu.parentWidget(), [&target, command] { target.OnCommand(command); });
+        });
     }
 }
 

@@ -15,7 +15,8 @@ struct CCommandMenuEntry {
 };
 
 // Adds the entries to the menu. Each entry is enabled as the target says its command is (a command the
-// target does not handle is disabled); triggering it runs the command through the target.
+// target does not handle is disabled); triggering it runs the command through the
+// target inside the error boundary.
 void FillCommandMenu(QMenu& menu, std::span<const CCommandMenuEntry> entries, CCommandTarget& target);
 
 }  // namespace zv

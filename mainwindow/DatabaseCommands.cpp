@@ -1,12 +1,12 @@
 #include "DatabaseCommands.h"
 
-#include <QApplication>
-
 #include "CAppData.h"
 #include "CDiaStatus.h"
+#include "CErrorBoundary.h"
 #include "COpDatabaseMaintenance.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "CWaitCursor.h"
 #include "CommandIds.h"
 #include "ICommandRegistry.h"
 #include "StringIds.h"
@@ -24,22 +24,26 @@ void RunInitialiseDatabase(ICommandRegistry& frame, CAppData& appData) {
 
     COpInitDatabase op;
     op.SetPath(appData.GetDatabasePath());
-    bool done = false;
+    QString error;
     {
         CDiaStatus progress;
         progress.ShowCentered();
         progress.SetPartText(LoadString(Str::EmptyingText));
         progress.SetPartRange(static_cast<int>(COpInitDatabase::Tables().size()));
         op.SetProgress([&progress](int step) { progress.SetPartPos(step); });
-        done = op.Run();
+        try {
+            op.Run();
+        } catch (const std::exception& e) {
+            error = CErrorBoundary::Text(e);
+        }
         progress.hide();
     }
     frame.CloseWindowsAfter(Cmd::DatabaseInitialize);
-    if (done)
+    if (error.isEmpty())
         ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgDatabaseInitialized),
                      LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
     else
-        ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgInitializeFailed).arg(op.GetError()),
+        ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgInitializeFailed).arg(error),
                      LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
 }
 
@@ -49,14 +53,18 @@ void RunCompactDatabase(ICommandRegistry& frame, CAppData& appData) {
         return;
     COpCompactDatabase op;
     op.SetPath(appData.GetDatabasePath());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = op.Run();
-    QApplication::restoreOverrideCursor();
-    if (done)
+    QString error;
+    try {
+        const CWaitCursor wait;
+        op.Run();
+    } catch (const std::exception& e) {
+        error = CErrorBoundary::Text(e);
+    }
+    if (error.isEmpty())
         ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgDatabaseOptimized),
                      LoadString(Str::CaptionInformation), MB_OK);
     else
-        ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgOptimizeFailed).arg(op.GetError()),
+        ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgOptimizeFailed).arg(error),
                      LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
 }
 

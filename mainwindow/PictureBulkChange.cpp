@@ -10,7 +10,6 @@
 #include "CServices.h"
 #include "CStringTable.h"
 #include "StringIds.h"
-#include "T_OList.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -39,10 +38,11 @@ void RunPictureBulkChange(CFormBild& form, const QString& databasePath) {
         NeedsMarkedEntry(form);
         return;
     }
-    const std::unique_ptr<T_OList> pictures = marked ? form.GetMarkedPictureList() : form.GetAllPictureList();
+    const std::vector<qint32> pictures =
+        marked ? form.GetMarkedPictureNumbers() : form.GetAllPictureNumbers();
     const std::shared_ptr<CSqliteDatabase> db = CConnectionRegistry::ForPath(databasePath);
     CDiaBildChange dialog(*db, &form);
-    dialog.SetPictureList(*pictures);
+    dialog.SetPictureList(QList<int>(pictures.begin(), pictures.end()));
     if (dialog.DoModal() != IDOK || !dialog.HasChanged()) return;
     if (marked)
         form.RefreshMarkedRows();

@@ -1,5 +1,7 @@
 #include "CaseFolding.h"
 
+#include <vector>
+
 #include <sqlite3.h>
 
 #include "CaseFoldingFunctions.h"
@@ -173,29 +175,63 @@ int CollationCallback(void*, int lengthA, const void* a, int lengthB, const void
     return CompareCaseFolded(QString::fromUtf8(ta, lengthA), QString::fromUtf8(tb, lengthB));
 }
 
-bool MatchFrom(const QString& p, qsizetype pi, const QString& t, qsizetype ti, QChar escape) {
-    while (pi < p.size()) {
+// One character of a pattern piece: a literal or "_" (any one character).
+struct PatternChar {
+    QChar c;
+    bool any;
+};
+
+// The pattern cut at its runs of "%": pieces[0] must start the text, the last piece end it, the others
+// follow in order anywhere between.
+struct LikePattern {
+    std::vector<std::vector<PatternChar>> pieces{1};
+};
+
+LikePattern SplitPattern(const QString& p, QChar escape) {
+    LikePattern pattern;
+    for (qsizetype pi = 0; pi < p.size();) {
         const QChar pc = p[pi];
         if (!escape.isNull() && pc == escape && pi + 1 < p.size()) {
-            if (ti >= t.size() || t[ti] != p[pi + 1]) return false;
+            pattern.pieces.back().push_back({p[pi + 1], false});
             pi += 2;
-            ++ti;
-            continue;
-        }
-        if (pc == QLatin1Char('%')) {
+        } else if (pc == QLatin1Char('%')) {
             while (pi < p.size() && p[pi] == QLatin1Char('%')) ++pi;
-            if (pi == p.size()) return true;
-            for (qsizetype k = ti; k <= t.size(); ++k) {
-                if (MatchFrom(p, pi, t, k, escape)) return true;
-            }
-            return false;
+            pattern.pieces.emplace_back();
+        } else {
+            pattern.pieces.back().push_back({pc, pc == QLatin1Char('_')});
+            ++pi;
         }
-        if (ti >= t.size()) return false;
-        if (pc != QLatin1Char('_') && pc != t[ti]) return false;
-        ++pi;
-        ++ti;
     }
-    return ti == t.size();
+    return pattern;
+}
+
+bool PieceMatchesAt(const std::vector<PatternChar>& piece, const QString& t, qsizetype at) {
+    if (at < 0 || at + static_cast<qsizetype>(piece.size()) > t.size()) return false;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        if (!piece[i].any && piece[i].c != t[at + static_cast<qsizetype>(i)]) return false;
+    }
+    return true;
+}
+
+// Greedy: each middle piece is taken at its leftmost place, which leaves the most room for the rest.
+// Pieces have fixed lengths, so this never needs to go back (no exponential time on "%a%a%a...b").
+bool MatchPattern(const LikePattern& pattern, const QString& t) {
+    const auto& pieces = pattern.pieces;
+    const auto& first = pieces.front();
+    if (pieces.size() == 1)
+        return static_cast<qsizetype>(first.size()) == t.size() && PieceMatchesAt(first, t, 0);
+    if (!PieceMatchesAt(first, t, 0)) return false;
+    qsizetype ti = static_cast<qsizetype>(first.size());
+    for (size_t k = 1; k + 1 < pieces.size(); ++k) {
+        const auto& piece = pieces[k];
+        const qsizetype last = t.size() - static_cast<qsizetype>(piece.size());
+        while (ti <= last && !PieceMatchesAt(piece, t, ti)) ++ti;
+        if (ti > last) return false;
+        ti += static_cast<qsizetype>(piece.size());
+    }
+    const auto& tail = pieces.back();
+    const qsizetype at = t.size() - static_cast<qsizetype>(tail.size());
+    return at >= ti && PieceMatchesAt(tail, t, at);
 }
 
 }  // namespace
@@ -213,7 +249,7 @@ int CompareCaseFolded(const QString& a, const QString& b) {
 
 bool LikeMatch(const QString& pattern, const QString& text, QChar escape) {
     const QChar foldedEscape = escape.isNull() ? escape : escape.toCaseFolded();
-    return MatchFrom(pattern.toCaseFolded(), 0, text.toCaseFolded(), 0, foldedEscape);
+    return MatchPattern(SplitPattern(pattern.toCaseFolded(), foldedEscape), text.toCaseFolded());
 }
 
 QString JetLikeToSqlLike(const QString& jetPattern) {

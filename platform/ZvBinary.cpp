@@ -1,5 +1,8 @@
 #include "ZvBinary.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QtEndian>
 
 #include "ZvText.h"

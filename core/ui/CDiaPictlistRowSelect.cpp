@@ -1,6 +1,8 @@
 #include "CDiaPictlistRowSelect.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <utility>
 
 #include "CPictListRow.h"
@@ -24,8 +26,14 @@ CColumnChoice::CColumnChoice(const CPictListRow& model) {
         m_entries.push_back({model.GetColumnField(slot), model.IsColumnVisible(slot) != 0});
 }
 
-void CColumnChoice::SetVisible(int index, bool visible) {
-    if (index >= 0 && index < static_cast<int>(m_entries.size())) m_entries[index].visible = visible;
+bool CColumnChoice::SetVisible(int index, bool visible) {
+    if (index < 0 || index >= static_cast<int>(m_entries.size())) return false;
+    // A list without a column would query "ORDER BY ;".
+    const auto shown =
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.visible; });
+    if (!visible && m_entries[index].visible && shown == 1) return false;
+    m_entries[index].visible = visible;
+    return true;
 }
 
 int CColumnChoice::MoveUp(int index) {
@@ -55,11 +63,20 @@ CDiaPictlistRowSelect::CDiaPictlistRowSelect(CPictListRow& model, CSettingsStore
 
 bool CDiaPictlistRowSelect::OnInitDialog() {
     FillList(-1);
+    // Unticking the last ticked column is refused at once.
+    connect(Item<QListWidget>(DlgCDiaPictlistRowSelect::List), &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) {
+                const bool checked = item->checkState() == Qt::Checked;
+                if (!m_choice.SetVisible(item->listWidget()->row(item), checked))
+                    item->setCheckState(Qt::Checked);
+            });
     return true;
 }
 
 void CDiaPictlistRowSelect::FillList(int selected) {
     auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
+    // Filling changes items: only the user's ticks count as choices.
+    const QSignalBlocker blocker(list);
     list->clear();
     for (const auto& entry : m_choice.Entries()) {
         auto* item = new QListWidgetItem(CPictListRow::GetFieldTitle(entry.field), list);

@@ -21,7 +21,8 @@ class CColumnChoice {
     explicit CColumnChoice(const CPictListRow& model);
 
     const std::vector<Entry>& Entries() const { return m_entries; }
-    void SetVisible(int index, bool visible);
+    // False (and nothing changes) for an index out of range or when it would hide the last shown column.
+    bool SetVisible(int index, bool visible);
     // Moves the entry one place up (down); returns its new index. The first (last) entry stays.
     int MoveUp(int index);
     int MoveDown(int index);

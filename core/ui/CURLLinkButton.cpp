@@ -1,23 +1,14 @@
 #include "CURLLinkButton.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
 #include "CServices.h"
+#include "CWaitCursor.h"
 
 namespace zv {
 namespace {
-
-// Shows the wait cursor for its lifetime.
-class CWaitCursor {
-  public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 bool IsSpace(const QKeyEvent* event) {
     return event->key() == Qt::Key_Space;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CErrorBoundary.h"
+
 namespace zv {
 
 CDialogBase::CDialogBase(const QString& templateName, QWidget* parent)
@@ -39,13 +41,15 @@ void CDialogBase::EnsureBuilt() {
         if (!button || button->objectName() != QString::number(c.id)) continue;
         const int id = c.id;
         connect(button, &QPushButton::clicked, this, [this, id] {
-            if (id == 1) {
-                OnOK();
-            } else if (id == 2) {
-                OnCancel();
-            } else {
-                OnCommand(id);
-            }
+            CErrorBoundary::Run(this, [this, id] {
+                if (id == 1) {
+                    OnOK();
+                } else if (id == 2) {
+                    OnCancel();
+                } else {
+                    OnCommand(id);
+                }
+            });
         });
     }
 }
@@ -158,11 +162,11 @@ void CDialogBase::keyPressEvent(QKeyEvent* event) {
 }
 
 void CDialogBase::reject() {
-    OnCancel();
+    CErrorBoundary::Run(this, [this] { OnCancel(); });
 }
 
 void CDialogBase::accept() {
-    OnOK();
+    CErrorBoundary::Run(this, [this] { OnOK(); });
 }
 
 }  // namespace zv

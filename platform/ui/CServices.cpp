@@ -117,12 +117,20 @@ class CDesktopLauncher final : public CLauncher {
 CQtMessageBoxService g_qtMessageBoxes;
 CQtFileDialogService g_qtFileDialogs;
 CDesktopLauncher g_desktopLauncher;
+CQtFontDialogService g_qtFontDialogs;
+CQtColorDialogService g_qtColorDialogs;
+CQtPrintDialogService g_qtPrintDialogs;
+CQtTextQuestionService g_qtTextQuestions;
 
 }  // namespace
 
 CMessageBoxService* CServices::s_messageBoxes = &g_qtMessageBoxes;
 CFileDialogService* CServices::s_fileDialogs = &g_qtFileDialogs;
 CLauncher* CServices::s_launcher = &g_desktopLauncher;
+CFontDialogService* CServices::s_fontDialogs = &g_qtFontDialogs;
+CColorDialogService* CServices::s_colorDialogs = &g_qtColorDialogs;
+CPrintDialogService* CServices::s_printDialogs = &g_qtPrintDialogs;
+CTextQuestionService* CServices::s_textQuestions = &g_qtTextQuestions;
 
 CMessageBoxService& CServices::MessageBoxes() {
     return *s_messageBoxes;
@@ -133,21 +141,47 @@ CFileDialogService& CServices::FileDialogs() {
 CLauncher& CServices::Launcher() {
     return *s_launcher;
 }
+CFontDialogService& CServices::FontDialogs() {
+    return *s_fontDialogs;
+}
+CColorDialogService& CServices::ColorDialogs() {
+    return *s_colorDialogs;
+}
+CPrintDialogService& CServices::PrintDialogs() {
+    return *s_printDialogs;
+}
+CTextQuestionService& CServices::TextQuestions() {
+    return *s_textQuestions;
+}
 
 CServicesOverride::CServicesOverride(CMessageBoxService* messageBoxes, CFileDialogService* fileDialogs,
-                                     CLauncher* launcher)
+                                     CLauncher* launcher, CFontDialogService* fontDialogs,
+                                     CColorDialogService* colorDialogs, CPrintDialogService* printDialogs,
+                                     CTextQuestionService* textQuestions)
     : m_messageBoxes(CServices::s_messageBoxes),
       m_fileDialogs(CServices::s_fileDialogs),
-      m_launcher(CServices::s_launcher) {
+      m_launcher(CServices::s_launcher),
+      m_fontDialogs(CServices::s_fontDialogs),
+      m_colorDialogs(CServices::s_colorDialogs),
+      m_printDialogs(CServices::s_printDialogs),
+      m_textQuestions(CServices::s_textQuestions) {
     if (messageBoxes) CServices::s_messageBoxes = messageBoxes;
     if (fileDialogs) CServices::s_fileDialogs = fileDialogs;
     if (launcher) CServices::s_launcher = launcher;
+    if (fontDialogs) CServices::s_fontDialogs = fontDialogs;
+    if (colorDialogs) CServices::s_colorDialogs = colorDialogs;
+    if (printDialogs) CServices::s_printDialogs = printDialogs;
+    if (textQuestions) CServices::s_textQuestions = textQuestions;
 }
 
 CServicesOverride::~CServicesOverride() {
     CServices::s_messageBoxes = m_messageBoxes;
     CServices::s_fileDialogs = m_fileDialogs;
     CServices::s_launcher = m_launcher;
+    CServices::s_fontDialogs = m_fontDialogs;
+    CServices::s_colorDialogs = m_colorDialogs;
+    CServices::s_printDialogs = m_printDialogs;
+    CServices::s_textQuestions = m_textQuestions;
 }
 
 int ZvMessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned type) {

@@ -3,6 +3,11 @@
 #include <QStringList>
 #include <optional>
 
+#include "CColorDialogService.h"
+#include "CFontDialogService.h"
+#include "CPrintDialogService.h"
+#include "CTextQuestionService.h"
+
 class QWidget;
 
 namespace zv {
@@ -52,18 +57,29 @@ class CServices {
     static CMessageBoxService& MessageBoxes();
     static CFileDialogService& FileDialogs();
     static CLauncher& Launcher();
+    static CFontDialogService& FontDialogs();
+    static CColorDialogService& ColorDialogs();
+    static CPrintDialogService& PrintDialogs();
+    static CTextQuestionService& TextQuestions();
 
   private:
     friend class CServicesOverride;
     static CMessageBoxService* s_messageBoxes;
     static CFileDialogService* s_fileDialogs;
     static CLauncher* s_launcher;
+    static CFontDialogService* s_fontDialogs;
+    static CColorDialogService* s_colorDialogs;
+    static CPrintDialogService* s_printDialogs;
+    static CTextQuestionService* s_textQuestions;
 };
 
 // Installs the given services (null keeps the current one) and puts the previous ones back when destroyed.
 class CServicesOverride {
   public:
-    CServicesOverride(CMessageBoxService* messageBoxes, CFileDialogService* fileDialogs, CLauncher* launcher);
+    CServicesOverride(CMessageBoxService* messageBoxes, CFileDialogService* fileDialogs, CLauncher* launcher,
+                      CFontDialogService* fontDialogs = nullptr, CColorDialogService* colorDialogs = nullptr,
+                      CPrintDialogService* printDialogs = nullptr,
+                      CTextQuestionService* textQuestions = nullptr);
     ~CServicesOverride();
     CServicesOverride(const CServicesOverride&) = delete;
     CServicesOverride& operator=(const CServicesOverride&) = delete;
@@ -72,6 +88,10 @@ class CServicesOverride {
     CMessageBoxService* m_messageBoxes;
     CFileDialogService* m_fileDialogs;
     CLauncher* m_launcher;
+    CFontDialogService* m_fontDialogs;
+    CColorDialogService* m_colorDialogs;
+    CPrintDialogService* m_printDialogs;
+    CTextQuestionService* m_textQuestions;
 };
 
 // Shorthand for a standard box through the service.

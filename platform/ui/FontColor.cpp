@@ -1,10 +1,15 @@
 #include "FontColor.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace zv {
 
 QFont FontFromLogFont(const LogFontData& logFont) {
     QFont font(logFont.faceName);
-    if (logFont.height != 0) font.setPixelSize(logFont.height < 0 ? -logFont.height : logFont.height);
+    // In 64 bits: the height of a stored font may be INT32_MIN, whose negation does not fit.
+    const qint64 pixels = logFont.height < 0 ? -static_cast<qint64>(logFont.height) : logFont.height;
+    if (pixels != 0) font.setPixelSize(static_cast<int>(std::min<qint64>(pixels, INT32_MAX)));
     font.setWeight(logFont.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(logFont.italic != 0);
     font.setUnderline(logFont.underline != 0);

@@ -2,7 +2,8 @@
 -- default is the value the record constructor gives the member. Keys that the program assigns (highest
 -- + 1) are plain integer keys; keys that the database assigns use AUTOINCREMENT. Index names are the
 -- table name, "__" and the name by which the record classes select them. Texts compare without regard
--- to letter case (ZVNOCASE, registered on every connection of the program).
+-- to letter case (ZVNOCASE, registered on every connection of the program). Indexes written "IF NOT
+-- EXISTS" came after the first archives: opening or checking an archive adds them where they are missing.
 
 CREATE TABLE Tbl_Bild (
   BI_Nummer TEXT NOT NULL DEFAULT '' COLLATE ZVNOCASE,
@@ -74,6 +75,14 @@ CREATE TABLE Tbl_Bild (
   BI_Preisklasse INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX Tbl_Bild__KeyNrTxt ON Tbl_Bild (BI_Nummer);
+-- The columns the picture list sorts by, and the pictures of the latest import (the new-pictures filter).
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyDate ON Tbl_Bild (BI_Date);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyTime ON Tbl_Bild (BI_Time);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyOrt ON Tbl_Bild (BI_Ort2);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyTitle ON Tbl_Bild (BI_Title);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyDatum ON Tbl_Bild (BI_Datum);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyCreated ON Tbl_Bild (BI_DatumCr, BI_Nummer);
+CREATE INDEX IF NOT EXISTS Tbl_Bild__KeyNew ON Tbl_Bild (BI_Nummer) WHERE BI_ImportNew = TRUE;
 
 CREATE TABLE Tbl_Stichwort (
   ST_Name TEXT NOT NULL DEFAULT '' COLLATE ZVNOCASE,
@@ -185,6 +194,8 @@ CREATE TABLE Tbl_LnkBildBild (
   LBB_NrBildChild INTEGER NOT NULL DEFAULT 0,
   LBB_NrBildParent INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX IF NOT EXISTS Tbl_LnkBildBild__KeyChild ON Tbl_LnkBildBild (LBB_NrBildChild);
+CREATE INDEX IF NOT EXISTS Tbl_LnkBildBild__KeyParent ON Tbl_LnkBildBild (LBB_NrBildParent);
 
 CREATE TABLE Tbl_LnkStichwortAlias (
   LSA_Nr INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -206,6 +217,7 @@ CREATE TABLE Tbl_LnkUserBild (
   LUB_NrUser INTEGER NOT NULL DEFAULT 0,
   LUB_NrBild INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX IF NOT EXISTS Tbl_LnkUserBild__KeyBild ON Tbl_LnkUserBild (LUB_NrBild);
 
 CREATE TABLE Tbl_Report (
   RPT_Nummer INTEGER PRIMARY KEY,

@@ -28,7 +28,7 @@
 #include "DlgCDiaBildChangeAllg.h"
 #include "DlgCDiaBildChangeType.h"
 #include "DlgCDiaOptionDatabase.h"
-#include "IPasswordVault.h"
+#include "FakePasswordVault.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -37,13 +37,6 @@ namespace zv {
 namespace {
 
 const QString kNeedsMarked = QStringLiteral("Mindestens ein Eintrag muss markiert werden !");
-
-class NoVault : public IPasswordVault {
-  public:
-    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
-    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
-    Result Remove(const QString&) override { return Result::kUnavailable; }
-};
 
 // How many descriptors of this process point at the file, its WAL or its SHM.
 int DescriptorsOf(const QString& databasePath) {
@@ -65,7 +58,7 @@ void ChooseScope(CDialogBase& choice, int radio) {
 class FrameWiringTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_appData = std::make_unique<CAppData>(std::make_unique<NoVault>());
+        m_appData = std::make_unique<CAppData>(test::NoVault());
         m_scope = std::make_unique<CAppDataScope>(*m_appData);
         const QString path = test::MakeTempFolder(QStringLiteral("wiring")) + QStringLiteral("/archive.db");
         CArchiveSchema::CreateDatabase(path);
@@ -296,7 +289,7 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
     };
     EXPECT_TRUE(m_frame->IsCommandEnabled(Cmd::VolumeBackup));
     for (const auto& c : cases) {
-        QFile::remove(CBackup::GetDefaultPath());
+        QFile::remove(CBackup::GetDefaultPath(m_appData->GetDataFolder()));
         m_services.messageBoxes.Clear();
         m_services.messageBoxes.Answer(c.answer);
         bool shown = false;
@@ -309,7 +302,8 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
         }
         m_frame->RunCommand(Cmd::VolumeBackup);
         EXPECT_EQ(shown, c.button != 0) << c.name;
-        EXPECT_EQ(QFile::exists(CBackup::GetDefaultPath()), c.answer == IDYES) << c.name;
+        EXPECT_EQ(QFile::exists(CBackup::GetDefaultPath(m_appData->GetDataFolder())), c.answer == IDYES)
+            << c.name;
         QStringList expected{QStringLiteral("Wollen Sie wirklich eine Datensicherung erstellen ?")};
         expected += c.after;
         EXPECT_EQ(m_services.messageBoxes.Texts(), expected) << c.name;
@@ -337,7 +331,7 @@ TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {
         CSettingsStore store;
         store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
         store.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"), wrongVersion);
-        CZelvoria2App app(std::make_unique<NoVault>());
+        CZelvoria2App app(test::NoVault());
         // The start opens the picture window first, whose list pumps the event queue: wait for the page
         // itself rather than for the first modal dialog.
         QString shown;

@@ -11,7 +11,7 @@
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "CZelvoria2App.h"
-#include "IPasswordVault.h"
+#include "FakePasswordVault.h"
 #include "ScriptedServices.h"
 #include "StartupSteps.h"
 #include "TestEnvironment.h"
@@ -19,13 +19,6 @@
 
 namespace zv {
 namespace {
-
-class NoVault : public IPasswordVault {
-  public:
-    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
-    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
-    Result Remove(const QString&) override { return Result::kUnavailable; }
-};
 
 // Closes the modal dialog the start-up shows (the About box) once it is up.
 void CloseModalDialogsSoon() {
@@ -78,7 +71,7 @@ void ExpectNormalStartLog() {
 TEST(Startup, FirstStartOnACleanHomeThenASecondStart) {
     test::CScriptedServices services;
     {
-        CZelvoria2App app(std::make_unique<NoVault>());
+        CZelvoria2App app(test::NoVault());
         CloseModalDialogsSoon();
         ASSERT_TRUE(app.InitInstance());
         const QString data = app.GetAppData().GetDataFolder();
@@ -99,7 +92,7 @@ TEST(Startup, FirstStartOnACleanHomeThenASecondStart) {
     }
     EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
     {
-        CZelvoria2App app(std::make_unique<NoVault>());
+        CZelvoria2App app(test::NoVault());
         CloseModalDialogsSoon();
         ASSERT_TRUE(app.InitInstance());
         ExpectNormalStartLog();
@@ -135,7 +128,7 @@ TEST(Startup, DatabaseOutcomesShowTheirMessageAndTheDatabasePage) {
         CSettingsStore store;
         store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
         store.PutString(QStringLiteral("Database"), QStringLiteral("DBName010"), c.path);
-        CZelvoria2App app(std::make_unique<NoVault>());
+        CZelvoria2App app(test::NoVault());
         if (c.path.isEmpty()) app.SetProgramFolder(test::MakeTempFolder(QStringLiteral("empty-program")));
         int pageRuns = 0;
         app.SetDatabasePage([&pageRuns](CAppData&) {
@@ -160,7 +153,7 @@ TEST(Startup, DatabasePageOkGoesOn) {
     test::CScriptedServices services;
     CSettingsStore store;
     store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
-    CZelvoria2App app(std::make_unique<NoVault>());
+    CZelvoria2App app(test::NoVault());
     app.SetProgramFolder(test::MakeTempFolder(QStringLiteral("empty-program")));
     app.SetDatabasePage([](CAppData&) { return true; });
     EXPECT_TRUE(app.InitInstance());
@@ -178,7 +171,7 @@ TEST(Startup, ThumbnailFolderFallback) {
         {existing + QStringLiteral("/missing"), true},
         {QStringLiteral("/no-such-top-folder/thumbs"), false},  // its drive is not there: kept
     };
-    CAppData appData(std::make_unique<NoVault>());
+    CAppData appData(test::NoVault());
     for (const Case& c : cases) {
         appData.GetOptionThumb().SetFolder(c.folder);
         EXPECT_EQ(EnsureThumbnailFolder(appData), c.replaced) << c.folder.toStdString();
@@ -189,8 +182,28 @@ TEST(Startup, ThumbnailFolderFallback) {
     }
 }
 
+TEST(Startup, DataFolderDatabaseAndLogAreTheOwnersAlone) {
+    CAppData appData(test::NoVault());
+    appData.SetProgramFolder(QCoreApplication::applicationDirPath());
+    const QString folder = appData.GetDataFolder();
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
+    ASSERT_TRUE(CreateDataFolders(folder));
+    EXPECT_EQ(QFile::permissions(folder) & 0x0777, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    QFile::remove(appData.GetDefaultDatabasePath());
+    appData.SetDatabasePath(test::TestHome() + QStringLiteral("/gone.db"));
+    ASSERT_TRUE(EnsureDatabaseFile(appData));
+    EXPECT_EQ(QFile::permissions(appData.GetDatabasePath()) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    const QString log = folder + QStringLiteral("logfile.txt");
+    test::WriteFile(log, "old");
+    QFile::setPermissions(log, QFile::permissions(log) | QFile::ReadOther | QFile::ReadGroup);
+    CLogFile::GetInstance().SetPath(log);
+    CLogFile::GetInstance().Clear();
+    CLogFile::GetInstance().SetPath(QString());
+    EXPECT_EQ(QFile::permissions(log) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+}
+
 TEST(Startup, ConfiguredDatabaseThatExistsIsNeverReplaced) {
-    CAppData appData(std::make_unique<NoVault>());
+    CAppData appData(test::NoVault());
     appData.SetProgramFolder(QCoreApplication::applicationDirPath());
     CreateDataFolders(appData.GetDataFolder());
     // The default copy exists already: it becomes the database without being overwritten.
@@ -212,7 +225,7 @@ TEST(Startup, TakeOverOfThePreviousVersion) {
         previous.PutString(QStringLiteral("Window Search"), QStringLiteral("X2"), QStringLiteral("333"));
     }
     EXPECT_TRUE(HasPreviousVersion());
-    CAppData appData(std::make_unique<NoVault>());
+    CAppData appData(test::NoVault());
     appData.Load();
     appData.SetDatabasePath(QStringLiteral("/current/db"));
     appData.GetOptionThumb().SetFolder(QStringLiteral("/current/thumbs"));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,6 +9,7 @@
 #include "CBackup.h"
 #include "CDiaBackupRestore.h"
 #include "CSettingsStore.h"
+#include "DialogDriver.h"
 #include "DlgCDiaBackupRestore.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
@@ -18,11 +18,7 @@
 namespace zv {
 namespace {
 
-void Click(CDialogBase& dialog, int id) {
-    auto* button = dialog.Item<QAbstractButton>(id);
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
+using test::Click;
 
 QStringList BakFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include "CDiaBackupSetup.h"
 #include "CDiaRestore.h"
 #include "CSettingsStore.h"
+#include "DialogDriver.h"
 #include "DlgCDiaBackup.h"
 #include "DlgCDiaBackupSetup.h"
 #include "DlgCDiaRestore.h"
@@ -48,11 +48,7 @@ TEST(VolumeSpace, FileNameOfPath) {
     EXPECT_EQ(FileNameOfPath(QStringLiteral("x.bak")), QString());
 }
 
-void Click(CDialogBase& dialog, int id) {
-    auto* button = dialog.Item<QAbstractButton>(id);
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
+using test::Click;
 
 QByteArray RandomBytes(qsizetype size) {
     QByteArray bytes(size, '\0');
@@ -132,12 +128,18 @@ TEST_F(Volumes, BackupSpreadsTheFileAndRestoreJoinsIt) {
             EXPECT_EQ(QFileInfo(VolumeFolder(n) + QStringLiteral("/ZELVORIA.BAK")).size(), c.pieces[n - 1])
                 << n;
             EXPECT_TRUE(QFile::exists(VolumeFolder(n) + QStringLiteral("/DISKID%1.TXT").arg(n))) << n;
+            EXPECT_EQ(QFile::permissions(VolumeFolder(n) + QStringLiteral("/ZELVORIA.BAK")) & 0x0777,
+                      QFile::ReadUser | QFile::WriteUser)
+                << n;
         }
         EXPECT_EQ(services.messageBoxes.Texts().size(), c.pieces.size() - 1);
 
         services.messageBoxes.Clear();
         const QString rebuilt = root + QStringLiteral("/rebuilt/ZELVORIA.BAK");
         QDir().mkpath(root + QStringLiteral("/rebuilt"));
+        // A readable file of an earlier restore under the name becomes the owner's alone too.
+        test::WriteFile(rebuilt, "old");
+        QFile::setPermissions(rebuilt, QFile::permissions(rebuilt) | QFile::ReadOther);
         int inserted = 0;
         CDiaRestore restore;
         restore.SetFilePath(rebuilt);
@@ -151,6 +153,7 @@ TEST_F(Volumes, BackupSpreadsTheFileAndRestoreJoinsIt) {
         EXPECT_EQ(restore.result(), IDOK);
         EXPECT_EQ(inserted, c.pieces.size());
         EXPECT_EQ(test::ReadFile(rebuilt), content);
+        EXPECT_EQ(QFile::permissions(rebuilt) & 0x0777, QFile::ReadUser | QFile::WriteUser);
     }
 }
 

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include "CDialogBase.h"
 
 namespace zv::test {
+
+void Click(CDialogBase& dialog, int id) {
+    auto* button = dialog.Item<QAbstractButton>(id);
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
 
 int RunModal(CDialogBase& dialog, const std::function<void(CDialogBase&)>& script) {
     QTimer::singleShot(0, &dialog, [&dialog, script] {
@@ -56,7 +64,29 @@ void WhenModalNamedTries(const QString& name, const std::function<void(CDialogBa
     });
 }
 
+void WhenQtDialogTries(const char* className, const std::function<void(QDialog&)>& script, int tries) {
+    QTimer::singleShot(10, qApp, [className, script, tries] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->inherits(className)) {
+            if (tries > 0)
+                WhenQtDialogTries(className, script, tries - 1);
+            else
+                ADD_FAILURE() << "no " << className << " opened";
+            return;
+        }
+        script(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << className << " still open after its script";
+            dialog->reject();
+        }
+    });
+}
+
 }  // namespace
+
+void WhenQtDialog(const char* className, const std::function<void(QDialog&)>& script) {
+    WhenQtDialogTries(className, script, 1000);
+}
 
 void WhenModalNamed(const QString& name, const std::function<void(CDialogBase&)>& script) {
     WhenModalNamedTries(name, script, 2000);

@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
+
 namespace zv {
 class CDialogBase;
 }
@@ -21,5 +23,13 @@ void WhenModal(const std::function<void(CDialogBase&)>& script);
 // Like WhenModal, for a dialog that opens only after the one being driven has closed: waits until the
 // modal dialog with that object name runs.
 void WhenModalNamed(const QString& name, const std::function<void(CDialogBase&)>& script);
+
+// Clicks the button with that id; fails the test when the dialog has none.
+void Click(CDialogBase& dialog, int id);
+
+// For a dialog of Qt's own (font, colour, print, input) that the code under test opens: once a modal
+// dialog of that class (e.g. "QFontDialog") runs, script is called with it. The script is expected to end
+// it; one still open afterwards fails the test and is rejected.
+void WhenQtDialog(const char* className, const std::function<void(QDialog&)>& script);
 
 }  // namespace zv::test

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CServices.h"
+#include "ScriptedQuestions.h"
 
 namespace zv::test {
 
@@ -80,14 +81,20 @@ class CRecordingLauncher : public CLauncher {
     std::vector<Call> m_calls;
 };
 
-// Installs all three fakes for the lifetime of the object.
+// Installs all the fakes for the lifetime of the object.
 class CScriptedServices {
   public:
-    CScriptedServices() : m_override(&messageBoxes, &fileDialogs, &launcher) {}
+    CScriptedServices()
+        : m_override(&messageBoxes, &fileDialogs, &launcher, &fontDialogs, &colorDialogs, &printDialogs,
+                     &textQuestions) {}
 
     CScriptedMessageBoxes messageBoxes;
     CScriptedFileDialogs fileDialogs;
     CRecordingLauncher launcher;
+    CScriptedFontDialogs fontDialogs;
+    CScriptedColorDialogs colorDialogs;
+    CScriptedPrintDialogs printDialogs;
+    CScriptedTextQuestions textQuestions;
 
   private:
     CServicesOverride m_override;

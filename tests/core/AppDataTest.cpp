@@ -6,6 +6,8 @@
 
 #include "CAppData.h"
 #include "CFieldName.h"
+#include "COptionWeb.h"
+#include "CSettingsStore.h"
 #include "FakePasswordVault.h"
 #include "TestEnvironment.h"
 
@@ -121,6 +123,29 @@ TEST(AppDataTest, SaveWritesEveryGroupAndLoadGivesItBack) {
                                   "KvExport", "Thumb", "Navigator", "Misc",   "Backup"};
     for (const QString& section : sections) {
         EXPECT_FALSE(appData->GetSettingsStore().Keys(section).isEmpty()) << section.toStdString();
+    }
+}
+
+TEST(AppDataTest, APlainFtpPasswordLeavesTheProfileAtStart) {
+    for (const bool keyring : {true, false}) {
+        SCOPED_TRACE(keyring ? "keyring" : "no keyring");
+        {
+            CSettingsStore store;
+            store.PutString(QStringLiteral("Web"), QStringLiteral("FtpPassword"), QStringLiteral("geheim"));
+            store.PutInt(QStringLiteral("Web"), QStringLiteral("FtpPasswordStore"), 0);
+        }
+        auto vault = std::make_unique<test::FakePasswordVault>(keyring);
+        test::FakePasswordVault& held = *vault;
+        CAppData appData(std::move(vault));
+        appData.Load();
+        CSettingsStore& store = appData.GetSettingsStore();
+        EXPECT_EQ(store.GetString(QStringLiteral("Web"), QStringLiteral("FtpPassword"), QStringLiteral("x")),
+                  QString());
+        EXPECT_EQ(CSettingsStore().GetString(QStringLiteral("Web"), QStringLiteral("FtpPassword")),
+                  QString());
+        EXPECT_EQ(held.entries.value(COptionWeb::kVaultKey), keyring ? QStringLiteral("geheim") : QString());
+        EXPECT_EQ(store.GetInt(QStringLiteral("Web"), QStringLiteral("FtpPasswordStore"), -1),
+                  keyring ? 1 : 0);
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QListWidget>
 #include <QTest>
 
@@ -19,9 +18,7 @@
 namespace zv {
 namespace {
 
-void Click(CDialogBase& d, int id) {
-    d.Item<QAbstractButton>(id)->click();
-}
+using test::Click;
 
 QListWidget* List(CDialogBase& d) {
     return d.Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
@@ -110,17 +107,32 @@ TEST(ColumnChooser, ShowsTheSlotsAndStoresTheNewOrderOnOk) {
     EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
 }
 
-TEST(ColumnChooser, AllColumnsUntickedIsAccepted) {
+TEST(ColumnChooser, TheLastTickedColumnCannotBeUnticked) {
     test::CScriptedServices services;
     CSettingsStore store;
     CPictListRow model;
     CDiaPictlistRowSelect dialog(model, store);
     test::RunModal(dialog, [](CDialogBase& d) {
         for (int i = 0; i < 8; ++i) List(d)->item(i)->setCheckState(Qt::Unchecked);
+        // Of the default columns 0, 1, 2 and 5, the last one unticked stays ticked.
+        EXPECT_EQ(List(d)->item(5)->checkState(), Qt::Checked);
         Click(d, IDOK);
     });
-    for (int slot = 0; slot < 8; ++slot) EXPECT_EQ(model.IsColumnVisible(slot), 0) << slot;
+    for (int slot = 0; slot < 8; ++slot) EXPECT_EQ(model.IsColumnVisible(slot), slot == 5 ? 1 : 0) << slot;
     EXPECT_EQ(store.GetString(QStringLiteral("Misc"), QStringLiteral("Rows")), model.ToText());
+    EXPECT_FALSE(model.BuildOrderBy(0, false).isEmpty());
+}
+
+TEST(ColumnChoice, RefusesToHideTheLastShownEntry) {
+    CPictListRow model;
+    for (int slot = 1; slot < 8; ++slot) model.SetColumnVisible(slot, 0);
+    CColumnChoice choice(model);
+    EXPECT_FALSE(choice.SetVisible(0, false));
+    EXPECT_TRUE(choice.Entries()[0].visible);
+    EXPECT_TRUE(choice.SetVisible(3, true));
+    EXPECT_TRUE(choice.SetVisible(0, false));
+    EXPECT_FALSE(choice.SetVisible(3, false));
+    EXPECT_FALSE(choice.SetVisible(8, true));
 }
 
 TEST(ColumnChooser, MovingWithoutSelectionAsksForOneAndCancelKeepsTheModel) {

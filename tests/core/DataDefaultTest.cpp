@@ -8,7 +8,9 @@
 
 #include "CAppData.h"
 #include "CDataDefault.h"
+#include "CLogFile.h"
 #include "FakePasswordVault.h"
+#include "TestEnvironment.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -310,6 +312,56 @@ TEST(DataDefaultTest, TheApplicationDataReadsTheSavedDefaultsAtStart) {
     EXPECT_TRUE(restarted.GetDataDefault() == CDataDefault());
     restarted.Load();
     EXPECT_TRUE(restarted.GetDataDefault() == Filled());
+}
+
+TEST(DataDefaultTest, HostileFilesAreRefusedWithAReason) {
+    const QString folder = MakeTempFolder(QStringLiteral("hostile"));
+    const QByteArray deep = QByteArray("<a>").repeated(80000) + QByteArray("</a>").repeated(80000);
+    const QByteArray large =
+        "<Zelvoria01><Title>" + QByteArray(CDataDefault::kMaxFileSize, 'x') + "</Title></Zelvoria01>";
+    const QByteArray nestedValue =
+        "<Zelvoria01><Title>" + QByteArray("<b>").repeated(CDataDefault::kMaxDepth) + "x" +
+        QByteArray("</b>").repeated(CDataDefault::kMaxDepth) + "</Title></Zelvoria01>";
+    const std::vector<std::pair<const char*, QByteArray>> files = {
+        {"nested 80000 levels", deep},
+        {"too large", large},
+        {"a value nested too deeply", nestedValue},
+        {"not well-formed", "<Zelvoria01><Title>halb</Zelvoria01>"},
+    };
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        const QString path = folder + QStringLiteral("/") + QLatin1String(what) + QStringLiteral(".xml");
+        WriteFile(path, bytes);
+        CDataDefault data = Filled();
+        QString problem;
+        EXPECT_EQ(data.Read(path, &problem), 0);
+        EXPECT_TRUE(data == Filled());
+        EXPECT_TRUE(problem.startsWith(path)) << problem.toStdString();
+    }
+    // Nesting up to the limit is read, the inner texts joined.
+    const QString fine = folder + QStringLiteral("/fine.xml");
+    const int inner = CDataDefault::kMaxDepth - 2;
+    WriteFile(fine, "<Zelvoria01><Title>a" + QByteArray("<b>").repeated(inner) + "z" +
+                        QByteArray("</b>").repeated(inner) + "</Title></Zelvoria01>");
+    CDataDefault data;
+    QString problem;
+    data.Read(fine, &problem);
+    EXPECT_EQ(problem, QString());
+    EXPECT_EQ(data.GetTitle(), QStringLiteral("az"));
+}
+
+TEST(DataDefaultTest, TheApplicationDataLogsAndIgnoresARefusedFileAtStart) {
+    const QString log = test::TestHome() + QStringLiteral("/refused-log.txt");
+    WriteFile(log, "");
+    CLogFile::GetInstance().SetPath(log);
+    CAppData appData(std::make_unique<test::FakePasswordVault>());
+    WriteFile(appData.GetDataDefaultFile(), QByteArray("<a>").repeated(80000));
+    appData.Load();
+    CLogFile::GetInstance().SetPath(QString());
+    QFile::remove(appData.GetDataDefaultFile());
+    EXPECT_TRUE(appData.GetDataDefault() == CDataDefault());
+    EXPECT_TRUE(ReadFile(log).contains("BildDefault.xml: elements nested too deeply"))
+        << ReadFile(log).data();
 }
 
 TEST(DataDefaultTest, FlagTexts) {

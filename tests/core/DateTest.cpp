@@ -56,6 +56,25 @@ TEST(DateTest, KnownDayNumbers) {
     }
 }
 
+TEST(DateTest, DayNumbersOutsideFourDigitYearsGiveTheEmptyDate) {
+    const int last = MakeDate(9999, 12, 31).GetDayNumber();
+    EXPECT_EQ(last, T_ODate::kLastDayNumber);
+    T_ODate date;
+    date.SetDayNumber(last);
+    ExpectDate(date, {9999, 12, 31}, QStringLiteral("last"));
+    EXPECT_EQ(date.GetDayNumber(), last);
+    // A restored BI_Date of 2147483647 once showed as "-28.-3.-1295134".
+    for (const int n : {last + 1, 536870912, 2147483647, -1, -2147483647 - 1}) {
+        T_ODate out;
+        out.Set(2000, 1, 1);
+        out.SetDayNumber(n);
+        EXPECT_TRUE(out.IsEmpty()) << n;
+        QString text = QStringLiteral("x");
+        out.Format(text, 0);
+        EXPECT_EQ(text, QString()) << n;
+    }
+}
+
 TEST(DateTest, EmptyDateAndTwoDigitYears) {
     T_ODate empty;
     EXPECT_TRUE(empty.IsEmpty());

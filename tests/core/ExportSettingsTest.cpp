@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QtEndian>
+#include <climits>
+#include <limits>
 
 #include "COptionCdrom.h"
 #include "COptionHTML.h"
@@ -128,6 +130,19 @@ TEST(ExportSettingsTest, AmountsAreKeptInTenths) {
         back.Save(store, 0);
         EXPECT_EQ(store.GetInt("OptionWebThumb", "UnsharpAmount", -99), c.stored) << c.amount;
     }
+}
+
+TEST(ExportSettingsTest, AmountsBeyondTheNumberRangeAreKeptAtItsEnds) {
+    const struct {
+        double amount;
+        int tenths;
+    } cases[] = {{1e11, INT_MAX},
+                 {-1e11, INT_MIN},
+                 {214748364.7, INT_MAX},
+                 {-214748364.8, INT_MIN},
+                 {std::numeric_limits<double>::infinity(), INT_MAX},
+                 {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& c : cases) EXPECT_EQ(AmountToTenths(c.amount), c.tenths) << c.amount;
 }
 
 TEST(ExportSettingsTest, BinaryValuesShorterThanTheirMemberKeepIt) {

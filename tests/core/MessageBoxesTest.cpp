@@ -25,11 +25,7 @@
 namespace zv {
 namespace {
 
-void Click(CDialogBase& dialog, int id) {
-    auto* button = dialog.Item<QAbstractButton>(id);
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
+using test::Click;
 
 void PressEscape(CDialogBase& dialog) {
     QTest::keyClick(&dialog, Qt::Key_Escape);

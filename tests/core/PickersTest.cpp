@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QTest>
 
@@ -22,9 +21,7 @@ QCalendarWidget* Calendar(CDialogBase& d) {
     return d.Item<QCalendarWidget>(DlgCDiaCalendar::Calendar);
 }
 
-void Click(CDialogBase& d, int id) {
-    d.Item<QAbstractButton>(id)->click();
-}
+using test::Click;
 
 TEST(Calendar, DayNumbersOfDates) {
     struct Case {

@@ -37,6 +37,9 @@ TEST(PictListRow, LoadingStoredTexts) {
          QStringLiteral(
              "01#04#1#0200#01#1#0100#03#1#0100#05#0#0100#02#0#0100#04#1#0100#06#0#0100#07#0#0100")},
         {"ninth group dropped", eightGood + QStringLiteral("#02#1#0300"), kDefaultText},
+        {"no visible column",
+         QStringLiteral("01#00#0#0100#01#0#0100#03#0#0100#05#0#0100#02#0#0100#04#0#0100#06#0#0100#07#0#0100"),
+         kDefaultText},
         {"flag other than 1 reads 0", QStringLiteral("01#04#7#0200"),
          QStringLiteral(
              "01#04#0#0200#01#1#0100#03#1#0100#05#0#0100#02#0#0100#04#1#0100#06#0#0100#07#0#0100")},

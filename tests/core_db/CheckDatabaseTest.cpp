@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "COpCheckDatabase.h"
 #include "CSqliteDatabase.h"
@@ -70,6 +71,42 @@ TEST(CheckDatabase, OnlyTheFirstVersionRowCounts) {
     check.SetPath(path);
     EXPECT_EQ(check.Run(), 206);
     EXPECT_EQ(check.GetVersionText(), QStringLiteral("10"));
+}
+
+// An archive made before the link indexes existed gets them from the check; the rows stay as they were.
+TEST(CheckDatabase, AddsTheIndexesAnOlderArchiveLacks) {
+    const QString path = test::MakeTempFolder(QStringLiteral("older")) + QStringLiteral("/archiv.db");
+    CArchiveSchema::CreateDatabase(path);
+    const QStringList added = {QStringLiteral("Tbl_LnkBildBild__KeyChild"),
+                               QStringLiteral("Tbl_LnkBildBild__KeyParent"),
+                               QStringLiteral("Tbl_LnkUserBild__KeyBild")};
+    {
+        CSqliteDatabase db(path);
+        for (const QString& index : added) db.Exec(QStringLiteral("DROP INDEX ") + index);
+        db.Exec(
+            QStringLiteral("INSERT INTO Tbl_LnkBildBild (LBB_NrBildChild, LBB_NrBildParent) VALUES (4, 2);"
+                           "INSERT INTO Tbl_LnkUserBild (LUB_NrUser, LUB_NrBild) VALUES (1, 4);"));
+    }
+    COpCheckDatabase check;
+    check.SetPath(path);
+    EXPECT_EQ(check.Run(), 0);
+    CConnectionRegistry::Close(path);
+    CSqliteDatabase db(path);
+    for (const QString& index : added) {
+        CSqliteStatement exists =
+            db.Prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+        exists.BindText(1, index);
+        EXPECT_TRUE(exists.Step()) << index.toStdString();
+    }
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT LBB_NrBildParent FROM Tbl_LnkBildBild "
+                                           "WHERE LBB_NrBildChild = 4"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(
+        db.QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkUserBild WHERE LUB_NrBild = 4")).toInt(),
+        1);
+    // The check of a current archive finds nothing to add.
+    EXPECT_EQ(check.Run(), 0);
 }
 
 // Runs SQL through the sqlite3 program (another process) and returns its output. The probe table has no

@@ -1,14 +1,6 @@
 #include "OptionPageFixture.h"
 
-#include <QAbstractButton>
-
 namespace zv::test {
-
-void OptionPageTest::Click(CDialogBase& dialog, int id) {
-    auto* button = dialog.Item<QAbstractButton>(id);
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
 
 int OptionPageTest::FocusId(const CDialogBase& dialog) {
     const QWidget* focus = dialog.focusWidget();

@@ -43,7 +43,7 @@ class OptionPageTest : public ::testing::Test {
         return boxes;
     }
 
-    static void Click(CDialogBase& dialog, int id);
+    static void Click(CDialogBase& dialog, int id) { test::Click(dialog, id); }
     static void SetText(CDialogBase& dialog, int id, const QString& text) { dialog.SetDlgItemText(id, text); }
     // The control that holds the dialog's focus (its id), -1 for none.
     static int FocusId(const CDialogBase& dialog);

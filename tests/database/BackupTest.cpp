@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "ArchiveDump.h"
 #include "ArchiveFixture.h"
 #include "CBackup.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
+#include "CFileSDF.h"
 #include "CRecDatenfeld.h"
 #include "TestFiles.h"
 #include "ZvBinary.h"
@@ -145,8 +151,56 @@ TEST(Backup, ReportsAFileThatCannotBeCreated) {
               CBackup::kNotCreated);
 }
 
-TEST(Backup, DefaultPathIsInTheTemporaryFolder) {
-    EXPECT_EQ(CBackup::GetDefaultPath(), QDir::tempPath() + QStringLiteral("/ZELVORIA.BAK"));
+TEST(Backup, DefaultPathIsInTheUsersDataFolder) {
+    EXPECT_EQ(CBackup::GetDefaultPath(QStringLiteral("/home/u/.local/share/Wendrol/Zelvoria4/")),
+              QStringLiteral("/home/u/.local/share/Wendrol/Zelvoria4/ZELVORIA.BAK"));
+}
+
+TEST(Backup, ALinkPlantedAtTheTemporaryNameIsNotFollowedAndTheFileIsOwnerOnly) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    const QString path = BackupPath(QStringLiteral("ZELVORIA.BAK"));
+    const QString victim = BackupPath(QStringLiteral("victim.txt"));
+    test::WriteFile(victim, "keep");
+    ASSERT_TRUE(QFile::link(victim, path + QStringLiteral(".tmp")));
+    ASSERT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
+    EXPECT_EQ(test::ReadFile(victim), "keep");
+    EXPECT_TRUE(test::ReadFile(path).startsWith("0#11\r\n"));
+    EXPECT_EQ(QFile::permissions(path) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+}
+
+TEST(Backup, StaleTemporaryFilesOfEarlierBackupsAreRemoved) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    const QString folder = test::MakeTempFolder(QStringLiteral("stale"));
+    for (const char* name : {"250101_120000_Zelvoria.bak.tmp", "ZELVORIA.BAK.tmp", "other.tmp", "notes.bak"})
+        test::WriteFile(folder + QLatin1Char('/') + QLatin1String(name), "left");
+    ASSERT_EQ(CBackup().Backup(source, folder + QStringLiteral("/new.bak")), CBackup::kWritten);
+    QStringList left = QDir(folder).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"new.bak", "notes.bak", "other.tmp"}));
+}
+
+TEST(Backup, AFullDiskIsReportedWithTheSystemsReason) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    FillArchive(source);
+    const QString path = BackupPath(QStringLiteral("full.bak"));
+    // A file-size limit stands in for the full disk: writes stop short, then fail with the system's error.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString message;
+    try {
+        CBackup().Backup(source, path);
+    } catch (const CFileException& e) {
+        message = e.Message();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
 }
 
 // One record: the type, then the fields joined by "#", ended by CR LF; bytes in code page 1252.
@@ -325,6 +379,8 @@ TEST(Backup, RefusedFilesLeaveTheDatabaseUntouched) {
         {"record with a field too few", good + "12#6#Ordner#x#0#4\r\n5#1#F\r\n"},
         {"garbage line", good + "kein Datensatz\r\n"},
         {"empty file", QByteArray()},
+        // The type must come from the first field only, not from "0\r#" read across the line break.
+        {"record type across a line break", QByteArray("0\r#\r")},
     };
     int index = 0;
     for (const auto& c : cases) {

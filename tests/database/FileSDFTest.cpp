@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <functional>
 
 #include "CFileSDF.h"
@@ -123,6 +124,34 @@ TEST(FileSDF, RecordSpansLinesUntilItsLastSeparator) {
     EXPECT_EQ(file.RecordType(), 2);
     EXPECT_EQ(file.GetField(2), QStringLiteral("x"));
     EXPECT_FALSE(file.ReadRecord());
+}
+
+TEST(FileSDF, RecordTypeIsTheFirstFieldEvenWhenTheRecordSpansALineBreak) {
+    CFileSDF file;
+    // "0" CR "#" CR: type 0 expects one separator, which lies behind the first CR.
+    OpenBytes(file, QByteArray("0\r#\r"), {{0, 1}});
+    ASSERT_TRUE(file.ReadRecord());
+    EXPECT_EQ(file.LastRecordEnd(), CFileSDF::RecordEnd::Complete);
+    EXPECT_EQ(file.RecordType(), 0);
+    EXPECT_FALSE(file.ReadRecord());
+}
+
+TEST(FileSDF, AFileThatShrinksWhileItIsReadIsReadAsOpened) {
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i) bytes += "2#Zeile#" + QByteArray::number(i) + "\r\n";
+    const QString path = TempPath(QStringLiteral("shrinks.txt"));
+    WriteFile(path, bytes);
+    CFileSDF file;
+    ASSERT_TRUE(file.OpenRead(path));
+    file.SetFieldCount(2, 2);
+    // Another process cuts the file: a mapped reader would get SIGBUS on the pages now gone.
+    ASSERT_TRUE(QFile::resize(path, 0));
+    int records = 0;
+    while (file.ReadRecord()) {
+        ASSERT_EQ(file.LastRecordEnd(), CFileSDF::RecordEnd::Complete);
+        ++records;
+    }
+    EXPECT_EQ(records, 20000);
 }
 
 TEST(FileSDF, ReportsHowARecordEnded) {

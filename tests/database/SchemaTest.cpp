@@ -67,6 +67,25 @@ TEST(Schema, CreatingOverAnExistingFileIsRefused) {
     EXPECT_THROW(CArchiveSchema::CreateDatabase(path), CDbException);
 }
 
+TEST(Schema, ANewDatabaseAndItsJournalAreTheOwnersAlone) {
+    const QString path = test::TestHome() + QStringLiteral("/owner-only.db");
+    CArchiveSchema::CreateDatabase(path);
+    EXPECT_EQ(QFile::permissions(path) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWrite);
+    db.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    db.Exec(QStringLiteral("CREATE TABLE t (a)"));
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-wal")));
+    EXPECT_EQ(QFile::permissions(path + QStringLiteral("-wal")) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+}
+
+TEST(Schema, CreatingThroughALinkIsRefused) {
+    const QString target = test::TestHome() + QStringLiteral("/link-target");
+    const QString link = test::TestHome() + QStringLiteral("/link.db");
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_THROW(CArchiveSchema::CreateDatabase(link), CDbException);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
 TEST(Schema, ADatabaseWithoutTheVersionTableRaises) {
     const QString path = test::TestHome() + QStringLiteral("/plain.db");
     CSqliteDatabase(path, CSqliteDatabase::OpenMode::ReadWriteCreate)
@@ -148,6 +167,13 @@ TEST(Schema, NamedIndexesHaveTheirLeadingColumns) {
     };
     const Case cases[] = {
         {"Tbl_Bild__KeyNrTxt", {"BI_Nummer"}},
+        {"Tbl_Bild__KeyDate", {"BI_Date"}},
+        {"Tbl_Bild__KeyTime", {"BI_Time"}},
+        {"Tbl_Bild__KeyOrt", {"BI_Ort2"}},
+        {"Tbl_Bild__KeyTitle", {"BI_Title"}},
+        {"Tbl_Bild__KeyDatum", {"BI_Datum"}},
+        {"Tbl_Bild__KeyCreated", {"BI_DatumCr", "BI_Nummer"}},
+        {"Tbl_Bild__KeyNew", {"BI_Nummer"}},
         {"Tbl_Stichwort__KeyName", {"ST_Name"}},
         {"Tbl_Medium__KeyName", {"ME_Name"}},
         {"Tbl_KeywordTree__KeySort", {"KT_SortID"}},
@@ -164,6 +190,9 @@ TEST(Schema, NamedIndexesHaveTheirLeadingColumns) {
         {"Tbl_LnkStichwortAlias__KeyAlias", {"LSA_NrAlias", "LSA_NrStichwort"}},
         {"Tbl_LnkStichwortAlias__KeyStichwort", {"LSA_NrStichwort", "LSA_NrAlias"}},
         {"Tbl_LnkUserStichwort__KeyUserStichwort", {"LUK_NrUser", "LUK_NrStichwort"}},
+        {"Tbl_LnkUserBild__KeyBild", {"LUB_NrBild"}},
+        {"Tbl_LnkBildBild__KeyChild", {"LBB_NrBildChild"}},
+        {"Tbl_LnkBildBild__KeyParent", {"LBB_NrBildParent"}},
         {"Tbl_Report__KeyName", {"RPT_Name"}},
         {"Tbl_ReportLine__PrimaryKey", {"RPTL_NrReport", "RPTL_NrLine"}},
         {"Tbl_ReportLine__KeyName", {"RPTL_NrReport", "RPTL_Name"}},

@@ -2,15 +2,12 @@
 
 #include <QStringList>
 
-#include "CArchiveSchema.h"
-#include "TestEnvironment.h"
+#include "ArchiveFixture.h"
 
 namespace zv::test {
 
 std::shared_ptr<CSqliteDatabase> CreateBulkChangeArchive() {
-    const QString path = TestHome() + QStringLiteral("/archive.db");
-    CArchiveSchema::CreateDatabase(path);
-    return std::make_shared<CSqliteDatabase>(path);
+    return std::make_shared<CSqliteDatabase>(NewArchive());
 }
 
 void AddPicture(CSqliteDatabase& db, int nr, const QString& nummer) {

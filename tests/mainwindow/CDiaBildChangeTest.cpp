@@ -10,8 +10,6 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "../core/FakePasswordVault.h"
-#include "../core/RecordingHub.h"
 #include "BulkChangeFixture.h"
 #include "CAppData.h"
 #include "CDiaBildChange.h"
@@ -21,7 +19,9 @@
 #include "DlgCDiaBildChangeAllg2.h"
 #include "DlgCDiaBildChangeDigital.h"
 #include "DlgCDiaBildChangeTech.h"
+#include "FakePasswordVault.h"
 #include "PictureFields.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"

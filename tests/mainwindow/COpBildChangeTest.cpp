@@ -10,6 +10,7 @@
 #include "COpBildChange.h"
 #include "CSqliteDatabase.h"
 #include "PictureFieldFormats.h"
+#include "PictureFilePath.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -116,6 +117,14 @@ TEST_F(COpBildChangeTest, ColumnsOutsideThePictureTableAreRefused) {
     EXPECT_THROW(values.SetColumn(QStringLiteral("BI_Nr"), 5), std::invalid_argument);
     EXPECT_THROW(values.SetColumn(QStringLiteral("BI_Ort2=1;--"), 5), std::invalid_argument);
     EXPECT_THROW(values.SetColumn(QStringLiteral("ST_Name"), 5), std::invalid_argument);
+    // The engine ignores letter case in names, and "$" of a pattern also matched before a final newline.
+    for (const char* name : {"BI_NR", "bi_nr", "Bi_Nr", "BI_Ort2\n", "BI_Ort2 ", "BI_Unbekannt", "bi_ort2"})
+        EXPECT_THROW(values.SetColumn(QString::fromLatin1(name), 5), std::invalid_argument) << name;
+    CBildChangeValues place;
+    place.SetColumn(QStringLiteral("BI_Ort2"), QStringLiteral("Ort"));
+    Run(place, {1});
+    EXPECT_EQ(Value(1, QStringLiteral("BI_Nr")).toInt(), 1);
+    EXPECT_EQ(Value(1, QStringLiteral("BI_Ort2")).toString(), QStringLiteral("Ort"));
     EXPECT_THROW(values.SetColumn(QStringLiteral("BI_Unknown"), 5), std::invalid_argument);
     EXPECT_THROW(values.SetField(EPictureField::Medium, 5), std::invalid_argument);
     values.SetField(EPictureField::Title, QStringLiteral("neu"));
@@ -160,6 +169,29 @@ TEST_F(COpBildChangeTest, APictureDeletedMeanwhileIsSkipped) {
     EXPECT_EQ(Value(3, QStringLiteral("BI_Title")).toString(), QStringLiteral("neu"));
     EXPECT_EQ(test::Links(*m_db, 2), QString());
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Nr=2")).toInt(), 0);
+}
+
+// The list may come in any order, name a picture twice or one that is gone: every listed picture that
+// exists gets the values and the keywords once, and the progress counts every entry.
+TEST_F(COpBildChangeTest, AnyListOrderGivesTheSameResult) {
+    test::AddLink(*m_db, 2, 10, 1);
+    CBildChangeValues values;
+    values.SetColumn(QStringLiteral("BI_Title"), QStringLiteral("neu"));
+    values.SetKeywords({10, 12}, EKeyword::Add);
+    std::vector<int> progress;
+
+    Run(values, {4, 2, 9, 1, 4}, &progress);
+
+    EXPECT_EQ(m_changed, 4);
+    EXPECT_EQ(m_skipped, 1);
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5}));
+    for (int nr : {1, 2, 4}) {
+        EXPECT_EQ(Value(nr, QStringLiteral("BI_Title")).toString(), QStringLiteral("neu")) << nr;
+        EXPECT_EQ(Value(nr, QStringLiteral("BI_DatumMod")).toInt(), kToday) << nr;
+        EXPECT_EQ(test::Links(*m_db, nr), QStringLiteral("10:0 12:0")) << nr;
+    }
+    EXPECT_EQ(Value(3, QStringLiteral("BI_Title")).toString(), QString());
+    EXPECT_EQ(test::Links(*m_db, 3), QString());
 }
 
 TEST_F(COpBildChangeTest, AFailureChangesNoPictureAndRemovesTheCopies) {
@@ -248,6 +280,24 @@ TEST_F(COpBildChangeFilesTest, MoveDeletesOnlyTheSourcesThatWereCopied) {
     EXPECT_EQ(Value(3, QStringLiteral("BI_DigiMedium")).toInt(), 1);
 }
 
+// Two pictures on different media whose files share a name: the first one in list order gets the copy.
+TEST_F(COpBildChangeFilesTest, TheFirstListedPictureGetsASharedTargetName) {
+    const QString other = test::MakeTempFolder(QStringLiteral("Andere"));
+    test::AddMedium(*m_db, 3, other);
+    test::SetColumn(*m_db, 1, "BI_DigiFilePict", QStringLiteral("Tal.jpg"));
+    test::SetColumn(*m_db, 4, "BI_DigiMedium", 3);
+    test::SetColumn(*m_db, 4, "BI_DigiFilePict", QStringLiteral("Tal.jpg"));
+    test::WriteFile(m_from + QStringLiteral("/Tal.jpg"), "one");
+    test::WriteFile(other + QStringLiteral("/Tal.jpg"), "four");
+    CBildChangeValues values;
+    values.SetMedium(2, EFile::Copy);
+    Run(values, {4, 1});
+
+    EXPECT_EQ(test::ReadFile(m_to + QStringLiteral("/Tal.jpg")), "four");
+    EXPECT_EQ(Value(4, QStringLiteral("BI_DigiMedium")).toInt(), 2);
+    EXPECT_EQ(Value(1, QStringLiteral("BI_DigiMedium")).toInt(), 1);
+}
+
 TEST_F(COpBildChangeFilesTest, MoveToTheSameMediumKeepsTheFile) {
     CBildChangeValues values;
     values.SetMedium(1, EFile::Move);
@@ -266,6 +316,64 @@ TEST_F(COpBildChangeFilesTest, NoMediumIsWrittenWithoutFileOperationButNotCopied
     copy.SetMedium(0, EFile::Copy);
     Run(copy, {3});
     EXPECT_EQ(Value(3, QStringLiteral("BI_DigiMedium")).toInt(), 1);
+}
+
+TEST_F(COpBildChangeFilesTest, PathsLeadingOutOfTheMediumAreSkippedAndReported) {
+    // Beside the medium folders lies a file that no bulk change may touch; medium 3 lies one level deeper,
+    // so "../outside/IMG.jpg" names another file on it.
+    const QString outside = test::MakeTempFolder(QStringLiteral("outside"));
+    test::WriteFile(outside + QStringLiteral("/IMG.jpg"), "not ours");
+    test::AddMedium(*m_db, 3, m_to + QStringLiteral("/tief"));
+    QDir().mkpath(m_to + QStringLiteral("/tief"));
+    QDir().mkpath(m_to + QStringLiteral("/outside"));
+    const QString fromOutside = QStringLiteral("../outside/IMG.jpg");
+    const QString upTwice = QStringLiteral("Reise\\..\\..\\x.jpg");
+    test::SetColumn(*m_db, 2, "BI_DigiFilePict", fromOutside);
+    test::SetColumn(*m_db, 4, "BI_DigiFilePict", upTwice);
+    const struct {
+        const char* name;
+        bool prefix;
+        EFile operation;
+        QStringList reported;
+    } cases[] = {
+        {"stored path, move", false, EFile::Move, {fromOutside, upTwice}},
+        {"stored path, copy", false, EFile::Copy, {fromOutside, upTwice}},
+        {"prefix replaced out of the medium",
+         true,
+         EFile::None,
+         {QStringLiteral("../../src/Berg.JPG"), QStringLiteral("../../src/..\\..\\x.jpg")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = RowWithoutChangeDate(1) + RowWithoutChangeDate(2) + RowWithoutChangeDate(4);
+        CBildChangeValues values;
+        values.SetColumn(QStringLiteral("BI_Ort2"), QStringLiteral("neu"));
+        if (c.prefix) values.SetPathPrefix(QStringLiteral("Reise\\"), QStringLiteral("../../src/"));
+        if (c.operation != EFile::None) values.SetMedium(3, c.operation);
+        COpBildChange op(*m_db);
+        op.SetValues(values);
+        op.SetPictureList({c.prefix ? 1 : 2, 4});
+        op.SetToday(kToday);
+        op.Run();
+        EXPECT_EQ(op.FilesLeavingTheMedium(), c.reported);
+        EXPECT_EQ(op.SkippedCount(), c.reported.size());
+        EXPECT_EQ(RowWithoutChangeDate(1) + RowWithoutChangeDate(2) + RowWithoutChangeDate(4), before);
+        EXPECT_EQ(test::ReadFile(outside + QStringLiteral("/IMG.jpg")), "not ours");
+        EXPECT_FALSE(QFile::exists(m_to + QStringLiteral("/outside/IMG.jpg")));
+    }
+}
+
+TEST(PictureFilePath, StoredFilesThatStayInsideTheMediumFolder) {
+    const struct {
+        const char* stored;
+        bool inside;
+    } cases[] = {
+        {"a/b.jpg", true},    {"/a/b.jpg", true},  {"a/../b.jpg", true},  {"./a.jpg", true},
+        {"../a.jpg", false},  {"..", false},       {"a/../../b", false},  {"a\\..\\..\\b", false},
+        {"/../a.jpg", false}, {"..a/b.jpg", true}, {"a/..b/c.jpg", true}, {"", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StaysInsideMediumFolder(QString::fromLatin1(c.stored)), c.inside) << c.stored;
 }
 
 TEST_F(COpBildChangeFilesTest, PathPrefixIsReplacedBeforeTheCopy) {

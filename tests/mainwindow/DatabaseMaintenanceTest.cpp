@@ -3,13 +3,15 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "../core/FakePasswordVault.h"
 #include "CAppData.h"
+#include "CDbException.h"
+#include "CFileSDF.h"
 #include "CMainFrame.h"
 #include "COpDatabaseMaintenance.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "CommandIds.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -45,7 +47,7 @@ TEST(DatabaseMaintenance, InitialiseEmptiesTablesAndTheirLinksOnly) {
     op.SetPath(path);
     std::vector<int> steps;
     op.SetProgress([&steps](int step) { steps.push_back(step); });
-    ASSERT_TRUE(op.Run()) << op.GetError().toStdString();
+    ASSERT_NO_THROW(op.Run());
     EXPECT_EQ(steps.size(), static_cast<size_t>(COpInitDatabase::Tables().size()));
     EXPECT_EQ(COpInitDatabase::Tables().first(), QStringLiteral("Tbl_Bild"));
     EXPECT_EQ(COpInitDatabase::Tables()[15], QStringLiteral("Tbl_KeywordTree"));
@@ -58,21 +60,25 @@ TEST(DatabaseMaintenance, InitialiseEmptiesTablesAndTheirLinksOnly) {
 TEST(DatabaseMaintenance, FailuresAreReported) {
     COpInitDatabase init;
     init.SetPath(test::TestHome() + QStringLiteral("/none.db"));
-    EXPECT_FALSE(init.Run());
+    EXPECT_THROW(init.Run(), CFileException);
     COpCompactDatabase compact;
     compact.SetPath(test::TestHome() + QStringLiteral("/none.db"));
-    EXPECT_FALSE(compact.Run());
+    EXPECT_THROW(compact.Run(), CFileException);
     const QString text = test::TestHome() + QStringLiteral("/text.db");
     test::WriteFile(text, "keine Datenbank");
     compact.SetPath(text);
-    EXPECT_FALSE(compact.Run());
-    EXPECT_FALSE(compact.GetError().isEmpty());
+    try {
+        compact.Run();
+        ADD_FAILURE() << "a file that is no database was compacted";
+    } catch (const CDbException& e) {
+        EXPECT_FALSE(e.Message().isEmpty());
+    }
     EXPECT_EQ(test::ReadFile(text), QByteArray("keine Datenbank"));
     // A half-initialised database is never left: a table that fails keeps everything as it was.
     const QString path = FilledDatabase();
     CSqliteDatabase(path).Exec(QStringLiteral("DROP TABLE Tbl_KeywordTree"));
     init.SetPath(path);
-    EXPECT_FALSE(init.Run());
+    EXPECT_THROW(init.Run(), CDbException);
     EXPECT_EQ(Rows(path, QStringLiteral("Tbl_Bild")), 1);
 }
 
@@ -81,7 +87,7 @@ TEST(DatabaseMaintenance, CompactKeepsTheData) {
     CSqliteDatabase(path).Exec(QStringLiteral("DELETE FROM Tbl_Stichwort"));
     COpCompactDatabase op;
     op.SetPath(path);
-    ASSERT_TRUE(op.Run()) << op.GetError().toStdString();
+    ASSERT_NO_THROW(op.Run());
     EXPECT_EQ(Rows(path, QStringLiteral("Tbl_Bild")), 1);
     EXPECT_EQ(Rows(path, QStringLiteral("Tbl_Stichwort")), 0);
 }

@@ -4,19 +4,20 @@
 #include <QDate>
 #include <QTest>
 
-#include "../core/DialogChecks.h"
-#include "../core/RecordingHub.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "CDiaDateCopy.h"
 #include "CDiaNavigator.h"
 #include "COpDateCopy.h"
 #include "CSettingsNavigator.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
+#include "DialogChecks.h"
 #include "DialogDriver.h"
 #include "DlgCDiaDateCopy.h"
 #include "DlgCDiaNavigator.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -81,6 +82,15 @@ TEST_F(DateCopyTest, DateTextsBecomeTheShootingDateOfPicturesWithoutOne) {
         ++nr;
     }
     EXPECT_EQ(COpDateCopy(m_path).Run(), 0);  // a second run changes nothing
+}
+
+TEST_F(DateCopyTest, AFailureChangesNoPicture) {
+    for (int nr = 1; nr <= 3; ++nr) Add(nr, 0, QStringLiteral("%1.1.2010").arg(nr));
+    m_db->Exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_Bild WHEN old.BI_Nr = 3 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(COpDateCopy(m_path).Run(), CDbException);
+    for (int nr = 1; nr <= 3; ++nr) EXPECT_EQ(DateOf(nr), 0) << nr;
 }
 
 TEST_F(DateCopyTest, TheDialogCopiesAndSaysSo) {

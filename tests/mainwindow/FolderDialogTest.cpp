@@ -5,14 +5,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "../core/DialogChecks.h"
-#include "../core/RecordingHub.h"
-#include "CArchiveSchema.h"
-#include "CConnectionRegistry.h"
 #include "CDiaFolder.h"
-#include "CSqliteDatabase.h"
+#include "DialogChecks.h"
 #include "DialogDriver.h"
 #include "DlgCDiaFolder.h"
+#include "FolderArchiveTest.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -22,16 +20,14 @@ namespace zv {
 namespace {
 
 // An archive with the folders "Main" (0), "Urlaub" (1, "Sommer 2010"), "Arbeit" (2) and "Übersee" (3).
-class FolderDialogTest : public ::testing::Test {
+class FolderDialogTest : public test::FolderArchiveTest {
   protected:
     void SetUp() override {
-        m_path = test::TestHome() + QStringLiteral("/folders.db");
-        CArchiveSchema::CreateDatabase(m_path);
-        CConnectionRegistry::ForPath(m_path)->Exec(
+        FolderArchiveTest::SetUp();
+        Exec(
             QStringLiteral("INSERT INTO Tbl_Folder (FO_Nr, FO_Name, FO_Beschreibung) VALUES (0, 'Main', ''), "
                            "(1, 'Urlaub', 'Sommer 2010'), (2, 'Arbeit', ''), (3, 'Übersee', '')"));
     }
-    void TearDown() override { CConnectionRegistry::Close(m_path); }
 
     // Runs the dialog for the folder with name and description typed; returns its result.
     int Run(CDiaFolder& dialog, const QString& name, const QString& description, bool cancelAfterOk = false) {
@@ -45,11 +41,7 @@ class FolderDialogTest : public ::testing::Test {
             }
         });
     }
-    QString Value(const QString& sql) {
-        return CConnectionRegistry::ForPath(m_path)->QueryValue(sql).toString();
-    }
-
-    QString m_path;
+    QString Text(const QString& sql) { return m_db->QueryValue(sql).toString(); }
 };
 
 TEST_F(FolderDialogTest, CreatesANewFolder) {
@@ -68,7 +60,7 @@ TEST_F(FolderDialogTest, CreatesANewFolder) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.GetName(), QStringLiteral("Familie"));
     EXPECT_EQ(dialog.GetFolderNr(), 4);
-    EXPECT_EQ(Value(QStringLiteral("SELECT FO_Beschreibung FROM Tbl_Folder WHERE FO_Nr = 4")),
+    EXPECT_EQ(Text(QStringLiteral("SELECT FO_Beschreibung FROM Tbl_Folder WHERE FO_Nr = 4")),
               QStringLiteral("Feste\nGeburtstage"));
     EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
 }
@@ -84,9 +76,9 @@ TEST_F(FolderDialogTest, ChangesAFolderAndShowsItFirst) {
         d.Item<QAbstractButton>(IDOK)->click();
     });
     EXPECT_EQ(dialog.GetFolderNr(), 1);
-    EXPECT_EQ(Value(QStringLiteral("SELECT FO_Name FROM Tbl_Folder WHERE FO_Nr = 1")),
+    EXPECT_EQ(Text(QStringLiteral("SELECT FO_Name FROM Tbl_Folder WHERE FO_Nr = 1")),
               QStringLiteral("Ferien"));
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_Folder")), QStringLiteral("4"));
+    EXPECT_EQ(Text(QStringLiteral("SELECT COUNT(*) FROM Tbl_Folder")), QStringLiteral("4"));
 }
 
 TEST_F(FolderDialogTest, NameChecks) {
@@ -121,11 +113,11 @@ TEST_F(FolderDialogTest, NameChecks) {
         } else {
             EXPECT_EQ(result, IDOK);
             EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
-            EXPECT_EQ(Value(QStringLiteral("SELECT FO_Name FROM Tbl_Folder WHERE FO_Nr = %1").arg(c.folder)),
+            EXPECT_EQ(Text(QStringLiteral("SELECT FO_Name FROM Tbl_Folder WHERE FO_Nr = %1").arg(c.folder)),
                       QString::fromUtf8(c.name));
         }
     }
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_Folder")), QStringLiteral("4"));
+    EXPECT_EQ(Text(QStringLiteral("SELECT COUNT(*) FROM Tbl_Folder")), QStringLiteral("4"));
 }
 
 TEST_F(FolderDialogTest, HelpKeyAsksForTopic50) {

@@ -60,13 +60,13 @@ TEST(FolderRows, TheFocusTravelsWithItsRow) {
 
 TEST(FolderRows, AddedRowsGoBehindTheFocusedRow) {
     CFolderRows rows = MakeRows(8);
-    EXPECT_EQ(rows.InsertBehindFocus({QStringLiteral("N1"), QString(), 500}), 8);  // no focus: appended
+    EXPECT_EQ(rows.InsertBehindFocus({{QStringLiteral("N1"), QString(), 500}}), 8);  // no focus: appended
     rows.SelectOnly(4);
-    EXPECT_EQ(rows.InsertBehindFocus({QStringLiteral("N2"), QString(), 501}), 5);
+    EXPECT_EQ(rows.InsertBehindFocus({{QStringLiteral("N2"), QString(), 501}}), 5);
     EXPECT_EQ(rows.SelectedIndexes(), std::vector<int>{5});
     EXPECT_EQ(rows.FocusedSelection(), 5);
     rows.SetSelected(5, false);  // a focused row that is not marked counts as none
-    EXPECT_EQ(rows.InsertBehindFocus({QStringLiteral("N3"), QString(), 502}), 10);
+    EXPECT_EQ(rows.InsertBehindFocus({{QStringLiteral("N3"), QString(), 502}}), 10);
     EXPECT_EQ(rows.FindLink(501), 5);
     EXPECT_EQ(rows.FindLink(999), -1);
 }

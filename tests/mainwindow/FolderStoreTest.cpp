@@ -3,12 +3,10 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "CArchiveSchema.h"
-#include "CConnectionRegistry.h"
 #include "CDataFolder.h"
+#include "CDbException.h"
 #include "CFolderStore.h"
-#include "CSqliteDatabase.h"
-#include "TestEnvironment.h"
+#include "FolderArchiveTest.h"
 
 namespace zv {
 namespace {
@@ -16,41 +14,17 @@ namespace {
 // An archive with pictures 1 to 6 ("B1" ...; 3 and 5 marked as new), the folders "Main" (0), "Urlaub" (1)
 // and "Arbeit" (2); "Urlaub" links pictures 1 to 5 in this order and a picture that is gone, "Arbeit"
 // picture 6.
-class FolderStoreTest : public ::testing::Test {
+class FolderStoreTest : public test::FolderArchiveTest {
   protected:
     void SetUp() override {
-        m_path = test::TestHome() + QStringLiteral("/folders.db");
-        CArchiveSchema::CreateDatabase(m_path);
-        m_db = CConnectionRegistry::ForPath(m_path);
-        for (int nr = 1; nr <= 6; ++nr) {
-            Exec(QStringLiteral(
-                     "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title, BI_ImportNew) VALUES (?,?,?,?)"),
-                 {nr, QStringLiteral("B%1").arg(nr), QStringLiteral("Titel %1").arg(nr),
-                  nr == 3 || nr == 5 ? 1 : 0});
-        }
+        FolderArchiveTest::SetUp();
+        AddPictures(6, {3, 5});
         Exec(QStringLiteral(
-                 "INSERT INTO Tbl_Folder (FO_Nr, FO_Name) VALUES (0, 'Main'), (2, 'Arbeit'), (1, 'Urlaub')"),
-             {});
+            "INSERT INTO Tbl_Folder (FO_Nr, FO_Name) VALUES (0, 'Main'), (2, 'Arbeit'), (1, 'Urlaub')"));
         int sort = 0;
         for (int picture : {1, 2, 99, 3, 4, 5}) AddLink(1, picture, sort++);
         AddLink(2, 6, 0);
     }
-    void TearDown() override {
-        m_db.reset();
-        CConnectionRegistry::Close(m_path);
-    }
-
-    void Exec(const QString& sql, const QVariantList& values) {
-        CSqliteStatement statement = m_db->Prepare(sql);
-        for (int i = 0; i < values.size(); ++i) statement.Bind(i + 1, values[i]);
-        statement.Execute();
-    }
-    void AddLink(int folder, int picture, int sort) {
-        Exec(QStringLiteral(
-                 "INSERT INTO Tbl_LnkBildFolder (LBF_NrFolder, LBF_NrBild, LBF_NrSort) VALUES (?,?,?)"),
-             {folder, picture, sort});
-    }
-    int Count(const QString& sql) { return m_db->QueryValue(sql).toInt(); }
 
     // The numbers of the folder's rows as LoadRows gives them, joined by blanks.
     QString Shown(CFolderStore& store, int folder, bool onlyNew = false) {
@@ -63,9 +37,6 @@ class FolderStoreTest : public ::testing::Test {
         for (const CFolderRow& row : store.LoadRows(folder, onlyNew)) links.push_back(row.link);
         return links;
     }
-
-    QString m_path;
-    std::shared_ptr<CSqliteDatabase> m_db;
 };
 
 TEST_F(FolderStoreTest, ListsTheFoldersButMain) {
@@ -102,7 +73,7 @@ TEST_F(FolderStoreTest, SavesTheListedOrder) {
     std::reverse(links.begin(), links.end());
     store.SaveOrder(1, links);
     EXPECT_EQ(Shown(store, 1), QStringLiteral("B5 B4 B3 B2 B1"));
-    EXPECT_EQ(Count(QStringLiteral(
+    EXPECT_EQ(Value(QStringLiteral(
                   "SELECT COUNT(DISTINCT LBF_NrSort) FROM Tbl_LnkBildFolder WHERE LBF_NrFolder=1")),
               6);
     EXPECT_EQ(Shown(store, 2), QStringLiteral("B6"));
@@ -115,7 +86,7 @@ TEST_F(FolderStoreTest, SavingWhileFilteredKeepsTheHiddenPicturesInPlace) {
     store.SaveOrder(1, shown);
     EXPECT_EQ(Shown(store, 1), QStringLiteral("B1 B2 B5 B4 B3"));
     EXPECT_EQ(Shown(store, 1, true), QStringLiteral("B5 B3"));
-    EXPECT_EQ(Count(QStringLiteral(
+    EXPECT_EQ(Value(QStringLiteral(
                   "SELECT COUNT(DISTINCT LBF_NrSort) FROM Tbl_LnkBildFolder WHERE LBF_NrFolder=1")),
               6);
 }
@@ -124,23 +95,44 @@ TEST_F(FolderStoreTest, AddsLinksOfExistingPictures) {
     CFolderStore store(m_path);
     Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = ? WHERE BI_Nr = 6"),
          {QStringLiteral("Zeile 1\r\nZeile 2")});
-    CFolderRow row;
-    ASSERT_TRUE(store.AddLink(1, 6, &row));
+    std::vector<CFolderRow> added = store.AddLinks(1, {6});
+    ASSERT_EQ(added.size(), 1u);
+    const CFolderRow& row = added[0];
     EXPECT_EQ(row.number, QStringLiteral("B6"));
     EXPECT_EQ(row.title, QStringLiteral("Zeile 1  Zeile 2"));
     EXPECT_EQ(row.picture, 6);
-    EXPECT_EQ(row.link, Count(QStringLiteral("SELECT MAX(LBF_Nr) FROM Tbl_LnkBildFolder")));
+    EXPECT_EQ(row.link, Value(QStringLiteral("SELECT MAX(LBF_Nr) FROM Tbl_LnkBildFolder")));
     // The same picture may be added again; loaded rows show the title as stored.
-    ASSERT_TRUE(store.AddLink(1, 6, &row));
+    ASSERT_EQ(store.AddLinks(1, {6}).size(), 1u);
     const auto rows = store.LoadRows(1, false);
     EXPECT_EQ(rows.size(), 7u);
     // A link whose place was never saved has the sort number 0.
     ASSERT_EQ(rows[1].picture, 6);
     EXPECT_EQ(rows[1].title, QStringLiteral("Zeile 1\r\nZeile 2"));
 
-    const int before = Count(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder"));
-    EXPECT_FALSE(store.AddLink(1, 42, &row));
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder")), before);
+    const int before = Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder"));
+    EXPECT_TRUE(store.AddLinks(1, {42}).empty());
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder")), before);
+}
+
+// The pictures of one command are linked in their order, or none of them when a link fails.
+TEST_F(FolderStoreTest, AddsTheLinksOfACommandTogether) {
+    CFolderStore store(m_path);
+    const std::vector<CFolderRow> added = store.AddLinks(2, {5, 42, 1, 5});
+    ASSERT_EQ(added.size(), 3u);
+    EXPECT_EQ(added[0].picture, 5);
+    EXPECT_EQ(added[1].picture, 1);
+    EXPECT_EQ(added[2].picture, 5);
+    EXPECT_LT(added[0].link, added[1].link);
+    EXPECT_LT(added[1].link, added[2].link);
+    EXPECT_EQ(Shown(store, 2), QStringLiteral("B6 B5 B1 B5"));
+
+    const int before = Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder"));
+    Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_LnkBildFolder WHEN new.LBF_NrBild = 3 "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+         {});
+    EXPECT_THROW(store.AddLinks(2, {1, 3}), CDbException);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder")), before);
 }
 
 TEST_F(FolderStoreTest, RemovesLinksAndFoldersWithTheirLinks) {
@@ -150,10 +142,10 @@ TEST_F(FolderStoreTest, RemovesLinksAndFoldersWithTheirLinks) {
     EXPECT_EQ(Shown(store, 1), QStringLiteral("B1 B3 B5"));
 
     store.DeleteFolder(1);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Tbl_Folder WHERE FO_Nr = 1")), 0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder WHERE LBF_NrFolder = 1")), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_Folder WHERE FO_Nr = 1")), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder WHERE LBF_NrFolder = 1")), 0);
     EXPECT_EQ(Shown(store, 2), QStringLiteral("B6"));
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 6);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 6);
 }
 
 TEST_F(FolderStoreTest, PicturesOfLinksLeaveOutLinksThatAreGone) {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QStringList>
 #include <QTreeWidget>
 
-#include "../core/RecordingHub.h"
-#include "CArchiveSchema.h"
-#include "CConnectionRegistry.h"
 #include "CDialogBase.h"
 #include "CFormFolder.h"
 #include "CSettingsStore.h"
@@ -18,6 +17,8 @@
 #include "DialogDriver.h"
 #include "DlgCDiaSucheBild2.h"
 #include "DlgCFormFolder.h"
+#include "FolderArchiveTest.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
 #include "T_OList.h"
@@ -30,57 +31,23 @@ namespace {
 
 // An archive with pictures 1 to 8 ("B1" ...; 3 and 5 marked as new) and the folders "Urlaub" (1: pictures
 // 1 to 5) and "Arbeit" (2: pictures 6 and 7).
-class FolderWindowTest : public ::testing::Test {
+class FolderWindowTest : public test::FolderArchiveTest {
   protected:
     void SetUp() override {
-        m_path = test::TestHome() + QStringLiteral("/folders.db");
-        CArchiveSchema::CreateDatabase(m_path);
-        m_db = CConnectionRegistry::ForPath(m_path);
-        for (int nr = 1; nr <= 8; ++nr) {
-            Exec(QStringLiteral(
-                     "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title, BI_ImportNew) VALUES (?,?,?,?)"),
-                 {nr, QStringLiteral("B%1").arg(nr), QStringLiteral("Titel %1").arg(nr),
-                  nr == 3 || nr == 5 ? 1 : 0});
-        }
+        FolderArchiveTest::SetUp();
+        AddPictures(8, {3, 5});
         Exec(QStringLiteral(
-                 "INSERT INTO Tbl_Folder (FO_Nr, FO_Name) VALUES (0, 'Main'), (1, 'Urlaub'), (2, 'Arbeit')"),
-             {});
+            "INSERT INTO Tbl_Folder (FO_Nr, FO_Name) VALUES (0, 'Main'), (1, 'Urlaub'), (2, 'Arbeit')"));
         int sort = 0;
         for (int picture : {1, 2, 3, 4, 5}) AddLink(1, picture, sort++);
         for (int picture : {6, 7}) AddLink(2, picture, sort++);
     }
-    void TearDown() override {
-        m_db.reset();
-        CConnectionRegistry::Close(m_path);
-    }
-
-    void Exec(const QString& sql, const QVariantList& values) {
-        CSqliteStatement statement = m_db->Prepare(sql);
-        for (int i = 0; i < values.size(); ++i) statement.Bind(i + 1, values[i]);
-        statement.Execute();
-    }
-    void AddLink(int folder, int picture, int sort) {
-        Exec(QStringLiteral(
-                 "INSERT INTO Tbl_LnkBildFolder (LBF_NrFolder, LBF_NrBild, LBF_NrSort) VALUES (?,?,?)"),
-             {folder, picture, sort});
-    }
-    int Value(const QString& sql) { return m_db->QueryValue(sql).toInt(); }
 
     // The numbers the list shows, joined by blanks.
     static QString Shown(CFormFolder& form) {
         QStringList numbers;
         for (int i = 0; i < form.GetList()->topLevelItemCount(); ++i)
             numbers << form.GetList()->topLevelItem(i)->text(0);
-        return numbers.join(QLatin1Char(' '));
-    }
-    // The stored order of a folder's pictures, as numbers joined by blanks.
-    QString Stored(int folder) {
-        CSqliteStatement query = m_db->Prepare(QStringLiteral(
-            "SELECT b.BI_Nummer FROM Tbl_LnkBildFolder l JOIN Tbl_Bild b ON b.BI_Nr = l.LBF_NrBild "
-            "WHERE l.LBF_NrFolder = ? ORDER BY l.LBF_NrSort, l.LBF_Nr"));
-        query.BindInt(1, folder);
-        QStringList numbers;
-        while (query.Step()) numbers << query.ColumnText(0);
         return numbers.join(QLatin1Char(' '));
     }
     // The slide-show dialog that a start opens: pictures change by themselves every few seconds.
@@ -115,8 +82,6 @@ class FolderWindowTest : public ::testing::Test {
         return pictures;
     }
 
-    QString m_path;
-    std::shared_ptr<CSqliteDatabase> m_db;
     CSettingsStore m_store;
 };
 
@@ -142,15 +107,32 @@ TEST_F(FolderWindowTest, OpensTheStoredFolderWithItsPictures) {
     EXPECT_EQ(unknown.OnUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 1);
 }
 
+// The pictures of one command go behind the focused row in their order; the last one is marked.
+TEST_F(FolderWindowTest, AddsThePicturesOfACommandBehindTheFocusedRow) {
+    test::CRecordingHub hub;
+    CFormFolder form(m_path, m_store);
+    Mark(form, {2});
+    form.OnUserMessage({UM_ADD_PICTURES_TO_FOLDER, QVariantList{7, 42, 6, 7}, 0});
+    EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B3 B7 B6 B7 B4 B5"));
+    std::vector<int> marked;
+    for (int i = 0; i < form.GetList()->topLevelItemCount(); ++i)
+        if (form.GetList()->topLevelItem(i)->isSelected()) marked.push_back(i);
+    EXPECT_EQ(marked, std::vector<int>{5});
+    EXPECT_EQ(form.GetList()->currentItem(), form.GetList()->topLevelItem(5));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("8"));
+    // Stored in the order they were added, behind the links with a saved place.
+    EXPECT_EQ(Stored(1), QStringLiteral("B1 B7 B6 B7 B2 B3 B4 B5"));
+}
+
 TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
     test::CScriptedServices services;
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
-    form.OnUserMessage({UM_ADD_PICTURES_TO_FOLDER, 8, 0});  // nothing focused: appended
+    form.OnUserMessage({UM_ADD_PICTURES_TO_FOLDER, QVariantList{8}, 0});  // nothing focused: appended
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B3 B4 B5 B8"));
     Mark(form, {1});
-    form.AddPicture(6);   // behind the focused row
-    form.AddPicture(42);  // no such picture
+    form.AddPictures({6});   // behind the focused row
+    form.AddPictures({42});  // no such picture
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
     EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(DlgCFormFolder::RowCount))->text(), QStringLiteral("7"));
     EXPECT_FALSE(form.IsOrderChanged());
@@ -398,6 +380,25 @@ TEST_F(FolderWindowTest, ClosingAsksForTheOrderAndRemembersTheFolder) {
     form.GetList()->setColumnWidth(0, 80);
     form.OnCommand(Cmd::SaveColumnWidths);
     EXPECT_EQ(m_store.GetInt(QStringLiteral("Window Folder"), QStringLiteral("WidthNr"), 0), 80);
+}
+
+TEST_F(FolderWindowTest, AFailedSaveOfTheOrderWhenTheWindowGoesAwayIsReported) {
+    test::CScriptedServices services;
+    test::CRecordingHub hub;
+    {
+        CFormFolder form(m_path, m_store);
+        Mark(form, {1});
+        Click(form, 1659);  // "Auf"
+        ASSERT_TRUE(form.IsOrderChanged());
+        m_db->Exec(
+            QStringLiteral("CREATE TRIGGER FailSort BEFORE UPDATE ON Tbl_LnkBildFolder "
+                           "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END"));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1u);
+    EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].text, QStringLiteral("Datenträger voll"));
+    EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B3 B4 B5"));
 }
 
 }  // namespace

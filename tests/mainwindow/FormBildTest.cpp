@@ -3,16 +3,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <algorithm>
 
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "CDiaPictDetAllg.h"
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
@@ -26,14 +29,16 @@
 #include "CRecBild.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CaseFolding.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
-#include "IPasswordVault.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureFields.h"
 #include "PictureWindowArchive.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -44,31 +49,11 @@
 namespace zv {
 namespace {
 
-class NoVault : public IPasswordVault {
-  public:
-    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
-    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
-    Result Remove(const QString&) override { return Result::kUnavailable; }
-};
-
-// Records what the form tells the main frame.
-class RecordingHub : public CMainFrameHub {
-  public:
-    qintptr SendUserMessage(const CUserMessage& message) override {
-        sent.push_back(message);
-        return 0;
-    }
-    void PostUserMessage(const CUserMessage& message) override { posted.push_back(message); }
-    QWidget* MainWindow() const override { return nullptr; }
-    std::vector<CUserMessage> sent;
-    std::vector<CUserMessage> posted;
-};
-
 // A fixture archive of five pictures with keywords and objects, and the picture window over it.
 class FormBildTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_appData = std::make_unique<CAppData>(std::make_unique<NoVault>());
+        m_appData = std::make_unique<CAppData>(test::NoVault());
         m_scope = std::make_unique<CAppDataScope>(*m_appData);
         m_db = test::CreatePictureWindowArchive(*m_appData, QStringLiteral("form"));
         m_db->Exec(QStringLiteral(
@@ -116,8 +101,7 @@ class FormBildTest : public ::testing::Test {
     std::vector<qint32> Rows() const { return m_form->GetPictureListCtrl()->PictureModel()->RecordNumbers(); }
 
     test::CScriptedServices m_services;
-    RecordingHub m_hub;
-    CMainFrameHubScope m_hubScope{&m_hub};
+    test::CRecordingHub m_hub;
     std::unique_ptr<CAppData> m_appData;
     std::unique_ptr<CAppDataScope> m_scope;
     std::shared_ptr<CSqliteDatabase> m_db;
@@ -190,6 +174,94 @@ TEST_F(FormBildTest, NavigatesTheList) {
     m_form->OnUserMessage(CUserMessage{UM_NAV_BY_NUMBER, kNavTargetPictureWindow, 0});
     EXPECT_EQ(dialog, QStringLiteral("CDiaSucheBildNr"));
     EXPECT_EQ(m_form->GetCurrentPicture(), Rows()[0]);
+}
+
+// Go to number: the index finds the case-folded equals, and only the exact spelling is taken.
+TEST_F(FormBildTest, GoToNumberTakesTheExactCaseAmongEqualNumbers) {
+    m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (6, 'a-1')"));
+    m_form->UpdateList(0);
+    const struct {
+        const char* number;
+        int picture;
+    } cases[] = {{"a-1", 6}, {"A-1", 2}, {"d-4", 2}};
+    m_services.messageBoxes.Clear();
+    for (const auto& c : cases) {
+        m_form->GoToNumber(QString::fromLatin1(c.number));
+        EXPECT_EQ(m_form->GetCurrentPicture(), c.picture) << c.number;
+    }
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(400)});
+}
+
+// Sorting by a column runs on its index, in the order of the case-folding collation (umlauts included).
+TEST_F(FormBildTest, SortsPlacesWithUmlautsInTheCollationOrder) {
+    const QStringList places = {QStringLiteral("Zürich"), QStringLiteral("ärmel"), QStringLiteral("Äschi"),
+                                QStringLiteral("Arm"), QStringLiteral("öl")};
+    for (int nr = 1; nr <= 5; ++nr) {
+        CSqliteStatement update =
+            m_db->Prepare(QStringLiteral("UPDATE Tbl_Bild SET BI_Ort2 = ? WHERE BI_Nr = ?"));
+        update.BindText(1, places[nr - 1]);
+        update.BindInt(2, nr);
+        update.Execute();
+    }
+    std::vector<qint32> expected = {1, 2, 3, 4, 5};
+    std::stable_sort(expected.begin(), expected.end(), [&places](qint32 a, qint32 b) {
+        return CompareCaseFolded(places[a - 1], places[b - 1]) < 0;
+    });
+    m_form->UpdateList(0);
+    for (int position : {1, 2, 3}) {
+        emit m_form->GetPictureListCtrl()->HeaderClicked(position);
+        CSqliteStatement plan = m_db->Prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + m_form->GetLastSql());
+        while (plan.Step())
+            EXPECT_FALSE(plan.ColumnText(3).contains(QStringLiteral("TEMP B-TREE"))) << position;
+    }
+    emit m_form->GetPictureListCtrl()->HeaderClicked(2);
+    EXPECT_EQ(Rows(), expected);
+    emit m_form->GetPictureListCtrl()->HeaderClicked(2);
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(Rows(), expected);
+}
+
+// The new-pictures filter lists the pictures of the latest import by its partial index; releasing them
+// all empties it.
+TEST_F(FormBildTest, NewPicturesFilterAndRelease) {
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 1 WHERE BI_Nr IN (2, 4)"));
+    m_form->UpdateList(0);
+    Control<QCheckBox>(1586)->click();
+    EXPECT_EQ(Rows(), (std::vector<qint32>{2, 4}));
+    EXPECT_TRUE(Control<QPushButton>(1644)->isEnabled());
+    CSqliteStatement plan = m_db->Prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + m_form->GetLastSql());
+    QString steps;
+    while (plan.Step()) steps += plan.ColumnText(3);
+    EXPECT_TRUE(steps.contains(QStringLiteral("Tbl_Bild__KeyNew"))) << steps.toStdString();
+
+    Click(1644);
+    EXPECT_EQ(
+        m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_ImportNew <> 0")).toInt(), 0);
+    EXPECT_TRUE(Rows().empty());
+    Control<QCheckBox>(1586)->click();
+    EXPECT_EQ(Rows().size(), 5u);
+}
+
+// The count label: marked rows counted from overlapping selection ranges, listed rows, pictures in the
+// archive (counted again after a picture was added).
+TEST_F(FormBildTest, CountLabelCountsMarkedListedAndStoredPictures) {
+    m_form->UpdateList(0);
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    QItemSelectionModel* selection = list->selectionModel();
+    const auto rows = [list](int top, int bottom) {
+        return QItemSelection(list->model()->index(top, 0), list->model()->index(bottom, 0));
+    };
+    selection->select(rows(0, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(rows(1, 3), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(list->SelectedCount(), static_cast<int>(list->SelectedRows().size()));
+    m_form->UpdateCountLabel();
+    EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 4 / 5 / 5"));
+
+    list->clearSelection();
+    Click(1235);
+    Type(Control<QLineEdit>(1000), QStringLiteral("F-6"));
+    Click(57603);
+    EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 1 / 6 / 6"));
 }
 
 TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
@@ -409,6 +481,69 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     Click(Cmd::FileSave);
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgNumberExists)});
     test::SaveScreenshot(m_form.get(), QStringLiteral("CFormBild"));
+}
+
+// Marked rows apart from each other go in one command: the rows between them stay in their order, each
+// folder link of a deleted picture is reported, and a refused delete leaves every row and record.
+TEST_F(FormBildTest, DeletesTheMarkedPictures) {
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Tbl_LnkBildFolder (LBF_Nr, LBF_NrFolder, LBF_NrBild) VALUES "
+                       "(11, 1, 4), (12, 2, 4), (13, 1, 1);"
+                       "CREATE TRIGGER refuse BEFORE DELETE ON Tbl_Bild WHEN old.BI_Nr = 1 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    m_form->UpdateList(0);
+    ASSERT_EQ(Rows(), (std::vector<qint32>{2, 1, 4, 5, 3}));
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    m_form->SelectPicture(3);
+    for (int row : {0, 2}) list->SelectItem(row, false);
+    m_services.messageBoxes.Answer(IDYES);
+    Click(1234);
+    ASSERT_FALSE(m_services.messageBoxes.Texts().isEmpty());
+    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(577).replace(QStringLiteral("%d"), "3"));
+    EXPECT_EQ(Rows(), (std::vector<qint32>{1, 5}));
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT group_concat(BI_Nr) FROM Tbl_Bild")).toString(),
+              QStringLiteral("1,5"));
+    EXPECT_EQ(
+        m_db->QueryValue(QStringLiteral("SELECT group_concat(LBF_Nr) FROM Tbl_LnkBildFolder")).toString(),
+        QStringLiteral("13"));
+    std::vector<int> reported;
+    for (const CUserMessage& m : m_hub.sent)
+        if (m.message == UM_PICTURE_DELETED) reported.push_back(m.wParam.toInt());
+    EXPECT_EQ(reported, (std::vector<int>{11, 12}));
+    EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 0 / 2 / 2"));
+
+    m_form->SelectPicture(1);
+    list->SelectItem(1, false);
+    m_services.messageBoxes.Answer(IDYES);
+    EXPECT_THROW(m_form->DeleteMarkedPictures(), CDbException);
+    EXPECT_EQ(Rows(), (std::vector<qint32>{1, 5}));
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toInt(), 2);
+}
+
+TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {
+    m_form->UpdateList(0);
+    m_form->SelectPicture(3);
+    Type(PageControl<QLineEdit>(m_form->PageGeneral(), 1456), QStringLiteral("Grindelwald"));
+    ASSERT_TRUE(Control<QPushButton>(57603)->isEnabled());
+    m_db->Exec(
+        QStringLiteral("CREATE TRIGGER FailSave BEFORE UPDATE ON Tbl_Bild "
+                       "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END"));
+    Click(57603);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text, QStringLiteral("Datenträger voll"));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Zelvoria4"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(m_form->GetPictureListCtrl()->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(57603)->isEnabled());  // the change is still there to save
+    EXPECT_TRUE(m_db->QueryValue(QStringLiteral("SELECT BI_Ort2 FROM Tbl_Bild WHERE BI_Nr = 3"))
+                    .toString()
+                    .isEmpty());
+
+    m_db->Exec(QStringLiteral("DROP TRIGGER FailSave"));
+    Click(57603);
+    EXPECT_FALSE(Control<QPushButton>(57603)->isEnabled());
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT BI_Ort2 FROM Tbl_Bild WHERE BI_Nr = 3")).toString(),
+              QStringLiteral("Grindelwald"));
 }
 
 TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {

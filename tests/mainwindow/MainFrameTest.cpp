@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
@@ -632,6 +633,17 @@ TEST_F(MainFrameTest, HelpAndLogCommandsUseTheLauncher) {
         services.launcher.Calls()[0].arguments.first().endsWith(QStringLiteral("/help/support.html")));
     EXPECT_EQ(services.launcher.Calls()[1].arguments.first(),
               test::TestHome() + QStringLiteral("/logfile.txt"));
+}
+
+TEST_F(MainFrameTest, PrinterSetupKeepsItsChoiceForTheNextJob) {
+    services.printDialogs.Answer(
+        [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); });
+    services.printDialogs.Cancel();
+    frame->RunCommand(57606);
+    frame->RunCommand(57606);
+    ASSERT_EQ(services.printDialogs.AskedDialogs().size(), 2u);
+    EXPECT_EQ(services.printDialogs.AskedDialogs()[0].kind, QStringLiteral("setup"));
+    EXPECT_EQ(frame->Printer().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(MainFrameTest, ScreenshotWithMenuOpen) {

@@ -4,6 +4,7 @@
 
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "COpPictureDelete.h"
 #include "CSqliteDatabase.h"
 #include "TestFiles.h"
@@ -73,7 +74,7 @@ class PictureDeleteTest : public ::testing::Test {
 
 TEST_F(PictureDeleteTest, RemovesThePictureWithEveryLinkAndReportsFolderLinks) {
     COpPictureDelete op = MakeOp(COpPictureDelete::kNeverDelete);
-    ASSERT_TRUE(op.Run(1));
+    ASSERT_EQ(op.Run({1}), 1);
     EXPECT_EQ(m_folderLinks, (std::vector<int>{1, 2}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Nr = 1"), 0);
     for (const char* table :
@@ -86,7 +87,7 @@ TEST_F(PictureDeleteTest, RemovesThePictureWithEveryLinkAndReportsFolderLinks) {
     EXPECT_TRUE(QFile::exists(ImageFile(1)));
     EXPECT_FALSE(QFile::exists(Thumbnail(1)));
     EXPECT_TRUE(QFile::exists(Thumbnail(2)));
-    EXPECT_FALSE(op.Run(1));
+    EXPECT_EQ(op.Run({1}), 0);
 
     // The number comes back for the next picture, which inherits none of the old links.
     m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (1, 'Neu')"));
@@ -114,9 +115,7 @@ TEST_F(PictureDeleteTest, ImageFilesGoByTheRuleAndTheAnswersOfTheCommand) {
         m_answers = c.answers;
         m_asked.clear();
         m_releases = 0;
-        COpPictureDelete op = MakeOp(c.rule);
-        op.Run(1);
-        op.Run(2);
+        MakeOp(c.rule).Run({1, 2});
         EXPECT_EQ(m_asked.size(), c.asked) << c.rule;
         EXPECT_EQ(!QFile::exists(ImageFile(1)), c.firstGone) << c.rule;
         EXPECT_EQ(!QFile::exists(ImageFile(2)), c.secondGone) << c.rule;
@@ -126,11 +125,39 @@ TEST_F(PictureDeleteTest, ImageFilesGoByTheRuleAndTheAnswersOfTheCommand) {
 
 TEST_F(PictureDeleteTest, EachCommandAsksAnew) {
     m_answers = {4, 1};
-    MakeOp(COpPictureDelete::kAskFirst).Run(1);
-    MakeOp(COpPictureDelete::kAskFirst).Run(2);
+    MakeOp(COpPictureDelete::kAskFirst).Run({1});
+    MakeOp(COpPictureDelete::kAskFirst).Run({2});
     EXPECT_EQ(m_asked.size(), 2);
     EXPECT_TRUE(QFile::exists(ImageFile(1)));
     EXPECT_FALSE(QFile::exists(ImageFile(2)));
+}
+
+TEST_F(PictureDeleteTest, ACommandDeletesEveryListedPictureOrNone) {
+    m_db->Exec(QStringLiteral(
+        "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (3, 'N3');"
+        "INSERT INTO Tbl_LnkBildBild (LBB_NrBildChild, LBB_NrBildParent) VALUES (1, 3), (3, 2), (3, 3);"));
+    std::vector<int> progress;
+    COpPictureDelete op = MakeOp(COpPictureDelete::kAlwaysDelete);
+    op.SetProgress([&progress](int handled) { progress.push_back(handled); });
+    // A number listed twice or gone is passed over; the picture-picture links go from either side.
+    EXPECT_EQ(op.Run({3, 9, 2, 3}), 2);
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_Bild"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildBild"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildStichwort"), 1);
+    EXPECT_FALSE(QFile::exists(ImageFile(2)));
+
+    // A failure on the last picture keeps the first one, its links and its files.
+    Prepare(QStringLiteral("failure"));
+    m_db->Exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Tbl_Bild WHEN old.BI_Nr = 2 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    EXPECT_THROW(MakeOp(COpPictureDelete::kAlwaysDelete).Run({1, 2}), CDbException);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_Bild"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildFolder WHERE LBF_NrBild = 1"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 1"), 1);
+    EXPECT_TRUE(QFile::exists(ImageFile(1)));
+    EXPECT_TRUE(QFile::exists(Thumbnail(1)));
 }
 
 }  // namespace

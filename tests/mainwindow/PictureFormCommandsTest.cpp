@@ -12,8 +12,6 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "../core/FakePasswordVault.h"
-#include "../core/RecordingHub.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -37,8 +35,10 @@
 #include "DlgCDiaBildChangeType.h"
 #include "DlgCDiaPictDetAllg2.h"
 #include "DlgCFormBild.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"

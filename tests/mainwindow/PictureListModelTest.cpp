@@ -102,6 +102,15 @@ TEST_F(PictureListModelTest, ReadsALongQueryInSlices) {
     EXPECT_EQ(model.rowCount(), 2500);
     EXPECT_EQ(model.CellText(2499, 0), QStringLiteral("00001"));
     EXPECT_EQ(model.CellText(1300, 0), QStringLiteral("01200"));
+
+    // A search reads a running query on as far as it needs, to its end when nothing matches.
+    Open(model, {0}, QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild ORDER BY BI_Nummer DESC;"));
+    ASSERT_TRUE(model.IsFetching());
+    EXPECT_EQ(model.FindFirstRowOf({7, 2}), 2493);
+    EXPECT_EQ(model.FindFirstRowOf({2600}), -1);
+    EXPECT_FALSE(model.IsFetching());
+    EXPECT_EQ(model.rowCount(), 2500);
+    EXPECT_EQ(model.FindFirstRowOf({}), -1);
 }
 
 TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
@@ -113,7 +122,7 @@ TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
     EXPECT_EQ(model.CellText(300, 0), QStringLiteral("N301"));
 
     // Removing a row moves the texts of every row below it up, across blocks.
-    model.RemoveRowAt(10);
+    model.RemoveRows({10});
     EXPECT_EQ(model.CellText(10, 0), QStringLiteral("N12"));
     EXPECT_EQ(model.CellText(300, 0), QStringLiteral("N302"));
     EXPECT_EQ(model.FindRow(11), -1);
@@ -131,6 +140,16 @@ TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
     EXPECT_EQ(model.CellText(1, 0), QStringLiteral("N2"));
     model.RefreshRow(1);
     EXPECT_EQ(model.CellText(1, 0), QStringLiteral("X"));
+
+    // Rows apart, in any order and twice, with one out of range: the others keep their order and texts.
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.RemoveRows({300, 20, 21, 900, 20, 22, 0});
+    EXPECT_EQ(removed.count(), 3);
+    EXPECT_EQ(model.rowCount(), 594);
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("X"));
+    EXPECT_EQ(model.CellText(19, 0), QStringLiteral("N25"));
+    EXPECT_EQ(model.CellText(296, 0), QStringLiteral("N303"));
+    EXPECT_EQ(model.RecordNumbers()[19], 25);
 }
 
 TEST_F(PictureListModelTest, ANewQueryReplacesTheRows) {

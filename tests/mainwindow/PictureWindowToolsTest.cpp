@@ -10,7 +10,6 @@
 #include <map>
 #include <ostream>
 
-#include "../core/FakePasswordVault.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -27,6 +26,7 @@
 #include "CommandMenu.h"
 #include "DialogDriver.h"
 #include "DlgCFormBild.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowTools.h"
 #include "ScriptedServices.h"

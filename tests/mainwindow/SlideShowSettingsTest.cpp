@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 
-#include "../core/DialogChecks.h"
-#include "../core/RecordingHub.h"
 #include "CDataFolder.h"
 #include "CDiaBildShow.h"
 #include "CSpinButton.h"
+#include "DialogChecks.h"
 #include "DialogDriver.h"
 #include "DlgCDiaBildShow.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -19,9 +18,7 @@
 namespace zv {
 namespace {
 
-void Click(CDialogBase& d, int id) {
-    d.Item<QAbstractButton>(id)->click();
-}
+using test::Click;
 
 TEST(DataFolder, SecondsOutsideTheRangeStoreTwo) {
     CDataFolder folder;

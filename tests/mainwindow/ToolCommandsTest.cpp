@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAction>
 
-#include "../core/FakePasswordVault.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -13,6 +12,7 @@
 #include "CommandIds.h"
 #include "DialogDriver.h"
 #include "DlgCDiaNavigator.h"
+#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"

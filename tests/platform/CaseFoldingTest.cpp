@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QStringList>
 #include <random>
 
 #include "CDbException.h"
@@ -54,6 +55,75 @@ TEST(CaseFolding, LikeMatchesPatternsIgnoringCase) {
                   c.matches)
             << c.pattern << " ~ " << c.text;
     }
+}
+
+// The matcher as it was: right by definition, but exponential on patterns such as "%a%a%a%a%b".
+bool ReferenceMatch(const QString& p, qsizetype pi, const QString& t, qsizetype ti, QChar escape) {
+    while (pi < p.size()) {
+        const QChar pc = p[pi];
+        if (!escape.isNull() && pc == escape && pi + 1 < p.size()) {
+            if (ti >= t.size() || t[ti] != p[pi + 1]) return false;
+            pi += 2;
+            ++ti;
+            continue;
+        }
+        if (pc == QLatin1Char('%')) {
+            while (pi < p.size() && p[pi] == QLatin1Char('%')) ++pi;
+            if (pi == p.size()) return true;
+            for (qsizetype k = ti; k <= t.size(); ++k) {
+                if (ReferenceMatch(p, pi, t, k, escape)) return true;
+            }
+            return false;
+        }
+        if (ti >= t.size()) return false;
+        if (pc != QLatin1Char('_') && pc != t[ti]) return false;
+        ++pi;
+        ++ti;
+    }
+    return ti == t.size();
+}
+
+// Every word up to maxLength over the alphabet.
+QStringList Words(const QString& alphabet, int maxLength) {
+    QStringList words{QString()};
+    QStringList last{QString()};
+    for (int length = 1; length <= maxLength; ++length) {
+        QStringList next;
+        for (const QString& word : last)
+            for (const QChar c : alphabet) next << word + c;
+        words += next;
+        last = next;
+    }
+    return words;
+}
+
+TEST(CaseFolding, LikeAgreesWithTheBacktrackingMatcherOnEveryShortPattern) {
+    const QStringList patterns = Words(QStringLiteral("ab%_\\"), 5);
+    const QStringList texts = Words(QStringLiteral("ab%"), 4);
+    for (const QChar escape : {QChar(), QChar(u'\\'), QChar(u'%')}) {
+        for (const QString& pattern : patterns) {
+            for (const QString& text : texts) {
+                ASSERT_EQ(LikeMatch(pattern, text, escape), ReferenceMatch(pattern, 0, text, 0, escape))
+                    << pattern.toStdString() << " ~ " << text.toStdString() << " escape "
+                    << int(escape.unicode());
+            }
+        }
+    }
+}
+
+TEST(CaseFolding, LikeAnswersPatternsThatMadeTheOldMatcherBacktrack) {
+    const QString as(60, QLatin1Char('a'));
+    const struct {
+        QString pattern;
+        QString text;
+        bool matches;
+    } cases[] = {
+        {QStringLiteral("%a%a%a%a%a%a%b"), as, false},
+        {QStringLiteral("%a%a%a%a%a%a%a%a%b"), as, false},
+        {QStringLiteral("%a%a%a%a%a%a%a%a%b"), as + QStringLiteral("b"), true},
+        {QStringLiteral("%a_a%_%a%a%a%a%a%a"), as, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LikeMatch(c.pattern, c.text), c.matches) << c.pattern.toStdString();
 }
 
 TEST(CaseFolding, JetPatternsBecomeEscapedSqlPatterns) {

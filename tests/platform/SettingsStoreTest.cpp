@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <cstdint>
 
 #include "CSettingsStore.h"
 #include "FontColor.h"
@@ -75,6 +77,18 @@ TEST(SettingsStore, ProfilesAreSeparateAndSwitchable) {
     store.SetProfileName(QStringLiteral("Zelvoria 2.8"));
     EXPECT_EQ(store.GetString(QStringLiteral("Database"), QStringLiteral("DBName010")),
               QStringLiteral("/alt.db"));
+}
+
+TEST(SettingsStore, StoredFontHeightsOfAnySignBecomeAPixelSize) {
+    const struct {
+        std::int32_t height;
+        int pixels;
+    } cases[] = {{-12, 12}, {12, 12}, {INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MAX}};
+    for (const auto& c : cases) {
+        LogFontData font;
+        font.height = c.height;
+        EXPECT_EQ(FontFromLogFont(font).pixelSize(), c.pixels) << c.height;
+    }
 }
 
 TEST(SettingsStore, FontsAndColoursKeepTheirByteLayout) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMap>
 #include <QString>
+#include <memory>
 
 #include "IPasswordVault.h"
 
@@ -32,5 +33,10 @@ class FakePasswordVault : public IPasswordVault {
   private:
     bool m_available;
 };
+
+// A machine without a keyring: nothing can be stored.
+inline std::unique_ptr<IPasswordVault> NoVault() {
+    return std::make_unique<FakePasswordVault>(false);
+}
 
 }  // namespace zv::test

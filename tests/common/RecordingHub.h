@@ -17,11 +17,16 @@ class CRecordingHub : public CMainFrameHub {
     void PostUserMessage(const CUserMessage& message) override { posted.push_back(message); }
     QWidget* MainWindow() const override { return mainWindow; }
 
-    // The wParam of every message with the number, in order.
+    // The wParam of every message with the number, in order; a list wParam gives each of its items.
     std::vector<int> ArgumentsOf(int number) const {
         std::vector<int> result;
         for (const CUserMessage& m : sent) {
-            if (m.message == number) result.push_back(m.wParam.toInt());
+            if (m.message != number) continue;
+            if (m.wParam.typeId() == QMetaType::QVariantList) {
+                for (const QVariant& item : m.wParam.toList()) result.push_back(item.toInt());
+            } else {
+                result.push_back(m.wParam.toInt());
+            }
         }
         return result;
     }

@@ -1,0 +1,462 @@
+// The picture window on an archive of a million pictures, driven offscreen, beside a reference that runs
+// the same SQL (LIMIT for the rows it shows) on a plain sqlite3 connection with the archive's collation
+// loaded as an extension, showing its rows in a bare QTableView. Prints one RATIO line per action, the
+// longest stall of the UI loop against an idle loop, the bulk change against one UPDATE and PEAK_MB.
+// Fails when the two sides show different rows.
+#include <sqlite3.h>
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "CAppData.h"
+#include "CArchiveSchema.h"
+#include "CBildChangeValues.h"
+#include "CConnectionRegistry.h"
+#include "CDiaStatus1.h"
+#include "CFormBild.h"
+#include "COpBildChange.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
+#include "CSqliteDatabase.h"
+#include "IPasswordVault.h"
+#include "T_OList.h"
+#include "T_ONode.h"
+
+namespace {
+
+constexpr int kPictures = 1000000;
+constexpr int kKeywords = 2000;
+constexpr int kShownRows = 50;
+constexpr int kRuns = 5;
+constexpr int kNewPictures = 97;  // every this many-th picture is new
+constexpr int kNewFilterCheckBox = 1586;
+const char* const kPlaces[] = {"Äschi",   "Zürich", "Köln",  "Öhningen", "Überlingen", "ärmel",
+                               "München", "Bern",   "Straß", "Graz",     "Öl",         "Übach"};
+
+class NoVault : public zv::IPasswordVault {
+  public:
+    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
+    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
+    Result Remove(const QString&) override { return Result::kUnavailable; }
+};
+
+QString PictureNumber(int nr) {
+    // Scattered, so that the number order is not the record order; every 10th in lower case.
+    const int scattered = static_cast<int>((static_cast<qint64>(nr) * 7919) % kPictures);
+    return QStringLiteral("%1-%2")
+        .arg(nr % 10 == 0 ? QStringLiteral("zv") : QStringLiteral("ZV"))
+        .arg(scattered, 7, 10, QLatin1Char('0'));
+}
+
+// The rows: keywords, pictures and five keyword links per picture, in one transaction.
+void FillArchive(zv::CSqliteDatabase& db) {
+    zv::CSqliteTransaction transaction(db);
+    zv::CSqliteStatement keyword =
+        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
+    for (int nr = 1; nr <= kKeywords; ++nr) {
+        keyword.BindInt(1, nr);
+        keyword.BindText(2, QStringLiteral("Stichwort %1").arg(nr));
+        keyword.Execute();
+        keyword.Reset();
+    }
+    zv::CSqliteStatement picture = db.Prepare(QStringLiteral(
+        "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Datum, BI_Beschreibung, BI_Date, BI_Time, BI_Ort2, "
+        "BI_Title, BI_DatumCr, BI_DigiFilePict, BI_ImportNew) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+    zv::CSqliteStatement link = db.Prepare(
+        QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (?,?)"));
+    for (int nr = 1; nr <= kPictures; ++nr) {
+        picture.BindInt(1, nr);
+        picture.BindText(2, PictureNumber(nr));
+        picture.BindText(3, QStringLiteral("Sommer %1").arg(1990 + nr % 35));
+        picture.BindText(4, QStringLiteral("Beschreibung des Bildes %1").arg(nr));
+        picture.BindInt(5, 30000 + (nr * 37) % 15000);
+        picture.BindInt(6, (nr * 13) % 86400);
+        picture.BindText(7, QStringLiteral("%1 %2").arg(QString::fromUtf8(kPlaces[nr % 12])).arg(nr % 997));
+        picture.BindText(8, QStringLiteral("Titel %1").arg((nr * 31) % 100003));
+        picture.BindInt(9, 44000 + nr % 2000);
+        picture.BindText(10, QStringLiteral("Reise/%1/IMG_%2.JPG").arg(nr % 300).arg(nr));
+        picture.BindInt(11, nr % kNewPictures == 0 ? 1 : 0);
+        picture.Execute();
+        picture.Reset();
+        for (int k = 0; k < 5; ++k) {
+            link.BindInt(1, nr);
+            link.BindInt(2, 1 + (nr * 5 + k * 397) % kKeywords);
+            link.Execute();
+            link.Reset();
+        }
+    }
+    transaction.Commit();
+}
+
+// The archive from the program's own schema: the tables first, the rows without a journal, then the
+// indexes (built in one pass each, much faster than kept up row by row).
+void MakeArchive(const QString& path) {
+    QStringList lines = zv::CArchiveSchema::SchemaText().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QLatin1String("--")); });
+    QStringList tables;
+    QStringList indexes;
+    for (const QString& text : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
+        const QString statement = text.trimmed();
+        if (statement.isEmpty()) continue;
+        const bool index = statement.startsWith(QLatin1String("CREATE INDEX")) ||
+                           statement.startsWith(QLatin1String("CREATE UNIQUE INDEX"));
+        (index ? indexes : tables) << statement + QLatin1Char(';');
+    }
+    zv::CSqliteDatabase db(path, zv::CSqliteDatabase::OpenMode::ReadWriteCreate);
+    db.Exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
+    db.Exec(tables.join(QLatin1Char('\n')));
+    FillArchive(db);
+    db.Exec(indexes.join(QLatin1Char('\n')));
+    db.Exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
+}
+
+// The highest resident size since the last reset, in MB.
+double PeakMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Starts the peak afresh, so that making the archive does not count.
+void ResetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// The reference: rows of a query in a bare table model.
+class ReferenceModel : public QAbstractTableModel {
+  public:
+    void SetRows(std::vector<QStringList> rows) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    const std::vector<QStringList>& Rows() const { return m_rows; }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() || m_rows.empty() ? 0 : static_cast<int>(m_rows.front().size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return QVariant();
+        return m_rows[static_cast<size_t>(index.row())][index.column()];
+    }
+
+  private:
+    std::vector<QStringList> m_rows;
+};
+
+// A plain sqlite3 connection with the archive's collation loaded from the extension beside the programs.
+class Reference {
+  public:
+    explicit Reference(const QString& path) {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        LoadCollation(m_db);
+    }
+    static void LoadCollation(sqlite3* db) {
+        sqlite3_enable_load_extension(db, 1);
+        char* error = nullptr;
+        const QString extension = QCoreApplication::applicationDirPath() + QStringLiteral("/zvcollation");
+        if (sqlite3_load_extension(db, extension.toUtf8().constData(), nullptr, &error) != SQLITE_OK) {
+            std::printf("MISMATCH cannot load %s: %s\n", qPrintable(extension), error ? error : "");
+            sqlite3_free(error);
+        }
+    }
+    ~Reference() { sqlite3_close(m_db); }
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+
+    // Runs sql (binding text to its one parameter when given) and shows its rows.
+    void Show(const QString& sql, const QString& text = QString()) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "reference: %s\n", sqlite3_errmsg(m_db));
+            return;
+        }
+        const QByteArray bound = text.toUtf8();
+        if (!text.isEmpty()) sqlite3_bind_text(statement, 1, bound.constData(), -1, SQLITE_STATIC);
+        std::vector<QStringList> rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        model.SetRows(std::move(rows));
+        if (!model.Rows().empty()) view.scrollTo(model.index(0, 0));
+        view.viewport()->repaint();
+    }
+    qint64 UpdateAll() {
+        QElapsedTimer timer;
+        timer.start();
+        sqlite3_stmt* statement = nullptr;
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(sqlite3_db_filename(m_db, "main"), &db, SQLITE_OPEN_READWRITE, nullptr);
+        LoadCollation(db);
+        sqlite3_prepare_v2(db, "UPDATE Tbl_Bild SET BI_Ort2 = 'Bern', BI_DatumMod = 46001", -1, &statement,
+                           nullptr);
+        if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(db) != kPictures)
+            std::printf("MISMATCH reference update: %s\n", sqlite3_errmsg(db));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return timer.nsecsElapsed();
+    }
+    std::vector<int> FirstColumn() const {
+        std::vector<int> numbers;
+        for (const QStringList& row : model.Rows()) numbers.push_back(row.front().toInt());
+        return numbers;
+    }
+
+    ReferenceModel model;
+    QTableView view;
+
+  private:
+    sqlite3* m_db = nullptr;
+};
+
+// The longest gap between ticks of a 10 ms timer while it runs.
+class StallMeter {
+  public:
+    StallMeter() {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_clock.nsecsElapsed());
+            m_clock.restart();
+        });
+    }
+    void Start() {
+        m_longest = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+    double StopMs() {
+        m_timer.stop();
+        return static_cast<double>(m_longest) / 1e6;
+    }
+
+  private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+void RunEventLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double TimeMs(const std::function<void()>& action) {
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The list SQL of the window limited to the rows a view shows; with reverse, its last row.
+QString Limited(const QString& listSql, bool reverse = false) {
+    QString sql = listSql;
+    sql.chop(1);  // ";"
+    if (reverse) return sql + QStringLiteral(" DESC LIMIT 1;");
+    return sql + QStringLiteral(" LIMIT %1;").arg(kShownRows);
+}
+
+std::vector<int> FirstRows(const zv::CFormBild& form) {
+    const std::vector<qint32>& numbers = form.GetPictureListCtrl()->PictureModel()->RecordNumbers();
+    return {numbers.begin(), numbers.begin() + std::min<size_t>(numbers.size(), kShownRows)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) qputenv(name, home.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    const QString path = home.filePath(QStringLiteral("archive.db"));
+    const double makeMs = TimeMs([&] { MakeArchive(path); });
+    std::printf("archive of %d pictures (5 keyword links each) made in %.0f ms\n", kPictures, makeMs);
+    ResetPeak();
+
+    zv::CAppData appData(std::make_unique<NoVault>());
+    zv::CAppDataScope scope(appData);
+    appData.SetDatabasePath(path);
+    appData.GetOptionMisc().SetLoadPicList(1);
+    Reference reference(path);
+    reference.view.setModel(&reference.model);
+    reference.view.resize(800, 600);
+    reference.view.show();
+
+    bool agree = true;
+    auto check = [&agree](const char* action, bool same) {
+        if (!same) std::printf("MISMATCH %s: the window and the reference show different rows\n", action);
+        agree = agree && same;
+    };
+    auto ratio = [](const char* name, double ours, double ref) {
+        std::printf("%s: window %.2f ms, reference %.2f ms\n", name, ours, ref);
+        std::printf("RATIO %s %.2f\n", name, ours / ref);
+    };
+
+    StallMeter stall;
+    QElapsedTimer busy;
+    busy.start();
+    stall.Start();
+    std::unique_ptr<zv::CFormBild> form;
+    const double openOurs = TimeMs([&] {
+        form = std::make_unique<zv::CFormBild>(appData);
+        form->resize(1000, 800);
+        form->show();
+        form->UpdateList(0);
+        form->GetPictureListCtrl()->viewport()->repaint();
+    });
+    const double openRef = TimeMs([&] { reference.Show(Limited(form->GetLastSql())); });
+    ratio("window_open", openOurs, openRef);
+    check("open", FirstRows(*form) == reference.FirstColumn());
+    RunEventLoop(300);
+
+    zv::CPictureListView* list = form->GetPictureListCtrl();
+    auto* newPictures = qobject_cast<QCheckBox*>(form->GetDlgItem(kNewFilterCheckBox));
+    // Every index is read once beforehand: the side that runs second must not find its pages in the
+    // cache only because the other side read them.
+    for (int position : {1, 2, 0}) {
+        emit list->HeaderClicked(position);
+        RunEventLoop(100);
+    }
+    newPictures->click();
+    RunEventLoop(100);
+    newPictures->click();
+    RunEventLoop(300);
+    struct Sort {
+        const char* name;
+        int position;
+    };
+    // Each action runs several times, from the same starting point; the fastest run of each side counts,
+    // so that other work on the machine weighs less.
+    struct Best {
+        double ours = 1e300;
+        double ref = 1e300;
+        void Add(double o, double r) {
+            ours = std::min(ours, o);
+            ref = std::min(ref, r);
+        }
+    };
+    for (const Sort& sort : {Sort{"window_sort_date", 1}, Sort{"window_sort_place", 2}}) {
+        Best best;
+        for (int run = 0; run < kRuns; ++run) {
+            emit list->HeaderClicked(0);
+            RunEventLoop(100);
+            const double ours = TimeMs([&] {
+                emit list->HeaderClicked(sort.position);
+                list->viewport()->repaint();
+            });
+            best.Add(ours, TimeMs([&] { reference.Show(Limited(form->GetLastSql())); }));
+            check(sort.name, FirstRows(*form) == reference.FirstColumn());
+            RunEventLoop(100);
+        }
+        ratio(sort.name, best.ours, best.ref);
+    }
+
+    Best last;
+    for (int run = 0; run < kRuns; ++run) {
+        emit list->HeaderClicked(0);
+        emit list->HeaderClicked(2);  // the list by place, read only in part
+        RunEventLoop(100);
+        const double ours = TimeMs([&] {
+            form->Navigate(6);
+            list->viewport()->repaint();
+        });
+        last.Add(ours, TimeMs([&] { reference.Show(Limited(form->GetLastSql(), true)); }));
+        check("jump last", form->GetCurrentPicture() == reference.FirstColumn().front());
+        RunEventLoop(100);
+    }
+    ratio("window_jump_last", last.ours, last.ref);
+
+    emit list->HeaderClicked(0);  // back to the number order
+    Best filter;
+    for (int run = 0; run < kRuns; ++run) {
+        RunEventLoop(100);
+        const double ours = TimeMs([&] {
+            newPictures->click();
+            list->viewport()->repaint();
+        });
+        filter.Add(ours, TimeMs([&] { reference.Show(Limited(form->GetLastSql())); }));
+        check("new filter", FirstRows(*form) == reference.FirstColumn() &&
+                                list->PictureModel()->rowCount() == kPictures / kNewPictures);
+        newPictures->click();
+    }
+    ratio("window_new_filter", filter.ours, filter.ref);
+    RunEventLoop(300);
+
+    Best jump;
+    for (int run = 0; run < kRuns; ++run) {
+        const QString wanted = PictureNumber(kPictures / 3 * 2 + run);
+        const double ours = TimeMs([&] {
+            form->GoToNumber(wanted);
+            list->viewport()->repaint();
+        });
+        jump.Add(ours, TimeMs([&] {
+                     reference.Show(
+                         QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?;"),
+                         wanted);
+                 }));
+        check("go to number", form->GetCurrentPicture() == reference.FirstColumn().front());
+        RunEventLoop(100);
+    }
+    ratio("window_goto_number", jump.ours, jump.ref);
+    const qint64 busyMs = busy.elapsed();
+    const double stallOurs = stall.StopMs();
+    stall.Start();
+    RunEventLoop(static_cast<int>(busyMs));
+    const double stallIdle = stall.StopMs();
+    ratio("window_stall", stallOurs, stallIdle);
+
+    // Bulk change of all listed pictures in list order with its progress window, as the change dialog
+    // runs it, against one UPDATE of the same columns.
+    const qint64 bulkOurs = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        const std::unique_ptr<zv::T_OList> pictures = form->GetAllPictureList();
+        QList<int> numbers;
+        for (const zv::T_ONode* node = pictures->GetHead(); node; node = node->GetNext())
+            numbers.append(static_cast<const zv::T_OIntNode*>(node)->GetKey());
+        zv::CDiaStatus1 progress;
+        progress.ShowCentered();
+        progress.SetRange(static_cast<int>(numbers.size()));
+        zv::CBildChangeValues values;
+        values.SetColumn(QStringLiteral("BI_Ort2"), QStringLiteral("Bern"));
+        zv::COpBildChange op(*zv::CConnectionRegistry::ForPath(path));
+        op.SetValues(values);
+        op.SetPictureList(numbers);
+        op.SetToday(46000);
+        op.SetProgressCallback([&progress](int done, int) { progress.SetPos(done); });
+        op.Run();
+        if (op.ChangedCount() != kPictures)
+            std::printf("MISMATCH bulk change: %d changed\n", op.ChangedCount());
+        agree = agree && op.ChangedCount() == kPictures;
+        return timer.nsecsElapsed();
+    }();
+    const qint64 bulkRef = reference.UpdateAll();
+    ratio("window_bulk_change", static_cast<double>(bulkOurs) / 1e6, static_cast<double>(bulkRef) / 1e6);
+
+    form.reset();
+    std::printf("PEAK_MB picture_window %.1f\n", PeakMb());
+    return agree ? 0 : 1;
+}

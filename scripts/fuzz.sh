@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang (address and undefined sanitizers) in build-fuzz/ and
+# runs each for a bounded time. Fails when any target reports a finding (crash, leak, sanitizer error,
+# timeout); the input that caused it is left in build-fuzz/artifacts/<target>/.
+#   bash scripts/fuzz.sh [seconds per target, default 180] [target ...]
+# FUZZ_JOBS=n runs n targets at once (default 1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+seconds="${1:-180}"
+shift || true
+build=build-fuzz
+CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  mapfile -t targets < <(sed -n '/^set(ZV_FUZZ_TARGETS/,/^)/p' fuzz/CMakeLists.txt | grep -o 'fuzz_[a-z_]*')
+fi
+cmake --build "$build" -j 4 --target "${targets[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+run_target() {
+  local target=$1
+  local corpus="$build/corpus/$target" artifacts="$build/artifacts/$target"
+  mkdir -p "$corpus" "$artifacts"
+  local seeds=()
+  [ -d "fuzz/corpus/$target" ] && seeds=("fuzz/corpus/$target")
+  local start=$SECONDS
+  if "$build/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=30 \
+      -rss_limit_mb=4096 -max_len=65536 -artifact_prefix="$artifacts/" -print_final_stats=1 \
+      >"$build/$target.log" 2>&1; then
+    echo "PASS $target $((SECONDS - start)) s $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$target.log" | grep -o '[0-9]*$') runs"
+  else
+    echo "FAIL $target (see $build/$target.log and $artifacts/)"
+    return 1
+  fi
+}
+
+jobs="${FUZZ_JOBS:-1}"
+status=0
+running=0
+for target in "${targets[@]}"; do
+  run_target "$target" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
+exit "$status"
