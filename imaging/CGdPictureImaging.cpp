@@ -17,6 +17,7 @@ namespace {
 constexpr int kIcoMaxEdge = 256;
 constexpr int kTiffLzw = 1;
 constexpr int kNearestNeighbour = 5;
+constexpr float kLargestTextSize = 32767.0f;
 
 Qt::TransformationMode ModeFor(int interpolationMode) {
     return interpolationMode == kNearestNeighbour ? Qt::FastTransformation : Qt::SmoothTransformation;
@@ -114,7 +115,7 @@ void CGdPictureImaging::SetTextMode(int mode) {
 QFont CGdPictureImaging::TextFont(const QString& fontName, float size, int style) {
     QFont font;
     if (!fontName.isEmpty()) font.setFamily(fontName);
-    if (size >= 1.0f) font.setPixelSize(qRound(size));
+    if (size >= 1.0f) font.setPixelSize(qRound(std::min(size, kLargestTextSize)));
     font.setBold(style == 1 || style == 3);
     font.setItalic(style == 1 || style == 2);
     return font;
