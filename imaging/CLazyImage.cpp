@@ -36,8 +36,12 @@ std::unique_ptr<CLazyImage> CLazyImage::Open(const QString& path, bool raw) {
     image->m_format = reader.format();
     if (IsRefusedFormat(image->m_format)) return nullptr;
     image->m_storedSize = reader.size();
-    // A format whose header gives no size is decoded at once.
-    if (!image->m_storedSize.isValid() && !image->Decode(QSize())) return nullptr;
+    // A format whose header gives no size is decoded at once; a header of no pixels is no picture.
+    if (!image->m_storedSize.isValid()) {
+        if (!image->Decode(QSize())) return nullptr;
+    } else if (image->m_storedSize.isEmpty()) {
+        return nullptr;
+    }
     return image;
 }
 

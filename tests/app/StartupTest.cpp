@@ -15,6 +15,7 @@
 #include "FakePasswordVault.h"
 #include "ScriptedServices.h"
 #include "StartupSteps.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -157,7 +158,8 @@ TEST(Startup, MissingImagingComponentShowsItsMessageAndEnds) {
     EXPECT_FALSE(app.InitInstance());
     ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1u);
     EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].text,
-              LoadString(48010).arg(QStringLiteral("JPEG, TIFF"), QStringLiteral("support@example.org")));
+              LoadString(Str::MsgImageFormatMissing)
+                  .arg(QStringLiteral("JPEG, TIFF"), QStringLiteral("support@example.org")));
     EXPECT_TRUE(LogTexts().contains(QStringLiteral("Image formats not installed: JPEG, TIFF")));
     EXPECT_FALSE(LogTexts().contains(QStringLiteral("Open windows")));
 }

@@ -82,6 +82,8 @@ TEST(ImageLoading, UnreadableFormatsAndFilesGiveNoImage) {
         {"png.psd", png},
         {"empty.jpg", QByteArray()},
         {"text.png", QByteArray("no picture")},
+        // A header of no pixels (read by content as a wireless bitmap).
+        {"zero.bmp", QByteArray(4, '\0')},
     };
     CGdPictureImaging imaging;
     for (const Case& c : cases) {
