@@ -69,6 +69,17 @@ TEST_F(ImageTransform, QualityAloneReencodesInPlaceAndReachesTheWriter) {
               test::JpegQuantisationTables(test::QtJpeg(picture, 30)));
     EXPECT_EQ(QImageReader(path).size(), QSize(64, 48));
 
+    // Qualities outside 1..100 are clamped.
+    for (const auto& [asked, used] : {std::pair{150, 100}, std::pair{0, 1}, std::pair{-5, 1}}) {
+        CImgTransform clamped;
+        clamped.SetJpegQuality(asked);
+        QString out = Path(QStringLiteral("clamped%1.jpg").arg(asked));
+        ASSERT_EQ(Run(clamped, path, out), CImgTransform::kDone);
+        EXPECT_EQ(test::JpegQuantisationTables(test::ReadFile(out)),
+                  test::JpegQuantisationTables(test::QtJpeg(picture, used)))
+            << asked;
+    }
+
     // Without a quality set the writer gets 95; an existing destination is replaced by a transformation.
     CImgTransform fitted;
     fitted.SetMaxSize(32);
