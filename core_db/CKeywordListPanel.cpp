@@ -96,6 +96,7 @@ void CKeywordListPanel::SaveAssigned(CSqliteDatabase& db, int pictureNr) const {
 
 std::vector<CKeywordListPanel::Keyword> CKeywordListPanel::Assigned() const {
     std::vector<Keyword> result;
+    result.reserve(m_assigned->count());
     for (int i = 0; i < m_assigned->count(); ++i) {
         result.emplace_back(m_assigned->item(i)->text(), m_assigned->item(i)->data(Qt::UserRole).toInt());
     }

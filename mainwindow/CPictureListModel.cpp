@@ -136,7 +136,7 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
         const int first = static_cast<int>(m_numbers.size());
         beginInsertRows(QModelIndex(), first, first + static_cast<int>(read.size()) - 1);
         m_numbers.insert(m_numbers.end(), read.begin(), read.end());
-        if (m_captureFirstBlock && first == 0) m_blocks.insert(0, std::move(firstBlock));
+        if (m_captureFirstBlock && first == 0) m_blocks.emplace(0, std::move(firstBlock));
         endInsertRows();
     }
     if (!more) StopQuery();
