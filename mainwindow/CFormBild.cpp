@@ -55,8 +55,8 @@ constexpr int kRelease = 1643;
 constexpr int kReleaseAll = 1644;
 constexpr int kTabs = 999;
 constexpr int kColumnChooser = 1982;
-// How long a new list is read on before the window paints it.
-constexpr qint64 kFirstReadNanoseconds = 2000000;
+// A list up to this long is read whole before the window paints it, so that its count stands at once.
+constexpr int kFirstReadRows = 16384;
 
 // Fills the "%d" places of a text in order.
 QString FillCounts(QString text, std::initializer_list<qint64> values) {
@@ -256,7 +256,7 @@ void CFormBild::UpdateList(int force) {
                     BuildListSql(m_strBaseSql, numbers,
                                  WithTieBreak(m_rowModel.BuildOrderBy(m_nSortColumn, m_bSortAscending))));
                 // A short list is read whole before the first paint, so that its count stands at once.
-                m_model->ReadOn(kFirstReadNanoseconds);
+                m_model->ReadOn(kFirstReadRows);
             } catch (const CDbException& error) {
                 m_model->Clear();
                 ZvMessageBox(this, QString::fromUtf8(error.what()), LoadString(57344), MB_OK | MB_ICONERROR);

@@ -31,6 +31,7 @@ CPictureListModel::~CPictureListModel() = default;
 void CPictureListModel::SetDatabasePath(const QString& path) {
     if (path == m_path) return;
     Clear();
+    m_queryDb.reset();
     m_path = path;
 }
 
@@ -58,7 +59,6 @@ void CPictureListModel::Clear() {
 void CPictureListModel::StopQuery() {
     m_sliceTimer.stop();
     m_statement.reset();
-    m_queryDb.reset();
     m_tailStart = -1;
 }
 
@@ -71,8 +71,9 @@ void CPictureListModel::RunQuery(const QString& sql, const QString& countSql, co
     m_countSql = countSql;
     m_reversedSql = reversedSql;
     // A connection of its own: its read snapshot lasts while the query is read in slices, and the
-    // window's writes on the shared connection go on meanwhile.
-    m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
+    // window's writes on the shared connection go on meanwhile. It stays open for the next query.
+    if (!m_queryDb)
+        m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
     m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
     m_captureFirstBlock = MapResultColumns();
     const bool more = ReadSlice(kFirstSliceRows);
@@ -91,9 +92,9 @@ void CPictureListModel::FetchAll() {
     emit FetchFinished();
 }
 
-void CPictureListModel::ReadOn(qint64 budget) {
+void CPictureListModel::ReadOn(int rows) {
     if (!m_statement) return;
-    if (ReadSlice(std::numeric_limits<int>::max(), budget)) {
+    if (ReadSlice(rows)) {
         m_sliceTimer.start();
     } else {
         emit FetchFinished();

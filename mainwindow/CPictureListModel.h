@@ -47,8 +47,8 @@ class CPictureListModel : public QAbstractTableModel {
     // empty until the reading reaches them; reads everything when the query has no count and reversed
     // form.
     void ReadLast();
-    // Reads a running query on for up to budget nanoseconds; the rest follows from the event loop.
-    void ReadOn(qint64 budget);
+    // Reads a running query on by up to rows rows; the rest follows from the event loop.
+    void ReadOn(int rows);
     // Reads the rest of a running query at once.
     void FetchAll();
     bool IsFetching() const { return m_statement != nullptr; }
