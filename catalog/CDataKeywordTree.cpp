@@ -2,9 +2,9 @@
 
 #include <QTreeWidget>
 
+#include "CConnectionRegistry.h"
 #include "CCtrlItem.h"
 #include "CCtrlLoad.h"
-#include "CConnectionRegistry.h"
 #include "CDiaStatus1.h"
 #include "CKeywordTreeRows.h"
 #include "CRecKeywordTree.h"
@@ -45,9 +45,9 @@ std::vector<qint32> CheckedNodes(QTreeWidget* tree) {
 // Adds the derived links of the node's keyword path that the picture lacks; keywords that are gone are
 // skipped.
 void AddPathKeywords(CSqliteDatabase& db, const CKeywordTreeRows& rows, qint32 picture, qint32 node) {
-    CSqliteStatement insert = db.Prepare(QStringLiteral(
-        "INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) "
-        "SELECT ?, ST_Nummer, 1 FROM Tbl_Stichwort WHERE ST_Nummer = ?"));
+    CSqliteStatement insert = db.Prepare(
+        QStringLiteral("INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) "
+                       "SELECT ?, ST_Nummer, 1 FROM Tbl_Stichwort WHERE ST_Nummer = ?"));
     for (qint32 keyword : rows.PathKeywords(node)) {
         insert.Reset();
         insert.BindInt(1, picture);
@@ -77,7 +77,8 @@ void DeleteSubtree(CSqliteDatabase& db, QTreeWidgetItem* item) {
     while (item->childCount() > 0) DeleteSubtree(db, item->child(item->childCount() - 1));
     const qint32 node = CCtrlItem::ItemData(item);
     if (node > 0) {
-        CSqliteStatement rowDelete = db.Prepare(QStringLiteral("DELETE FROM Tbl_KeywordTree WHERE KT_Nr = ?"));
+        CSqliteStatement rowDelete =
+            db.Prepare(QStringLiteral("DELETE FROM Tbl_KeywordTree WHERE KT_Nr = ?"));
         rowDelete.BindInt(1, node);
         rowDelete.Execute();
         CSqliteStatement linkDelete =

@@ -62,8 +62,9 @@ void CDataKeywordTree::DeriveKeywordLinks(CSqliteDatabase& db, CDiaStatus1* prog
     CRunProgress run(progress, linkCount);
     CSqliteStatement makeText =
         db.Prepare(QStringLiteral("UPDATE Tbl_KeywordTree SET KT_NrStichwort = -1 WHERE KT_Nr = ?"));
-    CSqliteStatement insert = db.Prepare(QStringLiteral(
-        "INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES (?, ?, 1)"));
+    CSqliteStatement insert =
+        db.Prepare(QStringLiteral("INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, "
+                                  "LBS_Typ) VALUES (?, ?, 1)"));
     // Each node's keyword path once; a node whose keyword is gone turns into a text node on the way.
     QHash<qint32, std::vector<qint32>> pathKeywords;
     auto keywordsOf = [&](qint32 node) -> const std::vector<qint32>& {
@@ -238,9 +239,10 @@ void CDataKeywordTree::PruneTreeLinks(const QString& databasePath, CDiaStatus1* 
 
     // Phase 3: settle.
     CRunProgress settle(progress, CountRows(*db, QStringLiteral("Tbl_LnkBildStichwortTree")));
-    db->Exec(QStringLiteral("DELETE FROM Tbl_LnkBildStichwortTree WHERE LBST_State IN (2, 3);"
-                            "UPDATE Tbl_LnkBildStichwortTree SET LBST_State = 0 WHERE LBST_State <> 0;"
-                            "DELETE FROM Tbl_LnkBildStichwort WHERE LBS_Typ = 2;"));
+    db->Exec(
+        QStringLiteral("DELETE FROM Tbl_LnkBildStichwortTree WHERE LBST_State IN (2, 3);"
+                       "UPDATE Tbl_LnkBildStichwortTree SET LBST_State = 0 WHERE LBST_State <> 0;"
+                       "DELETE FROM Tbl_LnkBildStichwort WHERE LBS_Typ = 2;"));
     settle.Finish();
     transaction.Commit();
 }
@@ -250,8 +252,9 @@ void CDataKeywordTree::DissolveTreeLinks(const QString& databasePath, CDiaStatus
     CWriteRunScope pumping;
     CSqliteTransaction transaction(*db);
     DeriveKeywordLinks(*db, progress);
-    db->Exec(QStringLiteral("UPDATE Tbl_LnkBildStichwort SET LBS_Typ = 0 WHERE LBS_Typ = 1;"
-                            "DELETE FROM Tbl_LnkBildStichwortTree;"));
+    db->Exec(
+        QStringLiteral("UPDATE Tbl_LnkBildStichwort SET LBS_Typ = 0 WHERE LBS_Typ = 1;"
+                       "DELETE FROM Tbl_LnkBildStichwortTree;"));
     transaction.Commit();
 }
 

@@ -7,8 +7,9 @@
 namespace zv {
 
 CKeywordTreeRows::CKeywordTreeRows(CSqliteDatabase& db) {
-    CSqliteStatement rows = db.Prepare(QStringLiteral(
-        "SELECT KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_NrStichwort FROM Tbl_KeywordTree ORDER BY KT_Nr"));
+    CSqliteStatement rows =
+        db.Prepare(QStringLiteral("SELECT KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_NrStichwort FROM "
+                                  "Tbl_KeywordTree ORDER BY KT_Nr"));
     while (rows.Step()) {
         m_index.insert(rows.ColumnInt(0), int(m_rows.size()));
         m_rows.push_back(
@@ -44,7 +45,8 @@ std::vector<qint32> CKeywordTreeRows::PathKeywords(qint32 nr) const {
 std::vector<qint32> CKeywordTreeRows::InSortOrder() const {
     std::vector<const Row*> sorted;
     for (const Row& row : m_rows) sorted.push_back(&row);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Row* a, const Row* b) { return a->sort < b->sort; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Row* a, const Row* b) { return a->sort < b->sort; });
     std::vector<qint32> result;
     for (const Row* row : sorted) result.push_back(row->nr);
     return result;

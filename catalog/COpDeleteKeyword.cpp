@@ -40,8 +40,10 @@ COpDeleteAlias::COpDeleteAlias(const QString& databasePath, qint32 alias)
 void COpDeleteAlias::Run() {
     auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteTransaction transaction(*db);
-    RunEach(*db, {"DELETE FROM Tbl_LnkStichwortAlias WHERE LSA_NrAlias = ?", "DELETE FROM Tbl_Alias WHERE AL_Nr = ?"},
-            m_alias);
+    RunEach(
+        *db,
+        {"DELETE FROM Tbl_LnkStichwortAlias WHERE LSA_NrAlias = ?", "DELETE FROM Tbl_Alias WHERE AL_Nr = ?"},
+        m_alias);
     transaction.Commit();
 }
 

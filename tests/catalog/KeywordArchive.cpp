@@ -1,11 +1,11 @@
 #include "KeywordArchive.h"
 
-#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <QTreeWidget>
 
 #include "ArchiveFixture.h"
-#include "CCtrlItem.h"
 #include "CConnectionRegistry.h"
+#include "CCtrlItem.h"
 #include "CSqliteDatabase.h"
 
 namespace zv::test {
@@ -48,21 +48,24 @@ void CKeywordArchive::Exec(const QString& sql) {
 }
 
 void CKeywordArchive::AddKeyword(int nr, const QString& name) {
-    CSqliteStatement s = m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?, ?)"));
+    CSqliteStatement s =
+        m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?, ?)"));
     s.BindInt(1, nr);
     s.BindText(2, name);
     s.Execute();
 }
 
 void CKeywordArchive::AddAlias(int nr, const QString& name) {
-    CSqliteStatement s = m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Alias (AL_Nr, AL_Name) VALUES (?, ?)"));
+    CSqliteStatement s =
+        m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Alias (AL_Nr, AL_Name) VALUES (?, ?)"));
     s.BindInt(1, nr);
     s.BindText(2, name);
     s.Execute();
 }
 
 void CKeywordArchive::AddPicture(int nr, const QString& number) {
-    CSqliteStatement s = m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (?, ?)"));
+    CSqliteStatement s =
+        m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (?, ?)"));
     s.BindInt(1, nr);
     s.BindText(2, number.isEmpty() ? QStringLiteral("P-%1").arg(nr) : number);
     s.Execute();
@@ -102,7 +105,8 @@ QStringList CKeywordArchive::KeywordLinks() {
     QStringList links;
     CSqliteStatement s = m_db->Prepare(QStringLiteral(
         "SELECT LBS_BildNr, LBS_StichwortNr, LBS_Typ FROM Tbl_LnkBildStichwort ORDER BY 1, 2"));
-    while (s.Step()) links << QStringLiteral("%1:%2:%3").arg(s.ColumnInt(0)).arg(s.ColumnInt(1)).arg(s.ColumnInt(2));
+    while (s.Step())
+        links << QStringLiteral("%1:%2:%3").arg(s.ColumnInt(0)).arg(s.ColumnInt(1)).arg(s.ColumnInt(2));
     return links;
 }
 
@@ -119,8 +123,9 @@ QStringList CKeywordArchive::NodeLinks() {
 
 QStringList CKeywordArchive::TreeRows() {
     QStringList rows;
-    CSqliteStatement s = m_db->Prepare(QStringLiteral(
-        "SELECT KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_NrStichwort, KT_Name FROM Tbl_KeywordTree ORDER BY 1"));
+    CSqliteStatement s =
+        m_db->Prepare(QStringLiteral("SELECT KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_NrStichwort, "
+                                     "KT_Name FROM Tbl_KeywordTree ORDER BY 1"));
     while (s.Step())
         rows << QStringLiteral("%1:%2:%3:%4:%5:%6")
                     .arg(s.ColumnInt(0))

@@ -28,7 +28,8 @@ std::vector<Row> Chain(int n, QString& shown) {
     for (int i = 1; i <= n; ++i) names.push_back(QByteArray("N") + QByteArray::number(i));
     for (int i = 1; i <= n; ++i) rows.push_back({i, i - 1, i, i + 1, -1, names[i - 1].constData()});
     shown.clear();
-    for (int i = n; i >= 1; --i) shown = QStringLiteral("N%1").arg(i) + (shown.isEmpty() ? "" : "[" + shown + "]");
+    for (int i = n; i >= 1; --i)
+        shown = QStringLiteral("N%1").arg(i) + (shown.isEmpty() ? "" : "[" + shown + "]");
     shown = "Inhalt[" + shown + "]";
     return rows;
 }
@@ -43,13 +44,19 @@ TEST(KeywordTreeLoad, ShowsTheStoredRowsByTheOneLoadingRule) {
         QString shown;
     } cases[] = {
         {"empty table", {}, "Inhalt"},
-        {"level 4 without a level 3 is skipped", {{1, 0, 1, 2, -1, "A"}, {2, 1, 2, 3, -1, "B"}, {3, 2, 4, 4, -1, "D"}},
+        {"level 4 without a level 3 is skipped",
+         {{1, 0, 1, 2, -1, "A"}, {2, 1, 2, 3, -1, "B"}, {3, 2, 4, 4, -1, "D"}},
          "Inhalt[A[B]]"},
         {"level 4 attaches to the last level 3",
-         {{1, 0, 1, 2, -1, "A"}, {2, 1, 2, 3, -1, "B"}, {3, 2, 3, 4, -1, "C"}, {4, 1, 2, 5, -1, "B2"},
+         {{1, 0, 1, 2, -1, "A"},
+          {2, 1, 2, 3, -1, "B"},
+          {3, 2, 3, 4, -1, "C"},
+          {4, 1, 2, 5, -1, "B2"},
           {5, 3, 4, 6, -1, "D"}},
          "Inhalt[A[B[C[D]],B2]]"},
-        {"siblings sorted by label", {{1, 0, 1, 2, -1, "Zebra"}, {2, 0, 1, 3, -1, "Affe"}}, "Inhalt[Affe,Zebra]"},
+        {"siblings sorted by label",
+         {{1, 0, 1, 2, -1, "Zebra"}, {2, 0, 1, 3, -1, "Affe"}},
+         "Inhalt[Affe,Zebra]"},
         {"levels 19 and 20 shown, 0 skipped", deep, chain20},
         {"keyword node shows the keyword's name", {{1, 0, 1, 2, 3, "Alt"}}, "Inhalt[Baum]"},
         {"vanished keyword", {{1, 0, 1, 2, 7, "Alt"}}, "Inhalt[Unbekannt]"},
@@ -59,7 +66,8 @@ TEST(KeywordTreeLoad, ShowsTheStoredRowsByTheOneLoadingRule) {
         SCOPED_TRACE(c.name);
         CKeywordArchive archive;
         archive.AddKeyword(3, QStringLiteral("Baum"));
-        for (const Row& r : c.rows) archive.AddNode(r.nr, r.parent, r.level, r.sort, r.keyword, QString::fromUtf8(r.name));
+        for (const Row& r : c.rows)
+            archive.AddNode(r.nr, r.parent, r.level, r.sort, r.keyword, QString::fromUtf8(r.name));
         QTreeWidget loaded;
         loaded.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("alt")}));
         CDataKeywordTree::LoadTree(&loaded, archive.Path(), nullptr);
@@ -73,7 +81,8 @@ TEST(KeywordTreeLoad, ShowsTheStoredRowsByTheOneLoadingRule) {
 }
 
 // Scripted answers of the insert's questions.
-CDataKeywordTree::CInsertDialogs Answers(std::optional<int> kind, std::optional<std::pair<qint32, QString>> keyword,
+CDataKeywordTree::CInsertDialogs Answers(std::optional<int> kind,
+                                         std::optional<std::pair<qint32, QString>> keyword,
                                          std::optional<QString> text, int* tooDeep = nullptr) {
     return {[=] { return kind; }, [=] { return keyword; }, [=] { return text; },
             [=] {
@@ -87,7 +96,8 @@ TEST(KeywordTreeInsert, TheFirstEntryGetsNumberOneSortTwoLevelOne) {
     QTreeWidget tree;
     CDataKeywordTree::LoadTree(&tree, archive.Path(), nullptr);
     tree.setCurrentItem(tree.topLevelItem(0));
-    ASSERT_TRUE(CDataKeywordTree::InsertNode(&tree, archive.Path(), Answers(0, std::pair{5, QStringLiteral("Berg")}, {})));
+    ASSERT_TRUE(CDataKeywordTree::InsertNode(&tree, archive.Path(),
+                                             Answers(0, std::pair{5, QStringLiteral("Berg")}, {})));
     EXPECT_EQ(archive.TreeRows(), QStringList{"1:0:1:2:5:Berg"});
     EXPECT_EQ(CCtrlItem::ItemData(tree.currentItem()), 1);
 
