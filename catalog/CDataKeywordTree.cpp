@@ -9,6 +9,7 @@
 #include "CKeywordTreeRows.h"
 #include "CRecKeywordTree.h"
 #include "CSqliteDatabase.h"
+#include "KeywordTreeEntries.h"
 #include "TreeItemSort.h"
 
 namespace zv {
@@ -89,12 +90,6 @@ void DeleteSubtree(CSqliteDatabase& db, QTreeWidgetItem* item) {
     delete item;
 }
 
-int Depth(const QTreeWidgetItem* item) {
-    int depth = 0;
-    for (; item->parent(); item = item->parent()) ++depth;
-    return depth;
-}
-
 }  // namespace
 
 void CDataKeywordTree::LoadTree(QTreeWidget* tree, const QString& databasePath, CDiaStatus1* progress) {
@@ -111,7 +106,7 @@ bool CDataKeywordTree::InsertNode(QTreeWidget* tree, const QString& databasePath
     QTreeWidgetItem* selected = tree->currentItem();
     if (!selected) return false;
     tree->scrollToItem(selected);
-    const int level = Depth(selected) + 1;
+    const int level = EntryDepth(selected) + 1;
     if (level > kMaxLevel) {
         if (dialogs.tooDeep) dialogs.tooDeep();
         return false;

@@ -54,6 +54,7 @@ std::vector<NodeLink> LinksOfNode(CSqliteStatement& query, qint32 node) {
 }  // namespace
 
 void CDataKeywordTree::DeriveKeywordLinks(CSqliteDatabase& db, CDiaStatus1* progress) {
+    CWriteRunScope pumping;  // the caller's transaction is open while the progress pumps
     db.Exec(QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_Typ = 1"));
     const int linkCount = CountRows(db, QStringLiteral("Tbl_LnkBildStichwortTree"));
     if (linkCount == 0) return;

@@ -6,29 +6,26 @@
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "DlgCDiaAlias.h"
 #include "HelpTopic.h"
 #include "KeywordNameSpace.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kName = 1450;
 constexpr int kMaxName = 50;
 constexpr int kHelpTopic = 55;
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgEmpty = 647;
-constexpr int kMsgAliasExists = 648;
-constexpr int kMsgKeywordExists = 703;
 
 }  // namespace
 
 CDiaAlias::CDiaAlias(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaAlias"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaAlias::kTemplate), parent), m_databasePath(databasePath) {}
 
 bool CDiaAlias::OnInitDialog() {
-    Item<QLineEdit>(kName)->setMaxLength(kMaxName);
+    Item<QLineEdit>(DlgCDiaAlias::Name)->setMaxLength(kMaxName);
     if (m_nr >= 0) {
         auto db = CConnectionRegistry::ForPath(m_databasePath);
         CSqliteStatement query = db->Prepare(QStringLiteral("SELECT AL_Name FROM Tbl_Alias WHERE AL_Nr = ?"));
@@ -36,19 +33,19 @@ bool CDiaAlias::OnInitDialog() {
         m_loadedName = query.Step() ? query.ColumnText(0) : QString();
         m_name = *m_loadedName;
     }
-    SetDlgItemText(kName, m_name);
+    SetDlgItemText(DlgCDiaAlias::Name, m_name);
     return true;
 }
 
 void CDiaAlias::OnOK() {
-    m_name = GetDlgItemText(kName).trimmed();
-    SetDlgItemText(kName, m_name);
-    if (m_name.isEmpty()) return Refuse(kMsgEmpty);
+    m_name = GetDlgItemText(DlgCDiaAlias::Name).trimmed();
+    SetDlgItemText(DlgCDiaAlias::Name, m_name);
+    if (m_name.isEmpty()) return Refuse(Str::MsgAliasMissing);
     switch (FindNameClash(m_databasePath, m_name, ENameKind::Alias, m_loadedName)) {
         case ENameClash::SameKind:
-            return Refuse(kMsgAliasExists);
+            return Refuse(Str::MsgAliasExists);
         case ENameClash::OtherKind:
-            return Refuse(kMsgKeywordExists);
+            return Refuse(Str::MsgAliasNamedLikeKeyword);
         case ENameClash::None:
             break;
     }
@@ -69,8 +66,8 @@ void CDiaAlias::OnOK() {
 }
 
 void CDiaAlias::Refuse(int textId) {
-    ZvMessageBox(this, LoadString(textId), LoadString(kCaptionInformation), MB_OK | MB_ICONINFORMATION);
-    GotoDlgCtrl(kName);
+    ZvMessageBox(this, LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
+    GotoDlgCtrl(DlgCDiaAlias::Name);
 }
 
 void CDiaAlias::OnHelpKey() {

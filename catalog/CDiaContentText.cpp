@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "DlgCDiaContentText.h"
 #include "HelpTopic.h"
 #include "WinTypes.h"
 
@@ -9,22 +10,22 @@ namespace zv {
 
 namespace {
 
-constexpr int kLabel = 1450;
 constexpr int kMaxLabel = 50;
 constexpr int kHelpTopic = 52;
 
 }  // namespace
 
-CDiaContentText::CDiaContentText(QWidget* parent) : CDialogBase(QStringLiteral("CDiaContentText"), parent) {}
+CDiaContentText::CDiaContentText(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaContentText::kTemplate), parent) {}
 
 bool CDiaContentText::OnInitDialog() {
-    Item<QLineEdit>(kLabel)->setMaxLength(kMaxLabel);
-    SetDlgItemText(kLabel, m_text);
+    Item<QLineEdit>(DlgCDiaContentText::Label)->setMaxLength(kMaxLabel);
+    SetDlgItemText(DlgCDiaContentText::Label, m_text);
     return true;
 }
 
 void CDiaContentText::OnOK() {
-    m_text = GetDlgItemText(kLabel);
+    m_text = GetDlgItemText(DlgCDiaContentText::Label);
     EndDialog(IDOK);
 }
 

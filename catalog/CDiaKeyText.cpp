@@ -1,25 +1,26 @@
 #include "CDiaKeyText.h"
 
+#include "DlgCDiaKeyText.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kText = 1956;
 constexpr int kMaxText = 500;
 
 }  // namespace
 
-CDiaKeyText::CDiaKeyText(QWidget* parent) : CDialogBase(QStringLiteral("CDiaKeyText"), parent) {}
+CDiaKeyText::CDiaKeyText(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaKeyText::kTemplate), parent) {}
 
 bool CDiaKeyText::OnInitDialog() {
-    SetDlgItemText(kText, m_text);
+    SetDlgItemText(DlgCDiaKeyText::Text, m_text);
     return true;
 }
 
 void CDiaKeyText::OnOK() {
-    m_text = GetDlgItemText(kText).left(kMaxText);
+    m_text = GetDlgItemText(DlgCDiaKeyText::Text).left(kMaxText);
     EndDialog(IDOK);
 }
 

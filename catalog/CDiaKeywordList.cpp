@@ -9,8 +9,10 @@
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "DlgCDiaKeywordList.h"
 #include "HelpTopic.h"
 #include "ListSearch.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -18,25 +20,20 @@ namespace zv {
 
 namespace {
 
-constexpr int kList = 1430;
-constexpr int kSearch = 1582;
-constexpr int kNew = 1823;
 constexpr int kMaxSearch = 100;
 constexpr int kHelpTopic = 114;
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgSelectKeyword = 995;
 
 }  // namespace
 
 CDiaKeywordList::CDiaKeywordList(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaKeywordList"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaKeywordList::kTemplate), parent), m_databasePath(databasePath) {}
 
 QListWidget* CDiaKeywordList::List() const {
-    return Item<QListWidget>(kList);
+    return Item<QListWidget>(DlgCDiaKeywordList::Keywords);
 }
 
 bool CDiaKeywordList::OnInitDialog() {
-    Item<QLineEdit>(kSearch)->setMaxLength(kMaxSearch);
+    Item<QLineEdit>(DlgCDiaKeywordList::Search)->setMaxLength(kMaxSearch);
     auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteStatement rows =
         db->Prepare(QStringLiteral("SELECT ST_Nummer, ST_Name FROM Tbl_Stichwort ORDER BY ST_Name"));
@@ -45,14 +42,14 @@ bool CDiaKeywordList::OnInitDialog() {
         item->setData(Qt::UserRole, rows.ColumnInt(0));
         List()->addItem(item);
     }
-    connect(Item<QLineEdit>(kSearch), &QLineEdit::textChanged, this,
+    connect(Item<QLineEdit>(DlgCDiaKeywordList::Search), &QLineEdit::textChanged, this,
             [this](const QString& text) { SelectFirstStartingWith(List(), text); });
     connect(List(), &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
     return true;
 }
 
 void CDiaKeywordList::OnCommand(int id) {
-    if (id == kNew) NewKeyword();
+    if (id == DlgCDiaKeywordList::NewKeyword) NewKeyword();
 }
 
 void CDiaKeywordList::NewKeyword() {
@@ -77,7 +74,7 @@ void CDiaKeywordList::OnOK() {
     if (!chosen || !chosen->isSelected()) {
         m_nr = -1;
         m_name.clear();
-        ZvMessageBox(this, LoadString(kMsgSelectKeyword), LoadString(kCaptionInformation),
+        ZvMessageBox(this, LoadString(Str::MsgSelectKeywordForEntry), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONINFORMATION);
         return;
     }

@@ -1,5 +1,6 @@
 #include "CDiaKeywordTreeItemType.h"
 
+#include "DlgCDiaKeywordTreeItemType.h"
 #include "HelpTopic.h"
 #include "WinTypes.h"
 
@@ -7,22 +8,21 @@ namespace zv {
 
 namespace {
 
-constexpr int kKeyword = 1845;
-constexpr int kText = 1846;
 constexpr int kHelpTopic = 113;
 
 }  // namespace
 
 CDiaKeywordTreeItemType::CDiaKeywordTreeItemType(QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaKeywordTreeItemType"), parent) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaKeywordTreeItemType::kTemplate), parent) {}
 
 bool CDiaKeywordTreeItemType::OnInitDialog() {
-    CheckDlgButton(m_kind == 0 ? kKeyword : kText, true);
+    CheckDlgButton(
+        m_kind == 0 ? DlgCDiaKeywordTreeItemType::KindKeyword : DlgCDiaKeywordTreeItemType::KindText, true);
     return true;
 }
 
 void CDiaKeywordTreeItemType::OnOK() {
-    m_kind = IsDlgButtonChecked(kText) ? 1 : 0;
+    m_kind = IsDlgButtonChecked(DlgCDiaKeywordTreeItemType::KindText) ? 1 : 0;
     EndDialog(IDOK);
 }
 

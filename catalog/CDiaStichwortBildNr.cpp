@@ -6,21 +6,17 @@
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
+#include "DlgCDiaStichwortBildNr.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kNumber = 1617;
-constexpr int kReplace = 1869;
-constexpr int kAdd = 1870;
 constexpr int kMaxNumber = 20;
 constexpr int kHelpTopic = 87;
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgNoNumber = 238;
-constexpr int kMsgNotFound = 756;
 const QString kSection = QStringLiteral("Misc");
 const QString kNumberKey = QStringLiteral("StichwortBildNr");
 const QString kOperationKey = QStringLiteral("StichwortBildOp");
@@ -29,29 +25,29 @@ const QString kOperationKey = QStringLiteral("StichwortBildOp");
 
 CDiaStichwortBildNr::CDiaStichwortBildNr(const QString& databasePath, CSettingsStore& settings,
                                          QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaStichwortBildNr"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaStichwortBildNr::kTemplate), parent),
       m_databasePath(databasePath),
       m_settings(settings) {}
 
 bool CDiaStichwortBildNr::OnInitDialog() {
-    Item<QLineEdit>(kNumber)->setMaxLength(kMaxNumber);
-    SetDlgItemText(kNumber, m_settings.GetString(kSection, kNumberKey));
+    Item<QLineEdit>(DlgCDiaStichwortBildNr::Number)->setMaxLength(kMaxNumber);
+    SetDlgItemText(DlgCDiaStichwortBildNr::Number, m_settings.GetString(kSection, kNumberKey));
     m_operation = m_settings.GetInt(kSection, kOperationKey, 1) == 0 ? 0 : 1;
-    CheckDlgButton(m_operation == 0 ? kReplace : kAdd, true);
+    CheckDlgButton(m_operation == 0 ? DlgCDiaStichwortBildNr::Replace : DlgCDiaStichwortBildNr::Add, true);
     return true;
 }
 
 void CDiaStichwortBildNr::OnOK() {
-    const QString number = GetDlgItemText(kNumber);
-    m_operation = IsDlgButtonChecked(kReplace) ? 0 : 1;
+    const QString number = GetDlgItemText(DlgCDiaStichwortBildNr::Number);
+    m_operation = IsDlgButtonChecked(DlgCDiaStichwortBildNr::Replace) ? 0 : 1;
     m_picture = -1;
-    if (number.isEmpty()) return Refuse(kMsgNoNumber);
+    if (number.isEmpty()) return Refuse(Str::MsgPictureNumberRequired);
     CRecBild pictures(m_databasePath);
     pictures.Open();
     const bool found = pictures.SeekNummer(number);
     const qint32 picture = found ? pictures.BI_Nr : -1;
     pictures.Close();
-    if (!found) return Refuse(kMsgNotFound);
+    if (!found) return Refuse(Str::MsgPictureNumberUnknown);
     m_picture = picture;
     m_settings.PutString(kSection, kNumberKey, number);
     m_settings.PutInt(kSection, kOperationKey, m_operation);
@@ -59,8 +55,8 @@ void CDiaStichwortBildNr::OnOK() {
 }
 
 void CDiaStichwortBildNr::Refuse(int textId) {
-    ZvMessageBox(this, LoadString(textId), LoadString(kCaptionInformation), MB_OK | MB_ICONINFORMATION);
-    GotoDlgCtrl(kNumber);
+    ZvMessageBox(this, LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
+    GotoDlgCtrl(DlgCDiaStichwortBildNr::Number);
 }
 
 void CDiaStichwortBildNr::OnHelpKey() {

@@ -5,40 +5,25 @@
 #include <QListWidget>
 
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "CDiaAlias.h"
 #include "COpDeleteKeyword.h"
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "DlgCDiaStichwortDet.h"
 #include "HelpTopic.h"
 #include "KeywordNameSpace.h"
 #include "ListSearch.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kName = 1134;
-constexpr int kMetaTag = 1586;
-constexpr int kAssigned = 1664;
-constexpr int kAll = 1665;
-constexpr int kAssign = 1576;
-constexpr int kUnassign = 1667;
-constexpr int kNewAlias = 1668;
-constexpr int kEditAlias = 1669;
-constexpr int kDeleteAlias = 1578;
-constexpr int kSearch = 1450;
 constexpr int kMaxName = 50;
 constexpr int kHelpTopic = 31;
-constexpr int kCaptionQuestion = 140;
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgEmpty = 351;
-constexpr int kMsgKeywordExists = 352;
-constexpr int kMsgSelectAlias = 585;
-constexpr int kMsgDeleteAlias = 586;
-constexpr int kMsgSelectAssigned = 587;
-constexpr int kMsgAliasExists = 704;
 
 int DataOf(const QListWidgetItem* item) {
     return item->data(Qt::UserRole).toInt();
@@ -60,19 +45,20 @@ QListWidgetItem* EntryWithData(QListWidget* list, int data) {
 }  // namespace
 
 CDiaStichwortDet::CDiaStichwortDet(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaStichwortDet"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaStichwortDet::kTemplate), parent),
+      m_databasePath(databasePath) {}
 
 QListWidget* CDiaStichwortDet::Assigned() const {
-    return Item<QListWidget>(kAssigned);
+    return Item<QListWidget>(DlgCDiaStichwortDet::Assigned);
 }
 
 QListWidget* CDiaStichwortDet::All() const {
-    return Item<QListWidget>(kAll);
+    return Item<QListWidget>(DlgCDiaStichwortDet::AllAliases);
 }
 
 bool CDiaStichwortDet::OnInitDialog() {
-    Item<QLineEdit>(kName)->setMaxLength(kMaxName);
-    CheckDlgButton(kMetaTag, true);
+    Item<QLineEdit>(DlgCDiaStichwortDet::Name)->setMaxLength(kMaxName);
+    CheckDlgButton(DlgCDiaStichwortDet::MetaTag, true);
     auto db = CConnectionRegistry::ForPath(m_databasePath);
     if (m_nr != 0) {
         CSqliteStatement keyword =
@@ -81,7 +67,7 @@ bool CDiaStichwortDet::OnInitDialog() {
         if (keyword.Step()) {
             m_name = keyword.ColumnText(0);
             m_loadedName = m_name;
-            CheckDlgButton(kMetaTag, keyword.ColumnInt(1) == 0);
+            CheckDlgButton(DlgCDiaStichwortDet::MetaTag, keyword.ColumnInt(1) == 0);
         }
     }
     CSqliteStatement all =
@@ -93,8 +79,8 @@ bool CDiaStichwortDet::OnInitDialog() {
         "WHERE LSA_NrStichwort = ? ORDER BY LSA_NrAlias"));
     assigned.BindInt(1, m_nr);
     while (assigned.Step()) AddEntry(Assigned(), assigned.ColumnText(1), assigned.ColumnInt(0));
-    SetDlgItemText(kName, m_name);
-    connect(Item<QLineEdit>(kSearch), &QLineEdit::textChanged, this,
+    SetDlgItemText(DlgCDiaStichwortDet::Name, m_name);
+    connect(Item<QLineEdit>(DlgCDiaStichwortDet::Search), &QLineEdit::textChanged, this,
             [this](const QString& text) { SelectFirstStartingWith(All(), text); });
     connect(All(), &QListWidget::itemDoubleClicked, this, [this] { Assign(); });
     connect(Assigned(), &QListWidget::itemDoubleClicked, this, [this] { Unassign(); });
@@ -103,15 +89,15 @@ bool CDiaStichwortDet::OnInitDialog() {
 
 void CDiaStichwortDet::OnCommand(int id) {
     switch (id) {
-        case kAssign:
+        case DlgCDiaStichwortDet::Assign:
             return Assign();
-        case kUnassign:
+        case DlgCDiaStichwortDet::Unassign:
             return Unassign();
-        case kNewAlias:
+        case DlgCDiaStichwortDet::NewAlias:
             return NewAlias();
-        case kEditAlias:
+        case DlgCDiaStichwortDet::EditAlias:
             return EditAlias();
-        case kDeleteAlias:
+        case DlgCDiaStichwortDet::DeleteAlias:
             return DeleteAlias();
         default:
             break;
@@ -120,14 +106,14 @@ void CDiaStichwortDet::OnCommand(int id) {
 
 void CDiaStichwortDet::Assign() {
     QListWidgetItem* chosen = All()->currentItem();
-    if (!chosen || !chosen->isSelected()) return Inform(kMsgSelectAlias, MB_ICONINFORMATION);
+    if (!chosen || !chosen->isSelected()) return Inform(Str::MsgSelectAlias, MB_ICONINFORMATION);
     if (!EntryWithData(Assigned(), DataOf(chosen))) AddEntry(Assigned(), chosen->text(), DataOf(chosen));
 }
 
 void CDiaStichwortDet::Unassign() {
     QListWidget* list = Assigned();
     QListWidgetItem* chosen = list->currentItem();
-    if (!chosen || !chosen->isSelected()) return Inform(kMsgSelectAssigned, MB_ICONINFORMATION);
+    if (!chosen || !chosen->isSelected()) return Inform(Str::MsgSelectAssignedAlias, MB_ICONINFORMATION);
     const int row = list->row(chosen);
     delete list->takeItem(row);
     if (list->count() > 0) list->setCurrentRow(qMin(row, list->count() - 1));
@@ -142,7 +128,7 @@ void CDiaStichwortDet::NewAlias() {
 
 void CDiaStichwortDet::EditAlias() {
     QListWidgetItem* chosen = All()->currentItem();
-    if (!chosen || !chosen->isSelected()) return Inform(kMsgSelectAlias, MB_ICONINFORMATION);
+    if (!chosen || !chosen->isSelected()) return Inform(Str::MsgSelectAlias, MB_ICONINFORMATION);
     const int nr = DataOf(chosen);
     CDiaAlias alias(m_databasePath, this);
     alias.SetNr(nr);
@@ -157,8 +143,8 @@ void CDiaStichwortDet::EditAlias() {
 
 void CDiaStichwortDet::DeleteAlias() {
     QListWidgetItem* chosen = All()->currentItem();
-    if (!chosen || !chosen->isSelected()) return Inform(kMsgSelectAlias, MB_ICONINFORMATION);
-    if (ZvMessageBox(this, LoadString(kMsgDeleteAlias), LoadString(kCaptionQuestion),
+    if (!chosen || !chosen->isSelected()) return Inform(Str::MsgSelectAlias, MB_ICONINFORMATION);
+    if (ZvMessageBox(this, LoadString(Str::AskDeleteAlias), LoadString(Str::CaptionQuestion),
                      MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     const int nr = DataOf(chosen);
@@ -169,15 +155,15 @@ void CDiaStichwortDet::DeleteAlias() {
 }
 
 void CDiaStichwortDet::OnOK() {
-    const QString name = GetDlgItemText(kName).left(kMaxName);
-    if (name.isEmpty()) return Inform(kMsgEmpty, MB_ICONWARNING);
+    const QString name = GetDlgItemText(DlgCDiaStichwortDet::Name).left(kMaxName);
+    if (name.isEmpty()) return Inform(Str::MsgKeywordMissing, MB_ICONWARNING);
     switch (FindNameClash(m_databasePath, name, ENameKind::Keyword, m_loadedName)) {
         case ENameClash::SameKind:
-            ZvMessageBox(this, LoadString(kMsgKeywordExists).replace(QStringLiteral("%s"), name),
-                         LoadString(kCaptionInformation), MB_OK | MB_ICONWARNING);
+            ZvMessageBox(this, LoadString(Str::MsgKeywordExists).replace(QStringLiteral("%s"), name),
+                         LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
             return;
         case ENameClash::OtherKind:
-            return Inform(kMsgAliasExists, MB_ICONWARNING);
+            return Inform(Str::MsgKeywordNamedLikeAlias, MB_ICONWARNING);
         case ENameClash::None:
             break;
     }
@@ -189,7 +175,7 @@ void CDiaStichwortDet::OnOK() {
 void CDiaStichwortDet::Save() {
     auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteTransaction transaction(*db);
-    const int hidden = IsDlgButtonChecked(kMetaTag) ? 0 : 1;
+    const int hidden = IsDlgButtonChecked(DlgCDiaStichwortDet::MetaTag) ? 0 : 1;
     qint32 nr = m_nr;
     if (nr == 0) {
         nr =
@@ -207,6 +193,8 @@ void CDiaStichwortDet::Save() {
         update.BindInt(2, hidden);
         update.BindInt(3, nr);
         update.Execute();
+        // Another window deleted the keyword meanwhile: nothing is written.
+        if (db->Changes() == 0) throw CDbException(0, LoadString(Str::MsgKeywordGone));
     }
     CSqliteStatement clear =
         db->Prepare(QStringLiteral("DELETE FROM Tbl_LnkStichwortAlias WHERE LSA_NrStichwort = ?"));
@@ -225,7 +213,7 @@ void CDiaStichwortDet::Save() {
 }
 
 void CDiaStichwortDet::Inform(int textId, unsigned icon) {
-    ZvMessageBox(this, LoadString(textId), LoadString(kCaptionInformation), MB_OK | icon);
+    ZvMessageBox(this, LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | icon);
 }
 
 void CDiaStichwortDet::OnHelpKey() {

@@ -11,6 +11,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "DlgCDiaPictDetAllg.h"
+#include "PictureKeywordChoice.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -192,16 +193,15 @@ void CDiaPictDetAllg::ClearAfterNew(const CDataField& flags) {
 }
 
 void CDiaPictDetAllg::EnableControls(bool enable) {
-    EnableItems({DlgCDiaPictDetAllg::Place, DlgCDiaPictDetAllg::State, DlgCDiaPictDetAllg::Button1724,
-                 DlgCDiaPictDetAllg::Title, DlgCDiaPictDetAllg::Description, DlgCDiaPictDetAllg::Format,
-                 DlgCDiaPictDetAllg::Quality, DlgCDiaPictDetAllg::Original, DlgCDiaPictDetAllg::Button1723,
-                 DlgCDiaPictDetAllg::Direction, DlgCDiaPictDetAllg::Button1912, DlgCDiaPictDetAllg::CoordY,
-                 DlgCDiaPictDetAllg::CoordX, DlgCDiaPictDetAllg::Height, DlgCDiaPictDetAllg::Button1576,
-                 DlgCDiaPictDetAllg::Button1578, DlgCDiaPictDetAllg::Button1579,
-                 DlgCDiaPictDetAllg::Button1734, DlgCDiaPictDetAllg::Button1914},
-                enable);
-    // "< H" and "< B" open the keyword dialogs of the catalog, which do not exist yet.
-    EnableItems({1911, 1098}, false);
+    EnableItems(
+        {DlgCDiaPictDetAllg::Place,      DlgCDiaPictDetAllg::State,       DlgCDiaPictDetAllg::Button1724,
+         DlgCDiaPictDetAllg::Title,      DlgCDiaPictDetAllg::Description, DlgCDiaPictDetAllg::Format,
+         DlgCDiaPictDetAllg::Quality,    DlgCDiaPictDetAllg::Original,    DlgCDiaPictDetAllg::Button1723,
+         DlgCDiaPictDetAllg::Direction,  DlgCDiaPictDetAllg::Button1912,  DlgCDiaPictDetAllg::CoordY,
+         DlgCDiaPictDetAllg::CoordX,     DlgCDiaPictDetAllg::Height,      DlgCDiaPictDetAllg::Button1576,
+         DlgCDiaPictDetAllg::Button1578, DlgCDiaPictDetAllg::Button1579,  DlgCDiaPictDetAllg::Button1734,
+         DlgCDiaPictDetAllg::Button1914, DlgCDiaPictDetAllg::ButtonH,     DlgCDiaPictDetAllg::ButtonB},
+        enable);
     m_keywords->SetEnabled(enable);
     EnableItems({DlgCDiaPictDetAllg::Country, DlgCDiaPictDetAllg::Button1725},
                 enable && m_showCountryState == 1);
@@ -253,6 +253,18 @@ void CDiaPictDetAllg::OnKeywordRemoved(const QString& name) {
     m_keywords->OnKeywordRemoved(name);
 }
 
+void CDiaPictDetAllg::TakeKeywords(const std::optional<CKeywordChoice>& choice, bool alwaysModified) {
+    if (!choice) return;
+    bool added = false;
+    if (choice->replace) {
+        m_keywords->ClearAssigned();
+        added = true;
+    }
+    for (const auto& [name, number] : choice->keywords)
+        added = m_keywords->AddAssigned(name, number) || added;
+    if (added || alwaysModified) SetModified();
+}
+
 void CDiaPictDetAllg::OnCommand(int id) {
     switch (id) {
         case DlgCDiaPictDetAllg::Button1576:
@@ -283,8 +295,13 @@ void CDiaPictDetAllg::OnCommand(int id) {
         case DlgCDiaPictDetAllg::Button1912:
             OpenObjectWindow(kDirectionObjects, DlgCDiaPictDetAllg::Direction);
             break;
+        case DlgCDiaPictDetAllg::ButtonH:
+        case DlgCDiaPictDetAllg::ButtonB:
+            TakeKeywords(id == DlgCDiaPictDetAllg::ButtonH ? ChooseTreeKeywords(Database(), this)
+                                                           : ChoosePictureKeywords(Database(), this),
+                         id == DlgCDiaPictDetAllg::ButtonH);
+            break;
         default:
-            // "< H" and "< B" open the keyword dialogs of the catalog when they exist.
             break;
     }
 }
