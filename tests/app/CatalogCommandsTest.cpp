@@ -13,6 +13,9 @@
 #include "CSqliteDatabase.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaDbBuildKeywordTree.h"
+#include "DlgCDiaKeywordTree.h"
+#include "DlgCDiaKeywordTreeDel.h"
 #include "FakePasswordVault.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
@@ -69,7 +72,7 @@ class CatalogCommandsTest : public ::testing::Test {
 TEST_F(CatalogCommandsTest, TheKeywordTreeCommandsRunTheirDialogsOnTheArchive) {
     RunWithDialog(Cmd::MatchKeywordsToTree, [&](CDialogBase& d) {
         m_services.messageBoxes.Answer(IDYES);
-        test::Click(d, 32817);
+        test::Click(d, DlgCDiaDbBuildKeywordTree::Run);
     });
     EXPECT_EQ(Value("SELECT GROUP_CONCAT(LBST_NrContent) FROM Tbl_LnkBildStichwortTree"), "2");
     EXPECT_EQ(Value("SELECT SUM(LBS_Typ) FROM Tbl_LnkBildStichwort"), "2");
@@ -79,12 +82,13 @@ TEST_F(CatalogCommandsTest, TheKeywordTreeCommandsRunTheirDialogsOnTheArchive) {
     m_frame->RunCommand(Cmd::RebuildDatabase);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_Typ = 1"), "2");
 
-    RunWithDialog(Cmd::ClearKeywordTreeLinks, [](CDialogBase& d) { test::Click(d, 32817); });
+    RunWithDialog(Cmd::ClearKeywordTreeLinks,
+                  [](CDialogBase& d) { test::Click(d, DlgCDiaDbBuildKeywordTree::Run); });
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Tbl_LnkBildStichwortTree"), "0");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_Typ = 0"), "2");
 
     RunWithDialog(Cmd::KeywordTree, [](CDialogBase& d) {
-        auto* tree = d.Item<QTreeWidget>(1614);
+        auto* tree = d.Item<QTreeWidget>(DlgCDiaKeywordTree::Tree);
         const QDeadlineTimer deadline(5000);
         while (tree->topLevelItemCount() == 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -95,7 +99,7 @@ TEST_F(CatalogCommandsTest, TheKeywordTreeCommandsRunTheirDialogsOnTheArchive) {
     m_db->Exec(QStringLiteral("DELETE FROM Tbl_LnkBildStichwort"));
     RunWithDialog(Cmd::DeleteUnusedTreeEntries, [&](CDialogBase& d) {
         m_services.messageBoxes.Answer(IDYES);
-        test::Click(d, 3);
+        test::Click(d, DlgCDiaKeywordTreeDel::Start);
         test::Click(d, IDCANCEL);
     });
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Tbl_KeywordTree"), "0");

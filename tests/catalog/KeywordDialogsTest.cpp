@@ -11,6 +11,10 @@
 #include "CDiaStichwortDet.h"
 #include "CSettingsStore.h"
 #include "DialogDriver.h"
+#include "DlgCDiaAlias.h"
+#include "DlgCDiaKeywordList.h"
+#include "DlgCDiaStichwortBildNr.h"
+#include "DlgCDiaStichwortDet.h"
 #include "KeywordArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -59,7 +63,7 @@ class KeywordDialogTest : public ::testing::Test {
         CDiaStichwortDet dialog(archive.Path());
         dialog.SetStichwortNr(nr);
         const int result = RunModal(dialog, [&](CDialogBase& d) {
-            d.SetDlgItemText(1134, name);
+            d.SetDlgItemText(DlgCDiaStichwortDet::Name, name);
             Click(d, IDOK);
             if (d.isVisible()) Click(d, IDCANCEL);
         });
@@ -100,20 +104,21 @@ TEST_F(KeywordDialogTest, ANewKeywordGetsTheNextNumberAndExactlyTheListedAliases
         "INSERT INTO Tbl_LnkStichwortAlias (LSA_NrAlias, LSA_NrStichwort) VALUES (9, 1)");  // left over
     CDiaStichwortDet dialog(archive.Path());
     const int result = RunModal(dialog, [&](CDialogBase& d) {
-        d.SetDlgItemText(1134, "Wald");
-        auto* all = d.Item<QListWidget>(1665);
+        d.SetDlgItemText(DlgCDiaStichwortDet::Name, "Wald");
+        auto* all = d.Item<QListWidget>(DlgCDiaStichwortDet::AllAliases);
         SelectData(all, 7);
-        Click(d, 1576);
-        Click(d, 1576);  // twice: once in the list
+        Click(d, DlgCDiaStichwortDet::Assign);
+        Click(d, DlgCDiaStichwortDet::Assign);  // twice: once in the list
         SelectData(all, 8);
-        Click(d, 1576);
+        Click(d, DlgCDiaStichwortDet::Assign);
         SelectData(all, 9);
-        Click(d, 1576);
-        d.Item<QCheckBox>(1586)->setChecked(false);
-        EXPECT_EQ(Entries(d.Item<QListWidget>(1664)), (QStringList{"9:Hütte", "7:Tanne", "8:Villa"}));
-        SelectData(d.Item<QListWidget>(1664), 8);
-        Click(d, 1667);
-        EXPECT_EQ(d.Item<QListWidget>(1664)->currentRow(), 1);  // the new last entry
+        Click(d, DlgCDiaStichwortDet::Assign);
+        d.Item<QCheckBox>(DlgCDiaStichwortDet::MetaTag)->setChecked(false);
+        EXPECT_EQ(Entries(d.Item<QListWidget>(DlgCDiaStichwortDet::Assigned)),
+                  (QStringList{"9:Hütte", "7:Tanne", "8:Villa"}));
+        SelectData(d.Item<QListWidget>(DlgCDiaStichwortDet::Assigned), 8);
+        Click(d, DlgCDiaStichwortDet::Unassign);
+        EXPECT_EQ(d.Item<QListWidget>(DlgCDiaStichwortDet::Assigned)->currentRow(), 1);  // the new last entry
         Click(d, IDOK);
     });
     ASSERT_EQ(result, IDOK);
@@ -129,19 +134,19 @@ TEST_F(KeywordDialogTest, AliasesAreMadeRenamedAndDeletedAtOnce) {
     CDiaStichwortDet dialog(archive.Path());
     dialog.SetStichwortNr(2);
     RunModal(dialog, [&](CDialogBase& d) {
-        Click(d, 1669);  // nothing selected
+        Click(d, DlgCDiaStichwortDet::EditAlias);  // nothing selected
         EXPECT_EQ(services.messageBoxes.Texts().value(0),
                   "Markieren Sie bitte einen Eintrag in der Liste aller Alias !");
         test::WhenModal([](CDialogBase& alias) {
-            alias.SetDlgItemText(1450, "  Palast ");
+            alias.SetDlgItemText(DlgCDiaAlias::Name, "  Palast ");
             Click(alias, IDOK);
         });
-        SelectData(d.Item<QListWidget>(1665), 8);
-        Click(d, 1669);
-        EXPECT_EQ(Entries(d.Item<QListWidget>(1664)), QStringList{"8:Palast"});
+        SelectData(d.Item<QListWidget>(DlgCDiaStichwortDet::AllAliases), 8);
+        Click(d, DlgCDiaStichwortDet::EditAlias);
+        EXPECT_EQ(Entries(d.Item<QListWidget>(DlgCDiaStichwortDet::Assigned)), QStringList{"8:Palast"});
         services.messageBoxes.Answer(IDYES);
-        Click(d, 1578);
-        EXPECT_EQ(Entries(d.Item<QListWidget>(1664)), QStringList{});
+        Click(d, DlgCDiaStichwortDet::DeleteAlias);
+        EXPECT_EQ(Entries(d.Item<QListWidget>(DlgCDiaStichwortDet::Assigned)), QStringList{});
         Click(d, IDCANCEL);
     });
     EXPECT_EQ(archive.Count("Tbl_Alias WHERE AL_Nr = 8"), 0);
@@ -155,13 +160,13 @@ TEST_F(KeywordDialogTest, KeywordListNeedsAChoiceAndAddsNewKeywords) {
         Click(d, IDOK);
         EXPECT_EQ(services.messageBoxes.Texts(),
                   QStringList{"Markieren Sie bitte das Stichwort, welches eingefügt werden soll."});
-        d.SetDlgItemText(1582, "ha");
-        EXPECT_EQ(d.Item<QListWidget>(1430)->currentItem()->text(), "Haus");
+        d.SetDlgItemText(DlgCDiaKeywordList::Search, "ha");
+        EXPECT_EQ(d.Item<QListWidget>(DlgCDiaKeywordList::Keywords)->currentItem()->text(), "Haus");
         test::WhenModal([](CDialogBase& keyword) {
-            keyword.SetDlgItemText(1134, "Garten");
+            keyword.SetDlgItemText(DlgCDiaStichwortDet::Name, "Garten");
             Click(keyword, IDOK);
         });
-        Click(d, 1823);
+        Click(d, DlgCDiaKeywordList::NewKeyword);
         Click(d, IDOK);
     });
     ASSERT_EQ(result, IDOK);
@@ -192,7 +197,7 @@ TEST_F(KeywordDialogTest, AliasDialogChecksTrimsAndWrites) {
         dialog.SetNr(c.nr);
         EXPECT_EQ(RunModal(dialog,
                            [&](CDialogBase& d) {
-                               d.SetDlgItemText(1450, c.typed);
+                               d.SetDlgItemText(DlgCDiaAlias::Name, c.typed);
                                Click(d, IDOK);
                                Click(d, IDCANCEL);
                            }),
@@ -205,7 +210,7 @@ TEST_F(KeywordDialogTest, AliasDialogChecksTrimsAndWrites) {
     CDiaAlias unchanged(archive.Path());
     unchanged.SetNr(7);
     RunModal(unchanged, [&](CDialogBase& d) {
-        EXPECT_EQ(d.GetDlgItemText(1450), "Tanne");
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaAlias::Name), "Tanne");
         Click(d, IDOK);
         Click(d, IDCANCEL);
     });
@@ -217,7 +222,7 @@ TEST_F(KeywordDialogTest, AliasDialogChecksTrimsAndWrites) {
     CDiaAlias fresh(archive.Path());
     ASSERT_EQ(RunModal(fresh,
                        [&](CDialogBase& d) {
-                           d.SetDlgItemText(1450, " Eiche  ");
+                           d.SetDlgItemText(DlgCDiaAlias::Name, " Eiche  ");
                            Click(d, IDOK);
                        }),
               IDOK);
@@ -233,8 +238,8 @@ TEST_F(KeywordDialogTest, PictureNumberDialogRemembersItsValues) {
         services.messageBoxes.Clear();
         CDiaStichwortBildNr dialog(archive.Path(), settings);
         const int result = RunModal(dialog, [&](CDialogBase& d) {
-            if (!number.isNull()) d.SetDlgItemText(1617, number);
-            if (replace) d.Item<QRadioButton>(1869)->setChecked(true);
+            if (!number.isNull()) d.SetDlgItemText(DlgCDiaStichwortBildNr::Number, number);
+            if (replace) d.Item<QRadioButton>(DlgCDiaStichwortBildNr::Replace)->setChecked(true);
             Click(d, IDOK);
             if (d.isVisible()) Click(d, IDCANCEL);
         });
@@ -245,8 +250,8 @@ TEST_F(KeywordDialogTest, PictureNumberDialogRemembersItsValues) {
     {
         CDiaStichwortBildNr first(archive.Path(), settings);
         RunModal(first, [](CDialogBase& d) {
-            EXPECT_EQ(d.GetDlgItemText(1617), "");
-            EXPECT_TRUE(d.IsDlgButtonChecked(1870));
+            EXPECT_EQ(d.GetDlgItemText(DlgCDiaStichwortBildNr::Number), "");
+            EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaStichwortBildNr::Add));
             Click(d, IDCANCEL);
         });
     }
@@ -259,8 +264,8 @@ TEST_F(KeywordDialogTest, PictureNumberDialogRemembersItsValues) {
     EXPECT_EQ(operation, 0);
     CDiaStichwortBildNr again(archive.Path(), settings);
     RunModal(again, [](CDialogBase& d) {
-        EXPECT_EQ(d.GetDlgItemText(1617), "A-5");
-        EXPECT_TRUE(d.IsDlgButtonChecked(1869));
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaStichwortBildNr::Number), "A-5");
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaStichwortBildNr::Replace));
         Click(d, IDCANCEL);
     });
 }

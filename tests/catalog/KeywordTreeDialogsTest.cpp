@@ -16,6 +16,11 @@
 #include "CMyTreeCtrl.h"
 #include "CSettingsStore.h"
 #include "DialogDriver.h"
+#include "DlgCDiaContentText.h"
+#include "DlgCDiaDbBuildKeywordTree.h"
+#include "DlgCDiaKeywordTree.h"
+#include "DlgCDiaKeywordTreeDel.h"
+#include "DlgCDiaKeywordTreeSelect.h"
 #include "KeywordArchive.h"
 #include "ScriptedServices.h"
 #include "WinTypes.h"
@@ -29,7 +34,9 @@ using test::ItemWithData;
 using test::RunModal;
 using test::TreeText;
 
-constexpr int kTree = 1614;
+// The tree control has the same id in the editor, the chooser and the delete run.
+constexpr int kTree = DlgCDiaKeywordTree::Tree;
+static_assert(kTree == DlgCDiaKeywordTreeSelect::Tree && kTree == DlgCDiaKeywordTreeDel::Tree);
 const QString kTooDeep = QStringLiteral("Ein Eintrag kann höchstens auf Stufe 19 des Stichwortbaums stehen.");
 
 // Waits until the dialog's tree was filled after it appeared.
@@ -49,7 +56,7 @@ QString StoredTree(const QString& path) {
 }
 
 void SelectKeyword(CDialogBase& d, int keyword) {
-    auto* list = d.Item<QListWidget>(1430);
+    auto* list = d.Item<QListWidget>(DlgCDiaKeywordTree::Keywords);
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->data(Qt::UserRole).toInt() == keyword) list->setCurrentRow(i);
 }
@@ -79,7 +86,7 @@ TEST_F(KeywordTreeEditorTest, AnInsertLeftWithEscapeLoadsAsItWasShown) {
                            QTreeWidget* tree = LoadedTree(d);
                            tree->setCurrentItem(ItemWithData(*tree, 2));
                            SelectKeyword(d, 3);
-                           Click(d, 1576);
+                           Click(d, DlgCDiaKeywordTree::InsertKeyword);
                            shown = TreeText(*tree);
                            QTest::keyClick(&d, Qt::Key_Escape);
                        }),
@@ -94,16 +101,16 @@ TEST_F(KeywordTreeEditorTest, ReplaceWithTextMakesATextNode) {
     RunModal(editor, [&](CDialogBase& d) {
         QTreeWidget* tree = LoadedTree(d);
         tree->setCurrentItem(ItemWithData(*tree, 1));
-        EXPECT_EQ(d.GetDlgItemText(1849), "Stichwort");
-        d.Item<QRadioButton>(1659)->setChecked(true);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaKeywordTree::NodeType), "Stichwort");
+        d.Item<QRadioButton>(DlgCDiaKeywordTree::ModeReplace)->setChecked(true);
         test::WhenModal([](CDialogBase& text) {
-            text.SetDlgItemText(1450, "Natur");
+            text.SetDlgItemText(DlgCDiaContentText::Label, "Natur");
             Click(text, IDOK);
         });
-        Click(d, 1577);
+        Click(d, DlgCDiaKeywordTree::InsertText);
         EXPECT_EQ(tree->currentItem()->text(0), "Natur");
-        EXPECT_EQ(d.GetDlgItemText(1849), "Text");
-        EXPECT_EQ(d.GetDlgItemText(1846), "1");
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaKeywordTree::NodeType), "Text");
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaKeywordTree::NodeNumber), "1");
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(archive.Text("SELECT KT_Name || ':' || KT_NrStichwort FROM Tbl_KeywordTree WHERE KT_Nr = 1"),
@@ -144,15 +151,16 @@ TEST_F(KeywordTreeEditorTest, ForcedSaveRewritesEveryRowAndDerives) {
     EXPECT_EQ(RunModal(editor,
                        [&](CDialogBase& d) {
                            LoadedTree(d);
-                           Click(d, 1857);  // nothing changed: nothing written
+                           Click(d, DlgCDiaKeywordTree::SaveAndClose);  // nothing changed: nothing written
                        }),
               IDOK);
-    EXPECT_EQ(archive.Text("SELECT KT_SortID || ':' || KT_NrParent FROM Tbl_KeywordTree WHERE KT_Nr = 1"), "20:9");
+    EXPECT_EQ(archive.Text("SELECT KT_SortID || ':' || KT_NrParent FROM Tbl_KeywordTree WHERE KT_Nr = 1"),
+              "20:9");
     CDiaKeywordTree forced(archive.Path());
     RunModal(forced, [&](CDialogBase& d) {
         LoadedTree(d);
-        d.Item<QCheckBox>(1586)->setChecked(true);
-        Click(d, 1857);
+        d.Item<QCheckBox>(DlgCDiaKeywordTree::ForceSave)->setChecked(true);
+        Click(d, DlgCDiaKeywordTree::SaveAndClose);
     });
     EXPECT_EQ(archive.TreeRows(), (QStringList{"1:0:1:2:1:Baum", "2:1:2:3:2:Haus", "3:0:1:4:-1:Region"}));
     EXPECT_EQ(archive.KeywordLinks(), (QStringList{"1:1:1", "1:2:1"}));
@@ -169,7 +177,7 @@ TEST_F(KeywordTreeEditorTest, EntriesAndDropsBelowLevelNineteenAreRefused) {
         QTreeWidget* tree = LoadedTree(d);
         tree->setCurrentItem(ItemWithData(*tree, 19));
         SelectKeyword(d, 3);
-        Click(d, 1576);
+        Click(d, DlgCDiaKeywordTree::InsertKeyword);
         auto* control = qobject_cast<CMyTreeCtrl*>(tree);
         EXPECT_EQ(control->MoveItem(ItemWithData(*tree, 20), ItemWithData(*tree, 18)), nullptr);
         EXPECT_NE(control->MoveItem(ItemWithData(*tree, 21), ItemWithData(*tree, 18)), nullptr);
@@ -186,7 +194,7 @@ TEST_F(KeywordTreeEditorTest, ChooserRemembersItsNode) {
         const int result = RunModal(chooser, [&](CDialogBase& d) {
             QTreeWidget* tree = LoadedTree(d);
             pick(tree);
-            Click(d, 1857);
+            Click(d, DlgCDiaKeywordTreeSelect::Ok);
             if (d.isVisible()) Click(d, IDCANCEL);
         });
         return std::pair{result, chooser.GetSelectedNode()};
@@ -218,7 +226,7 @@ TEST_F(KeywordTreeEditorTest, DeleteRunProposesUnusedEntriesAndRemovesSubtrees) 
     CDiaKeywordTreeDel keep(archive.Path());
     RunModal(keep, [&](CDialogBase& d) {
         for (int i = 0; i < 4; ++i) services.messageBoxes.Answer(IDNO);
-        Click(d, 3);
+        Click(d, DlgCDiaKeywordTreeDel::Start);
         Click(d, IDCANCEL);
     });
     QStringList asked = services.messageBoxes.Texts();
@@ -233,7 +241,7 @@ TEST_F(KeywordTreeEditorTest, DeleteRunProposesUnusedEntriesAndRemovesSubtrees) 
     RunModal(remove, [&](CDialogBase& d) {
         services.messageBoxes.Answer(IDYES);
         services.messageBoxes.Answer(IDCANCEL);
-        Click(d, 3);
+        Click(d, DlgCDiaKeywordTreeDel::Start);
         EXPECT_EQ(TreeText(*d.Item<QTreeWidget>(kTree)), "Inhalt[Region]");
         Click(d, IDCANCEL);
     });
@@ -249,8 +257,8 @@ TEST_F(KeywordTreeEditorTest, DeleteRunKeepsEntriesSomePictureCarries) {
     archive.LinkKeyword(2, 2);
     CDiaKeywordTreeDel run(archive.Path());
     RunModal(run, [&](CDialogBase& d) {
-        d.Item<QCheckBox>(2019)->setChecked(false);
-        Click(d, 3);
+        d.Item<QCheckBox>(DlgCDiaKeywordTreeDel::AskFirst)->setChecked(false);
+        Click(d, DlgCDiaKeywordTreeDel::Start);
         Click(d, IDCANCEL);
     });
     EXPECT_EQ(archive.TreeRows(), (QStringList{"1:0:1:2:1:Baum", "2:1:2:3:2:Haus", "3:0:1:4:-1:Region"}));
@@ -263,11 +271,11 @@ TEST_F(KeywordTreeEditorTest, BuildAsksFirstAndResetDoesNot) {
     CDiaDbBuildKeywordTree build(CDiaDbBuildKeywordTree::EKind::Build, archive.Path());
     RunModal(build, [&](CDialogBase& d) {
         services.messageBoxes.Answer(IDNO);
-        Click(d, 32817);
+        Click(d, DlgCDiaDbBuildKeywordTree::Run);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(archive.NodeLinks(), QStringList{});
         services.messageBoxes.Answer(IDYES);
-        Click(d, 32817);
+        Click(d, DlgCDiaDbBuildKeywordTree::Run);
     });
     EXPECT_EQ(services.messageBoxes.Texts(),
               (QStringList{"Wollen Sie die Stichworte mit dem Stichwortbaum abgleichen lassen?",
@@ -276,7 +284,7 @@ TEST_F(KeywordTreeEditorTest, BuildAsksFirstAndResetDoesNot) {
     EXPECT_EQ(archive.NodeLinks(), QStringList{"1:2"});
     services.messageBoxes.Clear();
     CDiaDbBuildKeywordTree reset(CDiaDbBuildKeywordTree::EKind::Reset, archive.Path());
-    RunModal(reset, [&](CDialogBase& d) { Click(d, 32817); });
+    RunModal(reset, [&](CDialogBase& d) { Click(d, DlgCDiaDbBuildKeywordTree::Run); });
     EXPECT_EQ(services.messageBoxes.Texts(), QStringList{"Die Operation wurde erfolgreich abgeschlossen."});
     EXPECT_EQ(archive.NodeLinks(), QStringList{});
     EXPECT_EQ(archive.KeywordLinks(), (QStringList{"1:1:0", "1:2:0"}));

@@ -23,6 +23,9 @@
 #include "DlgCDiaBildChangeAllg2.h"
 #include "DlgCDiaBildChangeDigital.h"
 #include "DlgCDiaBildChangeTech.h"
+#include "DlgCDiaKeywordTreeSelect.h"
+#include "DlgCDiaStichwortBildNr.h"
+#include "DlgCDiaStichwortDet.h"
 #include "FakePasswordVault.h"
 #include "PictureFields.h"
 #include "RecordingHub.h"
@@ -426,7 +429,7 @@ namespace {
 
 // Waits until a tree dialog filled its tree after it appeared.
 QTreeWidget* FilledTree(CDialogBase& dialog) {
-    auto* tree = dialog.Item<QTreeWidget>(1614);
+    auto* tree = dialog.Item<QTreeWidget>(DlgCDiaKeywordTreeSelect::Tree);
     const QDeadlineTimer deadline(5000);
     while (tree->topLevelItemCount() == 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -456,29 +459,30 @@ TEST_F(CDiaBildChangeTest, KeywordButtonsBringBackTheirChoice) {
     dialog.SetPictureList({1});
     test::RunModal(dialog, [&](CDialogBase& d) {
         CDialogBase* page = Page(d, "CDiaBildChangeAllg");
-        Check(page, 1736);
+        Check(page, DlgCDiaBildChangeAllg::CheckStichworte);
         auto* picked = page->Item<QListWidget>(DlgCDiaBildChangeAllg::PictureKeywords);
-        for (int button : {1734, 1735, 1737})
+        for (int button : {DlgCDiaBildChangeAllg::KeywordNew, DlgCDiaBildChangeAllg::ButtonH,
+                           DlgCDiaBildChangeAllg::ButtonB})
             EXPECT_TRUE(page->Item<QPushButton>(button)->isEnabled()) << button;
         test::WhenModal([](CDialogBase& chooser) {
             QTreeWidget* tree = FilledTree(chooser);
             tree->setCurrentItem(Entry(tree, 2));
-            test::Click(chooser, 1857);
+            test::Click(chooser, DlgCDiaKeywordTreeSelect::Ok);
         });
-        page->Item<QPushButton>(1735)->click();
+        page->Item<QPushButton>(DlgCDiaBildChangeAllg::ButtonH)->click();
         EXPECT_EQ(Texts(picked), (QStringList{"Berg", "Tal"}));
         test::WhenModal([](CDialogBase& other) {
-            other.SetDlgItemText(1617, QStringLiteral("B3"));
-            other.Item<QRadioButton>(1869)->setChecked(true);
+            other.SetDlgItemText(DlgCDiaStichwortBildNr::Number, QStringLiteral("B3"));
+            other.Item<QRadioButton>(DlgCDiaStichwortBildNr::Replace)->setChecked(true);
             test::Click(other, IDOK);
         });
-        page->Item<QPushButton>(1737)->click();
+        page->Item<QPushButton>(DlgCDiaBildChangeAllg::ButtonB)->click();
         EXPECT_EQ(Texts(picked), QStringList{"Bergsee"});
         test::WhenModal([](CDialogBase& keyword) {
-            keyword.SetDlgItemText(1134, QStringLiteral("Gletscher"));
+            keyword.SetDlgItemText(DlgCDiaStichwortDet::Name, QStringLiteral("Gletscher"));
             test::Click(keyword, IDOK);
         });
-        page->Item<QPushButton>(1734)->click();
+        page->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordNew)->click();
         EXPECT_EQ(Texts(picked), (QStringList{"Bergsee", "Gletscher"}));
         EXPECT_TRUE(Texts(page->Item<QListWidget>(DlgCDiaBildChangeAllg::Keywords)).contains("Gletscher"));
         d.Item<QPushButton>(IDCANCEL)->click();

@@ -36,6 +36,9 @@
 #include "CaseFolding.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaKeywordTreeSelect.h"
+#include "DlgCDiaPictDetAllg.h"
+#include "DlgCDiaStichwortBildNr.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
@@ -581,31 +584,31 @@ TEST_F(FormBildTest, KeywordsFromTheTreeAndFromAnotherPicture) {
     m_form->UpdateList(0);
     m_form->SelectPicture(3);
     CDiaPictDetAllg& general = m_form->PageGeneral();
-    auto* picked = PageControl<QListWidget>(general, 1715);
+    auto* picked = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
     auto texts = [picked] {
         QStringList result;
         for (int i = 0; i < picked->count(); ++i) result << picked->item(i)->text();
         return result;
     };
-    ASSERT_TRUE(PageControl<QPushButton>(general, 1911)->isEnabled());
+    ASSERT_TRUE(PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonH)->isEnabled());
     test::WhenModal([](CDialogBase& chooser) {
-        auto* tree = chooser.Item<QTreeWidget>(1614);
+        auto* tree = chooser.Item<QTreeWidget>(DlgCDiaKeywordTreeSelect::Tree);
         const QDeadlineTimer deadline(5000);
         while (tree->topLevelItemCount() == 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             if ((*it)->data(0, Qt::UserRole).toInt() == 3) tree->setCurrentItem(*it);
-        test::Click(chooser, 1857);
+        test::Click(chooser, DlgCDiaKeywordTreeSelect::Ok);
     });
-    PageControl<QPushButton>(general, 1911)->click();
+    PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonH)->click();
     EXPECT_EQ(texts(), (QStringList{"Alpen", "Berg"}));
     EXPECT_TRUE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 
     test::WhenModal([](CDialogBase& other) {
-        other.SetDlgItemText(1617, QStringLiteral("E-5"));
+        other.SetDlgItemText(DlgCDiaStichwortBildNr::Number, QStringLiteral("E-5"));
         test::Click(other, IDOK);
     });
-    PageControl<QPushButton>(general, 1098)->click();
+    PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonB)->click();
     EXPECT_EQ(texts(), (QStringList{"Alpen", "Berg", "See"}));
 }
 
