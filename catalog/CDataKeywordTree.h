@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QTreeWidget;
 class QTreeWidgetItem;

@@ -605,7 +605,7 @@ TEST_F(FormBildTest, KeywordsFromTheTreeAndFromAnotherPicture) {
     EXPECT_TRUE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 
     test::WhenModal([](CDialogBase& other) {
-        other.SetDlgItemText(DlgCDiaStichwortBildNr::Number, QStringLiteral("E-5"));
+        other.SetDlgItemText(DlgCDiaStichwortBildNr::Number, QStringLiteral("D-4"));  // picture 5
         test::Click(other, IDOK);
     });
     PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonB)->click();
