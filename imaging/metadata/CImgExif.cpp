@@ -114,7 +114,7 @@ void CImgExif::TakeTag(int tag, const QString& value) {
             break;
         case 33434: {
             const double seconds = ParseRational(value);
-            m_exposureTime = seconds != 0 ? Finite(1 / seconds) : std::nullopt;
+            m_exposureTime = std::isfinite(seconds) && seconds != 0 ? Finite(1 / seconds) : std::nullopt;
             break;
         }
         case 33437:
