@@ -14,6 +14,7 @@
 #include "CServices.h"
 #include "CStringTable.h"
 #include "PictureBulkChange.h"
+#include "PictureMetadataImport.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -25,6 +26,7 @@ constexpr int kCmdAddMarkedToFolder = 32856;
 constexpr int kCmdBulkChange = 32857;
 constexpr int kCmdAddAllToFolder = 32858;
 constexpr int kCmdCheckImageFiles = 32866;
+constexpr int kCmdMetadataImport = 32898;
 constexpr int kCmdLoadDefaults = 32931;
 constexpr int kCmdSaveDefaults = 32932;
 constexpr int kCmdHelp = 32822;
@@ -57,6 +59,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case kCmdBulkChange:
         case kCmdAddAllToFolder:
         case kCmdCheckImageFiles:
+        case kCmdMetadataImport:
         case kCmdLoadDefaults:
         case kCmdSaveDefaults:
         case kCmdHelp:
@@ -80,6 +83,9 @@ bool CPictureFormCommands::Run(int id) {
             return true;
         case kCmdCheckImageFiles:
             CheckImageFiles();
+            return true;
+        case kCmdMetadataImport:
+            RunPictureMetadataImport(m_form, m_appData.GetSettingsStore(), m_appData.GetDatabasePath());
             return true;
         case kCmdLoadDefaults:
             LoadDefaults();

@@ -216,7 +216,9 @@ QByteArray BuildTiff(const TiffLayout& layout) {
 
 TiffIfd CameraIfd0(const CameraMeta& meta) {
     TiffIfd ifd;
-    ifd.Ascii(270, meta.description).Ascii(271, meta.make).Ascii(272, meta.model);
+    ifd.Ascii(270, meta.description);
+    if (!meta.make.isEmpty()) ifd.Ascii(271, meta.make);
+    if (!meta.model.isEmpty()) ifd.Ascii(272, meta.model);
     ifd.Short(274, {meta.orientation}).Ascii(306, meta.dateTime).Ascii(33432, meta.copyright);
     return ifd;
 }

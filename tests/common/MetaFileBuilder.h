@@ -41,7 +41,7 @@ struct TiffLayout {
 };
 QByteArray BuildTiff(const TiffLayout& layout);
 
-// What a camera writes; the defaults are one complete camera file.
+// What a camera writes; the defaults are one complete camera file. An empty make or model is left out.
 struct CameraMeta {
     bool intel = true;
     QByteArray make = "Acme Optical";
@@ -58,7 +58,7 @@ struct CameraMeta {
     std::vector<std::int64_t> bias{-2, 3};
     std::vector<std::int64_t> maxAperture{30, 10};
     std::vector<std::int64_t> focalLength{505, 10};
-    QByteArray makerNote = QByteArray("ACME\0\x01\x02\x03 maker data", 22);
+    QByteArray makerNote = QByteArray("ACME\0\x01\x02\x03 maker data", 19);
     bool gps = true;
     QByteArray latitudeRef = "N";
     std::vector<std::int64_t> latitude{48, 1, 8, 1, 3000, 100};

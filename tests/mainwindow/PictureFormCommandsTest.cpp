@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -32,6 +33,7 @@
 #include "DialogDriver.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
+#include "MetaFileBuilder.h"
 #include "PictureWindowArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -45,6 +47,7 @@ namespace {
 
 constexpr int kCmdAddMarked = 32856;
 constexpr int kCmdBulkChange = 32857;
+constexpr int kCmdMetadataImport = 32898;
 constexpr int kCmdAddAll = 32858;
 constexpr int kCmdCheckFiles = 32866;
 constexpr int kCmdLoadDefaults = 32931;
@@ -207,11 +210,11 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     ASSERT_EQ(folder->GetCurrentFolder(), 1);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     bool enabled = false;
-    for (int command :
-         {kCmdAddMarked, kCmdAddAll, kCmdBulkChange, kCmdCheckFiles, kCmdLoadDefaults, kCmdSaveDefaults})
+    for (int command : {kCmdAddMarked, kCmdAddAll, kCmdBulkChange, kCmdCheckFiles, kCmdLoadDefaults,
+                        kCmdSaveDefaults, 32898})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports, imaging and printing wait for their subsystems.
-    for (int command : {32861, 32891, 32872, 32883, 32880, 32894, 32915, 32898, 57607}) {
+    for (int command : {32861, 32891, 32872, 32883, 32880, 32894, 32915, 57607}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
@@ -280,6 +283,48 @@ TEST_F(PictureFormCommandsTest, BulkChangeRereadsRowsAndPictureOnlyAfterAChange)
         EXPECT_EQ(model.index(0, titleColumn).data().toString(), reread ? "Neu" : "Titel 2") << c.name;
         EXPECT_EQ(m_hub.posted.empty(), !reread) << c.name;
     }
+}
+
+TEST_F(PictureFormCommandsTest, MetadataImportOnAnEmptyListEndsSilently) {
+    CFormBild& form = OpenForm();
+    ShowNoRows(form);
+    m_services.messageBoxes.Clear();
+    form.OnCommand(kCmdMetadataImport);
+    EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(PictureFormCommandsTest, MetadataImportRereadsRowsAndPicture) {
+    test::CameraMeta meta;
+    meta.iptc = {{5, "Seeblick"}};
+    test::WriteFile(m_mediumFolder + QStringLiteral("/bild2.jpg"),
+                    test::BuildCameraJpeg(meta, test::TestPixels(16, 16)));
+    CFormBild& form = OpenForm();
+    form.Navigate(5);  // the first row, A-1
+    ASSERT_EQ(form.GetCurrentPicture(), 2);
+    const CPictureListModel& model = *form.GetPictureListCtrl()->PictureModel();
+    const int titleColumn = static_cast<int>(
+        std::find(model.ColumnKinds().begin(), model.ColumnKinds().end(), 4) - model.ColumnKinds().begin());
+    QStringList log;
+    test::WhenModal([&log](CDialogBase& choice) {
+        test::WhenModalNamed(QStringLiteral("CDiaMetaReread"), [&log](CDialogBase& dialog) {
+            test::Click(dialog, 1940);
+            test::Click(dialog, 1942);
+            dialog.Item<QListWidget>(1937)->item(1)->setCheckState(Qt::Checked);  // title
+            test::Click(dialog, 1938);
+            auto* list = dialog.Item<QListWidget>(1943);
+            for (int i = 0; i < list->count(); ++i) log << list->item(i)->text();
+            test::Click(dialog, IDCANCEL);
+        });
+        choice.Item<QRadioButton>(kRadioAll)->setChecked(true);
+        choice.Item<QPushButton>(IDOK)->click();
+    });
+    form.OnCommand(kCmdMetadataImport);
+    // The other files are no pictures.
+    EXPECT_EQ(log.size(), 4);
+    EXPECT_EQ(Edit(form.PageGeneral(), 1450)->text(), "Seeblick");
+    EXPECT_EQ(model.index(0, titleColumn).data().toString(), "Seeblick");
+    EXPECT_EQ(model.index(1, titleColumn).data().toString(), "Titel 1");
 }
 
 TEST_F(PictureFormCommandsTest, BulkChangeFirstSavesOrDropsTheEditsOfTheCurrentPicture) {
