@@ -8,6 +8,7 @@
 #include "CPictureListView.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -21,7 +22,8 @@ void RunPictureMetadataImport(CFormBild& form, CSettingsStore& settings, const Q
     if (choice.DoModal() != IDOK) return;
     const bool marked = choice.GetScope() == CDiaBildChangeType::kMarked;
     if (marked && list->SelectedCount() == 0) {
-        ZvMessageBox(&form, LoadString(624), LoadString(143), MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(&form, LoadString(Str::MsgSelectOneEntry), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONINFORMATION);
         return;
     }
     const std::vector<qint32> pictures =

@@ -12,7 +12,9 @@
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
+#include "DlgCDiaMetaReread.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -20,16 +22,12 @@ namespace zv {
 namespace {
 
 constexpr int kHelpTopic = 103;
-constexpr int kListExif = 1936;
-constexpr int kListXmp = 1937;
-constexpr int kButtonExifAll = 1939;
-constexpr int kButtonExifNone = 1940;
-constexpr int kButtonXmpAll = 1941;
-constexpr int kButtonXmpNone = 1942;
-constexpr int kOverwrite = 1586;
-constexpr int kLog = 1943;
-constexpr int kImport = 1938;
-constexpr int kSaveLog = 1944;
+constexpr int kListExif = DlgCDiaMetaReread::ListExif;
+constexpr int kListXmp = DlgCDiaMetaReread::ListXmp;
+constexpr int kOverwrite = DlgCDiaMetaReread::Overwrite;
+constexpr int kLog = DlgCDiaMetaReread::Log;
+constexpr int kImport = DlgCDiaMetaReread::Import;
+constexpr int kSaveLog = DlgCDiaMetaReread::SaveLog;
 const QString kSection = QStringLiteral("MetaImport");
 
 void CheckAll(QListWidget* list, bool checked) {
@@ -49,7 +47,7 @@ QList<int> CheckedItems(const QListWidget* list) {
 }  // namespace
 
 CDiaMetaReread::CDiaMetaReread(CSettingsStore& settings, const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaMetaReread"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaMetaReread::kTemplate), parent),
       m_settings(settings),
       m_databasePath(databasePath) {}
 
@@ -79,13 +77,13 @@ void CDiaMetaReread::SaveSettings() {
 
 void CDiaMetaReread::OnCommand(int id) {
     switch (id) {
-        case kButtonExifAll:
-        case kButtonExifNone:
-            CheckAll(List(kListExif), id == kButtonExifAll);
+        case DlgCDiaMetaReread::ExifAll:
+        case DlgCDiaMetaReread::ExifNone:
+            CheckAll(List(kListExif), id == DlgCDiaMetaReread::ExifAll);
             break;
-        case kButtonXmpAll:
-        case kButtonXmpNone:
-            CheckAll(List(kListXmp), id == kButtonXmpAll);
+        case DlgCDiaMetaReread::XmpAll:
+        case DlgCDiaMetaReread::XmpNone:
+            CheckAll(List(kListXmp), id == DlgCDiaMetaReread::XmpAll);
             break;
         case kImport:
             Import();
@@ -166,15 +164,17 @@ void CDiaMetaReread::Import() {
     }
     progress.hide();
     m_imported = true;
-    ZvMessageBox(this, LoadString(completed ? 898 : 786), LoadString(143), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(this, LoadString(completed ? Str::MsgOperationFinished : Str::MsgOperationCancelled),
+                 LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
 }
 
 void CDiaMetaReread::OnSaveLog() {
     const QString path =
-        CServices::FileDialogs().GetSaveFileName(this, QString(), QString(), LoadString(912));
+        CServices::FileDialogs().GetSaveFileName(this, QString(), QString(), LoadString(Str::FilterLogFile));
     if (path.isEmpty()) return;
     if (CLog::SaveToFile(List(kLog), path) != 0) {
-        ZvMessageBox(this, LoadString(914).arg(path), LoadString(143), MB_OK | MB_ICONERROR);
+        ZvMessageBox(this, LoadString(Str::MsgLogNotSaved).arg(path), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONERROR);
     }
 }
 

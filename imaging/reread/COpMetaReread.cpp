@@ -15,6 +15,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "PictureFilePath.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 
 namespace zv {
@@ -64,13 +65,13 @@ bool COpMetaReread::Run() {
         }
         const QString path = PicturePath(picture);
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
-            Log(900, picture.BI_Nummer, path);
+            Log(Str::LogFileNotFound, picture.BI_Nummer, path);
             continue;
         }
         int width = 0;
         int height = 0;
         if (!ReadImageSize(path, &width, &height) || !tags.ReadFile(path)) {
-            Log(913, picture.BI_Nummer, path);
+            Log(Str::LogFileUnreadable, picture.BI_Nummer, path);
             continue;
         }
         exif.ReadFromTags(tags);
@@ -112,40 +113,40 @@ void COpMetaReread::TakeExif(const CImgExif& exif, CRecBild& picture, int width,
                 if (exif.HasDate())
                     picture.BI_Date = exif.GetDate();
                 else
-                    Log(901, number);
+                    Log(Str::LogExifDateTimeMissing, number);
                 break;
             case 1:
                 if (exif.HasTime())
                     picture.BI_Time = exif.GetTime() * 60;
                 else
-                    Log(901, number);
+                    Log(Str::LogExifDateTimeMissing, number);
                 break;
             case 2:
                 if (exif.HasModel() || exif.HasMake()) {
                     picture.BI_Kamera =
                         FindOrAddObject(kCameraType, CameraName(exif.GetMake(), exif.GetModel()), -1);
                 } else {
-                    Log(903, number);
+                    Log(Str::LogExifCameraMissing, number);
                 }
                 break;
             case 3:
                 if (exif.HasFocalLength()) {
                     picture.BI_Brennweite = static_cast<qint16>(std::trunc(exif.GetFocalLength() + 0.5));
                 } else {
-                    Log(904, number);
+                    Log(Str::LogExifFocalLengthMissing, number);
                 }
                 break;
             case 4:
                 if (exif.HasExposureTime())
                     picture.BI_Verschlusszeit = exif.GetExposureTime();
                 else
-                    Log(905, number);
+                    Log(Str::LogExifExposureTimeMissing, number);
                 break;
             case 5:
                 if (exif.HasFNumber())
                     picture.BI_Blende = exif.GetFNumber();
                 else
-                    Log(906, number);
+                    Log(Str::LogExifApertureMissing, number);
                 break;
             case 6: {
                 // A picture turned by a quarter stands the other way round.
@@ -159,13 +160,13 @@ void COpMetaReread::TakeExif(const CImgExif& exif, CRecBild& picture, int width,
                 if (exif.HasIso())
                     picture.BI_ISO = exif.GetIso();
                 else
-                    Log(936, number);
+                    Log(Str::LogExifIsoMissing, number);
                 break;
             case 8:
                 if (exif.HasExposureBias())
                     picture.BI_Korrektur = exif.GetExposureBias();
                 else
-                    Log(963, number);
+                    Log(Str::LogExposureBiasMissing, number);
                 break;
             case 9:
                 if (exif.HasExposureProgram()) {
@@ -173,26 +174,26 @@ void COpMetaReread::TakeExif(const CImgExif& exif, CRecBild& picture, int width,
                     picture.BI_PrgBelichtung =
                         text.isEmpty() ? qint16{-1} : FindOrAddObject(kProgramType, text, -1);
                 } else {
-                    Log(972, number);
+                    Log(Str::LogExposureProgramMissing, number);
                 }
                 break;
             case 10:
                 if (exif.HasGpsLatitude())
                     picture.BI_PlaceCoordY = exif.GetGpsLatitude();
                 else
-                    Log(1091, number);
+                    Log(Str::LogGpsLatitudeMissing, number);
                 break;
             case 11:
                 if (exif.HasGpsLongitude())
                     picture.BI_PlaceCoordX = exif.GetGpsLongitude();
                 else
-                    Log(1092, number);
+                    Log(Str::LogGpsLongitudeMissing, number);
                 break;
             case 12:
                 if (exif.HasGpsAltitude())
                     picture.BI_PlaceHeight = exif.GetGpsAltitude();
                 else
-                    Log(1093, number);
+                    Log(Str::LogGpsAltitudeMissing, number);
                 break;
             default:
                 break;
@@ -209,17 +210,17 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
                 if (iptc.HasCity())
                     picture.BI_Ort2 = iptc.GetCity().left(kTextLength);
                 else
-                    Log(907, number);
+                    Log(Str::LogIptcPlaceMissing, number);
                 break;
             case 1:
                 if (iptc.HasObjectName())
                     picture.BI_Title = iptc.GetObjectName().left(kTextLength);
                 else
-                    Log(908, number);
+                    Log(Str::LogIptcTitleMissing, number);
                 break;
             case 2: {
                 if (!iptc.HasCaption() && !exif.HasImageDescription()) {
-                    Log(909, number);
+                    Log(Str::LogIptcDescriptionMissing, number);
                     break;
                 }
                 const QString text = iptc.HasCaption() ? iptc.GetCaption() : exif.GetImageDescription();
@@ -238,7 +239,7 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
                 if (!iptc.GetByline().isEmpty())
                     picture.BI_Creator = iptc.GetByline().left(kTextLength);
                 else
-                    Log(910, number);
+                    Log(Str::LogIptcPhotographerMissing, number);
                 break;
             case 5:
                 if (iptc.HasCopyrightNotice() || exif.HasCopyright()) {
@@ -246,7 +247,7 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
                         iptc.HasCopyrightNotice() ? iptc.GetCopyrightNotice() : exif.GetCopyright();
                     picture.BI_CopyrightInfo = text.left(kTextLength);
                 } else {
-                    Log(911, number);
+                    Log(Str::LogIptcCopyrightMissing, number);
                 }
                 break;
             case 6:
@@ -255,7 +256,7 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
                     country = FindOrAddObject(kCountryType, iptc.GetCountry().left(kObjectNameLength), -1);
                     picture.BI_Country = country;
                 } else {
-                    Log(945, number);
+                    Log(Str::LogIptcCountryMissing, number);
                 }
                 break;
             case 7:
@@ -263,7 +264,7 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
                     picture.BI_State =
                         FindOrAddObject(kStateType, iptc.GetProvinceState().left(kObjectNameLength), country);
                 } else {
-                    Log(946, number);
+                    Log(Str::LogIptcStateMissing, number);
                 }
                 break;
             default:

@@ -10,6 +10,7 @@
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "DialogDriver.h"
+#include "DlgCDiaMetaReread.h"
 #include "MetaRereadFixture.h"
 #include "ScriptedServices.h"
 #include "WinTypes.h"
@@ -29,7 +30,7 @@ class MetaRereadDialogTest : public MetaRereadFixture {
     }
     static QStringList Lines(CDialogBase& dialog) {
         QStringList lines;
-        auto* list = dialog.Item<QListWidget>(1943);
+        auto* list = dialog.Item<QListWidget>(DlgCDiaMetaReread::Log);
         for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
         return lines;
     }
@@ -52,21 +53,22 @@ TEST_F(MetaRereadDialogTest, SettingsButtonsRunAndSavedLog) {
     QStringList shownLog;
     RunModal(dialog, [&](CDialogBase& d) {
         EXPECT_EQ(d.windowTitle(), "Metadaten importieren");
-        EXPECT_EQ(d.Item<QListWidget>(1936)->count(), 13);
-        EXPECT_EQ(Checked(d, 1936), (QList<int>{0, 2, 6}));
-        EXPECT_EQ(Checked(d, 1937), (QList<int>{3}));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1586));
-        Click(d, 1941);
-        EXPECT_EQ(Checked(d, 1937).size(), d.Item<QListWidget>(1937)->count());
-        Click(d, 1940);
-        EXPECT_TRUE(Checked(d, 1936).isEmpty());
-        d.Item<QListWidget>(1936)->item(7)->setCheckState(Qt::Checked);
-        d.Item<QCheckBox>(1586)->setChecked(false);
-        Click(d, 1938);
+        EXPECT_EQ(d.Item<QListWidget>(DlgCDiaMetaReread::ListExif)->count(), 13);
+        EXPECT_EQ(Checked(d, DlgCDiaMetaReread::ListExif), (QList<int>{0, 2, 6}));
+        EXPECT_EQ(Checked(d, DlgCDiaMetaReread::ListXmp), (QList<int>{3}));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaMetaReread::Overwrite));
+        Click(d, DlgCDiaMetaReread::XmpAll);
+        EXPECT_EQ(Checked(d, DlgCDiaMetaReread::ListXmp).size(),
+                  d.Item<QListWidget>(DlgCDiaMetaReread::ListXmp)->count());
+        Click(d, DlgCDiaMetaReread::ExifNone);
+        EXPECT_TRUE(Checked(d, DlgCDiaMetaReread::ListExif).isEmpty());
+        d.Item<QListWidget>(DlgCDiaMetaReread::ListExif)->item(7)->setCheckState(Qt::Checked);
+        d.Item<QCheckBox>(DlgCDiaMetaReread::Overwrite)->setChecked(false);
+        Click(d, DlgCDiaMetaReread::Import);
         shownLog = Lines(d);
-        EXPECT_TRUE(d.Item<QPushButton>(2)->isEnabled());
-        Click(d, 1944);
-        Click(d, 2);
+        EXPECT_TRUE(d.Item<QPushButton>(DlgCDiaMetaReread::Cancel)->isEnabled());
+        Click(d, DlgCDiaMetaReread::SaveLog);
+        Click(d, DlgCDiaMetaReread::Cancel);
     });
     EXPECT_TRUE(dialog.WasImported());
     EXPECT_EQ(Picture(1)->BI_ISO, 200);
@@ -92,9 +94,11 @@ TEST_F(MetaRereadDialogTest, AfterAnErrorTheControlsComeBack) {
     CDiaMetaReread dialog(m_settings, m_db);
     dialog.SetPictureList({1});
     const int result = RunModal(dialog, [&](CDialogBase& d) {
-        Click(d, 1938);
-        for (int id : {2, 1938, 1944}) EXPECT_TRUE(d.Item<QPushButton>(id)->isEnabled()) << id;
-        Click(d, 2);
+        Click(d, DlgCDiaMetaReread::Import);
+        for (int id : {int{DlgCDiaMetaReread::Cancel}, int{DlgCDiaMetaReread::Import},
+                       int{DlgCDiaMetaReread::SaveLog}})
+            EXPECT_TRUE(d.Item<QPushButton>(id)->isEnabled()) << id;
+        Click(d, DlgCDiaMetaReread::Cancel);
     });
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_FALSE(m_services.messageBoxes.ShownBoxes().empty());
