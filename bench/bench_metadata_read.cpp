@@ -1,4 +1,5 @@
-// Reads EXIF and IPTC of 1,000 camera-like JPEG and TIFF files the way the image import does, beside the
+// Reads EXIF and IPTC of 1,000 camera-like JPEG and TIFF files the way the image import does (adapter load,
+// both readers from the loaded image), beside the
 // exiv2 library (exiv2_metadata_read) and one exiftool run over the same files in the same run. Every side
 // gives one line of the same fields per file; the bench fails when they disagree.
 //   RATIO metadata_read           ours / exiv2
@@ -15,9 +16,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "CGdPictureImaging.h"
 #include "CImgExif.h"
 #include "CImgIptc.h"
-#include "CMetaTags.h"
 #include "MetaFileBuilder.h"
 #include "T_ODate.h"
 #include "ZvText.h"
@@ -124,17 +125,18 @@ int main(int argc, char** argv) {
     list.write(paths.join(u'\n').toUtf8() + '\n');
     list.close();
 
-    // Ours, as the import reads a file: its tags, then both holders from them.
+    // Ours, as the image import reads a file: the adapter loads it, both holders read from the image.
     QStringList ours;
     QElapsedTimer timer;
     timer.start();
-    CMetaTags tags;
+    CGdPictureImaging imaging;
     CImgExif exif;
     CImgIptc iptc;
     for (const QString& path : paths) {
-        tags.ReadFile(path);
-        exif.ReadFromTags(tags);
-        iptc.ReadFromTags(tags);
+        const int id = imaging.LoadFromFile(path);
+        exif.ReadFromImage(imaging, id);
+        iptc.ReadFromImage(imaging, id);
+        imaging.ReleaseImage(id);
         ours << OurLine(exif, iptc);
     }
     const double oursSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;

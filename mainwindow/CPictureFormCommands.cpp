@@ -24,7 +24,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kCmdHelp = Cmd::Help;
 constexpr int kHelpTopic = 1;
 
 // The fields of the form and of its four detail pages.
@@ -57,7 +56,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::ImportMetadata:
         case Cmd::LoadDefaults:
         case Cmd::SaveDefaults:
-        case kCmdHelp:
+        case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
         default:
@@ -88,7 +87,7 @@ bool CPictureFormCommands::Run(int id) {
         case Cmd::SaveDefaults:
             SaveDefaults();
             return true;
-        case kCmdHelp:
+        case Cmd::Help:
             // The help page of the picture window rather than the start page.
             if (CMainFrameHub* hub = CMainFrameHub::Current())
                 hub->SendUserMessage(CUserMessage{UM_SHOW_HELP, kHelpTopic, 0});

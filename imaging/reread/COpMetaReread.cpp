@@ -1,12 +1,11 @@
 #include "COpMetaReread.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <cmath>
 
+#include "CGdPictureImaging.h"
 #include "CImgExif.h"
 #include "CImgIptc.h"
-#include "CMetaTags.h"
 #include "CRecBild.h"
 #include "CRecLnkBildStichwort.h"
 #include "CRecMedium.h"
@@ -30,18 +29,14 @@ constexpr int kTextLength = 255;
 constexpr int kObjectNameLength = 100;
 constexpr int kKeywordLength = 50;
 
-// The stored size of the image from its header, without decoding it and without turning it.
-bool ReadImageSize(const QString& path, int* width, int* height) {
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (!size.isValid()) {
-        return false;
+// Releases an image of the adapter whichever way the picture's step ends.
+struct CLoadedImage {
+    CGdPictureImaging& imaging;
+    int id;
+    ~CLoadedImage() {
+        if (id != 0) imaging.ReleaseImage(id);
     }
-    *width = size.width();
-    *height = size.height();
-    return true;
-}
+};
 
 }  // namespace
 
@@ -53,7 +48,7 @@ bool COpMetaReread::Run() {
     picture.Open();
     CImgExif exif;
     CImgIptc iptc;
-    CMetaTags tags;
+    CGdPictureImaging imaging;
     bool cancelled = false;
     for (const int pictureNr : m_pictures) {
         if (cancelled) {
@@ -68,14 +63,16 @@ bool COpMetaReread::Run() {
             Log(Str::LogFileNotFound, picture.BI_Nummer, path);
             continue;
         }
-        int width = 0;
-        int height = 0;
-        if (!ReadImageSize(path, &width, &height) || !tags.ReadFile(path)) {
+        // The adapter reads the header only: size and metadata come without decoding the pixels.
+        const CLoadedImage image{imaging, imaging.LoadFromFile(path)};
+        if (image.id == 0) {
             Log(Str::LogFileUnreadable, picture.BI_Nummer, path);
             continue;
         }
-        exif.ReadFromTags(tags);
-        iptc.ReadFromTags(tags);
+        const int width = imaging.GetWidth(image.id);
+        const int height = imaging.GetHeight(image.id);
+        exif.ReadFromImage(imaging, image.id);
+        iptc.ReadFromImage(imaging, image.id);
         m_messages.clear();
         CSqliteTransaction transaction(picture.Database());
         picture.Edit();

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <functional>
 
+#include "CGdPictureImaging.h"
+#include "CameraFiles.h"
 #include "MetaFileBuilder.h"
 #include "MetaTestSupport.h"
 #include "T_ODate.h"
@@ -112,6 +114,58 @@ INSTANTIATE_TEST_SUITE_P(Formats, CameraFiles,
                              QString name = QString::fromLatin1(info.param.name);
                              return name.replace(u'.', u'_').toStdString();
                          });
+
+TEST_P(CameraFiles, TheAdapterEnumeratesTheTagsOfALoadedImage) {
+    CameraMeta meta;
+    meta.intel = GetParam().intel;
+    const QString path =
+        WriteTestFile(QString::fromLatin1(GetParam().name), GetParam().build(meta, TestPixels(64, 48)));
+    CGdPictureImaging imaging;
+    const int id = imaging.LoadFromFile(path);
+    if (QString::fromLatin1(GetParam().name).endsWith(".dng")) {
+        // libraw develops only raw sensor data, not the builder's RGB strip: the DNG is no image here.
+        EXPECT_EQ(id, 0);
+        return;
+    }
+    ASSERT_NE(id, 0);
+    EXPECT_GT(imaging.GetExifTagCount(id), 20);
+    int description = 0;
+    for (int i = 1; i <= imaging.GetExifTagCount(id); ++i) {
+        if (imaging.GetExifTagId(id, i) == 270) description = i;
+    }
+    ASSERT_GT(description, 0);
+    EXPECT_EQ(imaging.GetExifTagValueString(id, description), QString::fromUtf8("Grüße vom See"));
+    EXPECT_EQ(imaging.GetIptcTagCount(id), 10);
+    CImgExif exif;
+    CImgIptc iptc;
+    EXPECT_EQ(exif.ReadFromImage(imaging, id), 0);
+    EXPECT_EQ(iptc.ReadFromImage(imaging, id), 0);
+    EXPECT_EQ(exif.GetModel(), "Acme Z7");
+    EXPECT_DOUBLE_EQ(exif.GetGpsAltitude(), -123.4);
+    EXPECT_EQ(iptc.GetCity(), QString::fromUtf8("Zürich"));
+    // A released image, or one made in memory, has no tags; reading it empties the holders.
+    imaging.ReleaseImage(id);
+    EXPECT_EQ(imaging.GetExifTagCount(id), 0);
+    EXPECT_EQ(imaging.GetIptcTagValueString(id, 1), "");
+    exif.ReadFromImage(imaging, id);
+    EXPECT_FALSE(exif.HasModel());
+    const int created = imaging.CreateNewImage(8, 8, 8, 0xFF000000);
+    EXPECT_EQ(imaging.GetExifTagCount(created), 0);
+    iptc.ReadFromImage(imaging, created);
+    EXPECT_FALSE(iptc.HasCity());
+}
+
+TEST(CameraFilesQt, TheAdapterEnumeratesTheTagsOfADevelopedDng) {
+    const QString path = WriteTestFile("developed.dng", CameraDng(QuarterPicture(32, 24), 6));
+    CGdPictureImaging imaging;
+    const int id = imaging.LoadFromFile(path);
+    ASSERT_NE(id, 0);
+    bool orientation = false;
+    for (int i = 1; i <= imaging.GetExifTagCount(id); ++i) {
+        if (imaging.GetExifTagId(id, i) == 274) orientation = imaging.GetExifTagValueString(id, i) == "6";
+    }
+    EXPECT_TRUE(orientation);
+}
 
 TEST(CameraFilesQt, JpegAndTiffPixelsStayReadable) {
     CameraMeta meta;
