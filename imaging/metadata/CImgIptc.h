@@ -21,8 +21,6 @@ class CImgIptc {
     // Clears, then takes the values of the image's tags. Always 0.
     int ReadFromImage(const IMetaTagSource& imaging, int imageId);
     void ReadFromTags(const CMetaTags& tags);
-    // One dataset (record 2) by number with its decoded text.
-    void TakeDataset(int dataset, const QString& value);
 
     QString GetObjectName() const { return m_objectName.value_or(QString()); }
     QString GetCity() const { return m_city.value_or(QString()); }
@@ -49,6 +47,8 @@ class CImgIptc {
     QString GetKeyword(int index) const;
 
   private:
+    // One dataset (record 2) by number with its decoded text.
+    void TakeDataset(int dataset, const QString& value);
     void AddKeywords(const QString& value);
 
     std::optional<QString> m_objectName, m_city, m_provinceState, m_country, m_countryCode, m_copyrightNotice,

@@ -6,6 +6,7 @@
 
 #include "CImgJpg.h"
 #include "CImgMetadata.h"
+#include "CImgSwap.h"
 #include "CImgTiff.h"
 #include "CIptcData.h"
 #include "CMetaByteSource.h"
@@ -23,6 +24,23 @@ std::multimap<int, QString> ExifTexts(const QByteArray& bytes) {
     for (int i = 1; i <= tags.GetExifTagCount(); ++i)
         texts.emplace(tags.GetExifTagId(i), tags.GetExifTagValueString(i));
     return texts;
+}
+
+TEST(FileParsers, SwapTurnsOnlyMotorolaValues) {
+    for (bool intel : {true, false}) {
+        std::uint16_t shortValue = 0x1234;
+        std::uint32_t longValue = 0x12345678;
+        std::int32_t signedValue = -2;  // FF FF FF FE
+        CImgSwap::SwapShort(shortValue, intel);
+        CImgSwap::SwapULong(longValue, intel);
+        CImgSwap::SwapLong(signedValue, intel);
+        EXPECT_EQ(shortValue, intel ? 0x1234 : 0x3412);
+        EXPECT_EQ(longValue, intel ? 0x12345678u : 0x78563412u);
+        EXPECT_EQ(signedValue, intel ? -2 : static_cast<std::int32_t>(0xFEFFFFFF));
+        const unsigned char bytes[] = {0x01, 0x02, 0x03, 0x04};
+        EXPECT_EQ(CImgSwap::Get16(bytes, intel), intel ? 0x0201 : 0x0102);
+        EXPECT_EQ(CImgSwap::Get32(bytes, intel), intel ? 0x04030201u : 0x01020304u);
+    }
 }
 
 TEST(FileParsers, NamesByExtension) {
