@@ -8,8 +8,8 @@ namespace zv {
 namespace {
 
 // Texts and numbers longer than this are cut; the IPTC block of a TIFF may be larger.
-constexpr std::uint64_t kValueCap = 64 * 1024;
-constexpr std::uint64_t kIptcCap = 4 * 1024 * 1024;
+constexpr std::uint64_t kValueCap = std::uint64_t{64} * 1024;
+constexpr std::uint64_t kIptcCap = std::uint64_t{4} * 1024 * 1024;
 constexpr int kMaxDepth = 4;
 
 }  // namespace

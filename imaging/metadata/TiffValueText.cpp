@@ -19,8 +19,8 @@ QString GpsTimeText(const QByteArray& value, bool intel) {
     }
     QStringList parts;
     for (int i = 0; i < 3; ++i) {
-        const std::uint32_t numerator = CImgSwap::Get32(value.constData() + i * 8, intel);
-        const std::uint32_t denominator = CImgSwap::Get32(value.constData() + i * 8 + 4, intel);
+        const std::uint32_t numerator = CImgSwap::Get32(value.constData() + qsizetype(i) * 8, intel);
+        const std::uint32_t denominator = CImgSwap::Get32(value.constData() + qsizetype(i) * 8 + 4, intel);
         if (denominator == 0) {
             return {};  // no time can be made of it: the reader leaves it absent
         }
