@@ -53,7 +53,7 @@ void CDiaOptionBildNr::OnOK() {
         m_option->SetBildNrIncOn(IsDlgButtonChecked(kCheckIncrement) ? 1 : 0);
         m_option->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

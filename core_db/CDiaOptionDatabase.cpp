@@ -69,7 +69,7 @@ bool CDiaOptionDatabase::CheckDatabaseFile() {
 }
 
 void CDiaOptionDatabase::OnOK() {
-    if (CheckDatabaseFile()) EndDialog(IDOK);
+    if (CheckDatabaseFile()) EndSaved();
 }
 
 }  // namespace zv

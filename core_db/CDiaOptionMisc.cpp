@@ -48,7 +48,7 @@ void CDiaOptionMisc::OnOK() {
         m_option->SetShowMessageAppCloseSizePosChanged(IsDlgButtonChecked(kCheckAskSizePos) ? 1 : 0);
         m_option->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

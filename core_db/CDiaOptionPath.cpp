@@ -44,7 +44,7 @@ void CDiaOptionPath::OnOK() {
         m_options->SetPathPic2(GetDlgItemText(kEditFolder2));
         m_options->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

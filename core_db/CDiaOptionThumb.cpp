@@ -109,7 +109,7 @@ void CDiaOptionThumb::OnOK() {
         m_option->SetOriginalFirst(IsDlgButtonChecked(kCheckOriginalFirst) ? 1 : 0);
         m_option->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

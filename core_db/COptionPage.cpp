@@ -2,7 +2,9 @@
 
 #include "CAppData.h"
 #include "CDiaDirSelect.h"
+#include "CFileSDF.h"
 #include "CServices.h"
+#include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "FolderHelpers.h"
 #include "HelpTopic.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr int kCaptionQuestion = 140;
 constexpr int kCaptionInformation = 143;
 constexpr int kMsgCannotCreate = 9611;
+constexpr int kMsgSettingsNotSaved = 48014;
 }  // namespace
 
 COptionPage::COptionPage(const QString& templateName, int helpTopic, QWidget* parent)
@@ -65,6 +68,13 @@ void COptionPage::ChooseFolder(int editId) {
 
 CSettingsStore& COptionPage::Store() {
     return CAppData::Current().GetSettingsStore();
+}
+
+void COptionPage::EndSaved() {
+    CAppData* appData = CAppData::Installed();
+    if (appData && !appData->GetSettingsStore().WriteError().isEmpty())
+        throw CFileException(LoadString(kMsgSettingsNotSaved).arg(appData->GetSettingsStore().WriteError()));
+    EndDialog(IDOK);
 }
 
 }  // namespace zv

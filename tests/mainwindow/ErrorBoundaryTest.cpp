@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <csignal>
 
 #include "CAppData.h"
@@ -16,16 +20,22 @@
 #include "CConnectionRegistry.h"
 #include "CDiaFolder.h"
 #include "CErrorBoundary.h"
+#include "CFormBild.h"
 #include "CLogFile.h"
 #include "CMainFrame.h"
 #include "COpPictureDelete.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
 #include "CSqliteDatabase.h"
+#include "CStringTable.h"
 #include "DialogDriver.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
+#include "OptionPageCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "VolumeSpace.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -34,6 +44,17 @@ namespace {
 constexpr int kCmdDateCopy = 32902;
 constexpr int kCmdInitialise = 32802;
 constexpr int kCmdFolderWindow = 32855;
+constexpr int kCmdCompact = 32800;
+constexpr int kCmdBulkChange = 32857;
+constexpr int kCmdAddAllToFolder = 32858;
+constexpr int kCmdVolumeBackup = 32790;
+constexpr int kCmdVolumeRestore = 32791;
+constexpr int kButtonNew = 1235;
+constexpr int kButtonSave = 57603;
+constexpr int kEditNumber = 1000;
+constexpr int kRadioAll = 1845;
+constexpr int kButtonBackupStart = 1273;
+constexpr int kButtonRestoreStart = 1276;
 const QString kFailure = QStringLiteral("Datenträger voll");
 
 // A trigger that makes every statement of kind on table fail, standing in for a full disk, an I/O error
@@ -135,39 +156,112 @@ TEST_F(ErrorBoundaryTest, DateCopyWithFailingUpdatesShowsTheErrorAndTheProgramGo
     EXPECT_TRUE(FrameStillWorks());
 }
 
-// For each command that writes: the engine fails, the program does not end, a message says so, and the
-// database is as it was.
+// A way to make the engine or a file fail, and to mend it again.
+struct Fault {
+    std::function<void()> make;
+    std::function<void()> mend;
+};
+
+// The names of the files in folder (hidden ones too).
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// For each command that writes: the engine fails, the program does not end, a message says so, what the
+// command writes (the database, the settings profile, the backup file) is as it was, and no partial file
+// is left beside it.
 TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
     const QString backupFile = test::TestHome() + QStringLiteral("/fault.bak");
     ASSERT_EQ(CBackup().Backup(Path(), backupFile), CBackup::kWritten);
+    const QString volumes = test::MakeTempFolder(QStringLiteral("volumes"));
+    m_appData.GetOptionBackup().SetDrive(volumes);
+    const QString dataFolder = m_appData.GetDataFolder();
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    const QString defaultBackup = CBackup::GetDefaultPath(dataFolder);
+    // One volume holding the backup, as the volume backup leaves it.
+    ASSERT_TRUE(QFile::copy(backupFile, volumes + QLatin1Char('/') + FileNameOfPath(defaultBackup)));
+    test::WriteFile(VolumeMarkerPath(volumes, 1), QByteArray::number(QFileInfo(backupFile).size()));
+    // A default backup file stands in the data folder: a failed rebuild from the volumes keeps it.
+    test::WriteFile(defaultBackup, "older backup");
+    const QString profile = m_appData.GetSettingsStore().FilePath();
+    m_appData.GetSettingsStore().PutInt(QStringLiteral("Misc"), QStringLiteral("Probe"), 1);
+    const CAppDataScope installed(m_appData);
+    // Commands of the picture window reach it as the active window.
+    m_frame.resize(1280, 1024);
+    m_frame.show();
+
+    const auto trigger = [this](const char* kind, const char* table) {
+        const QString name = QStringLiteral("Fail%1%2").arg(QLatin1String(kind), QLatin1String(table));
+        return Fault{
+            [this, kind, table] { m_db->Exec(FailingTrigger(QLatin1String(kind), QLatin1String(table))); },
+            [this, name] { m_db->Exec(QStringLiteral("DROP TRIGGER ") + name); }};
+    };
+    // A full disk: no file of this process may grow (the test itself only reads while it lasts).
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const Fault fullDisk{[saved] {
+                             std::signal(SIGXFSZ, SIG_IGN);
+                             const rlimit none{0, saved.rlim_max};
+                             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+                         },
+                         [saved] {
+                             setrlimit(RLIMIT_FSIZE, &saved);
+                             std::signal(SIGXFSZ, SIG_DFL);
+                         }};
+    const auto openPicture = [this]() -> CFormBild& {
+        m_frame.OpenWindow(WindowKind::Picture);
+        auto* form = qobject_cast<CFormBild*>(m_frame.Windows().View(WindowKind::Picture));
+        EXPECT_NE(form, nullptr);
+        form->UpdateList(1);
+        form->GetPictureListCtrl()->PictureModel()->FetchAll();
+        return *form;
+    };
+    const auto optionPage = [this](int command) {
+        return [this, command] {
+            test::WhenModal([](CDialogBase& d) {
+                d.Item<QAbstractButton>(IDOK)->click();
+                // The page stays open with what the user chose.
+                EXPECT_TRUE(d.isVisible());
+                d.Item<QAbstractButton>(IDCANCEL)->click();
+            });
+            RunOptionPage(command, m_appData, &m_frame);
+        };
+    };
+
     struct Case {
         const char* name;
-        const char* kind;
-        const char* table;
+        Fault fault;
         std::function<void()> run;
+        QString shown;                // what the box says
+        QString written = QString();  // the file the command writes (the database when empty)
     };
+    const QString settingsNotSaved = LoadString(48014).section(u'%', 0, 0);
     const std::vector<Case> cases = {
-        {"date copy", "UPDATE", "Tbl_Bild",
+        {"date copy", trigger("UPDATE", "Tbl_Bild"),
          [this] {
              test::WhenModal([](CDialogBase& d) {
                  d.Item<QAbstractButton>(1843)->click();
                  d.Item<QAbstractButton>(IDCANCEL)->click();
              });
              m_frame.RunCommand(kCmdDateCopy);
-         }},
-        {"initialise", "DELETE", "Tbl_Bild", [this] { m_frame.RunCommand(kCmdInitialise); }},
-        {"restore", "INSERT", "Tbl_Bild",
+         },
+         kFailure},
+        {"initialise", trigger("DELETE", "Tbl_Bild"), [this] { m_frame.RunCommand(kCmdInitialise); },
+         kFailure},
+        {"restore", trigger("INSERT", "Tbl_Bild"),
          [this, backupFile] {
              CErrorBoundary::Run(&m_frame, [&] { CBackup().Restore(Path(), backupFile); });
-         }},
-        {"delete picture", "DELETE", "Tbl_LnkBildFolder",
+         },
+         kFailure},
+        {"delete picture", trigger("DELETE", "Tbl_LnkBildFolder"),
          [this] {
              CErrorBoundary::Run(&m_frame, [&] {
                  COpPictureDelete op(*m_db);
                  op.Run({1});
              });
-         }},
-        {"folder save", "INSERT", "Tbl_Folder",
+         },
+         kFailure},
+        {"folder save", trigger("INSERT", "Tbl_Folder"),
          [this] {
              CDiaFolder dialog(Path(), &m_frame);
              test::RunModal(dialog, [](CDialogBase& d) {
@@ -175,21 +269,115 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
                  d.Item<QAbstractButton>(IDOK)->click();
                  d.Item<QAbstractButton>(IDCANCEL)->click();
              });
-         }},
+         },
+         kFailure},
+        {"new picture", trigger("INSERT", "Tbl_Bild"),
+         [&] {
+             CFormBild& form = openPicture();
+             qobject_cast<QPushButton*>(form.GetDlgItem(kButtonNew))->click();
+             qobject_cast<QLineEdit*>(form.GetDlgItem(kEditNumber))->setText(QStringLiteral("N1"));
+             qobject_cast<QPushButton*>(form.GetDlgItem(kButtonSave))->click();
+             // The new picture is still there to save.
+             EXPECT_TRUE(qobject_cast<QPushButton*>(form.GetDlgItem(kButtonSave))->isEnabled());
+         },
+         kFailure},
+        {"bulk change", trigger("UPDATE", "Tbl_Bild"),
+         [&] {
+             openPicture();
+             test::WhenModal([this](CDialogBase& choice) {
+                 test::WhenModalNamed(QStringLiteral("CDiaBildChange"), [this](CDialogBase& dialog) {
+                     auto* general = dialog.findChild<CDialogBase*>(QStringLiteral("CDiaBildChangeAllg"));
+                     ASSERT_NE(general, nullptr);
+                     general->Item<QCheckBox>(1718)->setChecked(true);
+                     general->SetDlgItemText(1456, QStringLiteral("Genf"));
+                     m_services.messageBoxes.Answer(IDYES);
+                     dialog.Item<QPushButton>(IDOK)->click();
+                 });
+                 choice.Item<QRadioButton>(kRadioAll)->setChecked(true);
+                 choice.Item<QPushButton>(IDOK)->click();
+             });
+             m_frame.RunCommand(kCmdBulkChange);
+         },
+         kFailure},
+        {"add to folder", trigger("INSERT", "Tbl_LnkBildFolder"),
+         [&] {
+             m_frame.RunCommand(kCmdFolderWindow);
+             openPicture();
+             m_services.messageBoxes.Answer(IDYES);
+             m_frame.RunCommand(kCmdAddAllToFolder);
+         },
+         kFailure},
+        {"compact", fullDisk,
+         [this] {
+             m_services.messageBoxes.Answer(IDYES);
+             m_frame.RunCommand(kCmdCompact);
+         },
+         LoadString(48003).section(u'%', 0, 0)},
+        // The disk fills once the backup file is written, while its volumes are.
+        {"volume backup", Fault{[] {}, fullDisk.mend},
+         [this, fullDisk] {
+             m_services.messageBoxes.Answer(IDYES);
+             test::WhenModalNamed(QStringLiteral("CDiaBackup"), [fullDisk](CDialogBase& d) {
+                 fullDisk.make();
+                 d.Item<QAbstractButton>(kButtonBackupStart)->click();
+             });
+             m_frame.RunCommand(kCmdVolumeBackup);
+             EXPECT_TRUE(m_services.messageBoxes.Texts().contains(LoadString(286)));
+         },
+         volumes, volumes + QLatin1Char('/') + FileNameOfPath(defaultBackup)},
+        {"volume restore", trigger("INSERT", "Tbl_Bild"),
+         [this] {
+             test::WhenModalNamed(QStringLiteral("CDiaRestore"), [](CDialogBase& d) {
+                 d.Item<QAbstractButton>(kButtonRestoreStart)->click();
+             });
+             m_frame.RunCommand(kCmdVolumeRestore);
+         },
+         kFailure},
+        {"volume restore rebuilding the backup", fullDisk,
+         [this] {
+             test::WhenModalNamed(QStringLiteral("CDiaRestore"), [](CDialogBase& d) {
+                 d.Item<QAbstractButton>(kButtonRestoreStart)->click();
+             });
+             m_frame.RunCommand(kCmdVolumeRestore);
+             EXPECT_TRUE(m_services.messageBoxes.Texts().contains(LoadString(287)));
+         },
+         defaultBackup, defaultBackup},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all = cases;
+    // The pages that write the profile, each with what its checks accept.
+    m_appData.GetOptionThumb().SetFolder(test::MakeTempFolder(QStringLiteral("thumbs")));
+    const std::pair<const char*, int> pages[] = {
+        {"page Misc", kCmdOptionMisc},         {"page Feld", kCmdOptionFeld},
+        {"page BildNr", kCmdOptionBildNr},     {"page Digital", kCmdOptionDigital},
+        {"page Exif", kCmdOptionExif},         {"page Thumb", kCmdOptionThumb},
+        {"page Database", kCmdOptionDatabase},
+    };
+    for (const auto& [name, page] : pages)
+        all.push_back({name, fullDisk, optionPage(page), settingsNotSaved, profile});
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
-        const QString trigger = FailingTrigger(QLatin1String(c.kind), QLatin1String(c.table));
-        m_db->Exec(trigger);
+        const QString folder = QFileInfo(c.written.isEmpty() ? Path() : c.written).absolutePath();
+        c.fault.make();
         const QString before = Dump(*m_db);
+        const QByteArray writtenBefore = c.written.isEmpty() ? QByteArray() : test::ReadFile(c.written);
+        const QStringList filesBefore = FilesIn(folder);
         m_services.messageBoxes.Clear();
         c.run();
-        EXPECT_GE(FailureBoxes(), 1) << m_services.messageBoxes.Texts().join(u'|').toStdString();
+        bool shown = false;
+        for (const auto& box : m_services.messageBoxes.ShownBoxes())
+            shown = shown || box.text.contains(c.shown);
+        EXPECT_TRUE(shown) << c.shown.toStdString() << " in "
+                           << m_services.messageBoxes.Texts().join(u'|').toStdString();
         EXPECT_EQ(Dump(*m_db), before);
         EXPECT_EQ(IntegrityCheck(), QStringLiteral("ok"));
+        if (!c.written.isEmpty()) {
+            EXPECT_EQ(test::ReadFile(c.written), writtenBefore);
+        }
+        EXPECT_EQ(FilesIn(folder), filesBefore);
+        c.fault.mend();
         EXPECT_TRUE(FrameStillWorks());
-        m_db->Exec(
-            QStringLiteral("DROP TRIGGER Fail%1%2").arg(QLatin1String(c.kind), QLatin1String(c.table)));
+        m_frame.CloseWindow(WindowKind::Picture);
+        m_frame.CloseWindow(WindowKind::Folder);
     }
 }
 
