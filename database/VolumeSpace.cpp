@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -54,7 +55,7 @@ QString FileNameOfPath(const QString& path) {
 }
 
 QString VolumeMarkerPath(const QString& folder, int volume) {
-    return folder + QLatin1Char('/') + FormatC(qPrintable(LoadString(361)), volume);
+    return folder + QLatin1Char('/') + FormatC(qPrintable(LoadString(Str::VolumeMarkerFile)), volume);
 }
 
 QString TemporaryBeside(const QString& path) {

@@ -28,11 +28,20 @@
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBackup.h"
+#include "DlgCDiaBildChangeAllg.h"
+#include "DlgCDiaBildChangeType.h"
+#include "DlgCDiaDateCopy.h"
+#include "DlgCDiaFolder.h"
+#include "DlgCDiaRestore.h"
+#include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "VolumeSpace.h"
@@ -41,20 +50,6 @@
 namespace zv {
 namespace {
 
-constexpr int kCmdDateCopy = 32902;
-constexpr int kCmdInitialise = 32802;
-constexpr int kCmdFolderWindow = 32855;
-constexpr int kCmdCompact = 32800;
-constexpr int kCmdBulkChange = 32857;
-constexpr int kCmdAddAllToFolder = 32858;
-constexpr int kCmdVolumeBackup = 32790;
-constexpr int kCmdVolumeRestore = 32791;
-constexpr int kButtonNew = 1235;
-constexpr int kButtonSave = 57603;
-constexpr int kEditNumber = 1000;
-constexpr int kRadioAll = 1845;
-constexpr int kButtonBackupStart = 1273;
-constexpr int kButtonRestoreStart = 1276;
 const QString kFailure = QStringLiteral("Datenträger voll");
 
 // A trigger that makes every statement of kind on table fail, standing in for a full disk, an I/O error
@@ -119,7 +114,7 @@ class ErrorBoundaryTest : public ::testing::Test {
     }
     // Whether the program goes on: a command still opens its window.
     bool FrameStillWorks() {
-        m_frame.RunCommand(kCmdFolderWindow);
+        m_frame.RunCommand(Cmd::FilePictureFolder);
         const bool open = m_frame.Windows().IsOpen(WindowKind::Folder);
         m_frame.CloseWindow(WindowKind::Folder);
         return open;
@@ -138,12 +133,12 @@ TEST_F(ErrorBoundaryTest, DateCopyWithFailingUpdatesShowsTheErrorAndTheProgramGo
     m_db->Exec(FailingTrigger(QStringLiteral("UPDATE"), QStringLiteral("Tbl_Bild")));
     const QString before = Dump(*m_db);
     test::WhenModal([](CDialogBase& d) {
-        d.Item<QAbstractButton>(1843)->click();  // "Kopieren"
+        d.Item<QAbstractButton>(DlgCDiaDateCopy::Copy)->click();  // "Kopieren"
         // The dialog stays open and can be closed.
         EXPECT_TRUE(d.Item<QAbstractButton>(IDCANCEL)->isEnabled());
         d.Item<QAbstractButton>(IDCANCEL)->click();
     });
-    m_frame.RunCommand(kCmdDateCopy);
+    m_frame.RunCommand(Cmd::DateCopy);
 
     ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
     const auto& box = m_services.messageBoxes.ShownBoxes()[0];
@@ -235,18 +230,18 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
         QString shown;                // what the box says
         QString written = QString();  // the file the command writes (the database when empty)
     };
-    const QString settingsNotSaved = LoadString(48014).section(u'%', 0, 0);
+    const QString settingsNotSaved = LoadString(Str::MsgSettingsNotSaved).section(u'%', 0, 0);
     const std::vector<Case> cases = {
         {"date copy", trigger("UPDATE", "Tbl_Bild"),
          [this] {
              test::WhenModal([](CDialogBase& d) {
-                 d.Item<QAbstractButton>(1843)->click();
+                 d.Item<QAbstractButton>(DlgCDiaDateCopy::Copy)->click();
                  d.Item<QAbstractButton>(IDCANCEL)->click();
              });
-             m_frame.RunCommand(kCmdDateCopy);
+             m_frame.RunCommand(Cmd::DateCopy);
          },
          kFailure},
-        {"initialise", trigger("DELETE", "Tbl_Bild"), [this] { m_frame.RunCommand(kCmdInitialise); },
+        {"initialise", trigger("DELETE", "Tbl_Bild"), [this] { m_frame.RunCommand(Cmd::DatabaseInitialize); },
          kFailure},
         {"restore", trigger("INSERT", "Tbl_Bild"),
          [this, backupFile] {
@@ -265,7 +260,7 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
          [this] {
              CDiaFolder dialog(Path(), &m_frame);
              test::RunModal(dialog, [](CDialogBase& d) {
-                 d.SetDlgItemText(1424, QStringLiteral("Familie"));
+                 d.SetDlgItemText(DlgCDiaFolder::Name, QStringLiteral("Familie"));
                  d.Item<QAbstractButton>(IDOK)->click();
                  d.Item<QAbstractButton>(IDCANCEL)->click();
              });
@@ -274,11 +269,11 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
         {"new picture", trigger("INSERT", "Tbl_Bild"),
          [&] {
              CFormBild& form = openPicture();
-             qobject_cast<QPushButton*>(form.GetDlgItem(kButtonNew))->click();
-             qobject_cast<QLineEdit*>(form.GetDlgItem(kEditNumber))->setText(QStringLiteral("N1"));
-             qobject_cast<QPushButton*>(form.GetDlgItem(kButtonSave))->click();
+             qobject_cast<QPushButton*>(form.GetDlgItem(DlgCFormBild::NewButton))->click();
+             qobject_cast<QLineEdit*>(form.GetDlgItem(DlgCFormBild::Number))->setText(QStringLiteral("N1"));
+             qobject_cast<QPushButton*>(form.GetDlgItem(DlgCFormBild::SaveButton))->click();
              // The new picture is still there to save.
-             EXPECT_TRUE(qobject_cast<QPushButton*>(form.GetDlgItem(kButtonSave))->isEnabled());
+             EXPECT_TRUE(qobject_cast<QPushButton*>(form.GetDlgItem(DlgCFormBild::SaveButton))->isEnabled());
          },
          kFailure},
         {"bulk change", trigger("UPDATE", "Tbl_Bild"),
@@ -288,57 +283,57 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
                  test::WhenModalNamed(QStringLiteral("CDiaBildChange"), [this](CDialogBase& dialog) {
                      auto* general = dialog.findChild<CDialogBase*>(QStringLiteral("CDiaBildChangeAllg"));
                      ASSERT_NE(general, nullptr);
-                     general->Item<QCheckBox>(1718)->setChecked(true);
-                     general->SetDlgItemText(1456, QStringLiteral("Genf"));
+                     general->Item<QCheckBox>(DlgCDiaBildChangeAllg::CheckOrt)->setChecked(true);
+                     general->SetDlgItemText(DlgCDiaBildChangeAllg::Place, QStringLiteral("Genf"));
                      m_services.messageBoxes.Answer(IDYES);
                      dialog.Item<QPushButton>(IDOK)->click();
                  });
-                 choice.Item<QRadioButton>(kRadioAll)->setChecked(true);
+                 choice.Item<QRadioButton>(DlgCDiaBildChangeType::RadioAll)->setChecked(true);
                  choice.Item<QPushButton>(IDOK)->click();
              });
-             m_frame.RunCommand(kCmdBulkChange);
+             m_frame.RunCommand(Cmd::BulkChange);
          },
          kFailure},
         {"add to folder", trigger("INSERT", "Tbl_LnkBildFolder"),
          [&] {
-             m_frame.RunCommand(kCmdFolderWindow);
+             m_frame.RunCommand(Cmd::FilePictureFolder);
              openPicture();
              m_services.messageBoxes.Answer(IDYES);
-             m_frame.RunCommand(kCmdAddAllToFolder);
+             m_frame.RunCommand(Cmd::InsertListIntoFolder);
          },
          kFailure},
         {"compact", fullDisk,
          [this] {
              m_services.messageBoxes.Answer(IDYES);
-             m_frame.RunCommand(kCmdCompact);
+             m_frame.RunCommand(Cmd::DatabaseOptimize);
          },
-         LoadString(48003).section(u'%', 0, 0)},
+         LoadString(Str::MsgOptimizeFailed).section(u'%', 0, 0)},
         // The disk fills once the backup file is written, while its volumes are.
         {"volume backup", Fault{[] {}, fullDisk.mend},
          [this, fullDisk] {
              m_services.messageBoxes.Answer(IDYES);
              test::WhenModalNamed(QStringLiteral("CDiaBackup"), [fullDisk](CDialogBase& d) {
                  fullDisk.make();
-                 d.Item<QAbstractButton>(kButtonBackupStart)->click();
+                 d.Item<QAbstractButton>(DlgCDiaBackup::StartButton)->click();
              });
-             m_frame.RunCommand(kCmdVolumeBackup);
+             m_frame.RunCommand(Cmd::VolumeBackup);
              EXPECT_TRUE(m_services.messageBoxes.Texts().contains(LoadString(286)));
          },
          volumes, volumes + QLatin1Char('/') + FileNameOfPath(defaultBackup)},
         {"volume restore", trigger("INSERT", "Tbl_Bild"),
          [this] {
              test::WhenModalNamed(QStringLiteral("CDiaRestore"), [](CDialogBase& d) {
-                 d.Item<QAbstractButton>(kButtonRestoreStart)->click();
+                 d.Item<QAbstractButton>(DlgCDiaRestore::StartButton)->click();
              });
-             m_frame.RunCommand(kCmdVolumeRestore);
+             m_frame.RunCommand(Cmd::VolumeRestore);
          },
          kFailure},
         {"volume restore rebuilding the backup", fullDisk,
          [this] {
              test::WhenModalNamed(QStringLiteral("CDiaRestore"), [](CDialogBase& d) {
-                 d.Item<QAbstractButton>(kButtonRestoreStart)->click();
+                 d.Item<QAbstractButton>(DlgCDiaRestore::StartButton)->click();
              });
-             m_frame.RunCommand(kCmdVolumeRestore);
+             m_frame.RunCommand(Cmd::VolumeRestore);
              EXPECT_TRUE(m_services.messageBoxes.Texts().contains(LoadString(287)));
          },
          defaultBackup, defaultBackup},
@@ -347,10 +342,10 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
     // The pages that write the profile, each with what its checks accept.
     m_appData.GetOptionThumb().SetFolder(test::MakeTempFolder(QStringLiteral("thumbs")));
     const std::pair<const char*, int> pages[] = {
-        {"page Misc", kCmdOptionMisc},         {"page Feld", kCmdOptionFeld},
-        {"page BildNr", kCmdOptionBildNr},     {"page Digital", kCmdOptionDigital},
-        {"page Exif", kCmdOptionExif},         {"page Thumb", kCmdOptionThumb},
-        {"page Database", kCmdOptionDatabase},
+        {"page Misc", Cmd::OptionMisc},         {"page Feld", Cmd::OptionFeld},
+        {"page BildNr", Cmd::OptionBildNr},     {"page Digital", Cmd::OptionDigital},
+        {"page Exif", Cmd::OptionExif},         {"page Thumb", Cmd::OptionThumb},
+        {"page Database", Cmd::OptionDatabase},
     };
     for (const auto& [name, page] : pages)
         all.push_back({name, fullDisk, optionPage(page), settingsNotSaved, profile});
