@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include "CDiaStatus.h"
+#include "CErrorBoundary.h"
 #include "COpCheckMessageQueue.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -16,7 +18,6 @@
 namespace zv {
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr int kHelpTopic = 34;
 
 }  // namespace
@@ -73,10 +74,15 @@ void CDiaBackup::OnHelpKey() {
     SendHelpTopic(kHelpTopic);
 }
 
+void CDiaBackup::Fail(const QString& path, const QString& reason) {
+    CErrorBoundary::Report(this, QStringLiteral("%1: %2").arg(path, reason));
+    EndDialog(IDCANCEL);
+}
+
 void CDiaBackup::OnStart() {
     QFile source(m_sourcePath);
     if (!source.open(QIODevice::ReadOnly)) {
-        EndDialog(IDCANCEL);
+        Fail(m_sourcePath, source.errorString());
         return;
     }
     qint64 copiedBefore = 0;
@@ -93,20 +99,14 @@ void CDiaBackup::OnStart() {
             EndDialog(IDCANCEL);
             return;
         }
-        // The marker names the volume and holds the whole file's length, so that the restore knows
-        // when the last piece is in, also when that piece ends on a whole block.
-        QFile marker(VolumeMarkerPath(m_target, volume));
-        if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            marker.write(QByteArray::number(m_length));
-        marker.close();
-        QFile piece(m_target + QLatin1Char('/') + m_fileName);
-        // A piece of the backup holds the archive: the owner's alone.
-        if (!piece.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly)) {
-            EndDialog(IDCANCEL);
+        // The piece holds the archive (owner-only) and takes its name only when whole: a volume that
+        // fails keeps what it held and no partial file.
+        const QString piecePath = m_target + QLatin1Char('/') + m_fileName;
+        QTemporaryFile piece(TemporaryBeside(piecePath));
+        if (!piece.open()) {
+            Fail(piecePath, piece.errorString());
             return;
         }
-        // Also when an earlier file stood there; media without owners refuse it harmlessly.
-        piece.setPermissions(kOwnerOnly);
         CDiaStatus progress;
         progress.ShowCentered();
         progress.SetTotalText(LoadString(Str::TotalLabel));
@@ -118,7 +118,7 @@ void CDiaBackup::OnStart() {
         qint64 written = 0;
         while (!block.isEmpty() && VolumeTakesBlock(written, m_freeBytes)) {
             if (piece.write(block) != block.size()) {
-                EndDialog(IDCANCEL);
+                Fail(piecePath, piece.errorString());
                 return;
             }
             written += block.size();
@@ -127,8 +127,17 @@ void CDiaBackup::OnStart() {
             block = source.read(kVolumeBlock);
         }
         copiedBefore += written;
-        if (!piece.flush()) {
-            EndDialog(IDCANCEL);
+        if (const QString error = MoveIntoPlace(piece, piecePath); !error.isEmpty()) {
+            Fail(piecePath, error);
+            return;
+        }
+        // The marker names the volume and holds the whole file's length, so that the restore knows
+        // when the last piece is in, also when that piece ends on a whole block.
+        QFile marker(VolumeMarkerPath(m_target, volume));
+        const QByteArray length = QByteArray::number(m_length);
+        if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            marker.write(length) != length.size() || !marker.flush()) {
+            Fail(marker.fileName(), marker.errorString());
             return;
         }
         if (block.isEmpty()) {

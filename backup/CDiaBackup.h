@@ -6,7 +6,8 @@ namespace zv {
 
 // Copies the backup file onto as many volumes (folders or mount points) as it needs: each volume gets
 // one piece under the file's own name and a marker file "DISKID<n>.TXT" that holds the file's length.
-// Ends with IDOK when every piece was written, with IDCANCEL when the user stopped or a file failed.
+// Ends with IDOK when every piece was written, with IDCANCEL when the user stopped or a file failed (the
+// failure is shown).
 class CDiaBackup : public CDialogBase {
     Q_OBJECT
   public:
@@ -27,6 +28,8 @@ class CDiaBackup : public CDialogBase {
     // Asks for a volume until one with room is there; false when the user cancels.
     bool MakeVolumeReady();
     void OnStart();
+    // Shows and logs that path could not be used (the system's reason) and ends with IDCANCEL.
+    void Fail(const QString& path, const QString& reason);
 
     QString m_sourcePath;
     QString m_fileName;

@@ -1,8 +1,10 @@
 #include "CDiaRestore.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 
 #include "CDiaStatus.h"
+#include "CErrorBoundary.h"
 #include "COpCheckMessageQueue.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -15,7 +17,6 @@
 namespace zv {
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr int kHelpTopic = 36;
 constexpr int kVolumesShown = 10;
 
@@ -75,15 +76,19 @@ bool CDiaRestore::WaitForVolume(int volume, qint64* length) {
     }
 }
 
+void CDiaRestore::Fail(const QString& path, const QString& reason) {
+    CErrorBoundary::Report(this, QStringLiteral("%1: %2").arg(path, reason));
+    EndDialog(IDCANCEL);
+}
+
 void CDiaRestore::OnStart() {
-    QFile target(m_targetPath);
-    // The backup rebuilt from its volumes holds the archive: the owner's alone.
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly)) {
-        EndDialog(IDCANCEL);
+    // The rebuilt backup holds the archive (owner-only) and takes its name only when whole: a failure
+    // keeps the file that stood there and leaves no partial one.
+    QTemporaryFile target(TemporaryBeside(m_targetPath));
+    if (!target.open()) {
+        Fail(m_targetPath, target.errorString());
         return;
     }
-    // Also when an earlier file stood there; media without owners refuse it harmlessly.
-    target.setPermissions(kOwnerOnly);
     qint64 copiedTotal = 0;
     for (int volume = 1;; ++volume) {
         SetDlgItemText(DlgCDiaRestore::VolumeText, QString::number(volume));
@@ -94,7 +99,7 @@ void CDiaRestore::OnStart() {
         }
         QFile piece(m_source + QLatin1Char('/') + m_fileName);
         if (!piece.open(QIODevice::ReadOnly)) {
-            EndDialog(IDCANCEL);
+            Fail(piece.fileName(), piece.errorString());
             return;
         }
         CDiaStatus progress;
@@ -109,7 +114,7 @@ void CDiaRestore::OnStart() {
         for (QByteArray block = piece.read(kVolumeBlock); !block.isEmpty();
              block = piece.read(kVolumeBlock)) {
             if (target.write(block) != block.size()) {
-                EndDialog(IDCANCEL);
+                Fail(m_targetPath, target.errorString());
                 return;
             }
             copied += block.size();
@@ -121,7 +126,11 @@ void CDiaRestore::OnStart() {
         // Markers of this system know the file's length; older ones leave only the full last block.
         const bool anotherVolume = totalLength >= 0 ? copiedTotal < totalLength : lastBlockFull;
         if (!anotherVolume) {
-            EndDialog(target.flush() ? IDOK : IDCANCEL);
+            if (const QString error = MoveIntoPlace(target, m_targetPath); !error.isEmpty()) {
+                Fail(m_targetPath, error);
+                return;
+            }
+            EndDialog(IDOK);
             return;
         }
         if (ZvMessageBox(

@@ -5,7 +5,8 @@
 namespace zv {
 
 // Joins the pieces of a volume backup back into the backup file, volume by volume. Ends with IDOK when
-// the last piece is in, with IDCANCEL when the user stopped or a file failed.
+// the last piece is in, with IDCANCEL when the user stopped or a file failed (the failure is shown; the
+// backup file that stood there stays).
 class CDiaRestore : public CDialogBase {
     Q_OBJECT
   public:
@@ -27,6 +28,8 @@ class CDiaRestore : public CDialogBase {
     // when the marker holds it, else -1.
     bool WaitForVolume(int volume, qint64* length);
     void OnStart();
+    // Shows and logs that path could not be used (the system's reason) and ends with IDCANCEL.
+    void Fail(const QString& path, const QString& reason);
 
     QString m_targetPath;
     QString m_fileName;

@@ -52,7 +52,7 @@ void CDiaOptionBildNr::OnOK() {
         m_option->SetBildNrIncOn(IsDlgButtonChecked(DlgCDiaOptionBildNr::CheckIncrement) ? 1 : 0);
         m_option->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

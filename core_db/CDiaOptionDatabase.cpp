@@ -65,7 +65,7 @@ bool CDiaOptionDatabase::CheckDatabaseFile() {
 }
 
 void CDiaOptionDatabase::OnOK() {
-    if (CheckDatabaseFile()) EndDialog(IDOK);
+    if (CheckDatabaseFile()) EndSaved();
 }
 
 }  // namespace zv

@@ -40,7 +40,7 @@ void CDiaOptionDigital::OnOK() {
         m_option->SetImageFileDelete(choice);
         m_option->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

@@ -92,7 +92,7 @@ void CDiaOptionExif::OnOK() {
         }
         m_option->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

@@ -33,7 +33,7 @@ void CDiaOptionFeld::OnOK() {
         }
         m_dataField->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

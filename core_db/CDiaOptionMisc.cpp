@@ -46,7 +46,7 @@ void CDiaOptionMisc::OnOK() {
             IsDlgButtonChecked(DlgCDiaOptionMisc::CheckAskSizePos) ? 1 : 0);
         m_option->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

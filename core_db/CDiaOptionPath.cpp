@@ -41,7 +41,7 @@ void CDiaOptionPath::OnOK() {
         m_options->SetPathPic2(GetDlgItemText(DlgCDiaOptionPath::EditFolder2));
         m_options->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

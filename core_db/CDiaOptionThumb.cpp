@@ -107,7 +107,7 @@ void CDiaOptionThumb::OnOK() {
         m_option->SetOriginalFirst(IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOriginalFirst) ? 1 : 0);
         m_option->Save(Store());
     }
-    EndDialog(IDOK);
+    EndSaved();
 }
 
 }  // namespace zv

@@ -2,7 +2,9 @@
 
 #include "CAppData.h"
 #include "CDiaDirSelect.h"
+#include "CFileSDF.h"
 #include "CServices.h"
+#include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "FolderHelpers.h"
 #include "HelpTopic.h"
@@ -62,6 +64,14 @@ void COptionPage::ChooseFolder(int editId) {
 
 CSettingsStore& COptionPage::Store() {
     return CAppData::Current().GetSettingsStore();
+}
+
+void COptionPage::EndSaved() {
+    CAppData* appData = CAppData::Installed();
+    if (appData && !appData->GetSettingsStore().WriteError().isEmpty())
+        throw CFileException(
+            LoadString(Str::MsgSettingsNotSaved).arg(appData->GetSettingsStore().WriteError()));
+    EndDialog(IDOK);
 }
 
 }  // namespace zv

@@ -33,6 +33,9 @@ class COptionPage : public CDialogBase {
     void ChooseFolder(int editId);
     // The profile the settings objects are saved to: the application data's.
     static CSettingsStore& Store();
+    // Ends the page with IDOK once what it saved reached the profile; a profile that cannot be written
+    // throws CFileException (the boundary shows it) and the page stays open.
+    void EndSaved();
 
   private:
     int m_helpTopic;

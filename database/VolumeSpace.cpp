@@ -2,7 +2,11 @@
 
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "CStringTable.h"
 #include "StringIds.h"
@@ -52,6 +56,18 @@ QString FileNameOfPath(const QString& path) {
 
 QString VolumeMarkerPath(const QString& folder, int volume) {
     return folder + QLatin1Char('/') + FormatC(qPrintable(LoadString(Str::VolumeMarkerFile)), volume);
+}
+
+QString TemporaryBeside(const QString& path) {
+    return path + QStringLiteral(".XXXXXX.bak.tmp");
+}
+
+QString MoveIntoPlace(QTemporaryFile& file, const QString& path) {
+    if (!file.flush()) return file.errorString();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    file.setAutoRemove(false);
+    return QString();
 }
 
 }  // namespace zv

@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+class QTemporaryFile;
+
 namespace zv {
 
 // The volume backup copies the backup file in blocks of this size.
@@ -22,5 +24,12 @@ qint64 VolumesNeeded(qint64 length, qint64 freeBytes);
 QString FileNameOfPath(const QString& path);
 // "DISKID<n>.TXT" in folder.
 QString VolumeMarkerPath(const QString& folder, int volume);
+// The name pattern of a QTemporaryFile beside path ("<path>.XXXXXX.bak.tmp"): created exclusively and
+// owner-only, removed when it goes unless moved into place; one left by a killed run matches the stale
+// temporaries that the next backup into that folder removes.
+QString TemporaryBeside(const QString& path);
+// Writes what is pending and moves the whole temporary file onto path in one step, replacing what stood
+// there; the system's error text, empty on success.
+QString MoveIntoPlace(QTemporaryFile& file, const QString& path);
 
 }  // namespace zv

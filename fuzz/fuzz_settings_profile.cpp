@@ -1,6 +1,8 @@
 // A settings profile of any content, read by every settings group, the picture list's columns and the
 // stored fonts.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +36,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = CSettingsStore().FilePath();
+    // The profile's folder exists before the first write of the store would make it.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

@@ -95,6 +95,13 @@ void CSettingsStore::Flush() {
     if (m_batchDepth > 0) return;
     QDir().mkpath(QFileInfo(FilePath()).absolutePath());
     m_settings->sync();
+    if (m_settings->status() == QSettings::NoError) {
+        m_writeError.clear();
+        return;
+    }
+    m_writeError = FilePath();
+    // A new reader: its status is clear again, and it holds what the file holds.
+    m_settings = std::make_unique<QSettings>(FilePath(), QSettings::IniFormat);
 }
 
 }  // namespace zv

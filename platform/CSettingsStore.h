@@ -56,6 +56,9 @@ class CSettingsStore {
     void PutBinary(const QString& section, const QString& key, const QByteArray& value);
     void Remove(const QString& section, const QString& key);
     void RemoveSection(const QString& section);
+    // Empty when the last write reached the file; else the file that could not be written. A failed write
+    // is dropped: the store then holds what the file holds.
+    const QString& WriteError() const { return m_writeError; }
 
   private:
     QString FullKey(const QString& section, const QString& key) const;
@@ -64,6 +67,7 @@ class CSettingsStore {
     QString m_profileName;
     std::unique_ptr<QSettings> m_settings;
     int m_batchDepth = 0;
+    QString m_writeError;
 };
 
 }  // namespace zv

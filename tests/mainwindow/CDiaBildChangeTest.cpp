@@ -17,6 +17,7 @@
 #include "BulkChangeFixture.h"
 #include "CAppData.h"
 #include "CDiaBildChange.h"
+#include "CStringTable.h"
 #include "DialogDriver.h"
 #include "DlgCDiaBildChange.h"
 #include "DlgCDiaBildChangeAllg.h"
@@ -30,6 +31,7 @@
 #include "PictureFields.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -209,6 +211,33 @@ TEST_F(CDiaBildChangeTest, ADatabaseErrorEndsTheCommandWithNothingChanged) {
     EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[1].caption, QStringLiteral("Zelvoria4"));
     EXPECT_EQ(Value(1, "BI_Ort2").toString(), QString());
     EXPECT_EQ(Value(1, "BI_DatumMod").toInt(), 0);
+}
+
+// A new path prefix that leads out of the medium's folder: the pictures it would move out are skipped,
+// the others change, and after the run a box names the skipped files.
+TEST_F(CDiaBildChangeTest, PicturesWhosePathWouldLeaveTheMediumAreNamedAfterTheRun) {
+    test::AddMedium(*m_db, 1, test::TestHome() + QStringLiteral("/medium"));
+    for (int nr : {1, 2}) test::SetColumn(*m_db, nr, "BI_DigiMedium", 1);
+    test::SetColumn(*m_db, 1, "BI_DigiFilePict", QStringLiteral("Reise\\..\\Berg.JPG"));
+    test::SetColumn(*m_db, 2, "BI_DigiFilePict", QStringLiteral("Reise\\See.JPG"));
+    CDiaBildChange dialog(*m_db);
+    dialog.SetPictureList({1, 2});
+    dialog.SetToday(kToday);
+    m_services.messageBoxes.Answer(IDYES);
+    const int result = test::RunModal(dialog, [](CDialogBase& d) {
+        CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
+        Check(digital, DlgCDiaBildChangeDigital::CheckBilddatei);
+        digital->SetDlgItemText(DlgCDiaBildChangeDigital::PathFind, QStringLiteral("Reise\\"));
+        digital->SetDlgItemText(DlgCDiaBildChangeDigital::PathReplace, QStringLiteral("x/../"));
+        d.Item<QPushButton>(IDOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 2u);
+    const auto& box = m_services.messageBoxes.ShownBoxes()[1];
+    EXPECT_EQ(box.text, LoadString(Str::MsgSkippedLeavingMedium) + QStringLiteral("\n\nx/../..\\Berg.JPG"));
+    EXPECT_TRUE(box.type & MB_ICONWARNING);
+    EXPECT_EQ(Value(1, "BI_DigiFilePict").toString(), QStringLiteral("Reise\\..\\Berg.JPG"));
+    EXPECT_EQ(Value(2, "BI_DigiFilePict").toString(), QStringLiteral("x/../See.JPG"));
 }
 
 TEST_F(CDiaBildChangeTest, TheOtherPagesWriteTheirCheckedFields) {

@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <csignal>
 
 #include "CAppData.h"
@@ -16,19 +20,31 @@
 #include "CConnectionRegistry.h"
 #include "CDiaFolder.h"
 #include "CErrorBoundary.h"
+#include "CFormBild.h"
 #include "CLogFile.h"
 #include "CMainFrame.h"
 #include "COpPictureDelete.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
 #include "CSqliteDatabase.h"
+#include "CStringTable.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBackup.h"
+#include "DlgCDiaBildChangeAllg.h"
+#include "DlgCDiaBildChangeType.h"
 #include "DlgCDiaDateCopy.h"
 #include "DlgCDiaFolder.h"
+#include "DlgCDiaRestore.h"
+#include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
+#include "OptionPageCommands.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "VolumeSpace.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -117,7 +133,7 @@ TEST_F(ErrorBoundaryTest, DateCopyWithFailingUpdatesShowsTheErrorAndTheProgramGo
     m_db->Exec(FailingTrigger(QStringLiteral("UPDATE"), QStringLiteral("Tbl_Bild")));
     const QString before = Dump(*m_db);
     test::WhenModal([](CDialogBase& d) {
-        d.Item<QAbstractButton>(DlgCDiaDateCopy::Copy)->click();
+        d.Item<QAbstractButton>(DlgCDiaDateCopy::Copy)->click();  // "Kopieren"
         // The dialog stays open and can be closed.
         EXPECT_TRUE(d.Item<QAbstractButton>(IDCANCEL)->isEnabled());
         d.Item<QAbstractButton>(IDCANCEL)->click();
@@ -135,39 +151,112 @@ TEST_F(ErrorBoundaryTest, DateCopyWithFailingUpdatesShowsTheErrorAndTheProgramGo
     EXPECT_TRUE(FrameStillWorks());
 }
 
-// For each command that writes: the engine fails, the program does not end, a message says so, and the
-// database is as it was.
+// A way to make the engine or a file fail, and to mend it again.
+struct Fault {
+    std::function<void()> make;
+    std::function<void()> mend;
+};
+
+// The names of the files in folder (hidden ones too).
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// For each command that writes: the engine fails, the program does not end, a message says so, what the
+// command writes (the database, the settings profile, the backup file) is as it was, and no partial file
+// is left beside it.
 TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
     const QString backupFile = test::TestHome() + QStringLiteral("/fault.bak");
     ASSERT_EQ(CBackup().Backup(Path(), backupFile), CBackup::kWritten);
+    const QString volumes = test::MakeTempFolder(QStringLiteral("volumes"));
+    m_appData.GetOptionBackup().SetDrive(volumes);
+    const QString dataFolder = m_appData.GetDataFolder();
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    const QString defaultBackup = CBackup::GetDefaultPath(dataFolder);
+    // One volume holding the backup, as the volume backup leaves it.
+    ASSERT_TRUE(QFile::copy(backupFile, volumes + QLatin1Char('/') + FileNameOfPath(defaultBackup)));
+    test::WriteFile(VolumeMarkerPath(volumes, 1), QByteArray::number(QFileInfo(backupFile).size()));
+    // A default backup file stands in the data folder: a failed rebuild from the volumes keeps it.
+    test::WriteFile(defaultBackup, "older backup");
+    const QString profile = m_appData.GetSettingsStore().FilePath();
+    m_appData.GetSettingsStore().PutInt(QStringLiteral("Misc"), QStringLiteral("Probe"), 1);
+    const CAppDataScope installed(m_appData);
+    // Commands of the picture window reach it as the active window.
+    m_frame.resize(1280, 1024);
+    m_frame.show();
+
+    const auto trigger = [this](const char* kind, const char* table) {
+        const QString name = QStringLiteral("Fail%1%2").arg(QLatin1String(kind), QLatin1String(table));
+        return Fault{
+            [this, kind, table] { m_db->Exec(FailingTrigger(QLatin1String(kind), QLatin1String(table))); },
+            [this, name] { m_db->Exec(QStringLiteral("DROP TRIGGER ") + name); }};
+    };
+    // A full disk: no file of this process may grow (the test itself only reads while it lasts).
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const Fault fullDisk{[saved] {
+                             std::signal(SIGXFSZ, SIG_IGN);
+                             const rlimit none{0, saved.rlim_max};
+                             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+                         },
+                         [saved] {
+                             setrlimit(RLIMIT_FSIZE, &saved);
+                             std::signal(SIGXFSZ, SIG_DFL);
+                         }};
+    const auto openPicture = [this]() -> CFormBild& {
+        m_frame.OpenWindow(WindowKind::Picture);
+        auto* form = qobject_cast<CFormBild*>(m_frame.Windows().View(WindowKind::Picture));
+        EXPECT_NE(form, nullptr);
+        form->UpdateList(1);
+        form->GetPictureListCtrl()->PictureModel()->FetchAll();
+        return *form;
+    };
+    const auto optionPage = [this](int command) {
+        return [this, command] {
+            test::WhenModal([](CDialogBase& d) {
+                d.Item<QAbstractButton>(IDOK)->click();
+                // The page stays open with what the user chose.
+                EXPECT_TRUE(d.isVisible());
+                d.Item<QAbstractButton>(IDCANCEL)->click();
+            });
+            RunOptionPage(command, m_appData, &m_frame);
+        };
+    };
+
     struct Case {
         const char* name;
-        const char* kind;
-        const char* table;
+        Fault fault;
         std::function<void()> run;
+        QString shown;                // what the box says
+        QString written = QString();  // the file the command writes (the database when empty)
     };
+    const QString settingsNotSaved = LoadString(Str::MsgSettingsNotSaved).section(u'%', 0, 0);
     const std::vector<Case> cases = {
-        {"date copy", "UPDATE", "Tbl_Bild",
+        {"date copy", trigger("UPDATE", "Tbl_Bild"),
          [this] {
              test::WhenModal([](CDialogBase& d) {
                  d.Item<QAbstractButton>(DlgCDiaDateCopy::Copy)->click();
                  d.Item<QAbstractButton>(IDCANCEL)->click();
              });
              m_frame.RunCommand(Cmd::DateCopy);
-         }},
-        {"initialise", "DELETE", "Tbl_Bild", [this] { m_frame.RunCommand(Cmd::DatabaseInitialize); }},
-        {"restore", "INSERT", "Tbl_Bild",
+         },
+         kFailure},
+        {"initialise", trigger("DELETE", "Tbl_Bild"), [this] { m_frame.RunCommand(Cmd::DatabaseInitialize); },
+         kFailure},
+        {"restore", trigger("INSERT", "Tbl_Bild"),
          [this, backupFile] {
              CErrorBoundary::Run(&m_frame, [&] { CBackup().Restore(Path(), backupFile); });
-         }},
-        {"delete picture", "DELETE", "Tbl_LnkBildFolder",
+         },
+         kFailure},
+        {"delete picture", trigger("DELETE", "Tbl_LnkBildFolder"),
          [this] {
              CErrorBoundary::Run(&m_frame, [&] {
                  COpPictureDelete op(*m_db);
                  op.Run({1});
              });
-         }},
-        {"folder save", "INSERT", "Tbl_Folder",
+         },
+         kFailure},
+        {"folder save", trigger("INSERT", "Tbl_Folder"),
          [this] {
              CDiaFolder dialog(Path(), &m_frame);
              test::RunModal(dialog, [](CDialogBase& d) {
@@ -175,21 +264,115 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
                  d.Item<QAbstractButton>(IDOK)->click();
                  d.Item<QAbstractButton>(IDCANCEL)->click();
              });
-         }},
+         },
+         kFailure},
+        {"new picture", trigger("INSERT", "Tbl_Bild"),
+         [&] {
+             CFormBild& form = openPicture();
+             qobject_cast<QPushButton*>(form.GetDlgItem(DlgCFormBild::NewButton))->click();
+             qobject_cast<QLineEdit*>(form.GetDlgItem(DlgCFormBild::Number))->setText(QStringLiteral("N1"));
+             qobject_cast<QPushButton*>(form.GetDlgItem(DlgCFormBild::SaveButton))->click();
+             // The new picture is still there to save.
+             EXPECT_TRUE(qobject_cast<QPushButton*>(form.GetDlgItem(DlgCFormBild::SaveButton))->isEnabled());
+         },
+         kFailure},
+        {"bulk change", trigger("UPDATE", "Tbl_Bild"),
+         [&] {
+             openPicture();
+             test::WhenModal([this](CDialogBase& choice) {
+                 test::WhenModalNamed(QStringLiteral("CDiaBildChange"), [this](CDialogBase& dialog) {
+                     auto* general = dialog.findChild<CDialogBase*>(QStringLiteral("CDiaBildChangeAllg"));
+                     ASSERT_NE(general, nullptr);
+                     general->Item<QCheckBox>(DlgCDiaBildChangeAllg::CheckOrt)->setChecked(true);
+                     general->SetDlgItemText(DlgCDiaBildChangeAllg::Place, QStringLiteral("Genf"));
+                     m_services.messageBoxes.Answer(IDYES);
+                     dialog.Item<QPushButton>(IDOK)->click();
+                 });
+                 choice.Item<QRadioButton>(DlgCDiaBildChangeType::RadioAll)->setChecked(true);
+                 choice.Item<QPushButton>(IDOK)->click();
+             });
+             m_frame.RunCommand(Cmd::BulkChange);
+         },
+         kFailure},
+        {"add to folder", trigger("INSERT", "Tbl_LnkBildFolder"),
+         [&] {
+             m_frame.RunCommand(Cmd::FilePictureFolder);
+             openPicture();
+             m_services.messageBoxes.Answer(IDYES);
+             m_frame.RunCommand(Cmd::InsertListIntoFolder);
+         },
+         kFailure},
+        {"compact", fullDisk,
+         [this] {
+             m_services.messageBoxes.Answer(IDYES);
+             m_frame.RunCommand(Cmd::DatabaseOptimize);
+         },
+         LoadString(Str::MsgOptimizeFailed).section(u'%', 0, 0)},
+        // The disk fills once the backup file is written, while its volumes are.
+        {"volume backup", Fault{[] {}, fullDisk.mend},
+         [this, fullDisk] {
+             m_services.messageBoxes.Answer(IDYES);
+             test::WhenModalNamed(QStringLiteral("CDiaBackup"), [fullDisk](CDialogBase& d) {
+                 fullDisk.make();
+                 d.Item<QAbstractButton>(DlgCDiaBackup::StartButton)->click();
+             });
+             m_frame.RunCommand(Cmd::VolumeBackup);
+             EXPECT_TRUE(m_services.messageBoxes.Texts().contains(LoadString(286)));
+         },
+         volumes, volumes + QLatin1Char('/') + FileNameOfPath(defaultBackup)},
+        {"volume restore", trigger("INSERT", "Tbl_Bild"),
+         [this] {
+             test::WhenModalNamed(QStringLiteral("CDiaRestore"), [](CDialogBase& d) {
+                 d.Item<QAbstractButton>(DlgCDiaRestore::StartButton)->click();
+             });
+             m_frame.RunCommand(Cmd::VolumeRestore);
+         },
+         kFailure},
+        {"volume restore rebuilding the backup", fullDisk,
+         [this] {
+             test::WhenModalNamed(QStringLiteral("CDiaRestore"), [](CDialogBase& d) {
+                 d.Item<QAbstractButton>(DlgCDiaRestore::StartButton)->click();
+             });
+             m_frame.RunCommand(Cmd::VolumeRestore);
+             EXPECT_TRUE(m_services.messageBoxes.Texts().contains(LoadString(287)));
+         },
+         defaultBackup, defaultBackup},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all = cases;
+    // The pages that write the profile, each with what its checks accept.
+    m_appData.GetOptionThumb().SetFolder(test::MakeTempFolder(QStringLiteral("thumbs")));
+    const std::pair<const char*, int> pages[] = {
+        {"page Misc", Cmd::OptionMisc},         {"page Feld", Cmd::OptionFeld},
+        {"page BildNr", Cmd::OptionBildNr},     {"page Digital", Cmd::OptionDigital},
+        {"page Exif", Cmd::OptionExif},         {"page Thumb", Cmd::OptionThumb},
+        {"page Database", Cmd::OptionDatabase},
+    };
+    for (const auto& [name, page] : pages)
+        all.push_back({name, fullDisk, optionPage(page), settingsNotSaved, profile});
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
-        const QString trigger = FailingTrigger(QLatin1String(c.kind), QLatin1String(c.table));
-        m_db->Exec(trigger);
+        const QString folder = QFileInfo(c.written.isEmpty() ? Path() : c.written).absolutePath();
+        c.fault.make();
         const QString before = Dump(*m_db);
+        const QByteArray writtenBefore = c.written.isEmpty() ? QByteArray() : test::ReadFile(c.written);
+        const QStringList filesBefore = FilesIn(folder);
         m_services.messageBoxes.Clear();
         c.run();
-        EXPECT_GE(FailureBoxes(), 1) << m_services.messageBoxes.Texts().join(u'|').toStdString();
+        bool shown = false;
+        for (const auto& box : m_services.messageBoxes.ShownBoxes())
+            shown = shown || box.text.contains(c.shown);
+        EXPECT_TRUE(shown) << c.shown.toStdString() << " in "
+                           << m_services.messageBoxes.Texts().join(u'|').toStdString();
         EXPECT_EQ(Dump(*m_db), before);
         EXPECT_EQ(IntegrityCheck(), QStringLiteral("ok"));
+        if (!c.written.isEmpty()) {
+            EXPECT_EQ(test::ReadFile(c.written), writtenBefore);
+        }
+        EXPECT_EQ(FilesIn(folder), filesBefore);
+        c.fault.mend();
         EXPECT_TRUE(FrameStillWorks());
-        m_db->Exec(
-            QStringLiteral("DROP TRIGGER Fail%1%2").arg(QLatin1String(c.kind), QLatin1String(c.table)));
+        m_frame.CloseWindow(WindowKind::Picture);
+        m_frame.CloseWindow(WindowKind::Folder);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "CDbException.h"
 #include "CSqliteDatabase.h"
 #include "CaseFolding.h"
+#include "LikeReference.h"
 #include "TestEnvironment.h"
 
 namespace zv {
@@ -57,32 +58,6 @@ TEST(CaseFolding, LikeMatchesPatternsIgnoringCase) {
     }
 }
 
-// The matcher as it was: right by definition, but exponential on patterns such as "%a%a%a%a%b".
-bool ReferenceMatch(const QString& p, qsizetype pi, const QString& t, qsizetype ti, QChar escape) {
-    while (pi < p.size()) {
-        const QChar pc = p[pi];
-        if (!escape.isNull() && pc == escape && pi + 1 < p.size()) {
-            if (ti >= t.size() || t[ti] != p[pi + 1]) return false;
-            pi += 2;
-            ++ti;
-            continue;
-        }
-        if (pc == QLatin1Char('%')) {
-            while (pi < p.size() && p[pi] == QLatin1Char('%')) ++pi;
-            if (pi == p.size()) return true;
-            for (qsizetype k = ti; k <= t.size(); ++k) {
-                if (ReferenceMatch(p, pi, t, k, escape)) return true;
-            }
-            return false;
-        }
-        if (ti >= t.size()) return false;
-        if (pc != QLatin1Char('_') && pc != t[ti]) return false;
-        ++pi;
-        ++ti;
-    }
-    return ti == t.size();
-}
-
 // Every word up to maxLength over the alphabet.
 QStringList Words(const QString& alphabet, int maxLength) {
     QStringList words{QString()};
@@ -103,7 +78,8 @@ TEST(CaseFolding, LikeAgreesWithTheBacktrackingMatcherOnEveryShortPattern) {
     for (const QChar escape : {QChar(), QChar(u'\\'), QChar(u'%')}) {
         for (const QString& pattern : patterns) {
             for (const QString& text : texts) {
-                ASSERT_EQ(LikeMatch(pattern, text, escape), ReferenceMatch(pattern, 0, text, 0, escape))
+                ASSERT_EQ(LikeMatch(pattern, text, escape),
+                          test::BacktrackingLikeMatch(pattern, text, escape))
                     << pattern.toStdString() << " ~ " << text.toStdString() << " escape "
                     << int(escape.unicode());
             }
