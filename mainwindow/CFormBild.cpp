@@ -102,6 +102,9 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
         connect(page, &CPictDetPage::PictureModified, this, &CFormBild::OnPageModified);
     }
 
+    // The pages lie below the fields of the current picture and above the buttons: so does their Tab.
+    QWidget* lastStop = GetDlgItem(1021);
+    for (int tab = 0; tab < 4; ++tab) lastStop = CDialogBuilder::PlaceInTabOrder(lastStop, Page(tab));
     for (int id : {130, 840, 131, 422}) m_tabPages->addTab(LoadString(id));
     qobject_cast<QLineEdit*>(GetDlgItem(kSearchTerm))->setMaxLength(60);
     qobject_cast<QLineEdit*>(GetDlgItem(1000))->setMaxLength(20);
@@ -257,6 +260,7 @@ void CFormBild::UpdateList(int force) {
             }
         }
     }
+    m_listPictures->SetSortIndicator(m_nSortColumn, m_bSortAscending);
     const int row = m_model->FindRow(m_nCurrentNr);
     if (row >= 0) {
         m_listPictures->SelectItem(row, false);

@@ -1,9 +1,11 @@
 #include "CFrameBase.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 
 #include "COptionWindowPos.h"
 #include "CSettingsStore.h"
+#include "HelpTopic.h"
 
 namespace zv {
 
@@ -49,6 +51,15 @@ void CFrameBase::SetFullScreen(bool on) {
 void CFrameBase::NoteNormalRect() {
     // The state changes before the frame takes its maximised or minimised geometry.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) m_normalRect = geometry();
+}
+
+void CFrameBase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        SendHelpTopic(KindHelpTopic(m_kind));
+        event->accept();
+        return;
+    }
+    QMdiSubWindow::keyPressEvent(event);
 }
 
 void CFrameBase::moveEvent(QMoveEvent* event) {

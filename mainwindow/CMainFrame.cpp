@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,7 @@
 #include "CDiaAbout.h"
 #include "CDiaMsgBoxYesNo.h"
 #include "CErrorBoundary.h"
+#include "CFrameBase.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
 #include "CSettingsStore.h"
@@ -338,6 +340,20 @@ void CMainFrame::DeliverPosted(const CUserMessage& message) {
 
 void CMainFrame::ShowHelp(int topic) {
     ShowHelpTopic(m_programFolder, topic);
+}
+
+int CMainFrame::ActiveHelpTopic() const {
+    const auto* frame = qobject_cast<const CFrameBase*>(m_area->activeSubWindow());
+    return frame ? KindHelpTopic(frame->Kind()) : 0;
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelp(ActiveHelpTopic());
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::SetFullScreenBars(bool fullScreen) {

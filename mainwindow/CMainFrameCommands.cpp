@@ -101,7 +101,7 @@ void CMainFrame::AddFrameCommands() {
     add({.id = 32951, .run = [this] { ResetWindowLayout(); }});
     add({.id = 32825, .run = [this] { ShowHelp(0); }});
     add({.id = 32822,
-         .run = [this] { ShowHelp(0); },
+         .run = [this] { ShowHelp(ActiveHelpTopic()); },
          .icon = QStyle::SP_DialogHelpButton,
          .toolBarText = QStringLiteral("Hilfe")});
     add({.id = 32823, .run = [this] { ShowHelp(43); }});
