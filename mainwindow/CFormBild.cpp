@@ -100,7 +100,7 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     }
 
     // The pages lie below the fields of the current picture and above the buttons: so does their Tab.
-    QWidget* lastStop = GetDlgItem(1021);
+    QWidget* lastStop = GetDlgItem(DlgCFormBild::Datum);
     for (int tab = 0; tab < 4; ++tab) lastStop = CDialogBuilder::PlaceInTabOrder(lastStop, Page(tab));
     for (int id : {130, 840, 131, 422}) m_tabPages->addTab(LoadString(id));
     qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::SearchTerm))->setMaxLength(60);
@@ -278,6 +278,7 @@ void CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;
     UpdateList(force);
+    ShowNoPicture();
     EnableControls();
     if (remember) m_strSavedSql = m_strBaseSql;
 }
@@ -290,15 +291,19 @@ void CFormBild::ResetNewPictureFilter() {
 
 void CFormBild::OnNewPicturesToggled() {
     if (qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures))->isChecked()) {
-        GetDlgItem(DlgCFormBild::Release)->setEnabled(true);
-        GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(true);
         m_strLastSql.clear();
         SetSearchSql(QString::fromLatin1(kNewPicturesQuery), 0, 0);
     } else {
-        GetDlgItem(DlgCFormBild::Release)->setEnabled(false);
-        GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(false);
         SetSearchSql(m_strSavedSql, 1, 0);
     }
+    EnableReleaseButtons();
+}
+
+void CFormBild::EnableReleaseButtons() {
+    const bool on = qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures))->isChecked() &&
+                    m_model->rowCount() > 0;
+    GetDlgItem(DlgCFormBild::Release)->setEnabled(on);
+    GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(on);
 }
 
 void CFormBild::ShowAllPictures() {
@@ -425,6 +430,7 @@ void CFormBild::OnListSelection() {
     if (row < 0) {
         m_bNewPicture = false;
         m_nCurrentNr = -1;
+        ShowNoPicture();
         EnableControls();
     } else if (AskSaveChanges(0)) {
         m_nCurrentNr = m_model->RecordNumber(row);

@@ -148,6 +148,21 @@ void CFormBild::LoadPicture() {
     m_bLoading = false;
 }
 
+void CFormBild::ShowNoPicture() {
+    const bool was = m_bLoading;
+    m_bLoading = true;
+    for (int id : {DlgCFormBild::Number, DlgCFormBild::Datum, DlgCFormBild::Date, DlgCFormBild::Time})
+        SetFieldText(id, QString());
+    m_shownTime.clear();
+    m_storedTime = -1;
+    const CRecBild none(m_databasePath);
+    for (int tab = 0; tab < 4; ++tab) Page(tab)->LoadFromRecord(none);
+    m_pPageGeneral->LoadKeywords(-1);
+    for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
+    m_rotation = m_storedRotation = CRotationFlip{};
+    m_bLoading = was;
+}
+
 void CFormBild::ApplyFieldValues(const std::function<void()>& change) {
     // Setting the fields one by one must not run the per-field change handling.
     bool pageModified[4];
@@ -378,14 +393,15 @@ void CFormBild::NewPicture() {
     if (flags.GetDelDatum()) SetFieldText(DlgCFormBild::Datum, QString());
     if (flags.GetDelDate()) SetFieldText(DlgCFormBild::Date, QString());
     if (flags.GetDelTime()) SetFieldText(DlgCFormBild::Time, QString());
-    if (flags.GetDelNummer()) {
-        SetFieldText(DlgCFormBild::Number, QString());
-    } else if (m_appData.GetOptionBildNr().GetBildNrIncOn()) {
+    // The new picture never shows the number of the one before: the next number, or none.
+    if (!flags.GetDelNummer() && m_appData.GetOptionBildNr().GetBildNrIncOn()) {
         QString number = FieldText(DlgCFormBild::Number);
         COpBildNr().NextNumber(number, m_appData.GetOptionBildNr().GetNull(),
                                m_appData.GetOptionBildNr().GetLen());
         SetFieldText(DlgCFormBild::Number, number);
         m_bModified = true;
+    } else {
+        SetFieldText(DlgCFormBild::Number, QString());
     }
     m_bNewPicture = true;
     EnableControls();
@@ -436,8 +452,9 @@ void CFormBild::DeleteMarkedPictures() {
     m_nCurrentRow = -1;
     m_bNewPicture = false;
     m_bModified = false;
-    for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
+    ShowNoPicture();
     EnableControls();
+    EnableReleaseButtons();
     UpdateCountLabel();
 }
 

@@ -1,6 +1,7 @@
 #include "CReportView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace zv {
 
@@ -32,6 +33,19 @@ QModelIndex CReportView::moveCursor(CursorAction cursorAction, Qt::KeyboardModif
         return model()->index(row, column, rootIndex());
     }
     return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+QItemSelectionModel::SelectionFlags CReportView::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    // A table moves only its focus on Ctrl+Home and Ctrl+End; the owner shows the selected row, so the
+    // row reached is selected.
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if ((key->modifiers() & Qt::ControlModifier) &&
+            (key->key() == Qt::Key_Home || key->key() == Qt::Key_End))
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return QTableView::selectionCommand(index, event);
 }
 
 }  // namespace zv

@@ -5,7 +5,8 @@ namespace zv {
 
 // A report list over a table model, as the lists of the program behave: whole rows are selected, Tab
 // leaves the list, Home and End go to the first and last row, and the header shows the arrow of the
-// column the owner sorts by (a click on a header changes it only through the owner).
+// column the owner sorts by; Ctrl+Home and Ctrl+End select the row they reach (a click on a header changes it
+// only through the owner).
 class CReportView : public QTableView {
     Q_OBJECT
   public:
@@ -16,6 +17,8 @@ class CReportView : public QTableView {
 
   protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
   private:
     void ShowSortIndicator();

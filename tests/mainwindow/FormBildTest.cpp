@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <algorithm>
 
 #include "CAppData.h"
@@ -32,11 +33,13 @@
 #include "CaseFolding.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaPictDetAllg.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureFields.h"
+#include "PictureNavigation.h"
 #include "PictureWindowArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -518,6 +521,51 @@ TEST_F(FormBildTest, DeletesTheMarkedPictures) {
     EXPECT_THROW(m_form->DeleteMarkedPictures(), CDbException);
     EXPECT_EQ(Rows(), (std::vector<qint32>{1, 5}));
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toInt(), 2);
+}
+
+TEST_F(FormBildTest, TheFormShowsTheSelectedPictureOrNothing) {
+    m_form->UpdateList(0);
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    auto* title = PageControl<QLineEdit>(m_form->PageGeneral(), DlgCDiaPictDetAllg::Title);
+    const auto shows = [&](const char* number, const char* titleText) {
+        EXPECT_EQ(Field(DlgCFormBild::Number), QLatin1String(number));
+        EXPECT_EQ(title->text(), QLatin1String(titleText));
+    };
+    m_form->Navigate(static_cast<int>(NavigationType::First));
+    shows("A-1", "Titel 2");
+
+    // Ctrl+End selects the last picture and shows it.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(list->GetSelectedItem(), 4);
+    shows("E-5", "Titel 3");
+
+    // A deleted picture leaves an empty form.
+    m_services.messageBoxes.Answer(IDYES);
+    Click(DlgCFormBild::DeleteButton);
+    EXPECT_EQ(Rows(), (std::vector<qint32>{2, 1, 4, 5}));
+    EXPECT_EQ(m_form->GetCurrentPicture(), -1);
+    shows("", "");
+
+    // "Neu" does not offer the number of the picture shown before.
+    m_form->Navigate(static_cast<int>(NavigationType::First));
+    shows("A-1", "Titel 2");
+    Click(DlgCFormBild::NewButton);
+    EXPECT_NE(Field(DlgCFormBild::Number), QStringLiteral("A-1"));
+    if (m_form->IsModified()) m_services.messageBoxes.Answer(IDNO);
+
+    // No selection, no picture.
+    m_form->Navigate(static_cast<int>(NavigationType::First));
+    list->clearSelection();
+    emit list->SelectionStepped();
+    shows("", "");
+
+    // The new-pictures filter over no new pictures: an empty list, an empty form and nothing to release.
+    Control<QCheckBox>(DlgCFormBild::NewPictures)->click();
+    EXPECT_TRUE(Rows().empty());
+    shows("", "");
+    EXPECT_FALSE(Control<QPushButton>(DlgCFormBild::Release)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(DlgCFormBild::ReleaseAll)->isEnabled());
 }
 
 TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {

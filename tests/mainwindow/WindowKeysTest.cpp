@@ -19,6 +19,10 @@
 #include "CMainFrame.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
+#include "CommandIds.h"
+#include "DlgCDiaPictDetAllg.h"
+#include "DlgCFormBild.h"
+#include "DlgCFormFolder.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
@@ -81,9 +85,9 @@ TEST_F(WindowKeysTest, F1ShowsTheHelpOfTheActiveWindow) {
     CFormBild* form = OpenPictureWindow();
     ASSERT_NE(form, nullptr);
     form->Navigate(5);
-    form->PageGeneral().GetDlgItem(1457)->setFocus();
+    form->PageGeneral().GetDlgItem(DlgCDiaPictDetAllg::Description)->setFocus();
     EXPECT_EQ(PressF1(), QStringLiteral("win_bild_over.html"));
-    form->GetDlgItem(1000)->setFocus();
+    form->GetDlgItem(DlgCFormBild::Number)->setFocus();
     EXPECT_EQ(PressF1(), QStringLiteral("win_bild.html"));
     // A form that takes no input (a run disabled it) still has its help.
     form->setEnabled(false);
@@ -97,10 +101,10 @@ TEST_F(WindowKeysTest, F1ShowsTheHelpOfTheActiveWindow) {
     ASSERT_TRUE(m_frame->OpenWindow(WindowKind::Folder));
     auto* folder = qobject_cast<CFormFolder*>(m_frame->Windows().View(WindowKind::Folder));
     ASSERT_NE(folder, nullptr);
-    folder->findChild<QTreeWidget*>(QStringLiteral("1430"))->setFocus();
+    folder->findChild<QTreeWidget*>(QString::number(DlgCFormFolder::List))->setFocus();
     EXPECT_EQ(PressF1(), QStringLiteral("win_bild_folder.html"));
     // The tool bar's help follows the active window too.
-    m_frame->RunCommand(32822);
+    m_frame->RunCommand(Cmd::Help);
     EXPECT_EQ(m_services.launcher.Calls().back().arguments.first().section(u'/', -1),
               QStringLiteral("win_bild_folder.html"));
 }
@@ -110,7 +114,7 @@ TEST_F(WindowKeysTest, TabWalksThePictureWindowInItsOrderAndLeavesTheDescription
     ASSERT_NE(form, nullptr);
     form->Navigate(5);
     ASSERT_EQ(form->GetCurrentPicture(), 1);
-    auto* description = form->PageGeneral().Item<QPlainTextEdit>(1457);
+    auto* description = form->PageGeneral().Item<QPlainTextEdit>(DlgCDiaPictDetAllg::Description);
     ASSERT_NE(description, nullptr);
 
     // From the list round the form once: every stop is a control of the window that can be seen, none
@@ -135,17 +139,17 @@ TEST_F(WindowKeysTest, TabWalksThePictureWindowInItsOrderAndLeavesTheDescription
         if (w == list) break;
     }
     ASSERT_EQ(w, list) << chain.join(' ').toStdString();
-    const auto at = [&chain](const char* id) {
+    const auto at = [&chain](int id) {
         for (int i = 0; i < chain.size(); ++i)
-            if (chain[i].endsWith(u'/' + QLatin1String(id))) return i;
+            if (chain[i].endsWith(u'/' + QString::number(id))) return i;
         return -1;
     };
-    EXPECT_LT(at("1586"), at("1000"));
-    EXPECT_LT(at("1000"), at("1021"));
-    EXPECT_LT(at("1021"), at("1457"));
-    EXPECT_LT(at("1457"), at("1235"));
-    EXPECT_LT(at("1235"), at("1232"));
-    EXPECT_EQ(at("1422"), -1) << "the spin arrows are no stop";
+    EXPECT_LT(at(DlgCFormBild::NewPictures), at(DlgCFormBild::Number));
+    EXPECT_LT(at(DlgCFormBild::Number), at(DlgCFormBild::Datum));
+    EXPECT_LT(at(DlgCFormBild::Datum), at(DlgCDiaPictDetAllg::Description));
+    EXPECT_LT(at(DlgCDiaPictDetAllg::Description), at(DlgCFormBild::NewButton));
+    EXPECT_LT(at(DlgCFormBild::NewButton), at(DlgCFormBild::CloseButton));
+    EXPECT_EQ(at(DlgCFormBild::NumberSpin), -1) << "the spin arrows are no stop";
 
     // Tab in "Beschreibung" moves on and leaves the picture unchanged.
     description->setFocus(Qt::TabFocusReason);
@@ -215,8 +219,9 @@ TEST_F(WindowKeysTest, EveryMenuHasUniqueMnemonics) {
     menus.emplace_back(QStringLiteral("Bildliste"),
                        PopupTexts([pictures] { emit pictures->customContextMenuRequested(QPoint(5, 5)); }));
     ASSERT_TRUE(m_frame->OpenWindow(WindowKind::Folder));
-    QWidget* folderList =
-        m_frame->Windows().View(WindowKind::Folder)->findChild<QWidget*>(QStringLiteral("1430"));
+    QWidget* folderList = m_frame->Windows()
+                              .View(WindowKind::Folder)
+                              ->findChild<QWidget*>(QString::number(DlgCFormFolder::List));
     menus.emplace_back(QStringLiteral("Bildordner"), PopupTexts([folderList] {
                            emit folderList->customContextMenuRequested(QPoint(5, 5));
                        }));
@@ -229,7 +234,7 @@ TEST_F(WindowKeysTest, EveryMenuHasUniqueMnemonics) {
 }
 
 TEST_F(WindowKeysTest, MenusShowGermanShortcuts) {
-    const QList<QAction*> save = m_frame->CommandActions(57603);
+    const QList<QAction*> save = m_frame->CommandActions(Cmd::FileSave);
     ASSERT_FALSE(save.isEmpty());
     EXPECT_EQ(save.first()->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+S"));
 }

@@ -129,7 +129,8 @@ TEST(ReportView, HomeAndEndGoToTheFirstAndLastRowAndTabLeaves) {
     };
     for (const Case c : {Case{Qt::Key_End, Qt::NoModifier, 5}, Case{Qt::Key_Down, Qt::NoModifier, 5},
                          Case{Qt::Key_Home, Qt::NoModifier, 0}, Case{Qt::Key_Up, Qt::NoModifier, 0},
-                         Case{Qt::Key_End, Qt::NoModifier, 5}}) {
+                         Case{Qt::Key_End, Qt::NoModifier, 5}, Case{Qt::Key_Home, Qt::ControlModifier, 0},
+                         Case{Qt::Key_End, Qt::ControlModifier, 5}}) {
         QTest::keyClick(view, c.key, c.modifiers);
         EXPECT_EQ(view->currentIndex().row(), c.row) << c.key;
         EXPECT_EQ(view->currentIndex().column(), 1) << c.key;
@@ -182,9 +183,9 @@ TEST(MenuMnemonics, FindsTheLetterAndEveryClashOfALevel) {
     // In a resource every popup is a level of its own, and the menu bar one more.
     CFrameResource resource;
     ASSERT_TRUE(
-        resource.Parse(QStringLiteral("[Menu]\nPOPUP\t&Datei\nITEM\t1\t&Bild\nITEM\t2\tB&ild\n"
-                                      "POPUP\t&Import\nITEM\t3\t&Bild\nEND\nEND\n"
-                                      "POPUP\t&Test\nITEM\t4\t&Datei\nEND\nITEM\t5\t&Tools\n")));
+        resource.Parse(QStringLiteral("[Menu]\nPOPUP\t&Datei\nITEM\t1\tOne\t&Bild\nITEM\t2\tTwo\tB&ild\n"
+                                      "POPUP\t&Import\nITEM\t3\tThree\t&Bild\nEND\nEND\n"
+                                      "POPUP\t&Test\nITEM\t4\tFour\t&Datei\nEND\nITEM\t5\tFive\t&Tools\n")));
     EXPECT_EQ(resource.MnemonicClashes(), (QStringList{QStringLiteral("&Datei: B&ild | &Import"),
                                                        QStringLiteral("Menü: &Test | &Tools")}));
 }
