@@ -495,12 +495,12 @@ void CFormBild::RecountPictures() {
 }
 
 void CFormBild::RefreshAllRows() {
-    m_model->RefreshAll(true);
+    m_model->RefreshAll();
     if (m_nCurrentRow >= 0) LoadPicture();
 }
 
 void CFormBild::RefreshMarkedRows() {
-    for (int row : m_listPictures->SelectedRows()) m_model->RefreshRow(row, true);
+    for (int row : m_listPictures->SelectedRows()) m_model->RefreshRow(row);
     if (m_nCurrentRow >= 0) LoadPicture();
 }
 
@@ -528,7 +528,7 @@ void CFormBild::FindMissingFiles(int mode, int medium) {
     while (walk.Step()) {
         const QString path =
             PictureFilePath(walk.IsNull(2) ? QString() : walk.ColumnText(2), walk.ColumnText(1));
-        if (!FileExists(path)) m_model->AppendRow(walk.ColumnInt(0), true);
+        if (!FileExists(path)) m_model->AppendRow(walk.ColumnInt(0));
         if (++walked % 100 == 0) {
             progress.SetPos(walked);
             COpCheckMessageQueue::PumpMessages();

@@ -127,13 +127,7 @@ void CFormBild::LoadPicture() {
     } else {
         SetFieldText(DlgCFormBild::Number, record.BI_Nummer);
         SetFieldText(DlgCFormBild::Datum, record.BI_Datum);
-        QString date;
-        if (record.BI_Date >= 0) {
-            T_ODate day;
-            day.SetDayNumber(record.BI_Date);
-            day.Format(date, 0);
-        }
-        SetFieldText(DlgCFormBild::Date, date);
+        SetFieldText(DlgCFormBild::Date, FormatPictureDate(record.BI_Date));
         m_storedTime = record.BI_Time;
         m_shownTime = FormatPictureTime(record.BI_Time);
         SetFieldText(DlgCFormBild::Time, m_shownTime);
@@ -499,10 +493,7 @@ void CFormBild::OnCalendar() {
     CDiaCalendar calendar(this);
     calendar.SetDayNumber(!text.isEmpty() && date.Parse(text, 0) == 0 ? date.GetDayNumber() : 0);
     if (calendar.DoModal() != IDOK) return;
-    date.SetDayNumber(calendar.GetDayNumber());
-    QString chosen;
-    date.FormatShort(chosen, 0);
-    SetFieldText(DlgCFormBild::Date, chosen);
+    SetFieldText(DlgCFormBild::Date, FormatPictureDate(calendar.GetDayNumber()));
     m_bModified = true;
     EnableControls();
 }

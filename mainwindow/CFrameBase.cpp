@@ -6,6 +6,7 @@
 #include "COptionWindowPos.h"
 #include "CSettingsStore.h"
 #include "HelpTopic.h"
+#include "ToolBarIcons.h"
 
 namespace zv {
 
@@ -13,6 +14,7 @@ CFrameBase::CFrameBase(WindowKind kind, QWidget* view) : m_kind(kind) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
     setWindowTitle(KindTitle(kind));
+    setWindowIcon(ProgramIcon());
 }
 
 void CFrameBase::RestorePlacement(const CSettingsStore& store) {

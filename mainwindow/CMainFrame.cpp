@@ -32,6 +32,7 @@
 #include "HelpTopics.h"
 #include "Looks.h"
 #include "StringIds.h"
+#include "ToolBarIcons.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -86,6 +87,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_printer(std::make_unique<QPrinter>()) {
     AddFrameCommands();
     setObjectName(GetWindowClassName());
+    setWindowIcon(ProgramIcon());
     setWindowTitle(LoadString(Str::AppVersionTitle));
     setCentralWidget(m_area);
     m_windows.SetClosedHandler([this](const CUserMessage& message) { m_router.Dispatch(message); });
@@ -153,7 +155,9 @@ void CMainFrame::PresentAction(QAction* action) const {
     const QString tip = strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 1);
     action->setStatusTip(strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 0, 0));
     action->setToolTip(tip);
-    if (entry != m_commands.cend() && entry->icon)
+    if (const QIcon icon = ToolBarIcon(id, palette().color(QPalette::ButtonText)); !icon.isNull())
+        action->setIcon(icon);
+    else if (entry != m_commands.cend() && entry->icon)
         action->setIcon(QApplication::style()->standardIcon(*entry->icon));
     else
         action->setIcon(InitialsIcon(tip));
@@ -373,6 +377,9 @@ void CMainFrame::ApplyLook(int look) {
         const CWaitCursor wait;
         ApplyLookStyle(look);
     }
+    // The pictures take the new look's colour.
+    for (const QList<QAction*>& actions : std::as_const(m_actions))
+        for (QAction* action : actions) PresentAction(action);
     update();
 }
 

@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev
   python3 python3-pyftpdlib
   fonts-dejavu-core
+  qt6-translations-l10n breeze-icon-theme
 )
 
 missing=()

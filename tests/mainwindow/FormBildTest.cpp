@@ -17,6 +17,7 @@
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
+#include "CDiaCalendar.h"
 #include "CDiaPictDetAllg.h"
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
@@ -566,6 +567,32 @@ TEST_F(FormBildTest, TheFormShowsTheSelectedPictureOrNothing) {
     shows("", "");
     EXPECT_FALSE(Control<QPushButton>(DlgCFormBild::Release)->isEnabled());
     EXPECT_FALSE(Control<QPushButton>(DlgCFormBild::ReleaseAll)->isEnabled());
+}
+
+TEST_F(FormBildTest, DatesAndTimesHaveOneFormEverywhere) {
+    // 45000 is 17 March 2023; picture 2 has a time without seconds (the list's times: the model's test).
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Time = 52500 WHERE BI_Nr = 2"));
+    m_form->UpdateList(0);
+    m_form->Navigate(static_cast<int>(NavigationType::First));
+    CPictureListModel& model = *m_form->GetPictureListCtrl()->PictureModel();
+    ASSERT_EQ(m_form->GetCurrentPicture(), 2);
+    const int row = model.FindRow(2);
+    EXPECT_EQ(Field(DlgCFormBild::Date), QStringLiteral("17.03.2023"));
+    EXPECT_EQ(model.CellText(row, 1), Field(DlgCFormBild::Date));
+    EXPECT_EQ(Field(DlgCFormBild::Time), QStringLiteral("14:35"));
+
+    // Rows read again after a bulk change keep the form.
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Date = 45157"));
+    m_form->RefreshAllRows();
+    EXPECT_EQ(model.CellText(row, 1), QStringLiteral("21.08.2023"));
+
+    // So does a date picked in the calendar.
+    test::WhenModal([](CDialogBase& calendar) {
+        static_cast<CDiaCalendar&>(calendar).SetDayNumber(45158);
+        calendar.EndDialog(IDOK);
+    });
+    Click(DlgCFormBild::CalendarButton);
+    EXPECT_EQ(Field(DlgCFormBild::Date), QStringLiteral("22.08.2023"));
 }
 
 TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {

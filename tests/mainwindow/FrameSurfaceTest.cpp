@@ -3,13 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <map>
 
 #include "CAppData.h"
 #include "CDiaPictDetAllg.h"
@@ -33,9 +36,9 @@
 namespace zv {
 namespace {
 
-// The main frame with the picture and folder windows over an archive of four pictures, and help pages
-// beside the program.
-class WindowKeysTest : public ::testing::Test {
+// The main frame as the program builds it, with the picture and folder windows over an archive of four
+// pictures, and help pages beside the program: what the user sees and types.
+class FrameSurfaceTest : public ::testing::Test {
   protected:
     void SetUp() override {
         m_appData = std::make_unique<CAppData>(test::NoVault());
@@ -79,7 +82,7 @@ class WindowKeysTest : public ::testing::Test {
     std::unique_ptr<CMainFrame> m_frame;
 };
 
-TEST_F(WindowKeysTest, F1ShowsTheHelpOfTheActiveWindow) {
+TEST_F(FrameSurfaceTest, F1ShowsTheHelpOfTheActiveWindow) {
     EXPECT_EQ(PressF1(), QStringLiteral("index.html"));
 
     CFormBild* form = OpenPictureWindow();
@@ -109,7 +112,7 @@ TEST_F(WindowKeysTest, F1ShowsTheHelpOfTheActiveWindow) {
               QStringLiteral("win_bild_folder.html"));
 }
 
-TEST_F(WindowKeysTest, TabWalksThePictureWindowInItsOrderAndLeavesTheDescription) {
+TEST_F(FrameSurfaceTest, TabWalksThePictureWindowInItsOrderAndLeavesTheDescription) {
     CFormBild* form = OpenPictureWindow();
     ASSERT_NE(form, nullptr);
     form->Navigate(5);
@@ -159,7 +162,7 @@ TEST_F(WindowKeysTest, TabWalksThePictureWindowInItsOrderAndLeavesTheDescription
     EXPECT_FALSE(form->IsModified());
 }
 
-TEST_F(WindowKeysTest, HomeAndEndInThePictureListAndTheSortArrow) {
+TEST_F(FrameSurfaceTest, HomeAndEndInThePictureListAndTheSortArrow) {
     CFormBild* form = OpenPictureWindow();
     ASSERT_NE(form, nullptr);
     CPictureListView* list = form->GetPictureListCtrl();
@@ -197,7 +200,7 @@ QStringList PopupTexts(const std::function<void()>& trigger) {
     return texts;
 }
 
-TEST_F(WindowKeysTest, EveryMenuHasUniqueMnemonics) {
+TEST_F(FrameSurfaceTest, EveryMenuHasUniqueMnemonics) {
     CFrameResource resource;
     ASSERT_TRUE(resource.Load(QStringLiteral("Frame128")));
     EXPECT_TRUE(resource.MnemonicClashes().isEmpty()) << resource.MnemonicClashes().join('\n').toStdString();
@@ -233,7 +236,32 @@ TEST_F(WindowKeysTest, EveryMenuHasUniqueMnemonics) {
     }
 }
 
-TEST_F(WindowKeysTest, MenusShowGermanShortcuts) {
+TEST_F(FrameSurfaceTest, ToolBarCommandsHaveDistinctPicturesAndTips) {
+    auto* bar = m_frame->findChild<QToolBar*>(QStringLiteral("ToolBar128"));
+    ASSERT_NE(bar, nullptr);
+    std::map<QByteArray, int> pictures;
+    int commands = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator()) continue;
+        ++commands;
+        const int id = action->data().toInt();
+        EXPECT_FALSE(action->toolTip().trimmed().isEmpty()) << id;
+        const QImage image = action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(image.isNull()) << id;
+        // Not an empty square: the picture has drawn pixels.
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(drawn, 8) << id;
+        const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        const auto [it, fresh] = pictures.emplace(bytes, id);
+        EXPECT_TRUE(fresh) << id << " looks like " << it->second;
+    }
+    EXPECT_EQ(commands, 35);
+    EXPECT_FALSE(m_frame->windowIcon().isNull());
+}
+
+TEST_F(FrameSurfaceTest, MenusShowGermanShortcuts) {
     const QList<QAction*> save = m_frame->CommandActions(Cmd::FileSave);
     ASSERT_FALSE(save.isEmpty());
     EXPECT_EQ(save.first()->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+S"));
