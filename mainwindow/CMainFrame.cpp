@@ -155,10 +155,12 @@ void CMainFrame::PresentAction(QAction* action) const {
     const QString tip = strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 1);
     action->setStatusTip(strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 0, 0));
     action->setToolTip(tip);
-    if (const QIcon icon = ToolBarIcon(id, palette().color(QPalette::ButtonText)); !icon.isNull())
-        action->setIcon(icon);
-    else if (entry != m_commands.cend() && entry->icon)
+    // A picture the command names wins; else the program's own, else its initials.
+    const QIcon bundled = ToolBarIcon(id, palette().color(QPalette::ButtonText));
+    if (entry != m_commands.cend() && entry->icon)
         action->setIcon(QApplication::style()->standardIcon(*entry->icon));
+    else if (!bundled.isNull())
+        action->setIcon(bundled);
     else
         action->setIcon(InitialsIcon(tip));
 }
