@@ -42,6 +42,28 @@ QSize KindDefaultSize(WindowKind kind) {
     return QSize(KindInfo(kind).defaultWidth, KindInfo(kind).defaultHeight);
 }
 
+int KindHelpTopic(WindowKind kind) {
+    switch (kind) {
+        case WindowKind::Picture:
+            return 1;
+        case WindowKind::Object:
+            return 6;
+        case WindowKind::Keyword:
+            return 7;
+        case WindowKind::ProSearch:
+            return 8;
+        case WindowKind::Image:
+            return 40;
+        case WindowKind::LightTable:
+            return 88;
+        case WindowKind::Folder:
+            return 49;
+        case WindowKind::QuickSearch:
+            break;
+    }
+    return 0;
+}
+
 std::optional<WindowKind> KindForOpenCommand(int commandId) {
     for (const CWindowKindInfo& info : kKinds)
         if (info.openCommand == commandId) return info.kind;

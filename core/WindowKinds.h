@@ -31,6 +31,8 @@ const CWindowKindInfo& KindInfo(WindowKind kind);
 QString KindSection(WindowKind kind);
 QString KindTitle(WindowKind kind);
 QSize KindDefaultSize(WindowKind kind);
+// The help topic of the window (F1 and the tool bar's help in it); 0, the start page, when it has none.
+int KindHelpTopic(WindowKind kind);
 std::optional<WindowKind> KindForOpenCommand(int commandId);
 std::optional<WindowKind> KindForClosedMessage(int message);
 

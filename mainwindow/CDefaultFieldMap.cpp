@@ -84,14 +84,8 @@ const std::vector<CDefaultFieldMap::Field>& CDefaultFieldMap::Fields() {
 
 QString CDefaultFieldMap::FormatValue(EDefaultFieldKind kind, double value) {
     switch (kind) {
-        case K::Date: {
-            if (value < 0) return QString();
-            T_ODate date;
-            date.SetDayNumber(static_cast<qint32>(value));
-            QString text;
-            date.Format(text, 0);
-            return text;
-        }
+        case K::Date:
+            return value < 0 ? QString() : FormatPictureDate(static_cast<qint32>(value));
         case K::Time:
             return FormatPictureTime(static_cast<int>(value));
         case K::Coordinate:

@@ -78,6 +78,9 @@ bool CDiaBildChange::OnInitDialog() {
         m_pages[i]->Create();
         m_pages[i]->move(pageOrigin);
     }
+    // Tab goes from the tabs into the shown page, then to the keyword pane.
+    QWidget* lastStop = m_tabs;
+    for (CBulkChangePage* page : m_pages) lastStop = CDialogBuilder::PlaceInTabOrder(lastStop, page);
     const QRect tabArea = m_tabs->geometry();
     m_tabs->setGeometry(tabArea.x(), tabArea.y(), tabArea.width(), m_tabs->sizeHint().height());
     ShowPage(0);

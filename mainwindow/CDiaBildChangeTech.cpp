@@ -7,6 +7,7 @@
 #include "BulkChangeChecks.h"
 #include "CDiaCalendar.h"
 #include "DlgCDiaBildChangeTech.h"
+#include "PictureFieldFormats.h"
 #include "WinTypes.h"
 #include "ZvText.h"
 
@@ -69,9 +70,7 @@ void CDiaBildChangeTech::OnCommand(int id) {
     CDiaCalendar calendar(this);
     calendar.SetDayNumber(day);
     if (calendar.DoModal() != IDOK) return;
-    const QDate chosen = CDiaCalendar::DateOf(calendar.GetDayNumber());
-    SetDlgItemText(DlgCDiaBildChangeTech::CreationDate,
-                   FormatC("%02i.%02i.%i", chosen.day(), chosen.month(), chosen.year()));
+    SetDlgItemText(DlgCDiaBildChangeTech::CreationDate, FormatPictureDate(calendar.GetDayNumber()));
 }
 
 bool CDiaBildChangeTech::Validate() {

@@ -3,7 +3,7 @@
 #include "CDataField.h"
 #include "CRecBild.h"
 #include "DlgCDiaPictDetTech.h"
-#include "T_ODate.h"
+#include "PictureFieldFormats.h"
 #include "WinTypes.h"
 #include "ZvText.h"
 
@@ -35,11 +35,7 @@ constexpr std::array<ObjectList, 11> kLists = {{
 
 QString DateLabel(qint32 dayNumber) {
     if (dayNumber <= 9) return QString();
-    T_ODate date;
-    date.SetDayNumber(dayNumber);
-    QString text;
-    date.FormatShort(text, 0);
-    return text;
+    return FormatPictureDate(dayNumber);
 }
 
 qint16 TakeShort(const QString& text) {

@@ -102,6 +102,9 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
         connect(page, &CPictDetPage::PictureModified, this, &CFormBild::OnPageModified);
     }
 
+    // The pages lie below the fields of the current picture and above the buttons: so does their Tab.
+    QWidget* lastStop = GetDlgItem(DlgCFormBild::Datum);
+    for (int tab = 0; tab < 4; ++tab) lastStop = CDialogBuilder::PlaceInTabOrder(lastStop, Page(tab));
     for (int id : {130, 840, 131, 422}) m_tabPages->addTab(LoadString(id));
     qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::SearchTerm))->setMaxLength(60);
     qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::Number))->setMaxLength(20);
@@ -262,6 +265,7 @@ void CFormBild::UpdateList(int force) {
             }
         }
     }
+    m_listPictures->SetSortIndicator(m_nSortColumn, m_bSortAscending);
     const int row = m_model->FindRow(m_nCurrentNr);
     if (row >= 0) {
         m_listPictures->SelectItem(row, false);
@@ -281,6 +285,7 @@ void CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;
     UpdateList(force);
+    ShowNoPicture();
     EnableControls();
     if (remember) m_strSavedSql = m_strBaseSql;
 }
@@ -293,15 +298,19 @@ void CFormBild::ResetNewPictureFilter() {
 
 void CFormBild::OnNewPicturesToggled() {
     if (qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures))->isChecked()) {
-        GetDlgItem(DlgCFormBild::Release)->setEnabled(true);
-        GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(true);
         m_strLastSql.clear();
         SetSearchSql(QString::fromLatin1(kNewPicturesQuery), 0, 0);
     } else {
-        GetDlgItem(DlgCFormBild::Release)->setEnabled(false);
-        GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(false);
         SetSearchSql(m_strSavedSql, 1, 0);
     }
+    EnableReleaseButtons();
+}
+
+void CFormBild::EnableReleaseButtons() {
+    const bool on = qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures))->isChecked() &&
+                    m_model->rowCount() > 0;
+    GetDlgItem(DlgCFormBild::Release)->setEnabled(on);
+    GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(on);
 }
 
 void CFormBild::ShowAllPictures() {
@@ -428,6 +437,7 @@ void CFormBild::OnListSelection() {
     if (row < 0) {
         m_bNewPicture = false;
         m_nCurrentNr = -1;
+        ShowNoPicture();
         EnableControls();
     } else if (AskSaveChanges(0)) {
         m_nCurrentNr = m_model->RecordNumber(row);
@@ -495,12 +505,12 @@ void CFormBild::RecountPictures() {
 }
 
 void CFormBild::RefreshAllRows() {
-    m_model->RefreshAll(true);
+    m_model->RefreshAll();
     if (m_nCurrentRow >= 0) LoadPicture();
 }
 
 void CFormBild::RefreshMarkedRows() {
-    for (int row : m_listPictures->SelectedRows()) m_model->RefreshRow(row, true);
+    for (int row : m_listPictures->SelectedRows()) m_model->RefreshRow(row);
     if (m_nCurrentRow >= 0) LoadPicture();
 }
 
@@ -528,7 +538,7 @@ void CFormBild::FindMissingFiles(int mode, int medium) {
     while (walk.Step()) {
         const QString path =
             PictureFilePath(walk.IsNull(2) ? QString() : walk.ColumnText(2), walk.ColumnText(1));
-        if (!FileExists(path)) m_model->AppendRow(walk.ColumnInt(0), true);
+        if (!FileExists(path)) m_model->AppendRow(walk.ColumnInt(0));
         if (++walked % 100 == 0) {
             progress.SetPos(walked);
             COpCheckMessageQueue::PumpMessages();

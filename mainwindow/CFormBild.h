@@ -123,6 +123,10 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void OnCalendar();
     void OnPageModified();
     void EnableForm(bool enable);
+    // Empties the fields and pages: the form shows no picture (none is selected, or it was deleted).
+    void ShowNoPicture();
+    // "Freigeben" and "Alle freigeben" work while the new pictures are listed and there are any.
+    void EnableReleaseButtons();
     void MakeCurrentRow(int row, bool exclusive);
     // The first row whose picture has exactly this number; -1 when none.
     int FirstRowWithNumber(const QString& number);

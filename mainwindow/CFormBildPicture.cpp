@@ -127,13 +127,7 @@ void CFormBild::LoadPicture() {
     } else {
         SetFieldText(DlgCFormBild::Number, record.BI_Nummer);
         SetFieldText(DlgCFormBild::Datum, record.BI_Datum);
-        QString date;
-        if (record.BI_Date >= 0) {
-            T_ODate day;
-            day.SetDayNumber(record.BI_Date);
-            day.Format(date, 0);
-        }
-        SetFieldText(DlgCFormBild::Date, date);
+        SetFieldText(DlgCFormBild::Date, FormatPictureDate(record.BI_Date));
         m_storedTime = record.BI_Time;
         m_shownTime = FormatPictureTime(record.BI_Time);
         SetFieldText(DlgCFormBild::Time, m_shownTime);
@@ -146,6 +140,21 @@ void CFormBild::LoadPicture() {
         ShowCurrentImage();
     }
     m_bLoading = false;
+}
+
+void CFormBild::ShowNoPicture() {
+    const bool was = m_bLoading;
+    m_bLoading = true;
+    for (int id : {DlgCFormBild::Number, DlgCFormBild::Datum, DlgCFormBild::Date, DlgCFormBild::Time})
+        SetFieldText(id, QString());
+    m_shownTime.clear();
+    m_storedTime = -1;
+    const CRecBild none(m_databasePath);
+    for (int tab = 0; tab < 4; ++tab) Page(tab)->LoadFromRecord(none);
+    m_pPageGeneral->LoadKeywords(-1);
+    for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
+    m_rotation = m_storedRotation = CRotationFlip{};
+    m_bLoading = was;
 }
 
 void CFormBild::ApplyFieldValues(const std::function<void()>& change) {
@@ -378,14 +387,15 @@ void CFormBild::NewPicture() {
     if (flags.GetDelDatum()) SetFieldText(DlgCFormBild::Datum, QString());
     if (flags.GetDelDate()) SetFieldText(DlgCFormBild::Date, QString());
     if (flags.GetDelTime()) SetFieldText(DlgCFormBild::Time, QString());
-    if (flags.GetDelNummer()) {
-        SetFieldText(DlgCFormBild::Number, QString());
-    } else if (m_appData.GetOptionBildNr().GetBildNrIncOn()) {
+    // The new picture never shows the number of the one before: the next number, or none.
+    if (!flags.GetDelNummer() && m_appData.GetOptionBildNr().GetBildNrIncOn()) {
         QString number = FieldText(DlgCFormBild::Number);
         COpBildNr().NextNumber(number, m_appData.GetOptionBildNr().GetNull(),
                                m_appData.GetOptionBildNr().GetLen());
         SetFieldText(DlgCFormBild::Number, number);
         m_bModified = true;
+    } else {
+        SetFieldText(DlgCFormBild::Number, QString());
     }
     m_bNewPicture = true;
     EnableControls();
@@ -437,8 +447,9 @@ void CFormBild::DeleteMarkedPictures() {
     m_nCurrentRow = -1;
     m_bNewPicture = false;
     m_bModified = false;
-    for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
+    ShowNoPicture();
     EnableControls();
+    EnableReleaseButtons();
     UpdateCountLabel();
 }
 
@@ -483,10 +494,7 @@ void CFormBild::OnCalendar() {
     CDiaCalendar calendar(this);
     calendar.SetDayNumber(!text.isEmpty() && date.Parse(text, 0) == 0 ? date.GetDayNumber() : 0);
     if (calendar.DoModal() != IDOK) return;
-    date.SetDayNumber(calendar.GetDayNumber());
-    QString chosen;
-    date.FormatShort(chosen, 0);
-    SetFieldText(DlgCFormBild::Date, chosen);
+    SetFieldText(DlgCFormBild::Date, FormatPictureDate(calendar.GetDayNumber()));
     m_bModified = true;
     EnableControls();
 }

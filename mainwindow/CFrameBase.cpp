@@ -1,9 +1,12 @@
 #include "CFrameBase.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 
 #include "COptionWindowPos.h"
 #include "CSettingsStore.h"
+#include "HelpTopic.h"
+#include "ToolBarIcons.h"
 
 namespace zv {
 
@@ -11,6 +14,7 @@ CFrameBase::CFrameBase(WindowKind kind, QWidget* view) : m_kind(kind) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
     setWindowTitle(KindTitle(kind));
+    setWindowIcon(ProgramIcon());
 }
 
 void CFrameBase::RestorePlacement(const CSettingsStore& store) {
@@ -49,6 +53,15 @@ void CFrameBase::SetFullScreen(bool on) {
 void CFrameBase::NoteNormalRect() {
     // The state changes before the frame takes its maximised or minimised geometry.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) m_normalRect = geometry();
+}
+
+void CFrameBase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        SendHelpTopic(KindHelpTopic(m_kind));
+        event->accept();
+        return;
+    }
+    QMdiSubWindow::keyPressEvent(event);
 }
 
 void CFrameBase::moveEvent(QMoveEvent* event) {

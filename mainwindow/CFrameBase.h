@@ -11,7 +11,8 @@ class CSettingsStore;
 // The child frame of every window kind: it restores the window's placement from the kind's profile section
 // ("X1", "Y1", "X2", "Y2", relative to the MDI area, and "Maximized"), remembers the placement it opened
 // with, tells whether the user moved or resized it since, and brings it back into view when it was moved
-// out. It is the one place that reads and writes a window section's placement.
+// out. It is the one place that reads and writes a window section's placement. F1 in the window shows its
+// help page.
 class CFrameBase : public QMdiSubWindow {
     Q_OBJECT
   public:
@@ -42,6 +43,8 @@ class CFrameBase : public QMdiSubWindow {
     static bool IsOnScreen(const QRect& frame, const QRect& area);
 
   protected:
+    // F1 anywhere in the window asks for the window's help page.
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,7 @@
 #include "CDiaAbout.h"
 #include "CDiaMsgBoxYesNo.h"
 #include "CErrorBoundary.h"
+#include "CFrameBase.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
 #include "CSettingsStore.h"
@@ -30,6 +32,7 @@
 #include "HelpTopics.h"
 #include "Looks.h"
 #include "StringIds.h"
+#include "ToolBarIcons.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -84,6 +87,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_printer(std::make_unique<QPrinter>()) {
     AddFrameCommands();
     setObjectName(GetWindowClassName());
+    setWindowIcon(ProgramIcon());
     setWindowTitle(LoadString(Str::AppVersionTitle));
     setCentralWidget(m_area);
     m_windows.SetClosedHandler([this](const CUserMessage& message) { m_router.Dispatch(message); });
@@ -151,8 +155,12 @@ void CMainFrame::PresentAction(QAction* action) const {
     const QString tip = strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 1);
     action->setStatusTip(strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 0, 0));
     action->setToolTip(tip);
+    // A picture the command names wins; else the program's own, else its initials.
+    const QIcon bundled = ToolBarIcon(id, palette().color(QPalette::ButtonText));
     if (entry != m_commands.cend() && entry->icon)
         action->setIcon(QApplication::style()->standardIcon(*entry->icon));
+    else if (!bundled.isNull())
+        action->setIcon(bundled);
     else
         action->setIcon(InitialsIcon(tip));
 }
@@ -342,6 +350,20 @@ void CMainFrame::ShowHelp(int topic) {
     ShowHelpTopic(m_programFolder, topic);
 }
 
+int CMainFrame::ActiveHelpTopic() const {
+    const auto* frame = qobject_cast<const CFrameBase*>(m_area->activeSubWindow());
+    return frame ? KindHelpTopic(frame->Kind()) : 0;
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelp(ActiveHelpTopic());
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void CMainFrame::SetFullScreenBars(bool fullScreen) {
     if (m_toolBar) m_toolBar->setVisible(!fullScreen);
     statusBar()->setVisible(!fullScreen);
@@ -357,6 +379,9 @@ void CMainFrame::ApplyLook(int look) {
         const CWaitCursor wait;
         ApplyLookStyle(look);
     }
+    // The pictures take the new look's colour.
+    for (const QList<QAction*>& actions : std::as_const(m_actions))
+        for (QAction* action : actions) PresentAction(action);
     update();
 }
 

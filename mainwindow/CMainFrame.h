@@ -83,6 +83,9 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // F1 that no window took (the frame itself, a window whose form is disabled) shows the help of the
+    // active window, or the start page.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void SetFullScreenBars(bool fullScreen) override;
@@ -97,6 +100,8 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
     void RotateOrFlip(int commandId);
     void EditFocusedText(int commandId);
     QWidget* ActiveView() const;
+    // The help topic of the active window; 0 (the start page) without one.
+    int ActiveHelpTopic() const;
     // A posted message's delivery: inside the error boundary, put off while a run pumps.
     void DeliverPosted(const CUserMessage& message);
 

@@ -23,16 +23,12 @@ namespace {
 struct CNavigationCommand {
     int id;
     int message;
-    QStyle::StandardPixmap icon;
 };
 
 constexpr CNavigationCommand kNavigation[] = {
-    {Cmd::NavFirst, UM_NAV_FIRST, QStyle::SP_MediaSkipBackward},
-    {Cmd::NavLast, UM_NAV_LAST, QStyle::SP_MediaSkipForward},
-    {Cmd::NavNext, UM_NAV_NEXT, QStyle::SP_ArrowRight},
-    {Cmd::NavPrevious, UM_NAV_PREVIOUS, QStyle::SP_ArrowLeft},
-    {Cmd::NavForwardTen, UM_NAV_NEXT10, QStyle::SP_MediaSeekForward},
-    {Cmd::NavBackTen, UM_NAV_PREVIOUS10, QStyle::SP_MediaSeekBackward},
+    {Cmd::NavFirst, UM_NAV_FIRST},       {Cmd::NavLast, UM_NAV_LAST},
+    {Cmd::NavNext, UM_NAV_NEXT},         {Cmd::NavPrevious, UM_NAV_PREVIOUS},
+    {Cmd::NavForwardTen, UM_NAV_NEXT10}, {Cmd::NavBackTen, UM_NAV_PREVIOUS10},
 };
 
 // The framework's edit commands on a text field of type T.
@@ -62,8 +58,7 @@ void CMainFrame::AddFrameCommands() {
              .enabled =
                  [this, isOpen, kind, needsPicture] {
                      return m_windows.HasWindow(kind) && (!needsPicture || isOpen(WindowKind::Picture));
-                 },
-             .icon = kind == WindowKind::Folder ? std::optional(QStyle::SP_DirIcon) : std::nullopt});
+                 }});
     }
     for (const CNavigationCommand& command : kNavigation)
         add({.id = command.id,
@@ -71,8 +66,7 @@ void CMainFrame::AddFrameCommands() {
                  [this, message = command.message] {
                      SendUserMessage({message, kNavTargetPictureWindow, 0});
                  },
-             .enabled = [isOpen] { return isOpen(WindowKind::Picture); },
-             .icon = command.icon});
+             .enabled = [isOpen] { return isOpen(WindowKind::Picture); }});
     for (int id : {Cmd::RotateLeft, Cmd::RotateRight, Cmd::MirrorHorizontal, Cmd::MirrorVertical})
         add({.id = id,
              .run = [this, id] { RotateOrFlip(id); },
@@ -96,8 +90,7 @@ void CMainFrame::AddFrameCommands() {
     add({.id = Cmd::ResetWindowPlacements, .run = [this] { ResetWindowLayout(); }});
     add({.id = Cmd::HelpManual, .run = [this] { ShowHelp(0); }});
     add({.id = Cmd::Help,
-         .run = [this] { ShowHelp(0); },
-         .icon = QStyle::SP_DialogHelpButton,
+         .run = [this] { ShowHelp(ActiveHelpTopic()); },
          .toolBarText = QStringLiteral("Hilfe")});
     add({.id = Cmd::HelpSupport, .run = [this] { ShowHelp(43); }});
     add({.id = Cmd::ShowLogFile,
@@ -118,13 +111,8 @@ void CMainFrame::AddFrameCommands() {
     for (int id : {Cmd::EditCopy, Cmd::EditCut, Cmd::EditPaste, Cmd::EditUndo})
         add({.id = id, .run = [this, id] { EditFocusedText(id); }});
 
-    // Tool-bar buttons of commands that the active window handles: their look only.
-    add({.id = Cmd::FileSave, .icon = QStyle::SP_DialogSaveButton});
-    add({.id = Cmd::RecordNew, .icon = QStyle::SP_FileIcon});
-    add({.id = Cmd::DeleteCurrentRecord,
-         .icon = QStyle::SP_TrashIcon,
-         .toolBarText = QStringLiteral("Aktuellen Datensatz löschen")});
-    add({.id = Cmd::Refresh, .icon = QStyle::SP_BrowserReload});
+    // Tool-bar buttons of commands that the active window handles: their texts only.
+    add({.id = Cmd::DeleteCurrentRecord, .toolBarText = QStringLiteral("Aktuellen Datensatz löschen")});
     add({.id = Cmd::ShowAllPictures, .toolBarText = QStringLiteral("Alle Bilder in Bildliste anzeigen")});
 }
 

@@ -7,8 +7,7 @@
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "CSqliteDatabase.h"
-#include "T_ODate.h"
-#include "T_OTime.h"
+#include "PictureFieldFormats.h"
 
 namespace zv {
 
@@ -39,7 +38,6 @@ void CPictureListModel::SetColumns(const std::vector<int>& kinds, const QStringL
     beginResetModel();
     StopQuery();
     m_numbers.clear();
-    m_shortDateNumbers.clear();
     m_blocks.clear();
     m_kinds = kinds;
     m_headers = headers;
@@ -50,8 +48,6 @@ void CPictureListModel::Clear() {
     beginResetModel();
     StopQuery();
     m_numbers.clear();
-    m_shortDateNumbers.clear();
-    m_allShortDates = false;
     m_blocks.clear();
     endResetModel();
 }
@@ -184,7 +180,7 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
             RowTexts texts;
             for (int kind : m_kinds) {
                 const int column = m_resultColumn[static_cast<size_t>(kind)];
-                texts[static_cast<size_t>(kind)] = FormatCell(kind, m_statement->ColumnValue(column), false);
+                texts[static_cast<size_t>(kind)] = FormatCell(kind, m_statement->ColumnValue(column));
             }
             firstBlock.rows.push_back(texts);
         }
@@ -240,10 +236,9 @@ int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
     }
 }
 
-void CPictureListModel::AppendRow(int recordNumber, bool shortDates) {
+void CPictureListModel::AppendRow(int recordNumber) {
     if (m_tailStart >= 0) FetchAll();
     const int row = static_cast<int>(m_numbers.size());
-    if (shortDates) m_shortDateNumbers.insert(recordNumber);
     beginInsertRows(QModelIndex(), row, row);
     m_numbers.push_back(recordNumber);
     DropBlockOf(row);
@@ -269,15 +264,13 @@ void CPictureListModel::RemoveRows(std::vector<int> rows) {
     }
 }
 
-void CPictureListModel::RefreshRow(int row, bool shortDates) {
+void CPictureListModel::RefreshRow(int row) {
     if (row < 0 || row >= static_cast<int>(m_numbers.size())) return;
-    if (shortDates) m_shortDateNumbers.insert(m_numbers[static_cast<size_t>(row)]);
     DropBlockOf(row);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
-void CPictureListModel::RefreshAll(bool shortDates) {
-    if (shortDates) m_allShortDates = true;
+void CPictureListModel::RefreshAll() {
     m_blocks.clear();
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
@@ -354,12 +347,11 @@ void CPictureListModel::LoadBlock(int blockIndex, Block& block) const {
     QHash<qint32, RowTexts> byNumber;
     while (statement.Step()) {
         const auto number = static_cast<qint32>(statement.ColumnInt64(0));
-        const bool shortDates = m_allShortDates || m_shortDateNumbers.contains(number);
         RowTexts texts;
         int column = 1;
         for (int kind : m_kinds) {
             if (kind < 0 || kind >= kKindCount) continue;
-            texts[static_cast<size_t>(kind)] = FormatCell(kind, statement.ColumnValue(column++), shortDates);
+            texts[static_cast<size_t>(kind)] = FormatCell(kind, statement.ColumnValue(column++));
         }
         byNumber.insert(number, texts);
     }
@@ -368,30 +360,16 @@ void CPictureListModel::LoadBlock(int blockIndex, Block& block) const {
     }
 }
 
-QString CPictureListModel::FormatCell(int kind, const QVariant& value, bool shortDates) const {
+QString CPictureListModel::FormatCell(int kind, const QVariant& value) const {
     QString text;
     switch (kind) {
         case 1:
-        case 7: {
-            const int dayNumber = value.toInt();
-            if (dayNumber < 0) break;
-            T_ODate date;
-            date.SetDayNumber(dayNumber);
-            if (shortDates) {
-                date.FormatShort(text, 0);
-            } else {
-                date.Format(text, 0);
-            }
+        case 7:
+            text = FormatPictureDate(value.toInt());
             break;
-        }
-        case 2: {
-            const int seconds = value.toInt();
-            if (seconds < 0) break;
-            T_OTime time;
-            time.SetSecondsOfDay(seconds);
-            time.FormatDuration(text, 0, false, false);
+        case 2:
+            text = FormatPictureTime(value.toInt());
             break;
-        }
         case kDescriptionKind:
             text = value.toString();
             text.replace(QStringLiteral("\r\n"), QStringLiteral("  "));

@@ -65,17 +65,15 @@ class CPictureListModel : public QAbstractTableModel {
     // A row's text of a column kind (reads its block when needed).
     QString CellText(int row, int kind) const;
 
-    // Appends a row for a record; with shortDates its date cells use the short date form.
-    void AppendRow(int recordNumber, bool shortDates = false);
+    // Appends a row for a record.
+    void AppendRow(int recordNumber);
     // Removes the rows (any order; rows out of range are passed over), each run of neighbouring rows
     // at once.
     void RemoveRows(std::vector<int> rows);
-    // Reads the row's texts again from the table (after the picture was saved or changed elsewhere);
-    // with shortDates its date cells use the short date form from now on.
-    void RefreshRow(int row, bool shortDates = false);
-    // Reads the texts of every row again; with shortDates all date cells use the short form until the
-    // next query.
-    void RefreshAll(bool shortDates);
+    // Reads the row's texts again from the table (after the picture was saved or changed elsewhere).
+    void RefreshRow(int row);
+    // Reads the texts of every row again.
+    void RefreshAll();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -108,7 +106,7 @@ class CPictureListModel : public QAbstractTableModel {
     const Block& BlockFor(int row) const;
     void LoadBlock(int blockIndex, Block& block) const;
     void DropBlockOf(int row);
-    QString FormatCell(int kind, const QVariant& value, bool shortDates) const;
+    QString FormatCell(int kind, const QVariant& value) const;
     // Finds the query's columns that hold the visible kinds; true when every visible kind has one, so that
     // the first block's texts can be taken from the query itself.
     bool MapResultColumns();
@@ -117,8 +115,6 @@ class CPictureListModel : public QAbstractTableModel {
     std::vector<int> m_kinds;
     QStringList m_headers;
     std::vector<qint32> m_numbers;
-    QSet<qint32> m_shortDateNumbers;
-    bool m_allShortDates = false;
     std::unique_ptr<CSqliteDatabase> m_queryDb;
     std::unique_ptr<CSqliteStatement> m_statement;
     QString m_countSql;

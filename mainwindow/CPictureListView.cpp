@@ -19,8 +19,7 @@ void SendToMainFrame(int message) {
 
 }  // namespace
 
-CPictureListView::CPictureListView(QWidget* parent) : QTableView(parent) {
-    setSelectionBehavior(QAbstractItemView::SelectRows);
+CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setShowGrid(false);
     setWordWrap(false);
@@ -108,11 +107,11 @@ void CPictureListView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QTableView::keyPressEvent(event);
+    CReportView::keyPressEvent(event);
 }
 
 void CPictureListView::keyReleaseEvent(QKeyEvent* event) {
-    QTableView::keyReleaseEvent(event);
+    CReportView::keyReleaseEvent(event);
     switch (event->key()) {
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
@@ -128,7 +127,7 @@ void CPictureListView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void CPictureListView::mouseReleaseEvent(QMouseEvent* event) {
-    QTableView::mouseReleaseEvent(event);
+    CReportView::mouseReleaseEvent(event);
     emit SelectionStepped();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-#include <QTableView>
 #include <vector>
+
+#include "CReportView.h"
 
 namespace zv {
 
@@ -9,7 +10,7 @@ class CPictureListModel;
 // The picture list: a report view over CPictureListModel with the selection helpers of the program's list
 // control. Ctrl+A selects every row and tells the main frame; a right click in the header asks it for
 // the column chooser.
-class CPictureListView : public QTableView {
+class CPictureListView : public CReportView {
     Q_OBJECT
   public:
     explicit CPictureListView(QWidget* parent = nullptr);

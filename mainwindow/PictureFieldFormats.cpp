@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "T_ODate.h"
 #include "T_OTime.h"
 #include "ZvText.h"
 
@@ -37,6 +38,15 @@ QString FormatShutterTime(double value) {
 
 QString FormatCorrection(double value) {
     return std::fabs(value) > 0.00001 ? FormatFixed(value, 2) : QString();
+}
+
+QString FormatPictureDate(qint32 dayNumber) {
+    if (dayNumber < 0) return QString();
+    T_ODate date;
+    date.SetDayNumber(dayNumber);
+    QString text;
+    date.Format(text, 0);
+    return text;
 }
 
 QString FormatPictureTime(int seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 namespace zv {
 
@@ -15,7 +16,11 @@ QString FormatAperture(double value);         // "%0.1f", empty unless above 0
 QString FormatShutterTime(double value);  // "%0.4f" without trailing zeros and point, empty unless above 0
 QString FormatCorrection(double value);   // "%0.2f", empty when within 0.00001 of 0
 QString FormatIso(int value);             // "%d", empty below 1
-// Seconds of the day as hours and minutes, with the seconds when there are any; empty unless above 0.
+// The one text of a picture date ("22.08.2024"): the form, the list, the calendar and the pages; empty
+// for an unset day (below 0).
+QString FormatPictureDate(qint32 dayNumber);
+// The one text of a picture time. Seconds of the day as hours and minutes, with the seconds when there are
+// any; empty unless above 0.
 QString FormatPictureTime(int seconds);
 QString FormatPixelCount(int value);  // "%d" for 1 to 999999, else empty
 // Area in megapixels ("%0.3f" below 3, "%0.2f" below 10, "%0.1f" below 50, else "%0.0f"); empty unless

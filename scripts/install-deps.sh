@@ -14,6 +14,7 @@ packages=(
   python3 python3-pyftpdlib
   fonts-dejavu-core
   libimage-exiftool-perl libexiv2-dev
+  qt6-translations-l10n breeze-icon-theme
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QTreeWidget>
+#include <vector>
 
 #include "CSpinButton.h"
 
@@ -111,6 +112,8 @@ QWidget* MakeStandard(const CControlTemplate& c, QWidget* parent) {
     if (k == QLatin1String("MULTIEDIT")) {
         auto* edit = new QPlainTextEdit(c.text, parent);
         edit->setReadOnly(c.Has(QStringLiteral("READONLY")));
+        // Tab goes on to the next control, as in every other field: no text here needs a tab character.
+        edit->setTabChangesFocus(true);
         return edit;
     }
     if (k == QLatin1String("COMBOBOX") || k == QLatin1String("DROPLIST")) {
@@ -213,6 +216,20 @@ CControlMap CDialogBuilder::Build(const CDialogTemplate& tmpl, QWidget* host, co
     }
     host->resize(client.size());
     return map;
+}
+
+QWidget* CDialogBuilder::PlaceInTabOrder(QWidget* after, QWidget* compound) {
+    // The stops inside compound in their present order; widgets that pass their focus on are no stops.
+    std::vector<QWidget*> stops;
+    for (QWidget* w = compound->nextInFocusChain(); w != compound; w = w->nextInFocusChain()) {
+        if (compound->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            stops.push_back(w);
+    }
+    for (QWidget* stop : stops) {
+        QWidget::setTabOrder(after, stop);
+        after = stop;
+    }
+    return after;
 }
 
 }  // namespace zv

@@ -41,6 +41,10 @@ class CDialogBuilder {
     // Builds every control of tmpl as a child of host, sets host's font and size, and returns the map.
     static CControlMap Build(const CDialogTemplate& tmpl, QWidget* host,
                              const CustomFactory& custom = nullptr);
+    // Puts the tab stops inside compound (a page laid over a form) right after the stop after, in their
+    // own order, so that Tab reaches the page where it stands; returns the page's last stop (after when
+    // it has none).
+    static QWidget* PlaceInTabOrder(QWidget* after, QWidget* compound);
 };
 
 }  // namespace zv

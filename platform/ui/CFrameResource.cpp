@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <functional>
 
 namespace zv {
@@ -142,6 +143,43 @@ bool CFrameResource::Load(const QString& name, QString* error) {
         return false;
     }
     return Parse(QString::fromUtf8(file.readAll()), error);
+}
+
+QChar MenuMnemonic(const QString& text) {
+    const QString label = text.section(u'\t', 0, 0);
+    for (qsizetype i = 0; i + 1 < label.size(); ++i) {
+        if (label[i] != u'&') continue;
+        if (label[i + 1] != u'&') return label[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+QStringList MnemonicClashes(const QString& menuName, const QStringList& texts) {
+    QMap<QChar, QStringList> byLetter;
+    for (const QString& text : texts)
+        if (const QChar letter = MenuMnemonic(text); !letter.isNull()) byLetter[letter].append(text);
+    QStringList clashes;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        if (it.value().size() > 1)
+            clashes.append(menuName + QStringLiteral(": ") + it.value().join(QStringLiteral(" | ")));
+    return clashes;
+}
+
+QStringList CFrameResource::MnemonicClashes() const {
+    QStringList clashes;
+    std::function<void(const QString&, const std::vector<CMenuEntry>&)> walk =
+        [&](const QString& name, const std::vector<CMenuEntry>& entries) {
+            QStringList texts;
+            for (const CMenuEntry& entry : entries) {
+                if (entry.kind == CMenuEntry::Separator) continue;
+                texts.append(entry.text);
+                if (entry.kind == CMenuEntry::Popup) walk(entry.text, entry.children);
+            }
+            clashes += zv::MnemonicClashes(name, texts);
+        };
+    walk(QStringLiteral("Menü"), m_menu);
+    return clashes;
 }
 
 std::vector<const CMenuEntry*> CFrameResource::FindItems(int id) const {

@@ -19,6 +19,12 @@ struct CAcceleratorEntry {
     int id = 0;
 };
 
+// The mnemonic of a menu text, lower case ("Bilddaten s&peichern" gives 'p'); null without one. "&&" is a
+// plain "&", and the shortcut after a tab does not count.
+QChar MenuMnemonic(const QString& text);
+// The texts of one menu level that share a mnemonic, one line per letter ("Datei: &Bild... | &Beenden").
+QStringList MnemonicClashes(const QString& menuName, const QStringList& texts);
+
 // A frame resource: the menu, the accelerator table and the tool bar of a main window, read from a text
 // file with the sections [Menu], [Commands], [Accelerators] and [ToolBar] (format in
 // resources/menus/Frame128.txt).
@@ -36,6 +42,8 @@ class CFrameResource {
 
     // Every item of the menu with this id (an id may appear in several popups), depth first.
     std::vector<const CMenuEntry*> FindItems(int id) const;
+    // The clashes of mnemonics in the menu bar and in every popup (MnemonicClashes of each level).
+    QStringList MnemonicClashes() const;
 
   private:
     std::vector<CMenuEntry> m_menu;

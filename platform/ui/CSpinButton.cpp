@@ -14,6 +14,8 @@ CSpinButton::CSpinButton(QWidget* parent)
     m_down->setArrowType(Qt::DownArrow);
     for (QToolButton* button : {m_up, m_down}) {
         button->setAutoRepeat(true);
+        // The arrows serve the mouse; Tab goes from the field beside them straight on.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
     }

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
+#include "CDiaCalendar.h"
 #include "CDiaPictDetAllg.h"
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
@@ -44,6 +46,7 @@
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureFields.h"
+#include "PictureNavigation.h"
 #include "PictureWindowArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -526,6 +529,77 @@ TEST_F(FormBildTest, DeletesTheMarkedPictures) {
     EXPECT_THROW(m_form->DeleteMarkedPictures(), CDbException);
     EXPECT_EQ(Rows(), (std::vector<qint32>{1, 5}));
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toInt(), 2);
+}
+
+TEST_F(FormBildTest, TheFormShowsTheSelectedPictureOrNothing) {
+    m_form->UpdateList(0);
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    auto* title = PageControl<QLineEdit>(m_form->PageGeneral(), DlgCDiaPictDetAllg::Title);
+    const auto shows = [&](const char* number, const char* titleText) {
+        EXPECT_EQ(Field(DlgCFormBild::Number), QLatin1String(number));
+        EXPECT_EQ(title->text(), QLatin1String(titleText));
+    };
+    m_form->Navigate(static_cast<int>(NavigationType::First));
+    shows("A-1", "Titel 2");
+
+    // Ctrl+End selects the last picture and shows it.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(list->GetSelectedItem(), 4);
+    shows("E-5", "Titel 3");
+
+    // A deleted picture leaves an empty form.
+    m_services.messageBoxes.Answer(IDYES);
+    Click(DlgCFormBild::DeleteButton);
+    EXPECT_EQ(Rows(), (std::vector<qint32>{2, 1, 4, 5}));
+    EXPECT_EQ(m_form->GetCurrentPicture(), -1);
+    shows("", "");
+
+    // "Neu" does not offer the number of the picture shown before.
+    m_form->Navigate(static_cast<int>(NavigationType::First));
+    shows("A-1", "Titel 2");
+    Click(DlgCFormBild::NewButton);
+    EXPECT_NE(Field(DlgCFormBild::Number), QStringLiteral("A-1"));
+    if (m_form->IsModified()) m_services.messageBoxes.Answer(IDNO);
+
+    // No selection, no picture.
+    m_form->Navigate(static_cast<int>(NavigationType::First));
+    list->clearSelection();
+    emit list->SelectionStepped();
+    shows("", "");
+
+    // The new-pictures filter over no new pictures: an empty list, an empty form and nothing to release.
+    Control<QCheckBox>(DlgCFormBild::NewPictures)->click();
+    EXPECT_TRUE(Rows().empty());
+    shows("", "");
+    EXPECT_FALSE(Control<QPushButton>(DlgCFormBild::Release)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(DlgCFormBild::ReleaseAll)->isEnabled());
+}
+
+TEST_F(FormBildTest, DatesAndTimesHaveOneFormEverywhere) {
+    // 45000 is 17 March 2023; picture 2 has a time without seconds (the list's times: the model's test).
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Time = 52500 WHERE BI_Nr = 2"));
+    m_form->UpdateList(0);
+    m_form->Navigate(static_cast<int>(NavigationType::First));
+    CPictureListModel& model = *m_form->GetPictureListCtrl()->PictureModel();
+    ASSERT_EQ(m_form->GetCurrentPicture(), 2);
+    const int row = model.FindRow(2);
+    EXPECT_EQ(Field(DlgCFormBild::Date), QStringLiteral("17.03.2023"));
+    EXPECT_EQ(model.CellText(row, 1), Field(DlgCFormBild::Date));
+    EXPECT_EQ(Field(DlgCFormBild::Time), QStringLiteral("14:35"));
+
+    // Rows read again after a bulk change keep the form.
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Date = 45157"));
+    m_form->RefreshAllRows();
+    EXPECT_EQ(model.CellText(row, 1), QStringLiteral("21.08.2023"));
+
+    // So does a date picked in the calendar.
+    test::WhenModal([](CDialogBase& calendar) {
+        static_cast<CDiaCalendar&>(calendar).SetDayNumber(45158);
+        calendar.EndDialog(IDOK);
+    });
+    Click(DlgCFormBild::CalendarButton);
+    EXPECT_EQ(Field(DlgCFormBild::Date), QStringLiteral("22.08.2023"));
 }
 
 TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,7 +94,7 @@ TEST(FrameResource, Frame128HoldsMenuAcceleratorsAndToolBar) {
     QStringList tops;
     for (const CMenuEntry& entry : resource.Menu()) tops << entry.text;
     EXPECT_EQ(tops, (QStringList{"&Datei", "&Bearbeiten", "B&ild", "&Suche", "&Tools", "&Optionen",
-                                 "&Fenster", "&?", "&Test"}));
+                                 "&Fenster", "&?", "T&est"}));
     // Every command of the menu table, once or (Cmd::CopyImageFiles, Cmd::WebGallery) in two menus.
     const int ids[] = {Cmd::FilePicture,
                        Cmd::FileObject,

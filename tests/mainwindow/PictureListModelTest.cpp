@@ -72,8 +72,8 @@ TEST_F(PictureListModelTest, ShowsTheRowsOfTheQueryWithTheirCellTexts) {
         QString text;
     };
     const Case cases[] = {
-        {1, 0, "B-2"},        {1, 1, "17.03.2023"}, {1, 2, "14:25"}, {1, 5, "Zeile 1  Zeile 2"},
-        {1, 6, "Sommer"},     {1, 7, "17.03.2023"}, {0, 1, ""},      {0, 2, ""},
+        {1, 0, "B-2"},        {1, 1, "17.03.2023"}, {1, 2, "14:25:37"}, {1, 5, "Zeile 1  Zeile 2"},
+        {1, 6, "Sommer"},     {1, 7, "17.03.2023"}, {0, 1, ""},         {0, 2, ""},
         {2, 1, "01.01.1900"}, {2, 2, ""},
     };
     for (const Case& c : cases) {
@@ -188,10 +188,10 @@ TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
     EXPECT_EQ(model.FindRow(11), -1);
     EXPECT_EQ(model.FindRow(12), 10);
 
-    // A row added from a record shows short dates.
-    model.AppendRow(600, true);
+    // A row added from a record shows its date as every other row does.
+    model.AppendRow(600);
     EXPECT_EQ(model.CellText(598, 0), QStringLiteral("N600"));
-    EXPECT_EQ(model.CellText(598, 1), QStringLiteral("17.3.2023"));
+    EXPECT_EQ(model.CellText(598, 1), QStringLiteral("17.03.2023"));
     EXPECT_EQ(model.CellText(597, 1), QStringLiteral("17.03.2023"));
 
     // A changed record shows its new texts after a refresh.
