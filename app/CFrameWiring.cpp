@@ -1,6 +1,7 @@
 #include "CFrameWiring.h"
 
 #include "CAppData.h"
+#include "CatalogCommands.h"
 #include "CoreDbCommands.h"
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
@@ -10,6 +11,7 @@ namespace zv {
 
 void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData) {
     RegisterCoreDbCommands(registry, appData);
+    RegisterCatalogCommands(registry, appData);
     RegisterMainWindowCommands(registry, appData);
 }
 

@@ -1,0 +1,13 @@
+#include "CatalogCommands.h"
+
+#include "CAppData.h"
+#include "ICommandRegistry.h"
+
+namespace zv {
+
+void RegisterCatalogCommands(ICommandRegistry& registry, CAppData& appData) {
+    (void)registry;
+    (void)appData;
+}
+
+}  // namespace zv
