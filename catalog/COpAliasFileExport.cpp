@@ -1,5 +1,6 @@
 #include "COpAliasFileExport.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include "CDataAliasBase.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int kMsgNameNotWritable = 27704;
 constexpr int kMsgDatabaseUnreadable = 27706;
 
+// SQLite's code for a database that cannot be opened.
+constexpr int kCannotOpenCode = 14;
+
 bool Writable(const QString& name) {
     return !name.contains(QLatin1Char('\t')) && !name.contains(QLatin1Char('\n')) &&
            !name.contains(QLatin1Char('\r'));
@@ -33,7 +37,7 @@ COpAliasFileExport::EResult COpAliasFileExport::Run(const QString& filePath) {
     QString text = QStringLiteral("ZvAlias\t1\r\n");
 
     CDbConnection connection(m_connectionText);
-    if (!connection.Open()) throw CDbException(LoadString(kMsgDatabaseUnreadable));
+    if (!connection.Open()) throw CDbException(kCannotOpenCode, LoadString(kMsgDatabaseUnreadable));
     CSqliteDatabase& db = connection.GetDatabase()->Connection();
     const bool anyLink = db.QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_LnkStichwortAlias)")).toBool();
     const bool anyKeyword = db.QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Stichwort)")).toBool();

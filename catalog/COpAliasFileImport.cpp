@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMsgNameTooLong = 27705;
 constexpr int kMsgDatabaseUnreadable = 27707;
+// SQLite's code for a database that cannot be opened.
+constexpr int kCannotOpenCode = 14;
 const QString kHeader = QStringLiteral("ZvAlias\t1");
 
 }  // namespace
@@ -34,7 +36,7 @@ COpAliasFileImport::EResult COpAliasFileImport::Run(const QString& filePath) {
     if (!lines.first().startsWith(kHeader)) return kWrongFormat;
 
     CDbConnection connection(m_connectionText);
-    if (!connection.Open()) throw CDbException(LoadString(kMsgDatabaseUnreadable));
+    if (!connection.Open()) throw CDbException(kCannotOpenCode, LoadString(kMsgDatabaseUnreadable));
     CSqliteDatabase& db = connection.GetDatabase()->Connection();
     CSqliteTransaction transaction(db);
     COpDbDataAlias store;
