@@ -4,12 +4,18 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "CAppData.h"
 #include "CSqliteDatabase.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace zv {
 class CDialogBase;
