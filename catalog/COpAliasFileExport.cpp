@@ -39,11 +39,14 @@ COpAliasFileExport::EResult COpAliasFileExport::Run(const QString& filePath) {
     CDbConnection connection(m_connectionText);
     if (!connection.Open()) throw CDbException(kCannotOpenCode, LoadString(kMsgDatabaseUnreadable));
     CSqliteDatabase& db = connection.GetDatabase()->Connection();
-    const bool anyLink = db.QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_LnkStichwortAlias)")).toBool();
-    const bool anyKeyword = db.QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Stichwort)")).toBool();
+    const bool anyLink =
+        db.QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_LnkStichwortAlias)")).toBool();
+    const bool anyKeyword =
+        db.QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Stichwort)")).toBool();
     if (anyLink && anyKeyword) {
-        db.Exec(QStringLiteral("DELETE FROM Tbl_LnkStichwortAlias WHERE LSA_Nr NOT IN (SELECT MIN(LSA_Nr) FROM "
-                               "Tbl_LnkStichwortAlias GROUP BY LSA_NrAlias, LSA_NrStichwort)"));
+        db.Exec(
+            QStringLiteral("DELETE FROM Tbl_LnkStichwortAlias WHERE LSA_Nr NOT IN (SELECT MIN(LSA_Nr) FROM "
+                           "Tbl_LnkStichwortAlias GROUP BY LSA_NrAlias, LSA_NrStichwort)"));
         CDataAliasLstBase aliases;
         COpDbDataAlias store;
         store.SelectAll(connection, aliases, QStringLiteral("AL_Name"));

@@ -40,12 +40,12 @@ COpAliasFileImport::EResult COpAliasFileImport::Run(const QString& filePath) {
     CSqliteDatabase& db = connection.GetDatabase()->Connection();
     CSqliteTransaction transaction(db);
     COpDbDataAlias store;
-    CSqliteStatement keyword = db.Prepare(
-        QStringLiteral("SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name, ST_Nummer LIMIT 1"));
+    CSqliteStatement keyword = db.Prepare(QStringLiteral(
+        "SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name, ST_Nummer LIMIT 1"));
     CSqliteStatement findLink = db.Prepare(
         QStringLiteral("SELECT 1 FROM Tbl_LnkStichwortAlias WHERE LSA_NrAlias = ? AND LSA_NrStichwort = ?"));
-    CSqliteStatement addLink =
-        db.Prepare(QStringLiteral("INSERT INTO Tbl_LnkStichwortAlias (LSA_NrAlias, LSA_NrStichwort) VALUES (?, ?)"));
+    CSqliteStatement addLink = db.Prepare(
+        QStringLiteral("INSERT INTO Tbl_LnkStichwortAlias (LSA_NrAlias, LSA_NrStichwort) VALUES (?, ?)"));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (m_step) m_step();
         const QStringList fields = lines[i].split(QLatin1Char('\t'));

@@ -34,7 +34,8 @@ int COpMediumSave::Check() const {
 
 QString COpMediumSave::StoredPath() const {
     QString path = m_path;
-    if (m_kind == kEdit && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))) path.chop(1);
+    if (m_kind == kEdit && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))))
+        path.chop(1);
     return path;
 }
 
@@ -63,17 +64,18 @@ qint16 COpMediumSave::Run() {
     return m_nr;
 }
 
-bool COpMediumSave::Read(CSqliteDatabase& db, qint16 nr, COpMediumSave* into) {
-    CSqliteStatement read = db.Prepare(QStringLiteral(
-        "SELECT ME_Name, ME_Path, ME_Label, ME_Beschreibung, ME_Aufbewahrung FROM Tbl_Medium WHERE ME_Nr = ?"));
+bool COpMediumSave::Read(qint16 nr) {
+    CSqliteStatement read =
+        m_db.Prepare(QStringLiteral("SELECT ME_Name, ME_Path, ME_Label, ME_Beschreibung, ME_Aufbewahrung "
+                                    "FROM Tbl_Medium WHERE ME_Nr = ?"));
     read.BindInt(1, nr);
     if (!read.Step()) return false;
-    into->m_nr = nr;
-    into->m_name = read.ColumnText(0);
-    into->m_path = read.ColumnText(1);
-    into->m_label = read.ColumnText(2);
-    into->m_description = read.ColumnText(3);
-    into->m_storage = read.ColumnText(4);
+    m_nr = nr;
+    m_name = read.ColumnText(0);
+    m_path = read.ColumnText(1);
+    m_label = read.ColumnText(2);
+    m_description = read.ColumnText(3);
+    m_storage = read.ColumnText(4);
     return true;
 }
 

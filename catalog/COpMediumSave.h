@@ -29,8 +29,8 @@ class COpMediumSave {
     // Writes the row; returns the medium's number. GetPath then gives the path as stored.
     qint16 Run();
 
-    // Reads a medium; false when there is none with the number.
-    static bool Read(CSqliteDatabase& db, qint16 nr, COpMediumSave* into);
+    // Loads an existing medium; false when there is none with the number.
+    bool Read(qint16 nr);
     QString GetName() const { return m_name; }
     QString GetPath() const { return m_path; }
     QString GetLabel() const { return m_label; }

@@ -28,8 +28,8 @@ int COpObjectDelete::Run(qint16 nr) {
 
     std::vector<int> deleted{nr};
     if (type == kObjectTypeCountry) {
-        CSqliteStatement states =
-            m_db.Prepare(QStringLiteral("SELECT OB_Nummer FROM Tbl_Objekt WHERE OB_Parent = ? AND OB_Typ = ?"));
+        CSqliteStatement states = m_db.Prepare(
+            QStringLiteral("SELECT OB_Nummer FROM Tbl_Objekt WHERE OB_Parent = ? AND OB_Typ = ?"));
         states.BindInt(1, nr);
         states.BindInt(2, kObjectTypeState);
         while (states.Step()) deleted.push_back(states.ColumnInt(0));
@@ -39,7 +39,8 @@ int COpObjectDelete::Run(qint16 nr) {
         pictures.BindInt(1, nr);
         pictures.Execute();
         for (size_t i = 1; i < deleted.size(); ++i)
-            for (const QString& column : ObjectTypeColumns(kObjectTypeState)) ClearPictures(column, deleted[i]);
+            for (const QString& column : ObjectTypeColumns(kObjectTypeState))
+                ClearPictures(column, deleted[i]);
     } else {
         for (const QString& column : ObjectTypeColumns(type)) ClearPictures(column, nr);
     }

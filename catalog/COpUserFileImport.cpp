@@ -3,10 +3,10 @@
 #include <QStringList>
 
 #include "CDbException.h"
+#include "COpUserSave.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
-#include "COpUserSave.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -78,8 +78,8 @@ void COpUserFileImport::ImportLine(const CLine& line) {
 }
 
 qint32 COpUserFileImport::FindOrAddUser(const CLine& line) {
-    CSqliteStatement find = m_db.Prepare(
-        QStringLiteral("SELECT US_Nr FROM Tbl_User WHERE US_Account = ? COLLATE BINARY ORDER BY US_Nr LIMIT 1"));
+    CSqliteStatement find = m_db.Prepare(QStringLiteral(
+        "SELECT US_Nr FROM Tbl_User WHERE US_Account = ? COLLATE BINARY ORDER BY US_Nr LIMIT 1"));
     find.BindText(1, line.account);
     if (find.Step()) {
         m_report += LoadString(kMsgUserExists).arg(line.account);
@@ -100,13 +100,14 @@ qint32 COpUserFileImport::FindOrAddUser(const CLine& line) {
 }
 
 qint32 COpUserFileImport::FindOrAddKeyword(const QString& name) {
-    CSqliteStatement find = m_db.Prepare(
-        QStringLiteral("SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name, ST_Nummer LIMIT 1"));
+    CSqliteStatement find = m_db.Prepare(QStringLiteral(
+        "SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name, ST_Nummer LIMIT 1"));
     find.BindText(1, name);
     if (find.Step()) return find.ColumnInt(0);
     const QVariant highest = m_db.QueryValue(QStringLiteral("SELECT MAX(ST_Nummer) FROM Tbl_Stichwort"));
     const qint32 nr = highest.isNull() ? 1 : highest.toInt() + 1;
-    CSqliteStatement add = m_db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?, ?)"));
+    CSqliteStatement add =
+        m_db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?, ?)"));
     add.BindInt(1, nr);
     add.BindText(2, name);
     add.Execute();
@@ -129,8 +130,8 @@ void COpUserFileImport::LinkUserKeyword(qint32 user, qint32 keyword) {
 void COpUserFileImport::LinkPicture(const QString& numberText, qint32 keyword) {
     const QString number = numberText.trimmed();
     if (number.isEmpty()) return;
-    CSqliteStatement find =
-        m_db.Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ? ORDER BY BI_Nummer LIMIT 1"));
+    CSqliteStatement find = m_db.Prepare(
+        QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ? ORDER BY BI_Nummer LIMIT 1"));
     find.BindText(1, number);
     if (!find.Step()) {
         m_report += LoadString(kMsgPictureMissing).arg(number);
@@ -138,8 +139,8 @@ void COpUserFileImport::LinkPicture(const QString& numberText, qint32 keyword) {
     }
     const qint64 picture = find.ColumnInt64(0);
     find.Reset();
-    CSqliteStatement add = m_db.Prepare(
-        QStringLiteral("INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (?, ?)"));
+    CSqliteStatement add = m_db.Prepare(QStringLiteral(
+        "INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (?, ?)"));
     add.BindInt(1, picture);
     add.BindInt(2, keyword);
     add.Execute();

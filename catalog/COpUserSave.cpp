@@ -21,8 +21,9 @@ int COpUserSave::MissingKeywordText() {
 }
 
 bool COpUserSave::Read(qint32 nr) {
-    CSqliteStatement read = m_db.Prepare(QStringLiteral(
-        "SELECT US_Account, US_Password, US_Desrciption, US_Locked, US_NrContent FROM Tbl_User WHERE US_Nr = ?"));
+    CSqliteStatement read =
+        m_db.Prepare(QStringLiteral("SELECT US_Account, US_Password, US_Desrciption, US_Locked, US_NrContent "
+                                    "FROM Tbl_User WHERE US_Nr = ?"));
     read.BindInt(1, nr);
     if (!read.Step()) return false;
     m_nr = nr;
@@ -33,8 +34,8 @@ bool COpUserSave::Read(qint32 nr) {
     m_content = read.ColumnInt(4);
     read.Reset();
     m_keywords.clear();
-    CSqliteStatement links = m_db.Prepare(
-        QStringLiteral("SELECT LUK_NrStichwort FROM Tbl_LnkUserStichwort WHERE LUK_NrUser = ? ORDER BY LUK_Nr"));
+    CSqliteStatement links = m_db.Prepare(QStringLiteral(
+        "SELECT LUK_NrStichwort FROM Tbl_LnkUserStichwort WHERE LUK_NrUser = ? ORDER BY LUK_Nr"));
     links.BindInt(1, nr);
     while (links.Step()) m_keywords.push_back(links.ColumnInt(0));
     return true;
@@ -51,7 +52,8 @@ std::vector<int> COpUserSave::Check() const {
         same.BindText(1, account);
         if (same.Step()) refusals.push_back(kMsgAccountTaken);
     }
-    if (refusals.empty() && m_password.trimmed().size() < kMinPasswordLength) refusals.push_back(kMsgShortPassword);
+    if (refusals.empty() && m_password.trimmed().size() < kMinPasswordLength)
+        refusals.push_back(kMsgShortPassword);
     if (m_keywords.empty()) refusals.push_back(kMsgNoKeyword);
     return refusals;
 }
@@ -75,7 +77,8 @@ qint32 COpUserSave::Run() {
     write.Execute();
     if (isNew) m_nr = static_cast<qint32>(m_db.LastInsertRowId());
 
-    CSqliteStatement clear = m_db.Prepare(QStringLiteral("DELETE FROM Tbl_LnkUserStichwort WHERE LUK_NrUser = ?"));
+    CSqliteStatement clear =
+        m_db.Prepare(QStringLiteral("DELETE FROM Tbl_LnkUserStichwort WHERE LUK_NrUser = ?"));
     clear.BindInt(1, m_nr);
     clear.Execute();
     CSqliteStatement link = m_db.Prepare(

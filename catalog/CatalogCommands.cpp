@@ -1,6 +1,7 @@
 #include "CatalogCommands.h"
 
 #include "CAppData.h"
+#include "CatalogRecordCommands.h"
 #include "ICommandRegistry.h"
 
 namespace zv {
@@ -8,6 +9,7 @@ namespace zv {
 void RegisterCatalogCommands(ICommandRegistry& registry, CAppData& appData) {
     (void)registry;
     (void)appData;
+    RegisterCatalogRecordCommands(registry, appData);
 }
 
 }  // namespace zv

@@ -9,9 +9,8 @@ namespace zv {
 
 QString ObjectTypeLabel(int type, std::optional<int> showCountryState) {
     static constexpr std::pair<int, int> kLabels[] = {
-        {1, 151},  {2, 148},  {3, 152},  {4, 149},  {5, 150},  {6, 423},  {7, 424},
-        {8, 425},  {9, 426},  {10, 427}, {11, 430}, {12, 428}, {13, 429}, {14, 431},
-        {15, 455}, {20, 857}, {21, 1063},
+        {1, 151},  {2, 148},  {3, 152},  {4, 149},  {5, 150},  {6, 423},  {7, 424},  {8, 425},   {9, 426},
+        {10, 427}, {11, 430}, {12, 428}, {13, 429}, {14, 431}, {15, 455}, {20, 857}, {21, 1063},
     };
     if (type == kObjectTypeCountry || type == kObjectTypeState) {
         if (!showCountryState) return QString();

@@ -41,7 +41,8 @@ class AliasFileTest : public test::CatalogTest {
     QString Aliases() {
         return Rows(QStringLiteral(
             "SELECT AL_Name || ':' || IFNULL((SELECT GROUP_CONCAT(ST_Name, ',') FROM (SELECT ST_Name FROM "
-            "Tbl_LnkStichwortAlias JOIN Tbl_Stichwort ON ST_Nummer = LSA_NrStichwort WHERE LSA_NrAlias = AL_Nr "
+            "Tbl_LnkStichwortAlias JOIN Tbl_Stichwort ON ST_Nummer = LSA_NrStichwort WHERE LSA_NrAlias = "
+            "AL_Nr "
             "ORDER BY ST_Nummer)), '') FROM Tbl_Alias ORDER BY AL_Name"));
     }
 
@@ -103,7 +104,8 @@ TEST_F(AliasFileTest, ExportWritesTheFormat) {
         EXPECT_EQ(Export(), c.file);
         EXPECT_TRUE(m_problems.isEmpty());
     }
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkStichwortAlias")), 1) << "the duplicate is gone";
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkStichwortAlias")), 1)
+        << "the duplicate is gone";
     EXPECT_EQ(QFile::permissions(m_file) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
@@ -128,7 +130,8 @@ TEST_F(AliasFileTest, ExportOfAnUnreadableDatabaseFailsAndKeepsTheFile) {
     EXPECT_THROW(op.Run(m_file), CDbException);
     EXPECT_EQ(test::ReadFile(m_file), QByteArray("vorher"));
     const QString folder = test::TestHome() + QStringLiteral("/missing/aliases.txt");
-    EXPECT_EQ(COpAliasFileExport(appData.GetConnectionString()).Run(folder), COpAliasFileExport::kCannotCreate);
+    EXPECT_EQ(COpAliasFileExport(appData.GetConnectionString()).Run(folder),
+              COpAliasFileExport::kCannotCreate);
 }
 
 TEST_F(AliasFileTest, ImportFollowsTheLineRules) {
@@ -139,22 +142,25 @@ TEST_F(AliasFileTest, ImportFollowsTheLineRules) {
         QString aliases;  // besides the existing "Alt:Meer"
     };
     const Case cases[] = {
-        {"a header with more after it", "ZvAlias\t1 von Anna\r\nGipfel\tBerg\r\n", COpAliasFileImport::kSuccess,
-         "Alt:Meer;Gipfel:Berg"},
-        {"a header after a blank", " ZvAlias\t1\r\nGipfel\tBerg\r\n", COpAliasFileImport::kWrongFormat, "Alt:Meer"},
+        {"a header with more after it", "ZvAlias\t1 von Anna\r\nGipfel\tBerg\r\n",
+         COpAliasFileImport::kSuccess, "Alt:Meer;Gipfel:Berg"},
+        {"a header after a blank", " ZvAlias\t1\r\nGipfel\tBerg\r\n", COpAliasFileImport::kWrongFormat,
+         "Alt:Meer"},
         {"version 2", "ZvAlias\t2\r\nGipfel\tBerg\r\n", COpAliasFileImport::kWrongFormat, "Alt:Meer"},
         {"an empty file", "", COpAliasFileImport::kSuccess, "Alt:Meer"},
         {"a known and an unknown keyword", "ZvAlias\t1\nGipfel\tBerg\tHimmel\n", COpAliasFileImport::kSuccess,
          "Alt:Meer;Gipfel:Berg"},
         {"only unknown keywords: a new alias goes again, an old one stays",
          "ZvAlias\t1\nGipfel\tHimmel\nalt\tHimmel\n", COpAliasFileImport::kSuccess, "Alt:Meer"},
-        {"a trailing TAB", "ZvAlias\t1\nGipfel\tBerg\t\n", COpAliasFileImport::kSuccess, "Alt:Meer;Gipfel:Berg"},
+        {"a trailing TAB", "ZvAlias\t1\nGipfel\tBerg\t\n", COpAliasFileImport::kSuccess,
+         "Alt:Meer;Gipfel:Berg"},
         {"lines without TAB and empty lines", "ZvAlias\t1\nGipfel\tBerg\nallein\n\nnoch eins\n",
          COpAliasFileImport::kSuccess, "Alt:Meer;Gipfel:Berg"},
         {"an existing alias of another case gets its missing links", "ZvAlias\t1\r\nALT\tberg\tMeer",
          COpAliasFileImport::kSuccess, "Alt:Berg,Meer"},
         {"an empty name field", "ZvAlias\t1\n\tWald\n", COpAliasFileImport::kSuccess, ":Wald;Alt:Meer"},
-        {"code page 1252", "ZvAlias\t1\r\nH\xf6he\tBerg\r\n", COpAliasFileImport::kSuccess, "Alt:Meer;Höhe:Berg"},
+        {"code page 1252", "ZvAlias\t1\r\nH\xf6he\tBerg\r\n", COpAliasFileImport::kSuccess,
+         "Alt:Meer;Höhe:Berg"},
         {"a name longer than 50 characters",
          "ZvAlias\t1\r\n" + QByteArray(51, 'x') + "\tBerg\r\n" + QByteArray(50, 'y') + "\tBerg\r\n",
          COpAliasFileImport::kSuccess, "Alt:Meer;" + QString(50, QLatin1Char('y')) + ":Berg"},
@@ -176,8 +182,9 @@ TEST_F(AliasFileTest, ImportFollowsTheLineRules) {
 }
 
 TEST_F(AliasFileTest, ImportFailureOfTheDatabaseRollsBackTheWholeFile) {
-    Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_LnkStichwortAlias WHEN NEW.LSA_NrStichwort = 3 "
-                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    Exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Tbl_LnkStichwortAlias WHEN NEW.LSA_NrStichwort = 3 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     test::WriteFile(m_file, "ZvAlias\t1\nGipfel\tBerg\nForst\tWald\n");
     COpAliasFileImport op(appData.GetConnectionString());
     EXPECT_THROW(op.Run(m_file), CDbException);
@@ -205,9 +212,10 @@ TEST_F(AliasFileTest, AnExportImportedIntoAnEmptyArchiveGivesTheSameAliases) {
     AddKeyword(9, "Berg");
     COpAliasFileImport op(appData.GetConnectionString());
     EXPECT_EQ(op.Run(m_file), COpAliasFileImport::kSuccess);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT AL_Name || ':' || (SELECT GROUP_CONCAT(ST_Name, ',') FROM (SELECT ST_Name "
-                                  "FROM Tbl_LnkStichwortAlias JOIN Tbl_Stichwort ON ST_Nummer = LSA_NrStichwort "
-                                  "WHERE LSA_NrAlias = AL_Nr ORDER BY ST_Name)) FROM Tbl_Alias ORDER BY AL_Name")),
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT AL_Name || ':' || (SELECT GROUP_CONCAT(ST_Name, ',') FROM (SELECT ST_Name "
+                  "FROM Tbl_LnkStichwortAlias JOIN Tbl_Stichwort ON ST_Nummer = LSA_NrStichwort "
+                  "WHERE LSA_NrAlias = AL_Nr ORDER BY ST_Name)) FROM Tbl_Alias ORDER BY AL_Name")),
               QStringLiteral("Gipfel:Berg;Küste:Meer;Natur:Berg,Wald"));
     EXPECT_EQ(expected, QStringLiteral("Gipfel:Berg;Küste:Meer;Natur:Berg,Wald"));
 }

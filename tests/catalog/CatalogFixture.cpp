@@ -46,12 +46,14 @@ QString CatalogTest::Rows(const QString& sql) {
 }
 
 void CatalogTest::AddPicture(int nr, const QString& number, int medium, const QString& file) {
-    Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiMedium, BI_DigiFilePict) VALUES (?, ?, ?, ?)"),
+    Exec(QStringLiteral(
+             "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiMedium, BI_DigiFilePict) VALUES (?, ?, ?, ?)"),
          {nr, number, medium, file});
 }
 
 void CatalogTest::AddMedium(int nr, const QString& name, const QString& path) {
-    Exec(QStringLiteral("INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (?, ?, ?)"), {nr, name, path});
+    Exec(QStringLiteral("INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (?, ?, ?)"),
+         {nr, name, path});
 }
 
 void CatalogTest::AddObject(int nr, int type, const QString& name, int parent) {

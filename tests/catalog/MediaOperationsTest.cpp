@@ -66,7 +66,8 @@ TEST_F(MediaOperationsTest, NewMediaAreNumberedAfterTheHighest) {
     };
     for (const Case& c : cases) {
         Exec(QStringLiteral("DELETE FROM Tbl_Medium"));
-        for (int nr : c.existing) AddMedium(nr, QStringLiteral("M%1").arg(nr), QStringLiteral("/m%1").arg(nr));
+        for (int nr : c.existing)
+            AddMedium(nr, QStringLiteral("M%1").arg(nr), QStringLiteral("/m%1").arg(nr));
         COpMediumSave op(*m_db, c.kind);
         op.SetName(QStringLiteral("Neu"));
         op.SetPath(QStringLiteral("/media/neu"));
@@ -111,16 +112,11 @@ TEST_F(MediaOperationsTest, ChecksNameAndPath) {
         int refusal;
     };
     const Case cases[] = {
-        {COpMediumSave::kEdit, -1, "", "/c", 496},
-        {COpMediumSave::kSetup, -1, "", "/c", 496},
-        {COpMediumSave::kEdit, -1, "Disk A", "/c", 497},
-        {COpMediumSave::kEdit, -1, "disk a", "/c", 497},
-        {COpMediumSave::kEdit, 11, "Disk A", "/b", 497},
-        {COpMediumSave::kEdit, 10, "Disk A", "/a", 0},
-        {COpMediumSave::kEdit, 10, "DISK A", "/a", 0},
-        {COpMediumSave::kSetup, -1, "Disk A", "/c", 0},
-        {COpMediumSave::kEdit, -1, "Disk C", "", 522},
-        {COpMediumSave::kSetup, -1, "Disk C", "", 779},
+        {COpMediumSave::kEdit, -1, "", "/c", 496},       {COpMediumSave::kSetup, -1, "", "/c", 496},
+        {COpMediumSave::kEdit, -1, "Disk A", "/c", 497}, {COpMediumSave::kEdit, -1, "disk a", "/c", 497},
+        {COpMediumSave::kEdit, 11, "Disk A", "/b", 497}, {COpMediumSave::kEdit, 10, "Disk A", "/a", 0},
+        {COpMediumSave::kEdit, 10, "DISK A", "/a", 0},   {COpMediumSave::kSetup, -1, "Disk A", "/c", 0},
+        {COpMediumSave::kEdit, -1, "Disk C", "", 522},   {COpMediumSave::kSetup, -1, "Disk C", "", 779},
     };
     for (const Case& c : cases) {
         COpMediumSave op(*m_db, c.kind);
@@ -139,8 +135,9 @@ TEST_F(MediaOperationsTest, DeletingAMediumKeepsEveryPictureOnItsFile) {
     AddPicture(3, "C", 6, "c.jpg");
     AddPicture(4, "D", 0, "/home/d.jpg");
     const auto resolved = [this] {
-        return Rows(QStringLiteral("SELECT BI_Nr, BI_DigiMedium, BI_DigiFilePict, IFNULL(ME_Path, '') FROM Tbl_Bild "
-                                   "LEFT JOIN Tbl_Medium ON ME_Nr = BI_DigiMedium ORDER BY BI_Nr"));
+        return Rows(
+            QStringLiteral("SELECT BI_Nr, BI_DigiMedium, BI_DigiFilePict, IFNULL(ME_Path, '') FROM Tbl_Bild "
+                           "LEFT JOIN Tbl_Medium ON ME_Nr = BI_DigiMedium ORDER BY BI_Nr"));
     };
     const auto files = [&] {
         QStringList paths;
@@ -201,7 +198,8 @@ TEST_F(MediaOperationsTest, MediumToPathAndBackRestoresEveryPicture) {
     AddPicture(1, "A", 5, "2009/a.jpg");
     AddPicture(2, "B", 5, "b.jpg");
     AddPicture(3, "C", 0, "/home/c.jpg");
-    const QString before = Rows(QStringLiteral("SELECT BI_DigiMedium, BI_DigiFilePict FROM Tbl_Bild ORDER BY BI_Nr"));
+    const QString before =
+        Rows(QStringLiteral("SELECT BI_DigiMedium, BI_DigiFilePict FROM Tbl_Bild ORDER BY BI_Nr"));
     COpMediumConvert toPath(*m_db);
     toPath.SetMode(COpMediumConvert::kMediumToPath);
     EXPECT_EQ(toPath.Run(), 2);
@@ -210,7 +208,8 @@ TEST_F(MediaOperationsTest, MediumToPathAndBackRestoresEveryPicture) {
     back.SetPrefix(QStringLiteral("/media/disk/"));
     back.SetMedium(5);
     EXPECT_EQ(back.Run(), 2);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT BI_DigiMedium, BI_DigiFilePict FROM Tbl_Bild ORDER BY BI_Nr")), before);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT BI_DigiMedium, BI_DigiFilePict FROM Tbl_Bild ORDER BY BI_Nr")),
+              before);
 }
 
 }  // namespace

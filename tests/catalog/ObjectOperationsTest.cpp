@@ -61,7 +61,8 @@ TEST_F(ObjectOperationsTest, NamesAreUniqueWithinTheirTypeByExactText) {
     EXPECT_EQ(Save(0, 5, ""), -347);
     EXPECT_EQ(Save(2, 5, "Nikkor 50"), 2) << "its own name";
     EXPECT_EQ(Save(2, 5, "Nikon F3"), -348);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT OB_Nummer, OB_Typ, OB_Name, OB_Parent FROM Tbl_Objekt ORDER BY OB_Nummer")),
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT OB_Nummer, OB_Typ, OB_Name, OB_Parent FROM Tbl_Objekt ORDER BY OB_Nummer")),
               QStringLiteral("1|4|Nikon F3|-1;2|5|Nikkor 50|-1;3|5|Nikon F3|-1;4|5|nikkor 50|-1"));
 }
 
@@ -83,8 +84,9 @@ TEST_F(ObjectOperationsTest, AStateMovedToAnotherCountryMovesItsPictures) {
     AddObject(2, 18, "Österreich");
     AddObject(3, 19, "Tirol", 1);
     AddObject(4, 19, "Bayern", 1);
-    Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Country, BI_State) VALUES "
-                        "(1, 'A', 1, 3), (2, 'B', 1, 4), (3, 'C', -1, 3)"));
+    Exec(
+        QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Country, BI_State) VALUES "
+                       "(1, 'A', 1, 3), (2, 'B', 1, 4), (3, 'C', -1, 3)"));
     EXPECT_EQ(Save(3, 19, "Tirol", 2), 3);
     EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Country, BI_State FROM Tbl_Bild ORDER BY BI_Nr")),
               QStringLiteral("2|3;1|4;2|3"));
@@ -97,8 +99,9 @@ TEST_F(ObjectOperationsTest, AStateMovedToAnotherCountryMovesItsPictures) {
 TEST_F(ObjectOperationsTest, DeletingAnObjectClearsExactlyItsColumn) {
     // Number 5 is a camera; the lens, direction and country columns hold 5 as well and must stay.
     AddObject(5, 4, "Leica");
-    Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Kamera, BI_Objektiv, BI_Direction, BI_Country) "
-                        "VALUES (1, 'A', 5, 5, 5, 5), (2, 'B', 6, 5, 5, 5)"));
+    Exec(QStringLiteral(
+        "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Kamera, BI_Objektiv, BI_Direction, BI_Country) "
+        "VALUES (1, 'A', 5, 5, 5, 5), (2, 'B', 6, 5, 5, 5)"));
     EXPECT_EQ(COpObjectDelete(*m_db).Run(5), 1);
     EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Kamera, BI_Objektiv, BI_Direction, BI_Country FROM Tbl_Bild "
                                   "ORDER BY BI_Nr")),
@@ -114,10 +117,12 @@ TEST_F(ObjectOperationsTest, DeletingACountryTakesItsStatesAndClearsItsPictures)
     AddObject(4, 19, "Wallis", 1);
     AddObject(5, 19, "Toskana", 2);
     AddObject(6, 4, "Kamera mit Elternnummer", 1);
-    Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Country, BI_State) VALUES "
-                        "(1, 'A', 1, 3), (2, 'B', 1, -1), (3, 'C', 2, 5), (4, 'D', 2, 4)"));
+    Exec(
+        QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Country, BI_State) VALUES "
+                       "(1, 'A', 1, 3), (2, 'B', 1, -1), (3, 'C', 2, 5), (4, 'D', 2, 4)"));
     EXPECT_EQ(COpObjectDelete(*m_db).Run(1), 3);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT OB_Nummer FROM Tbl_Objekt ORDER BY OB_Nummer")), QStringLiteral("2;5;6"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT OB_Nummer FROM Tbl_Objekt ORDER BY OB_Nummer")),
+              QStringLiteral("2;5;6"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Country, BI_State FROM Tbl_Bild ORDER BY BI_Nr")),
               QStringLiteral("-1|-1;-1|-1;2|5;2|-1"));
 }
@@ -125,7 +130,8 @@ TEST_F(ObjectOperationsTest, DeletingACountryTakesItsStatesAndClearsItsPictures)
 TEST_F(ObjectOperationsTest, DeletingAStateClearsItsPicturesStateOnly) {
     AddObject(1, 18, "Schweiz");
     AddObject(3, 19, "Bern", 1);
-    Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Country, BI_State) VALUES (1, 'A', 1, 3)"));
+    Exec(QStringLiteral(
+        "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Country, BI_State) VALUES (1, 'A', 1, 3)"));
     EXPECT_EQ(COpObjectDelete(*m_db).Run(3), 1);
     EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Country, BI_State FROM Tbl_Bild")), QStringLiteral("1|-1"));
 }

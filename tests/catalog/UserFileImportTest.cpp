@@ -29,14 +29,20 @@ class UserFileImportTest : public test::CatalogTest {
         m_report = op.Report();
         return result;
     }
-    QString Users() { return Rows(QStringLiteral("SELECT US_Nr, US_Account, US_Password FROM Tbl_User ORDER BY US_Nr")); }
-    QString Keywords() { return Rows(QStringLiteral("SELECT ST_Nummer, ST_Name FROM Tbl_Stichwort ORDER BY ST_Nummer")); }
+    QString Users() {
+        return Rows(QStringLiteral("SELECT US_Nr, US_Account, US_Password FROM Tbl_User ORDER BY US_Nr"));
+    }
+    QString Keywords() {
+        return Rows(QStringLiteral("SELECT ST_Nummer, ST_Name FROM Tbl_Stichwort ORDER BY ST_Nummer"));
+    }
     QString UserLinks() {
-        return Rows(QStringLiteral("SELECT LUK_NrUser, LUK_NrStichwort FROM Tbl_LnkUserStichwort ORDER BY LUK_Nr"));
+        return Rows(
+            QStringLiteral("SELECT LUK_NrUser, LUK_NrStichwort FROM Tbl_LnkUserStichwort ORDER BY LUK_Nr"));
     }
     QString PictureLinks() {
-        return Rows(QStringLiteral(
-            "SELECT LBS_BildNr, LBS_StichwortNr FROM Tbl_LnkBildStichwort ORDER BY LBS_StichwortNr, LBS_BildNr"));
+        return Rows(
+            QStringLiteral("SELECT LBS_BildNr, LBS_StichwortNr FROM Tbl_LnkBildStichwort ORDER BY "
+                           "LBS_StichwortNr, LBS_BildNr"));
     }
 
     QString m_report;
@@ -56,9 +62,10 @@ TEST_F(UserFileImportTest, CreatesUserKeywordAndLinksOnceAndFindsThemTheSecondTi
     EXPECT_EQ(Keywords(), QStringLiteral("1|User_00001;2|User_00002"));
     EXPECT_EQ(UserLinks(), QStringLiteral("1|1;2|2"));
     EXPECT_EQ(PictureLinks(), QStringLiteral("1|1;2|1;3|1;2|2"));
-    EXPECT_EQ(m_report, QStringLiteral("Der Benutzer 'anna' existiert in der Datenbank bereits.\r\n   -> Die Bilder "
-                                       "werden diesem Benutzer zugeordnet.\r\nDer Benutzer 'bert' existiert in der "
-                                       "Datenbank bereits.\r\n   -> Die Bilder werden diesem Benutzer zugeordnet.\r\n"));
+    EXPECT_EQ(m_report, QStringLiteral(
+                            "Der Benutzer 'anna' existiert in der Datenbank bereits.\r\n   -> Die Bilder "
+                            "werden diesem Benutzer zugeordnet.\r\nDer Benutzer 'bert' existiert in der "
+                            "Datenbank bereits.\r\n   -> Die Bilder werden diesem Benutzer zugeordnet.\r\n"));
     EXPECT_FALSE(m_report.contains(QStringLiteral("geheim1")));
 }
 
@@ -74,42 +81,43 @@ TEST_F(UserFileImportTest, FollowsTheLineRules) {
     };
     const QString account60 = QString(60, QLatin1Char('x'));
     const Case cases[] = {
-        {"blanks around numbers, an unknown number",
-         "ZvUser\t1\nanna\tgeheim1\t A1 \t\tA9\tA2",
+        {"blanks around numbers, an unknown number", "ZvUser\t1\nanna\tgeheim1\t A1 \t\tA9\tA2",
          COpUserFileImport::kSuccess, "1|anna|geheim1", "1|1;2|1",
          "Das Bild 'A9' existiert in der Datenbank nicht.\r\n", 1},
         {"no second TAB: no password, the rest is a number; the new user is refused",
-         "ZvUser\t1\nanna\tgeheim1\tA1\nbert\tA2\n",
-         COpUserFileImport::kSuccess, "1|anna|geheim1", "1|1",
-         "Der Benutzer 'bert' wurde nicht angelegt: ein Passwort mit min. 5 Zeichen muss angegeben sein.\r\n", 2},
-        {"a password of four characters besides blanks",
-         "ZvUser\t1\r\ncarl\t 1234 \tA1\r\n", COpUserFileImport::kSuccess, "", "",
-         "Der Benutzer 'carl' wurde nicht angelegt: ein Passwort mit min. 5 Zeichen muss angegeben sein.\r\n", 1},
+         "ZvUser\t1\nanna\tgeheim1\tA1\nbert\tA2\n", COpUserFileImport::kSuccess, "1|anna|geheim1", "1|1",
+         "Der Benutzer 'bert' wurde nicht angelegt: ein Passwort mit min. 5 Zeichen muss angegeben sein.\r\n",
+         2},
+        {"a password of four characters besides blanks", "ZvUser\t1\r\ncarl\t 1234 \tA1\r\n",
+         COpUserFileImport::kSuccess, "", "",
+         "Der Benutzer 'carl' wurde nicht angelegt: ein Passwort mit min. 5 Zeichen muss angegeben sein.\r\n",
+         1},
         {"an empty line ends the import, the users before it stay",
          "ZvUser\t1\r\nanna\tgeheim1\tA1\r\n\r\nbert\tsesam12\tA2\r\n", COpUserFileImport::kWrongFormat,
          "1|anna|geheim1", "1|1", "", 2},
-        {"an empty account is skipped silently",
-         "ZvUser\t1\n   \tgeheim1\tA1\nanna\tgeheim1\tA2\n", COpUserFileImport::kSuccess, "1|anna|geheim1", "2|1",
-         "", 2},
+        {"an empty account is skipped silently", "ZvUser\t1\n   \tgeheim1\tA1\nanna\tgeheim1\tA2\n",
+         COpUserFileImport::kSuccess, "1|anna|geheim1", "2|1", "", 2},
         {"an account of 60 characters is cut to 50",
          "ZvUser\t1\n" + account60.toLatin1() + "\tgeheim1\tA1\n" + account60.toLatin1() + "\tgeheim1\tA2\n",
          COpUserFileImport::kSuccess, "1|" + account60.left(50) + "|geheim1", "1|1;2|1",
          "Der Benutzer '" + account60.left(50) +
-             "' existiert in der Datenbank bereits.\r\n   -> Die Bilder werden diesem Benutzer zugeordnet.\r\n",
+             "' existiert in der Datenbank bereits.\r\n   -> Die Bilder werden diesem Benutzer "
+             "zugeordnet.\r\n",
          2},
-        {"a comment after the header", "ZvUser\t1 Benutzer 2024\nanna\tgeheim1\tA3", COpUserFileImport::kSuccess,
-         "1|anna|geheim1", "3|1", "", 1},
+        {"a comment after the header", "ZvUser\t1 Benutzer 2024\nanna\tgeheim1\tA3",
+         COpUserFileImport::kSuccess, "1|anna|geheim1", "3|1", "", 1},
         {"another version", "ZvUser\t2\nanna\tgeheim1\tA3", COpUserFileImport::kWrongFormat, "", "", "", 0},
         {"no header", "anna\tgeheim1\tA3", COpUserFileImport::kWrongFormat, "", "", "", 0},
         {"an empty file", "", COpUserFileImport::kSuccess, "", "", "", 0},
         {"code page 1252", "ZvUser\t1\r\nJ\xfcrgen\tM\xfcnze\x80\tA1\r\n", COpUserFileImport::kSuccess,
          "1|Jürgen|Münze€", "1|1", "", 1},
-        {"UTF-8", "ZvUser\t1\r\nJ\xc3\xbcrgen\tgeheim1\tA1\r\n", COpUserFileImport::kSuccess, "1|Jürgen|geheim1",
-         "1|1", "", 1},
+        {"UTF-8", "ZvUser\t1\r\nJ\xc3\xbcrgen\tgeheim1\tA1\r\n", COpUserFileImport::kSuccess,
+         "1|Jürgen|geheim1", "1|1", "", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"Tbl_User", "Tbl_Stichwort", "Tbl_LnkUserStichwort", "Tbl_LnkBildStichwort"})
+        for (const char* table :
+             {"Tbl_User", "Tbl_Stichwort", "Tbl_LnkUserStichwort", "Tbl_LnkBildStichwort"})
             Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         Exec(QStringLiteral("DELETE FROM sqlite_sequence"));
         int lines = -1;
@@ -135,14 +143,16 @@ TEST_F(UserFileImportTest, AnExistingUserGetsItsKeywordBesideItsOthers) {
 
 TEST_F(UserFileImportTest, ALineThatCannotBeWrittenIsSkippedAndReported) {
     // A trigger stands in for a database that refuses one user.
-    Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_User WHEN NEW.US_Account = 'bert' "
-                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    Exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_User WHEN NEW.US_Account = 'bert' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     EXPECT_EQ(Import("ZvUser\t1\nanna\tgeheim1\tA1\nbert\tsesam12\tA2\ncarl\tsesam34\tA3\n"),
               COpUserFileImport::kSuccess);
     EXPECT_EQ(Users(), QStringLiteral("1|anna|geheim1;2|carl|sesam34"));
     EXPECT_EQ(PictureLinks(), QStringLiteral("1|1;3|2"));
-    EXPECT_EQ(m_report, QStringLiteral("Die Zeile des Benutzers 'bert' konnte nicht in die Datenbank geschrieben "
-                                       "werden.\r\n"));
+    EXPECT_EQ(m_report,
+              QStringLiteral("Die Zeile des Benutzers 'bert' konnte nicht in die Datenbank geschrieben "
+                             "werden.\r\n"));
 }
 
 TEST_F(UserFileImportTest, AFileThatCannotBeReadIsSaid) {

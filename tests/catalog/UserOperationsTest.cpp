@@ -13,7 +13,8 @@ class UserOperationsTest : public test::CatalogTest {
         CatalogTest::SetUp();
         AddKeyword(1, "Familie");
         AddKeyword(2, "Urlaub");
-        Exec(QStringLiteral("INSERT INTO Tbl_User (US_Nr, US_Account, US_Password) VALUES (1, 'anna', 'geheim1')"));
+        Exec(QStringLiteral(
+            "INSERT INTO Tbl_User (US_Nr, US_Account, US_Password) VALUES (1, 'anna', 'geheim1')"));
         Exec(QStringLiteral("INSERT INTO Tbl_LnkUserStichwort (LUK_NrUser, LUK_NrStichwort) VALUES (1, 1)"));
     }
 };
@@ -28,16 +29,11 @@ TEST_F(UserOperationsTest, ChecksAccountPasswordAndKeywords) {
     };
     const int noKeyword = COpUserSave::MissingKeywordText();
     const Case cases[] = {
-        {-1, "bert", "12345", {1}, {}},
-        {-1, "  ", "12345", {1}, {918}},
-        {-1, "", "", {}, {918, noKeyword}},
-        {-1, "anna", "12345", {1}, {919}},
-        {-1, " anna ", "12345", {1}, {919}},
-        {-1, "Anna", "12345", {1}, {}},
-        {1, "anna", "12345", {1}, {}},
-        {-1, "bert", "1234", {1}, {920}},
-        {-1, "bert", "  1234  ", {1}, {920}},
-        {-1, "bert", "1234", {}, {920, noKeyword}},
+        {-1, "bert", "12345", {1}, {}},          {-1, "  ", "12345", {1}, {918}},
+        {-1, "", "", {}, {918, noKeyword}},      {-1, "anna", "12345", {1}, {919}},
+        {-1, " anna ", "12345", {1}, {919}},     {-1, "Anna", "12345", {1}, {}},
+        {1, "anna", "12345", {1}, {}},           {-1, "bert", "1234", {1}, {920}},
+        {-1, "bert", "  1234  ", {1}, {920}},    {-1, "bert", "1234", {}, {920, noKeyword}},
         {-1, "anna", "1", {}, {919, noKeyword}},
     };
     for (const Case& c : cases) {
@@ -61,9 +57,10 @@ TEST_F(UserOperationsTest, SavesTrimmedValuesAndReplacesTheKeywordLinks) {
     op.SetKeywords({2, 1});
     const qint32 nr = op.Run();
     EXPECT_EQ(nr, 2);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT US_Account, US_Password, US_Desrciption, US_Locked, US_NrContent FROM "
-                                  "Tbl_User WHERE US_Nr = 2")),
-              QStringLiteral("bert|sesam|Zeile 1\nZeile 2|1|-1"));
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT US_Account, US_Password, US_Desrciption, US_Locked, US_NrContent FROM "
+                            "Tbl_User WHERE US_Nr = 2")),
+        QStringLiteral("bert|sesam|Zeile 1\nZeile 2|1|-1"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT LUK_NrStichwort FROM Tbl_LnkUserStichwort WHERE LUK_NrUser = 2 "
                                   "ORDER BY LUK_Nr")),
               QStringLiteral("2;1"));
@@ -75,8 +72,9 @@ TEST_F(UserOperationsTest, SavesTrimmedValuesAndReplacesTheKeywordLinks) {
     edit.SetContentFolder(4);
     EXPECT_TRUE(edit.Check().empty());
     EXPECT_EQ(edit.Run(), 1);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT LUK_NrUser, LUK_NrStichwort FROM Tbl_LnkUserStichwort ORDER BY LUK_Nr")),
-              QStringLiteral("2|2;2|1;1|2"));
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT LUK_NrUser, LUK_NrStichwort FROM Tbl_LnkUserStichwort ORDER BY LUK_Nr")),
+        QStringLiteral("2|2;2|1;1|2"));
     EXPECT_EQ(Value(QStringLiteral("SELECT US_NrContent FROM Tbl_User WHERE US_Nr = 1")), 4);
 }
 

@@ -1,0 +1,94 @@
+#include "CDiaUserOver.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "CConnectionRegistry.h"
+#include "CCtrlLoad.h"
+#include "CDiaUserDet.h"
+#include "CErrorBoundary.h"
+#include "COpUserDelete.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "HelpTopic.h"
+#include "ListQuickFind.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kList = 1945;
+constexpr int kFind = 1582;
+constexpr int kNew = 1576;
+constexpr int kEdit = 1577;
+constexpr int kDelete = 1578;
+constexpr int kHelpTopic = 102;
+constexpr int kMsgSelectEntry = 922;
+constexpr int kAskDelete = 921;
+constexpr int kCaptionQuestion = 140;
+constexpr int kCaptionInformation = 143;
+
+}  // namespace
+
+CDiaUserOver::CDiaUserOver(const QString& databasePath, QWidget* parent)
+    : CDialogBase(QStringLiteral("CDiaUserOver"), parent), m_databasePath(databasePath) {}
+
+QListWidget* CDiaUserOver::List() const {
+    return Item<QListWidget>(kList);
+}
+
+bool CDiaUserOver::OnInitDialog() {
+    CCtrlLoad::FillUserList(List());
+    connect(Item<QLineEdit>(kFind), &QLineEdit::textChanged, this,
+            [this](const QString& text) { SelectListEntryByPrefix(List(), text.trimmed()); });
+    connect(List(), &QListWidget::itemDoubleClicked, this,
+            [this] { CErrorBoundary::Run(this, [this] { OnEditUser(); }); });
+    return true;
+}
+
+void CDiaUserOver::OnCommand(int id) {
+    if (id == kNew) OnNewUser();
+    if (id == kEdit) OnEditUser();
+    if (id == kDelete) OnDeleteUser();
+}
+
+QListWidgetItem* CDiaUserOver::SelectedOrWarn() {
+    const QList<QListWidgetItem*> selected = List()->selectedItems();
+    if (!selected.isEmpty()) return selected.first();
+    ZvMessageBox(this, LoadString(kMsgSelectEntry), LoadString(kCaptionInformation),
+                 MB_OK | MB_ICONINFORMATION);
+    return nullptr;
+}
+
+void CDiaUserOver::OnNewUser() {
+    CDiaUserDet dialog(m_databasePath, this);
+    if (dialog.DoModal() == IDOK) CCtrlLoad::FillUserList(List());
+}
+
+void CDiaUserOver::OnEditUser() {
+    QListWidgetItem* item = SelectedOrWarn();
+    if (!item) return;
+    CDiaUserDet dialog(m_databasePath, this);
+    dialog.SetUserNr(item->data(Qt::UserRole).toInt());
+    if (dialog.DoModal() != IDOK) return;
+    item->setText(dialog.GetAccount());
+    List()->setCurrentItem(item);
+}
+
+void CDiaUserOver::OnDeleteUser() {
+    QListWidgetItem* item = SelectedOrWarn();
+    if (!item) return;
+    if (ZvMessageBox(this, LoadString(kAskDelete), LoadString(kCaptionQuestion),
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const auto db = CConnectionRegistry::ForPath(m_databasePath);
+    COpUserDelete(*db).Run(item->data(Qt::UserRole).toInt());
+    delete item;
+}
+
+void CDiaUserOver::OnHelpKey() {
+    SendHelpTopic(kHelpTopic);
+}
+
+}  // namespace zv

@@ -1,0 +1,36 @@
+#include "TextFileQuestion.h"
+
+#include <QStringList>
+
+#include "CServices.h"
+#include "CStringTable.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kTextFilter = 247;
+
+// The filter text "Name|pattern|Name|pattern||" in Qt's form; "*.*" means every file.
+QString QtFilter() {
+    const QStringList parts = LoadString(kTextFilter).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        name.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+        filters << name;
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+QString AskTextFileToOpen(QWidget* parent, const QString& current) {
+    return CServices::FileDialogs().GetOpenFileName(parent, QString(), current, QtFilter());
+}
+
+QString AskTextFileToSave(QWidget* parent, const QString& current) {
+    return CServices::FileDialogs().GetSaveFileName(parent, QString(), current, QtFilter());
+}
+
+}  // namespace zv
