@@ -1,4 +1,5 @@
 #include "CFrameWiring.h"
+#include "CommandIds.h"
 
 #include "CAppData.h"
 #include "CatalogCommands.h"
@@ -17,7 +18,7 @@ void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData) {
 
 bool RunDatabasePageAtStart(CAppData& appData, QWidget* parent) {
     const QString previous = appData.GetDatabasePath();
-    if (RunOptionPage(kCmdOptionDatabase, appData, parent) != IDOK) return false;
+    if (RunOptionPage(Cmd::OptionDatabase, appData, parent) != IDOK) return false;
     ReleaseOldDatabase(previous, appData);
     return true;
 }

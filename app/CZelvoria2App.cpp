@@ -13,6 +13,7 @@
 #include "CStringTable.h"
 #include "IPasswordVault.h"
 #include "StartupSteps.h"
+#include "StringIds.h"
 #include "SystemInfo.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -69,7 +70,7 @@ bool CZelvoria2App::InitInstance() {
 
     m_appData->Load();
     m_appData->SetProgramFolder(m_programFolder);
-    Log(LoadString(128));
+    Log(LoadString(Str::AppVersionTitle));
     Log(GetWindowsDescription());
 
     bool changed = EnsureDatabaseFile(*m_appData);
@@ -80,10 +81,11 @@ bool CZelvoria2App::InitInstance() {
     COptionMisc& misc = m_appData->GetOptionMisc();
     if (misc.GetPrevVersionChecked() == 0) {
         if (HasPreviousVersion()) {
-            if (ZvMessageBox(m_mainFrame.get(), LoadString(1109), LoadString(140),
-                             MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            if (ZvMessageBox(m_mainFrame.get(), LoadString(Str::AskTakeOverSettings),
+                             LoadString(Str::CaptionQuestion), MB_YESNO | MB_ICONQUESTION) == IDYES) {
                 TakeOverPreviousVersion(*m_appData, m_mainFrame.get());
-                ZvMessageBox(m_mainFrame.get(), LoadString(1110), LoadString(143), MB_OK);
+                ZvMessageBox(m_mainFrame.get(), LoadString(Str::MsgDatabaseMaintenanceHint),
+                             LoadString(Str::CaptionInformation), MB_OK);
             }
         } else {
             m_mainFrame->ResetWindowLayout();
@@ -128,9 +130,10 @@ bool CZelvoria2App::CheckImagingComponent() {
         return true;
     }
     Log(QStringLiteral("Image formats not installed: ") + missing.join(QStringLiteral(", ")));
-    ZvMessageBox(m_mainFrame.get(),
-                 LoadString(48010).arg(missing.join(QStringLiteral(", ")), kSupportAddress),
-                 LoadString(57344), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(
+        m_mainFrame.get(),
+        LoadString(Str::MsgImageFormatMissing).arg(missing.join(QStringLiteral(", ")), kSupportAddress),
+        LoadString(Str::AppTitle), MB_OK | MB_ICONINFORMATION);
     return false;
 }
 
@@ -153,7 +156,7 @@ bool CZelvoria2App::CheckDatabase() {
     const int text = outcome == COpCheckDatabase::kMissing        ? 697
                      : outcome == COpCheckDatabase::kWrongVersion ? 549
                                                                   : 696;
-    ZvMessageBox(m_mainFrame.get(), LoadString(text), LoadString(57344), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(m_mainFrame.get(), LoadString(text), LoadString(Str::AppTitle), MB_OK | MB_ICONINFORMATION);
     return m_databasePage && m_databasePage(*m_appData);
 }
 

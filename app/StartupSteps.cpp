@@ -18,6 +18,7 @@
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "FolderHelpers.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -95,7 +96,7 @@ void TakeOverPreviousVersion(CAppData& appData, QWidget* parent) {
     for (size_t i = 0; i < kWindowSections.size(); ++i) placements[i].Save(store, kWindowSections[i]);
 
     if (previousThumbnails.isEmpty() || !QFileInfo(previousThumbnails).isDir()) return;
-    if (ZvMessageBox(parent, LoadString(48011), QString(), MB_YESNO) != IDYES) return;
+    if (ZvMessageBox(parent, LoadString(Str::AskCopyThumbnails), QString(), MB_YESNO) != IDYES) return;
     CopyThumbnails(previousThumbnails, thumbnailFolder);
 }
 
@@ -106,7 +107,7 @@ bool CopyThumbnails(const QString& from, const QString& to) {
     if (QStorageInfo(to).bytesAvailable() / 2 <= total) return false;
 
     CDiaStatus1 progress;
-    progress.setWindowTitle(LoadString(48012));
+    progress.setWindowTitle(LoadString(Str::MsgCopyingThumbnails));
     progress.ShowCentered();
     progress.SetRange(100);
     progress.SetPos(0);

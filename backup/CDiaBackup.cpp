@@ -7,7 +7,9 @@
 #include "COpCheckMessageQueue.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaBackup.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 #include "ZvText.h"
 
@@ -15,21 +17,12 @@ namespace zv {
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr int kStartButton = 1273;
-constexpr int kCountText = 1258;
-constexpr int kVolumeText = 1259;
-constexpr int kTargetText = 1270;
 constexpr int kHelpTopic = 34;
-constexpr int kInformationCaption = 143;
-constexpr int kInsertVolume = 277;
-constexpr int kInsertNextVolume = 278;
-constexpr int kTotalLabel = 279;
-constexpr int kCopyVolume = 280;
-constexpr int kNoRoom = 16001;
 
 }  // namespace
 
-CDiaBackup::CDiaBackup(QWidget* parent) : CDialogBase(QStringLiteral("CDiaBackup"), parent) {}
+CDiaBackup::CDiaBackup(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaBackup::kTemplate), parent) {}
 
 void CDiaBackup::SetFilePath(const QString& path) {
     m_sourcePath = path;
@@ -43,16 +36,16 @@ void CDiaBackup::SetTargetPath(const QString& folder) {
 bool CDiaBackup::MakeVolumeReady() {
     for (;;) {
         const qint64 free = m_freeSpace(m_target);
-        int textId = kInsertVolume;
+        int textId = Str::InsertVolume;
         if (free >= 0) {
             if (!VolumeHasNoRoom(free)) {
                 m_freeBytes = free;
                 return true;
             }
-            textId = kNoRoom;
+            textId = Str::MsgVolumeFull;
         }
         if (ZvMessageBox(this, FormatC(qPrintable(LoadString(textId)), qPrintable(m_target)),
-                         LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+                         LoadString(Str::CaptionInformation), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
             return false;
         }
     }
@@ -66,14 +59,14 @@ bool CDiaBackup::OnInitDialog() {
     }
     m_length = QFileInfo(m_sourcePath).isFile() ? QFileInfo(m_sourcePath).size() : 0;
     m_volumeCount = VolumesNeeded(m_length, m_freeBytes);
-    SetDlgItemText(kCountText, QString::number(m_volumeCount));
-    SetDlgItemText(kVolumeText, QStringLiteral("1"));
-    SetDlgItemText(kTargetText, m_target);
+    SetDlgItemText(DlgCDiaBackup::CountText, QString::number(m_volumeCount));
+    SetDlgItemText(DlgCDiaBackup::VolumeText, QStringLiteral("1"));
+    SetDlgItemText(DlgCDiaBackup::TargetText, m_target);
     return true;
 }
 
 void CDiaBackup::OnCommand(int id) {
-    if (id == kStartButton) OnStart();
+    if (id == DlgCDiaBackup::StartButton) OnStart();
 }
 
 void CDiaBackup::OnHelpKey() {
@@ -89,10 +82,10 @@ void CDiaBackup::OnStart() {
     qint64 copiedBefore = 0;
     QByteArray block = source.read(kVolumeBlock);
     for (int volume = 1;; ++volume) {
-        SetDlgItemText(kVolumeText, QString::number(volume));
+        SetDlgItemText(DlgCDiaBackup::VolumeText, QString::number(volume));
         if (volume > 1 &&
-            ZvMessageBox(this, FormatC(qPrintable(LoadString(kInsertNextVolume)), qPrintable(m_target)),
-                         LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+            ZvMessageBox(this, FormatC(qPrintable(LoadString(Str::InsertNextVolume)), qPrintable(m_target)),
+                         LoadString(Str::CaptionInformation), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
             EndDialog(IDCANCEL);
             return;
         }
@@ -116,10 +109,10 @@ void CDiaBackup::OnStart() {
         piece.setPermissions(kOwnerOnly);
         CDiaStatus progress;
         progress.ShowCentered();
-        progress.SetTotalText(LoadString(kTotalLabel));
+        progress.SetTotalText(LoadString(Str::TotalLabel));
         progress.SetTotalRange(static_cast<int>(m_volumeCount));
         progress.SetTotalPos(volume - 1);
-        progress.SetPartText(FormatC(qPrintable(LoadString(kCopyVolume)), volume));
+        progress.SetPartText(FormatC(qPrintable(LoadString(Str::CopyVolume)), volume));
         progress.SetPartRange(
             static_cast<int>(std::min(m_length - copiedBefore, m_freeBytes) / kVolumeBlock));
         qint64 written = 0;

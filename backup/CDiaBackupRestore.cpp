@@ -13,69 +13,46 @@
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
+#include "DlgCDiaBackupRestore.h"
 #include "FolderHelpers.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 namespace {
 
-constexpr int kFolderEdit = 1450;
-constexpr int kBackupButton = 2068;
-constexpr int kChooseButton = 2069;
-constexpr int kOpenButton = 2070;
-constexpr int kDefaultButton = 2071;
-constexpr int kRestoreButton = 3;
 constexpr int kHelpTopic = 123;
-
-constexpr int kQuestionCaption = 140;
-constexpr int kInformationCaption = 143;
-constexpr int kErrorCaption = 250;
-constexpr int kNoPath = 28501;
-constexpr int kBadDrive = 28502;
-constexpr int kBadCharacter = 28503;
-constexpr int kCreateFolder = 28504;
-constexpr int kAskBackup = 28505;
-constexpr int kBackupDone = 28506;
-constexpr int kErrorPrefix = 28507;
-constexpr int kAskRestore = 28508;
-constexpr int kRestoreOverwrites = 28509;
-constexpr int kRestoreDone = 28510;
-constexpr int kBadFormat = 28511;
-constexpr int kUnknownError = 28512;
-constexpr int kDefaultSaved = 28513;
-constexpr int kMessageCaption = 28514;
-constexpr int kBackupCaption = 28515;
-constexpr int kBackupFilter = 28516;
 
 }  // namespace
 
 CDiaBackupRestore::CDiaBackupRestore(const QString& databasePath, CSettingsStore& profile, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaBackupRestore"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaBackupRestore::kTemplate), parent),
       m_databasePath(databasePath),
       m_profile(profile) {}
 
 bool CDiaBackupRestore::OnInitDialog() {
-    if (auto* edit = Item<QLineEdit>(kFolderEdit)) edit->setMaxLength(255);
-    SetDlgItemText(kFolderEdit, m_profile.GetString(QStringLiteral("Backup"), QStringLiteral("Drive")));
+    if (auto* edit = Item<QLineEdit>(DlgCDiaBackupRestore::FolderEdit)) edit->setMaxLength(255);
+    SetDlgItemText(DlgCDiaBackupRestore::FolderEdit,
+                   m_profile.GetString(QStringLiteral("Backup"), QStringLiteral("Drive")));
     return true;
 }
 
 void CDiaBackupRestore::OnCommand(int id) {
     switch (id) {
-        case kBackupButton:
+        case DlgCDiaBackupRestore::BackupButton:
             OnBackup();
             break;
-        case kRestoreButton:
+        case DlgCDiaBackupRestore::RestoreButton:
             OnRestore();
             break;
-        case kChooseButton:
+        case DlgCDiaBackupRestore::ChooseButton:
             OnChooseFolder();
             break;
-        case kOpenButton:
+        case DlgCDiaBackupRestore::OpenButton:
             OnOpenFolder();
             break;
-        case kDefaultButton:
+        case DlgCDiaBackupRestore::DefaultButton:
             OnSaveDefault();
             break;
         default:
@@ -88,22 +65,24 @@ void CDiaBackupRestore::OnHelpKey() {
 }
 
 bool CDiaBackupRestore::CheckFolder(QString* folder) {
-    *folder = GetDlgItemText(kFolderEdit).trimmed();
+    *folder = GetDlgItemText(DlgCDiaBackupRestore::FolderEdit).trimmed();
     if (folder->isEmpty()) {
-        ZvMessageBox(this, LoadString(kNoPath), LoadString(kMessageCaption), MB_OK | MB_ICONWARNING);
+        ZvMessageBox(this, LoadString(Str::BackupNoPath), LoadString(Str::CaptionBackupMessage),
+                     MB_OK | MB_ICONWARNING);
         return false;
     }
     switch (CheckFolderPath(*folder)) {
         case kFolderNoDrive:
-            ZvMessageBox(this, LoadString(kBadDrive), LoadString(kMessageCaption), MB_OK | MB_ICONWARNING);
+            ZvMessageBox(this, LoadString(Str::BackupBadDrive), LoadString(Str::CaptionBackupMessage),
+                         MB_OK | MB_ICONWARNING);
             return false;
         case kFolderInvalid:
-            ZvMessageBox(this, LoadString(kBadCharacter), LoadString(kMessageCaption),
+            ZvMessageBox(this, LoadString(Str::BackupBadCharacter), LoadString(Str::CaptionBackupMessage),
                          MB_OK | MB_ICONWARNING);
             return false;
         case kFolderMissing:
             // Whatever the answer, the backup is tried; without the folder it fails and says so.
-            if (ZvMessageBox(this, LoadString(kCreateFolder), LoadString(kQuestionCaption),
+            if (ZvMessageBox(this, LoadString(Str::BackupCreateFolder), LoadString(Str::CaptionQuestion),
                              MB_YESNO | MB_ICONQUESTION) == IDYES) {
                 CreateFolderPath(*folder);
             }
@@ -114,19 +93,19 @@ bool CDiaBackupRestore::CheckFolder(QString* folder) {
 }
 
 void CDiaBackupRestore::ShowError(const QString& caption, const QString& what) {
-    ZvMessageBox(this, LoadString(kErrorPrefix) + QLatin1Char(' ') + what.left(1024), caption,
+    ZvMessageBox(this, LoadString(Str::BackupErrorPrefix) + QLatin1Char(' ') + what.left(1024), caption,
                  MB_OK | MB_ICONERROR);
 }
 
 void CDiaBackupRestore::OnBackup() {
     QString folder;
     if (!CheckFolder(&folder)) return;
-    if (ZvMessageBox(this, LoadString(kAskBackup), LoadString(kQuestionCaption),
+    if (ZvMessageBox(this, LoadString(Str::AskBackup), LoadString(Str::CaptionQuestion),
                      MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
     const QString path = FreeBackupPath(folder, QDateTime::currentDateTime());
-    const QString caption = LoadString(kBackupCaption);
+    const QString caption = LoadString(Str::CaptionBackup);
     try {
         CBackupProgress progress;
         CBackup backup(&progress);
@@ -141,18 +120,18 @@ void CDiaBackupRestore::OnBackup() {
         ShowError(caption, e.Message());
         return;
     }
-    ZvMessageBox(this, LoadString(kBackupDone), caption, MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(this, LoadString(Str::BackupDone), caption, MB_OK | MB_ICONINFORMATION);
 }
 
 void CDiaBackupRestore::OnRestore() {
-    const QString folder = GetDlgItemText(kFolderEdit);
+    const QString folder = GetDlgItemText(DlgCDiaBackupRestore::FolderEdit);
     const QString path =
-        CServices::FileDialogs().GetOpenFileName(nullptr, QString(), folder, LoadString(kBackupFilter));
+        CServices::FileDialogs().GetOpenFileName(nullptr, QString(), folder, LoadString(Str::BackupFilter));
     if (path.isEmpty()) return;
-    const QString question = LoadString(kAskRestore).arg(path);
-    const QString questionCaption = LoadString(kQuestionCaption);
+    const QString question = LoadString(Str::AskRestore).arg(path);
+    const QString questionCaption = LoadString(Str::CaptionQuestion);
     if (ZvMessageBox(this, question, questionCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    if (ZvMessageBox(this, LoadString(kRestoreOverwrites) + question, questionCaption,
+    if (ZvMessageBox(this, LoadString(Str::RestoreOverwrites) + question, questionCaption,
                      MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
@@ -164,35 +143,38 @@ void CDiaBackupRestore::OnRestore() {
         result = backup.Restore(m_databasePath, path);
     } catch (const CDbException& e) {
         // The restore was rolled back: the database is as it was.
-        ShowError(LoadString(kErrorCaption), e.Message());
+        ShowError(LoadString(Str::CaptionError), e.Message());
         return;
     } catch (const CFileException& e) {
-        ShowError(LoadString(kErrorCaption), e.Message());
+        ShowError(LoadString(Str::CaptionError), e.Message());
         return;
     }
     if (result == CBackup::kRestored) {
-        ZvMessageBox(this, LoadString(kRestoreDone), LoadString(kMessageCaption), MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(this, LoadString(Str::RestoreDone), LoadString(Str::CaptionBackupMessage),
+                     MB_OK | MB_ICONINFORMATION);
         m_restored = 1;
     } else {
-        ZvMessageBox(this, LoadString(result == CBackup::kBadFormat ? kBadFormat : kUnknownError),
-                     LoadString(kErrorCaption), MB_OK | MB_ICONERROR);
+        ZvMessageBox(
+            this, LoadString(result == CBackup::kBadFormat ? Str::BackupBadFormat : Str::BackupUnknownError),
+            LoadString(Str::CaptionError), MB_OK | MB_ICONERROR);
     }
 }
 
 void CDiaBackupRestore::OnChooseFolder() {
     CDiaDirSelect picker(this);
-    picker.SetPath(GetDlgItemText(kFolderEdit));
+    picker.SetPath(GetDlgItemText(DlgCDiaBackupRestore::FolderEdit));
     picker.SetHideRemovable(0);
-    if (picker.DoModal() == IDOK) SetDlgItemText(kFolderEdit, picker.GetPath());
+    if (picker.DoModal() == IDOK) SetDlgItemText(DlgCDiaBackupRestore::FolderEdit, picker.GetPath());
 }
 
 void CDiaBackupRestore::OnOpenFolder() {
-    CServices::Launcher().OpenDocument(GetDlgItemText(kFolderEdit));
+    CServices::Launcher().OpenDocument(GetDlgItemText(DlgCDiaBackupRestore::FolderEdit));
 }
 
 void CDiaBackupRestore::OnSaveDefault() {
-    m_profile.PutString(QStringLiteral("Backup"), QStringLiteral("Drive"), GetDlgItemText(kFolderEdit));
-    ZvMessageBox(this, LoadString(kDefaultSaved), LoadString(kInformationCaption),
+    m_profile.PutString(QStringLiteral("Backup"), QStringLiteral("Drive"),
+                        GetDlgItemText(DlgCDiaBackupRestore::FolderEdit));
+    ZvMessageBox(this, LoadString(Str::BackupDefaultSaved), LoadString(Str::CaptionInformation),
                  MB_OK | MB_ICONINFORMATION);
 }
 

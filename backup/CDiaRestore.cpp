@@ -6,7 +6,9 @@
 #include "COpCheckMessageQueue.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaRestore.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 #include "ZvText.h"
 
@@ -14,21 +16,13 @@ namespace zv {
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr int kStartButton = 1276;
-constexpr int kVolumeText = 1274;
-constexpr int kDriveText = 1275;
 constexpr int kHelpTopic = 36;
-constexpr int kInformationCaption = 143;
-constexpr int kInsertVolume = 277;
-constexpr int kTotalLabel = 279;
-constexpr int kCopyVolume = 280;
-constexpr int kWrongVolume = 283;
-constexpr int kInsertVolumeNumber = 284;
 constexpr int kVolumesShown = 10;
 
 }  // namespace
 
-CDiaRestore::CDiaRestore(QWidget* parent) : CDialogBase(QStringLiteral("CDiaRestore"), parent) {}
+CDiaRestore::CDiaRestore(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaRestore::kTemplate), parent) {}
 
 void CDiaRestore::SetFilePath(const QString& path) {
     m_targetPath = path;
@@ -40,13 +34,13 @@ void CDiaRestore::SetSourcePath(const QString& folder) {
 }
 
 bool CDiaRestore::OnInitDialog() {
-    SetDlgItemText(kVolumeText, QStringLiteral("1"));
-    SetDlgItemText(kDriveText, m_source);
+    SetDlgItemText(DlgCDiaRestore::VolumeText, QStringLiteral("1"));
+    SetDlgItemText(DlgCDiaRestore::DriveText, m_source);
     return true;
 }
 
 void CDiaRestore::OnCommand(int id) {
-    if (id == kStartButton) OnStart();
+    if (id == DlgCDiaRestore::StartButton) OnStart();
 }
 
 void CDiaRestore::OnHelpKey() {
@@ -55,8 +49,8 @@ void CDiaRestore::OnHelpKey() {
 
 bool CDiaRestore::MakeVolumeReady() {
     while (m_freeSpace(m_source) < 0) {
-        if (ZvMessageBox(this, FormatC(qPrintable(LoadString(kInsertVolume)), qPrintable(m_source)),
-                         LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+        if (ZvMessageBox(this, FormatC(qPrintable(LoadString(Str::InsertVolume)), qPrintable(m_source)),
+                         LoadString(Str::CaptionInformation), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
             return false;
         }
     }
@@ -73,9 +67,9 @@ bool CDiaRestore::WaitForVolume(int volume, qint64* length) {
             *length = ok ? value : -1;
             return true;
         }
-        if (ZvMessageBox(this,
-                         FormatC(qPrintable(LoadString(kWrongVolume)), volume, volume, qPrintable(m_source)),
-                         LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+        if (ZvMessageBox(
+                this, FormatC(qPrintable(LoadString(Str::WrongVolume)), volume, volume, qPrintable(m_source)),
+                LoadString(Str::CaptionInformation), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
             return false;
         }
     }
@@ -92,7 +86,7 @@ void CDiaRestore::OnStart() {
     target.setPermissions(kOwnerOnly);
     qint64 copiedTotal = 0;
     for (int volume = 1;; ++volume) {
-        SetDlgItemText(kVolumeText, QString::number(volume));
+        SetDlgItemText(DlgCDiaRestore::VolumeText, QString::number(volume));
         qint64 totalLength = -1;
         if (!WaitForVolume(volume, &totalLength)) {
             EndDialog(IDCANCEL);
@@ -105,10 +99,10 @@ void CDiaRestore::OnStart() {
         }
         CDiaStatus progress;
         progress.ShowCentered();
-        progress.SetTotalText(LoadString(kTotalLabel));
+        progress.SetTotalText(LoadString(Str::TotalLabel));
         progress.SetTotalRange(kVolumesShown);
         progress.SetTotalPos(volume);
-        progress.SetPartText(FormatC(qPrintable(LoadString(kCopyVolume)), volume));
+        progress.SetPartText(FormatC(qPrintable(LoadString(Str::CopyVolume)), volume));
         progress.SetPartRange(static_cast<int>(piece.size() / kVolumeBlock));
         qint64 copied = 0;
         bool lastBlockFull = false;
@@ -131,8 +125,9 @@ void CDiaRestore::OnStart() {
             return;
         }
         if (ZvMessageBox(
-                this, FormatC(qPrintable(LoadString(kInsertVolumeNumber)), volume + 1, qPrintable(m_source)),
-                LoadString(kInformationCaption), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+                this,
+                FormatC(qPrintable(LoadString(Str::InsertVolumeNumber)), volume + 1, qPrintable(m_source)),
+                LoadString(Str::CaptionInformation), MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
             EndDialog(IDCANCEL);
             return;
         }

@@ -4,6 +4,7 @@
 
 #include "CSettingsStore.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -94,19 +95,19 @@ void CPictListRow::SetColumnWidth(int column, int width) {
 QString CPictListRow::GetFieldTitle(int field) {
     switch (field) {
         case 0:
-            return LoadString(187);
+            return LoadString(Str::LabelNumber);
         case 1:
-            return LoadString(862);
+            return LoadString(Str::ColumnDate);
         case 2:
-            return LoadString(863);
+            return LoadString(Str::ColumnTime);
         case 3:
-            return LoadString(893);
+            return LoadString(Str::LabelPlace);
         case 4:
-            return LoadString(861);
+            return LoadString(Str::ColumnTitle);
         case 5:
-            return LoadString(130);
+            return LoadString(Str::LabelDescription);
         case 6:
-            return LoadString(882);
+            return LoadString(Str::ColumnDateExtra);
         case 7:
             return QStringLiteral("Erz.Datum");
         default:

@@ -16,15 +16,13 @@
 #include "CRecStichwort.h"
 #include "CRecUser.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "TreeItemSort.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kTextRoot = 562;
-constexpr int kTextNoMedium = 826;
-constexpr int kTextUnknown = 1055;
 constexpr int kSubObjectType = 19;
 
 QString DatabasePath() {
@@ -64,7 +62,7 @@ void ForEachMedium(Add add, const QString& databasePath = DatabasePath()) {
 // The text of a tree row: its own name, or the name of the keyword it stands for.
 QString NodeText(CRecStichwort& keywords, int keyword, const QString& name) {
     if (keyword < 0) return name;
-    return keywords.SeekNr(keyword) ? keywords.ST_Name : LoadString(kTextUnknown);
+    return keywords.SeekNr(keyword) ? keywords.ST_Name : LoadString(Str::TextUnknown);
 }
 
 // Builds a tree below the root from rows in saved order: a row of level L goes under the entry last
@@ -73,7 +71,7 @@ QString NodeText(CRecStichwort& keywords, int keyword, const QString& name) {
 class CTreeFiller {
   public:
     explicit CTreeFiller(QTreeWidget* tree) : m_tree(tree), m_keywords(DatabasePath()) {
-        m_root = new QTreeWidgetItem(QStringList{LoadString(kTextRoot)});
+        m_root = new QTreeWidgetItem(QStringList{LoadString(Str::TextRoot)});
         SetTreeItemData(m_root, 0);
         m_tree->addTopLevelItem(m_root);
         m_parents[1] = m_root;
@@ -126,7 +124,7 @@ void CCtrlLoad::FillFolderCombo(QComboBox* combo) {
 
 void CCtrlLoad::FillMediumCombo(QComboBox* combo, bool withNone) {
     combo->clear();
-    if (withNone) combo->addItem(LoadString(kTextNoMedium), 0);
+    if (withNone) combo->addItem(LoadString(Str::TextNoMedium), 0);
     ForEachMedium([&](const QString& text, int data) { combo->addItem(text, data); });
     SelectFirst(combo);
 }
@@ -150,7 +148,7 @@ void CCtrlLoad::FillMediumComboById(QWidget* dialog, int controlId) {
 
 void CCtrlLoad::FillMediumList(QListWidget* list) {
     list->clear();
-    AddEntry(list, LoadString(kTextNoMedium), 0);
+    AddEntry(list, LoadString(Str::TextNoMedium), 0);
     ForEachMedium([&](const QString& text, int data) { AddEntry(list, text, data); });
     list->setCurrentRow(0);
 }

@@ -4,41 +4,37 @@
 #include "COpCheckDatabase.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaOptionDatabase.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 constexpr int kHelpTopic = 67;
-constexpr int kEditPath = 1424;
-constexpr int kButtonBrowse = 1668;
-constexpr int kFilter = 693;
-constexpr int kMsgNoName = 698;
-constexpr int kMsgMissing = 699;
-constexpr int kMsgBadFormat = 700;
-constexpr int kMsgWrongVersion = 701;
 }  // namespace
 
 CDiaOptionDatabase::CDiaOptionDatabase(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionDatabase"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionDatabase::kTemplate), kHelpTopic, parent) {}
 
 bool CDiaOptionDatabase::OnInitDialog() {
-    if (m_appData) SetDlgItemText(kEditPath, m_appData->GetDatabasePath());
+    if (m_appData) SetDlgItemText(DlgCDiaOptionDatabase::EditPath, m_appData->GetDatabasePath());
     return true;
 }
 
 void CDiaOptionDatabase::OnCommand(int id) {
-    if (id != kButtonBrowse) return;
-    const QString path = CServices::FileDialogs().GetOpenFileName(this, QString(), GetDlgItemText(kEditPath),
-                                                                  LoadString(kFilter));
-    if (!path.isEmpty()) SetDlgItemText(kEditPath, path);
+    if (id != DlgCDiaOptionDatabase::ButtonBrowse) return;
+    const QString path = CServices::FileDialogs().GetOpenFileName(
+        this, QString(), GetDlgItemText(DlgCDiaOptionDatabase::EditPath),
+        LoadString(Str::DatabaseFileFilter));
+    if (!path.isEmpty()) SetDlgItemText(DlgCDiaOptionDatabase::EditPath, path);
 }
 
 bool CDiaOptionDatabase::CheckDatabaseFile() {
-    const QString path = GetDlgItemText(kEditPath);
+    const QString path = GetDlgItemText(DlgCDiaOptionDatabase::EditPath);
     int message = 0;
     if (path.isEmpty()) {
-        message = kMsgNoName;
+        message = Str::MsgNoName;
     } else {
         COpCheckDatabase check;
         check.SetPath(path);
@@ -46,19 +42,19 @@ bool CDiaOptionDatabase::CheckDatabaseFile() {
             case COpCheckDatabase::kOk:
                 break;
             case COpCheckDatabase::kMissing:
-                message = kMsgMissing;
+                message = Str::MsgMissing;
                 break;
             case COpCheckDatabase::kWrongVersion:
-                message = kMsgWrongVersion;
+                message = Str::MsgWrongVersion;
                 break;
             default:
-                message = kMsgBadFormat;
+                message = Str::MsgBadFormat;
                 break;
         }
     }
     if (message != 0) {
         Inform(message, MB_ICONINFORMATION);
-        GotoDlgCtrl(kEditPath);
+        GotoDlgCtrl(DlgCDiaOptionDatabase::EditPath);
         return false;
     }
     if (m_appData) {

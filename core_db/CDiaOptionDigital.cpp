@@ -1,29 +1,26 @@
 #include "CDiaOptionDigital.h"
 
 #include "COptionDigital.h"
+#include "DlgCDiaOptionDigital.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 constexpr int kHelpTopic = 47;
-constexpr int kCheckAutoDim = 1586;
-constexpr int kCheckAutoFormat = 1587;
-constexpr int kCheckAutoDimWork = 1588;
-constexpr int kCheckAutoFormatWork = 1589;
 // ImageFileDelete 0, 1, 2.
 constexpr int kRadioDelete[] = {1862, 1659, 1660};
 }  // namespace
 
 CDiaOptionDigital::CDiaOptionDigital(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionDigital"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionDigital::kTemplate), kHelpTopic, parent) {}
 
 bool CDiaOptionDigital::OnInitDialog() {
     if (m_option) {
-        CheckDlgButton(kCheckAutoDim, m_option->GetAutoDim() != 0);
-        CheckDlgButton(kCheckAutoFormat, m_option->GetAutoFormat() != 0);
-        CheckDlgButton(kCheckAutoDimWork, m_option->GetAutoDimWork() != 0);
-        CheckDlgButton(kCheckAutoFormatWork, m_option->GetAutoFormatWork() != 0);
+        CheckDlgButton(DlgCDiaOptionDigital::CheckAutoDim, m_option->GetAutoDim() != 0);
+        CheckDlgButton(DlgCDiaOptionDigital::CheckAutoFormat, m_option->GetAutoFormat() != 0);
+        CheckDlgButton(DlgCDiaOptionDigital::CheckAutoDimWork, m_option->GetAutoDimWork() != 0);
+        CheckDlgButton(DlgCDiaOptionDigital::CheckAutoFormatWork, m_option->GetAutoFormatWork() != 0);
         const int choice = m_option->GetImageFileDelete();
         if (choice >= 0 && choice < 3) CheckDlgButton(kRadioDelete[choice], true);
     }
@@ -36,10 +33,10 @@ void CDiaOptionDigital::OnOK() {
         for (int i = 0; i < 3; ++i) {
             if (IsDlgButtonChecked(kRadioDelete[i])) choice = i;
         }
-        m_option->SetAutoDim(IsDlgButtonChecked(kCheckAutoDim) ? 1 : 0);
-        m_option->SetAutoFormat(IsDlgButtonChecked(kCheckAutoFormat) ? 1 : 0);
-        m_option->SetAutoDimWork(IsDlgButtonChecked(kCheckAutoDimWork) ? 1 : 0);
-        m_option->SetAutoFormatWork(IsDlgButtonChecked(kCheckAutoFormatWork) ? 1 : 0);
+        m_option->SetAutoDim(IsDlgButtonChecked(DlgCDiaOptionDigital::CheckAutoDim) ? 1 : 0);
+        m_option->SetAutoFormat(IsDlgButtonChecked(DlgCDiaOptionDigital::CheckAutoFormat) ? 1 : 0);
+        m_option->SetAutoDimWork(IsDlgButtonChecked(DlgCDiaOptionDigital::CheckAutoDimWork) ? 1 : 0);
+        m_option->SetAutoFormatWork(IsDlgButtonChecked(DlgCDiaOptionDigital::CheckAutoFormatWork) ? 1 : 0);
         m_option->SetImageFileDelete(choice);
         m_option->Save(Store());
     }

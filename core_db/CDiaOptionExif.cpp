@@ -5,6 +5,7 @@
 #include "CCtrlItem.h"
 #include "CCtrlLoad.h"
 #include "COptionExif.h"
+#include "DlgCDiaOptionExif.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -12,12 +13,6 @@ namespace zv {
 namespace {
 
 constexpr int kHelpTopic = 54;
-constexpr int kListExif = 1936;
-constexpr int kListXmp = 1937;
-constexpr int kButtonExifAll = 1939;
-constexpr int kButtonExifNone = 1940;
-constexpr int kButtonXmpAll = 1941;
-constexpr int kButtonXmpNone = 1942;
 
 // Each flag's entry: the list that shows it and its item data there.
 struct FlagEntry {
@@ -27,17 +22,27 @@ struct FlagEntry {
 };
 
 constexpr FlagEntry kEntries[] = {
-    {COptionExif::kExifDatum, kListExif, 0},       {COptionExif::kAufnahmezeit, kListExif, 1},
-    {COptionExif::kExifKamera, kListExif, 2},      {COptionExif::kExifBw, kListExif, 3},
-    {COptionExif::kExifVz, kListExif, 4},          {COptionExif::kExifBlende, kListExif, 5},
-    {COptionExif::kExifISO, kListExif, 7},         {COptionExif::kExposureBias, kListExif, 8},
-    {COptionExif::kExposureProgram, kListExif, 9}, {COptionExif::kGpsLatitude, kListExif, 10},
-    {COptionExif::kGpsLongitude, kListExif, 11},   {COptionExif::kGpsAltitude, kListExif, 12},
-    {COptionExif::kXmpOrt, kListXmp, 0},           {COptionExif::kXmpTitle, kListXmp, 1},
-    {COptionExif::kXmpDescription, kListXmp, 2},   {COptionExif::kXmpKeywords, kListXmp, 3},
-    {COptionExif::kXmpCreator, kListXmp, 4},       {COptionExif::kXmpRights, kListXmp, 5},
-    {COptionExif::kXmpCountry, kListXmp, 6},       {COptionExif::kXmpState, kListXmp, 7},
-    {COptionExif::kXmpRightsUrl, kListXmp, 8},
+    {COptionExif::kExifDatum, DlgCDiaOptionExif::ListExif, 0},
+    {COptionExif::kAufnahmezeit, DlgCDiaOptionExif::ListExif, 1},
+    {COptionExif::kExifKamera, DlgCDiaOptionExif::ListExif, 2},
+    {COptionExif::kExifBw, DlgCDiaOptionExif::ListExif, 3},
+    {COptionExif::kExifVz, DlgCDiaOptionExif::ListExif, 4},
+    {COptionExif::kExifBlende, DlgCDiaOptionExif::ListExif, 5},
+    {COptionExif::kExifISO, DlgCDiaOptionExif::ListExif, 7},
+    {COptionExif::kExposureBias, DlgCDiaOptionExif::ListExif, 8},
+    {COptionExif::kExposureProgram, DlgCDiaOptionExif::ListExif, 9},
+    {COptionExif::kGpsLatitude, DlgCDiaOptionExif::ListExif, 10},
+    {COptionExif::kGpsLongitude, DlgCDiaOptionExif::ListExif, 11},
+    {COptionExif::kGpsAltitude, DlgCDiaOptionExif::ListExif, 12},
+    {COptionExif::kXmpOrt, DlgCDiaOptionExif::ListXmp, 0},
+    {COptionExif::kXmpTitle, DlgCDiaOptionExif::ListXmp, 1},
+    {COptionExif::kXmpDescription, DlgCDiaOptionExif::ListXmp, 2},
+    {COptionExif::kXmpKeywords, DlgCDiaOptionExif::ListXmp, 3},
+    {COptionExif::kXmpCreator, DlgCDiaOptionExif::ListXmp, 4},
+    {COptionExif::kXmpRights, DlgCDiaOptionExif::ListXmp, 5},
+    {COptionExif::kXmpCountry, DlgCDiaOptionExif::ListXmp, 6},
+    {COptionExif::kXmpState, DlgCDiaOptionExif::ListXmp, 7},
+    {COptionExif::kXmpRightsUrl, DlgCDiaOptionExif::ListXmp, 8},
 };
 
 void CheckAll(QListWidget* list, bool checked) {
@@ -48,15 +53,15 @@ void CheckAll(QListWidget* list, bool checked) {
 }  // namespace
 
 CDiaOptionExif::CDiaOptionExif(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionExif"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionExif::kTemplate), kHelpTopic, parent) {}
 
 QListWidget* CDiaOptionExif::List(int id) const {
     return Item<QListWidget>(id);
 }
 
 bool CDiaOptionExif::OnInitDialog() {
-    CCtrlLoad::FillExifFieldList(List(kListExif), false);
-    CCtrlLoad::FillXmpFieldList(List(kListXmp));
+    CCtrlLoad::FillExifFieldList(List(DlgCDiaOptionExif::ListExif), false);
+    CCtrlLoad::FillXmpFieldList(List(DlgCDiaOptionExif::ListXmp));
     if (m_option) {
         for (const FlagEntry& e : kEntries) {
             if (m_option->Get(e.flag) != 0) CCtrlItem::CheckListItemByData(List(e.list), e.data);
@@ -67,13 +72,13 @@ bool CDiaOptionExif::OnInitDialog() {
 
 void CDiaOptionExif::OnCommand(int id) {
     switch (id) {
-        case kButtonExifAll:
-        case kButtonExifNone:
-            CheckAll(List(kListExif), id == kButtonExifAll);
+        case DlgCDiaOptionExif::ButtonExifAll:
+        case DlgCDiaOptionExif::ButtonExifNone:
+            CheckAll(List(DlgCDiaOptionExif::ListExif), id == DlgCDiaOptionExif::ButtonExifAll);
             break;
-        case kButtonXmpAll:
-        case kButtonXmpNone:
-            CheckAll(List(kListXmp), id == kButtonXmpAll);
+        case DlgCDiaOptionExif::ButtonXmpAll:
+        case DlgCDiaOptionExif::ButtonXmpNone:
+            CheckAll(List(DlgCDiaOptionExif::ListXmp), id == DlgCDiaOptionExif::ButtonXmpAll);
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 
 #include "CAppData.h"
 #include "CDataField.h"
+#include "DlgCDiaOptionFeld.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -11,7 +12,7 @@ constexpr int kHelpTopic = 21;
 }
 
 CDiaOptionFeld::CDiaOptionFeld(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionFeld"), kHelpTopic, parent),
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionFeld::kTemplate), kHelpTopic, parent),
       m_dataField(CAppData::Installed() ? &CAppData::Installed()->GetDataField() : nullptr) {}
 
 bool CDiaOptionFeld::OnInitDialog() {

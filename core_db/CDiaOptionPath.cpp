@@ -2,6 +2,7 @@
 
 #include "CAppData.h"
 #include "CDataOptions.h"
+#include "DlgCDiaOptionPath.h"
 #include "OptionPageChecks.h"
 #include "WinTypes.h"
 
@@ -9,27 +10,23 @@ namespace zv {
 
 namespace {
 constexpr int kHelpTopic = 39;
-constexpr int kEditFolder1 = 1585;
-constexpr int kButtonFolder1 = 1583;
-constexpr int kEditFolder2 = 1451;
-constexpr int kButtonFolder2 = 1584;
 }  // namespace
 
 CDiaOptionPath::CDiaOptionPath(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionPath"), kHelpTopic, parent),
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionPath::kTemplate), kHelpTopic, parent),
       m_options(CAppData::Installed() ? &CAppData::Installed()->GetDataOptions() : nullptr) {}
 
 bool CDiaOptionPath::OnInitDialog() {
     if (m_options) {
-        SetDlgItemText(kEditFolder1, m_options->GetPathPic1());
-        SetDlgItemText(kEditFolder2, m_options->GetPathPic2());
+        SetDlgItemText(DlgCDiaOptionPath::EditFolder1, m_options->GetPathPic1());
+        SetDlgItemText(DlgCDiaOptionPath::EditFolder2, m_options->GetPathPic2());
     }
     return true;
 }
 
 void CDiaOptionPath::OnCommand(int id) {
-    if (id == kButtonFolder1) ChooseFolder(kEditFolder1);
-    if (id == kButtonFolder2) ChooseFolder(kEditFolder2);
+    if (id == DlgCDiaOptionPath::ButtonFolder1) ChooseFolder(DlgCDiaOptionPath::EditFolder1);
+    if (id == DlgCDiaOptionPath::ButtonFolder2) ChooseFolder(DlgCDiaOptionPath::EditFolder2);
 }
 
 bool CDiaOptionPath::CheckFolder(int editId) {
@@ -38,10 +35,10 @@ bool CDiaOptionPath::CheckFolder(int editId) {
 }
 
 void CDiaOptionPath::OnOK() {
-    if (!CheckFolder(kEditFolder1) || !CheckFolder(kEditFolder2)) return;
+    if (!CheckFolder(DlgCDiaOptionPath::EditFolder1) || !CheckFolder(DlgCDiaOptionPath::EditFolder2)) return;
     if (m_options) {
-        m_options->SetPathPic1(GetDlgItemText(kEditFolder1));
-        m_options->SetPathPic2(GetDlgItemText(kEditFolder2));
+        m_options->SetPathPic1(GetDlgItemText(DlgCDiaOptionPath::EditFolder1));
+        m_options->SetPathPic2(GetDlgItemText(DlgCDiaOptionPath::EditFolder2));
         m_options->Save(Store());
     }
     EndDialog(IDOK);

@@ -6,28 +6,22 @@
 #include "COptionThumb.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaOptionThumb.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 constexpr int kHelpTopic = 83;
-constexpr int kEditFolder = 1450;
-constexpr int kButtonFolder = 1830;
-constexpr int kCheckOn = 1586;
-constexpr int kEditSize = 1831;
-constexpr int kCheckOriginalFirst = 1841;
 // Quality 0 high, 1 medium, 2 low.
 constexpr int kRadioQuality[] = {1832, 1833, 1660};
 // Greyed out while thumbnails are off.
 constexpr int kThumbControls[] = {1834, 1831, 1835, 1836, 1832, 1833, 1660, 1841};
-constexpr int kCaptionInformation = 143;
-constexpr int kCaptionProgram = 57344;
-constexpr int kMsgNotice = 724;
 }  // namespace
 
 CDiaOptionThumb::CDiaOptionThumb(QWidget* parent)
-    : COptionPage(QStringLiteral("CDiaOptionThumb"), kHelpTopic, parent) {}
+    : COptionPage(QString::fromLatin1(DlgCDiaOptionThumb::kTemplate), kHelpTopic, parent) {}
 
 void CDiaOptionThumb::SetOption(COptionThumb* option) {
     m_option = option;
@@ -38,20 +32,21 @@ void CDiaOptionThumb::SetOption(COptionThumb* option) {
 
 bool CDiaOptionThumb::OnInitDialog() {
     if (m_option) {
-        SetDlgItemText(kEditFolder, m_option->GetFolder());
+        SetDlgItemText(DlgCDiaOptionThumb::EditFolder, m_option->GetFolder());
         const int quality = m_option->GetQuality();
         if (quality >= 0 && quality < 3) CheckDlgButton(kRadioQuality[quality], true);
-        SetDlgItemInt(kEditSize, m_option->GetSize());
-        CheckDlgButton(kCheckOn, m_option->GetOn() != 0);
-        CheckDlgButton(kCheckOriginalFirst, m_option->GetOriginalFirst() != 0);
+        SetDlgItemInt(DlgCDiaOptionThumb::EditSize, m_option->GetSize());
+        CheckDlgButton(DlgCDiaOptionThumb::CheckOn, m_option->GetOn() != 0);
+        CheckDlgButton(DlgCDiaOptionThumb::CheckOriginalFirst, m_option->GetOriginalFirst() != 0);
     }
-    connect(Item<QCheckBox>(kCheckOn), &QCheckBox::clicked, this, &CDiaOptionThumb::OnThumbnailsClicked);
+    connect(Item<QCheckBox>(DlgCDiaOptionThumb::CheckOn), &QCheckBox::clicked, this,
+            &CDiaOptionThumb::OnThumbnailsClicked);
     EnableThumbControls();
     return true;
 }
 
 void CDiaOptionThumb::EnableThumbControls() {
-    const bool on = IsDlgButtonChecked(kCheckOn);
+    const bool on = IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOn);
     for (const int id : kThumbControls) EnableDlgItem(id, on);
 }
 
@@ -59,8 +54,8 @@ void CDiaOptionThumb::EnableThumbControls() {
 void CDiaOptionThumb::OnThumbnailsClicked(bool checked) {
     int size = 0;
     if (!ReadSize(&size)) {
-        const QSignalBlocker blocker(Item<QCheckBox>(kCheckOn));
-        CheckDlgButton(kCheckOn, !checked);
+        const QSignalBlocker blocker(Item<QCheckBox>(DlgCDiaOptionThumb::CheckOn));
+        CheckDlgButton(DlgCDiaOptionThumb::CheckOn, !checked);
         return;
     }
     EnableThumbControls();
@@ -68,14 +63,15 @@ void CDiaOptionThumb::OnThumbnailsClicked(bool checked) {
 
 void CDiaOptionThumb::OnCommand(int id) {
     int size = 0;
-    if (id == kButtonFolder && ReadSize(&size)) ChooseFolder(kEditFolder);
+    if (id == DlgCDiaOptionThumb::ButtonFolder && ReadSize(&size))
+        ChooseFolder(DlgCDiaOptionThumb::EditFolder);
 }
 
 bool CDiaOptionThumb::ReadSize(int* size) {
-    const CInputCheck sizeCheck = CheckThumbSize(GetDlgItemText(kEditSize), size);
+    const CInputCheck sizeCheck = CheckThumbSize(GetDlgItemText(DlgCDiaOptionThumb::EditSize), size);
     if (sizeCheck.Passed()) return true;
     // The number messages are the framework's own: the program title as caption.
-    ZvMessageBox(this, sizeCheck.Text(), LoadString(kCaptionProgram), MB_ICONWARNING);
+    ZvMessageBox(this, sizeCheck.Text(), LoadString(Str::AppTitle), MB_ICONWARNING);
     GotoDlgCtrl(sizeCheck.focusId);
     return false;
 }
@@ -89,11 +85,13 @@ int CDiaOptionThumb::QualityChoice() const {
 
 bool CDiaOptionThumb::CheckInput(QString* folder, int* size) {
     if (!ReadSize(size)) return false;
-    *folder = GetDlgItemText(kEditFolder);
+    *folder = GetDlgItemText(DlgCDiaOptionThumb::EditFolder);
     const CFolderCheck folderCheck = CheckThumbFolder(*folder);
-    if (!AcceptFolder(folderCheck, *folder, LoadString(kCaptionInformation), kEditFolder)) return false;
-    const CThumbShape now{*folder, QualityChoice(), *size, IsDlgButtonChecked(kCheckOn)};
-    if (ThumbChangeNoticeDue(m_kept, now)) Inform(kMsgNotice, MB_ICONINFORMATION);
+    if (!AcceptFolder(folderCheck, *folder, LoadString(Str::CaptionInformation),
+                      DlgCDiaOptionThumb::EditFolder))
+        return false;
+    const CThumbShape now{*folder, QualityChoice(), *size, IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOn)};
+    if (ThumbChangeNoticeDue(m_kept, now)) Inform(Str::MsgNotice, MB_ICONINFORMATION);
     return true;
 }
 
@@ -105,8 +103,8 @@ void CDiaOptionThumb::OnOK() {
         m_option->SetFolder(folder);
         m_option->SetQuality(QualityChoice());
         m_option->SetSize(size);
-        m_option->SetOn(IsDlgButtonChecked(kCheckOn) ? 1 : 0);
-        m_option->SetOriginalFirst(IsDlgButtonChecked(kCheckOriginalFirst) ? 1 : 0);
+        m_option->SetOn(IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOn) ? 1 : 0);
+        m_option->SetOriginalFirst(IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOriginalFirst) ? 1 : 0);
         m_option->Save(Store());
     }
     EndDialog(IDOK);

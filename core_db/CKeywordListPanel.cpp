@@ -8,6 +8,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "CaseFolding.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -118,7 +119,8 @@ bool CKeywordListPanel::AddAssigned(const QString& name, int number) {
 void CKeywordListPanel::AddSelected() {
     QListWidgetItem* selected = m_all->currentItem();
     if (!selected || !selected->isSelected()) {
-        ZvMessageBox(m_messageParent, LoadString(156), LoadString(143), MB_OK | MB_ICONWARNING);
+        ZvMessageBox(m_messageParent, LoadString(Str::MsgSelectKeyword), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONWARNING);
         return;
     }
     if (AddAssigned(selected->text(), selected->data(Qt::UserRole).toInt())) emit Changed();
@@ -127,7 +129,8 @@ void CKeywordListPanel::AddSelected() {
 void CKeywordListPanel::RemoveSelected() {
     QListWidgetItem* selected = m_assigned->currentItem();
     if (!selected || !selected->isSelected()) {
-        ZvMessageBox(m_messageParent, LoadString(346), LoadString(143), MB_OK | MB_ICONWARNING);
+        ZvMessageBox(m_messageParent, LoadString(Str::MsgSelectPictureKeyword),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
         return;
     }
     delete selected;
@@ -136,7 +139,8 @@ void CKeywordListPanel::RemoveSelected() {
 
 void CKeywordListPanel::RemoveAll() {
     if (m_assigned->count() == 0) return;
-    if (ZvMessageBox(m_messageParent, LoadString(157), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (ZvMessageBox(m_messageParent, LoadString(Str::AskRemoveAllKeywords), LoadString(Str::CaptionQuestion),
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_assigned->clear();
     emit Changed();

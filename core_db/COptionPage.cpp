@@ -7,15 +7,12 @@
 #include "FolderHelpers.h"
 #include "HelpTopic.h"
 #include "OptionPageChecks.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
-namespace {
-constexpr int kCaptionQuestion = 140;
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgCannotCreate = 9611;
-}  // namespace
+namespace {}  // namespace
 
 COptionPage::COptionPage(const QString& templateName, int helpTopic, QWidget* parent)
     : CDialogBase(templateName, parent), m_helpTopic(helpTopic) {}
@@ -25,11 +22,11 @@ void COptionPage::OnHelpKey() {
 }
 
 int COptionPage::Inform(int textId, unsigned icon) {
-    return ZvMessageBox(this, LoadString(textId), LoadString(kCaptionInformation), icon);
+    return ZvMessageBox(this, LoadString(textId), LoadString(Str::CaptionInformation), icon);
 }
 
 void COptionPage::Refuse(const CInputCheck& check, unsigned icon) {
-    ZvMessageBox(this, check.Text(), LoadString(kCaptionInformation), icon);
+    ZvMessageBox(this, check.Text(), LoadString(Str::CaptionInformation), icon);
     GotoDlgCtrl(check.focusId);
 }
 
@@ -43,13 +40,13 @@ bool COptionPage::AcceptFolder(const CFolderCheck& check, const QString& folder,
             refusal = check.messageId;
             break;
         case CFolderCheck::Verdict::AskCreate:
-            if (ZvMessageBox(this, LoadString(check.messageId), LoadString(kCaptionQuestion),
+            if (ZvMessageBox(this, LoadString(check.messageId), LoadString(Str::CaptionQuestion),
                              MB_YESNO | MB_ICONQUESTION) != IDYES) {
                 GotoDlgCtrl(editId);
                 return false;
             }
             if (CreateFolderPath(folder)) return true;
-            refusal = kMsgCannotCreate;
+            refusal = Str::MsgCannotCreate;
             break;
     }
     ZvMessageBox(this, LoadString(refusal), refuseCaption, MB_ICONWARNING);

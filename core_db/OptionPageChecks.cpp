@@ -2,31 +2,23 @@
 
 #include "COpString.h"
 #include "CStringTable.h"
+#include "DlgCDiaOptionBildNr.h"
+#include "DlgCDiaOptionThumb.h"
 #include "FolderHelpers.h"
+#include "StringIds.h"
 
 namespace zv {
 
 namespace {
-
-constexpr int kMsgPictureNumberLength = 541;
-constexpr int kMsgPathMissing = 522;
-constexpr int kMsgNoDrive = 499;
-constexpr int kMsgInvalidFolder = 500;
-constexpr int kMsgCreatePictureFolder = 501;
-constexpr int kMsgCreateThumbFolder = 987;
-constexpr int kMsgNotAnInteger = 61712;
-constexpr int kMsgIntegerRange = 61714;
-constexpr int kEditPictureNumberLength = 1450;
-constexpr int kEditThumbSize = 1831;
 
 CFolderCheck Classify(QString& path, int createQuestion) {
     switch (CheckFolderPath(path)) {
         case kFolderExists:
             return {};
         case kFolderNoDrive:
-            return {CFolderCheck::Verdict::Refuse, kMsgNoDrive};
+            return {CFolderCheck::Verdict::Refuse, Str::MsgNoDrive};
         case kFolderInvalid:
-            return {CFolderCheck::Verdict::Refuse, kMsgInvalidFolder};
+            return {CFolderCheck::Verdict::Refuse, Str::MsgInvalidFolder};
         default:
             return {CFolderCheck::Verdict::AskCreate, createQuestion};
     }
@@ -47,7 +39,7 @@ CInputCheck CheckPictureNumberLength(bool leadingZeros, const QString& text, int
     bool ok = false;
     const int value = integer ? trimmed.toInt(&ok) : 0;
     if (!ok || value < 5 || value > 20)
-        return CInputCheck::Refuse(kMsgPictureNumberLength, kEditPictureNumberLength);
+        return CInputCheck::Refuse(Str::MsgPictureNumberLength, DlgCDiaOptionBildNr::EditLength);
     if (length) *length = value;
     return CInputCheck::Ok();
 }
@@ -55,9 +47,9 @@ CInputCheck CheckPictureNumberLength(bool leadingZeros, const QString& text, int
 CInputCheck CheckThumbSize(const QString& text, int* size) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
-    if (!ok) return CInputCheck::Refuse(kMsgNotAnInteger, kEditThumbSize);
+    if (!ok) return CInputCheck::Refuse(Str::MsgNotAnInteger, DlgCDiaOptionThumb::EditSize);
     if (value < 100 || value > 500) {
-        return CInputCheck::Refuse(kMsgIntegerRange, kEditThumbSize,
+        return CInputCheck::Refuse(Str::MsgIntegerRange, DlgCDiaOptionThumb::EditSize,
                                    {QStringLiteral("100"), QStringLiteral("500")});
     }
     if (size) *size = value;
@@ -65,15 +57,15 @@ CInputCheck CheckThumbSize(const QString& text, int* size) {
 }
 
 CFolderCheck CheckPictureFolder(const QString& text) {
-    if (text.isEmpty()) return {CFolderCheck::Verdict::Refuse, kMsgPathMissing};
+    if (text.isEmpty()) return {CFolderCheck::Verdict::Refuse, Str::MsgPathMissing};
     QString copy = text;
-    return Classify(copy, kMsgCreatePictureFolder);
+    return Classify(copy, Str::MsgCreatePictureFolder);
 }
 
 CFolderCheck CheckThumbFolder(QString& text) {
     text = text.trimmed();
-    if (text.isEmpty()) return {CFolderCheck::Verdict::Refuse, kMsgPathMissing};
-    return Classify(text, kMsgCreateThumbFolder);
+    if (text.isEmpty()) return {CFolderCheck::Verdict::Refuse, Str::MsgPathMissing};
+    return Classify(text, Str::MsgCreateThumbFolder);
 }
 
 bool ThumbChangeNoticeDue(const CThumbShape& before, const CThumbShape& after) {

@@ -10,6 +10,7 @@
 #include "CDiaOptionMisc.h"
 #include "CDiaOptionPath.h"
 #include "CDiaOptionThumb.h"
+#include "CommandIds.h"
 
 namespace zv {
 
@@ -26,14 +27,14 @@ int RunBound(Option& option, QWidget* parent) {
 
 bool IsOptionPageCommand(int commandId) {
     switch (commandId) {
-        case kCmdOptionMisc:
-        case kCmdOptionFeld:
-        case kCmdOptionBildNr:
-        case kCmdOptionDigital:
-        case kCmdOptionExif:
-        case kCmdOptionThumb:
-        case kCmdOptionPath:
-        case kCmdOptionDatabase:
+        case Cmd::OptionMisc:
+        case Cmd::OptionFeld:
+        case Cmd::OptionBildNr:
+        case Cmd::OptionDigital:
+        case Cmd::OptionExif:
+        case Cmd::OptionThumb:
+        case Cmd::OptionPath:
+        case Cmd::OptionDatabase:
             return true;
         default:
             return false;
@@ -46,25 +47,25 @@ void ReleaseOldDatabase(const QString& previous, const CAppData& appData) {
 
 int RunOptionPage(int commandId, CAppData& appData, QWidget* parent) {
     switch (commandId) {
-        case kCmdOptionMisc:
+        case Cmd::OptionMisc:
             return RunBound<CDiaOptionMisc>(appData.GetOptionMisc(), parent);
-        case kCmdOptionBildNr:
+        case Cmd::OptionBildNr:
             return RunBound<CDiaOptionBildNr>(appData.GetOptionBildNr(), parent);
-        case kCmdOptionDigital:
+        case Cmd::OptionDigital:
             return RunBound<CDiaOptionDigital>(appData.GetOptionDigital(), parent);
-        case kCmdOptionExif:
+        case Cmd::OptionExif:
             return RunBound<CDiaOptionExif>(appData.GetOptionExif(), parent);
-        case kCmdOptionThumb:
+        case Cmd::OptionThumb:
             return RunBound<CDiaOptionThumb>(appData.GetOptionThumb(), parent);
-        case kCmdOptionFeld: {
+        case Cmd::OptionFeld: {
             CDiaOptionFeld page(parent);
             return page.DoModal();
         }
-        case kCmdOptionPath: {
+        case Cmd::OptionPath: {
             CDiaOptionPath page(parent);
             return page.DoModal();
         }
-        case kCmdOptionDatabase: {
+        case Cmd::OptionDatabase: {
             CDiaOptionDatabase page(parent);
             page.SetAppData(&appData);
             return page.DoModal();

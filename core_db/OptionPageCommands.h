@@ -1,4 +1,5 @@
 #pragma once
+#include "CommandIds.h"
 
 #include <QString>
 
@@ -8,17 +9,8 @@ namespace zv {
 
 class CAppData;
 
-// The commands of the "Optionen" menu (and 32836, 32870) that open an option page.
-enum OptionPageCommand : int {
-    kCmdOptionMisc = 32896,
-    kCmdOptionFeld = 32827,
-    kCmdOptionBildNr = 32847,
-    kCmdOptionDigital = 32848,
-    kCmdOptionExif = 32862,
-    kCmdOptionThumb = 32878,
-    kCmdOptionPath = 32836,
-    kCmdOptionDatabase = 32870,
-};
+// The commands of the "Optionen" menu (and Cmd::OptionPath, Cmd::OptionDatabase) that open an option page.
+enum OptionPageCommand : int {};
 
 bool IsOptionPageCommand(int commandId);
 

@@ -15,15 +15,12 @@
 #include "CRecDatenfeld.h"
 #include "CStringTable.h"
 #include "IBackupProgress.h"
+#include "StringIds.h"
 
 namespace zv {
 namespace {
 
 constexpr int kTotalRange = 23;
-constexpr int kBackupTotalText = 258;
-constexpr int kRestoreTotalText = 270;
-constexpr int kEmptyingText = 271;
-constexpr int kDefaultFileName = 272;
 constexpr int kRecordsRange = 1000;
 
 // Emptied by a restore, in this order; the version row and the user-picture links stay.
@@ -99,7 +96,7 @@ class CProgressScope {
 CBackup::CBackup(IBackupProgress* progress) : m_progress(progress) {}
 
 QString CBackup::GetDefaultPath(const QString& dataFolder) {
-    return QDir(dataFolder).filePath(LoadString(kDefaultFileName));
+    return QDir(dataFolder).filePath(LoadString(Str::DefaultFileName));
 }
 
 void CBackup::RemoveStaleTemporaries(const QString& folder) {
@@ -123,7 +120,7 @@ int CBackup::Backup(const QString& databasePath, const QString& target) {
     {
         CProgressScope scope(m_progress);
         IBackupProgress& progress = *scope;
-        progress.SetTotal(kTotalRange, 0, kBackupTotalText);
+        progress.SetTotal(kTotalRange, 0, Str::BackupTotalText);
         const auto db = CConnectionRegistry::ForPath(databasePath);
         // One read transaction: the file shows the database at one moment.
         CSqliteTransaction snapshot(*db);
@@ -151,12 +148,12 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
 
     CProgressScope scope(m_progress);
     IBackupProgress& progress = *scope;
-    progress.SetTotal(kTotalRange, 0, kRestoreTotalText);
+    progress.SetTotal(kTotalRange, 0, Str::RestoreTotalText);
     const auto db = CConnectionRegistry::ForPath(databasePath);
     CSqliteTransaction transaction(*db);
     const CWriteRunScope run;
     const int tables = static_cast<int>(std::size(kRestoredTables));
-    progress.SetPart(tables + 1, kEmptyingText);
+    progress.SetPart(tables + 1, Str::EmptyingText);
     for (int i = 0; i < tables; ++i) {
         db->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(kRestoredTables[i]));
         if (i + 1 < tables) progress.SetPartPos(i + 1);
@@ -165,7 +162,7 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     CRecDatenfeld fields(databasePath);
     fields.Open();
     fields.EnsureStandardRows();
-    progress.SetPart(kRecordsRange, kEmptyingText);
+    progress.SetPart(kRecordsRange, Str::EmptyingText);
     reader.AddRecords(*db, progress);
     transaction.Commit();
     m_changed = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -50,7 +51,7 @@ QString FileNameOfPath(const QString& path) {
 }
 
 QString VolumeMarkerPath(const QString& folder, int volume) {
-    return folder + QLatin1Char('/') + FormatC(qPrintable(LoadString(361)), volume);
+    return folder + QLatin1Char('/') + FormatC(qPrintable(LoadString(Str::VolumeMarkerFile)), volume);
 }
 
 }  // namespace zv

@@ -11,28 +11,27 @@
 #include "CFileSDF.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
 #include "ICommandRegistry.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kCmdBackupRestore = 32956;
-constexpr int kCmdLegacyRestore = 32791;
-
 void Inform(ICommandRegistry& frame, int textId, unsigned icon) {
-    ZvMessageBox(frame.MainWindow(), LoadString(textId), LoadString(143), MB_OK | icon);
+    ZvMessageBox(frame.MainWindow(), LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | icon);
 }
 
 void ShowFailure(ICommandRegistry& frame, const QString& what) {
-    ZvMessageBox(frame.MainWindow(), what, LoadString(57344), MB_OK | MB_ICONERROR);
+    ZvMessageBox(frame.MainWindow(), what, LoadString(Str::AppTitle), MB_OK | MB_ICONERROR);
 }
 
 // The volume dialogs start on the stored drive, "A:" when none is stored.
 QString BackupDrive(CAppData& appData) {
     const QString drive = appData.GetOptionBackup().GetDrive();
-    return drive.isEmpty() ? LoadString(275) : drive;
+    return drive.isEmpty() ? LoadString(Str::DefaultDrive) : drive;
 }
 
 }  // namespace
@@ -42,12 +41,12 @@ void RunBackupRestore(ICommandRegistry& frame, CAppData& appData) {
     dialog.DoModal();
     // The dialog may have stored another default folder.
     appData.GetOptionBackup().Load(appData.GetSettingsStore());
-    if (dialog.IsRestored()) frame.CloseWindowsAfter(kCmdBackupRestore);
+    if (dialog.IsRestored()) frame.CloseWindowsAfter(Cmd::BackupRestore);
 }
 
 void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
-    if (ZvMessageBox(frame.MainWindow(), LoadString(256), LoadString(140), MB_YESNO | MB_ICONQUESTION) !=
-        IDYES)
+    if (ZvMessageBox(frame.MainWindow(), LoadString(Str::AskCreateBackup), LoadString(Str::CaptionQuestion),
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     // A failed backup ends here: the volumes would otherwise get an older file under the success message.
     try {
@@ -82,7 +81,7 @@ void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData) {
         Inform(frame, 287, MB_ICONWARNING);
         return;
     }
-    frame.CloseWindowsAfter(kCmdLegacyRestore);
+    frame.CloseWindowsAfter(Cmd::VolumeRestore);
     try {
         CBackupProgress progress;
         CBackup backup(&progress);

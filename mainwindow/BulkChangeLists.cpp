@@ -5,6 +5,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "PictureFields.h"
+#include "StringIds.h"
 #include "ZvText.h"
 
 namespace zv::BulkChangeLists {
@@ -43,7 +44,7 @@ void FillSubObjectCombo(CSqliteDatabase& db, QComboBox* combo, int parent) {
 
 void FillMediumCombo(CSqliteDatabase& db, QComboBox* combo) {
     combo->clear();
-    combo->addItem(LoadString(826), 0);
+    combo->addItem(LoadString(Str::TextNoMedium), 0);
     CSqliteStatement select =
         db.Prepare(QStringLiteral("SELECT ME_Name, ME_Path, ME_Nr FROM Tbl_Medium ORDER BY rowid"));
     while (select.Step()) {

@@ -4,6 +4,7 @@
 #include "CIntervalGate.h"
 #include "COpBildChange.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 
 namespace zv {
 
@@ -11,7 +12,7 @@ int RunBulkChangeWithProgress(CSqliteDatabase& db, const CBildChangeValues& valu
                               const QList<int>& pictures, int today, QStringList* leavingMedium) {
     CDiaStatus1 progress;
     progress.ShowCentered();
-    progress.setWindowTitle(LoadString(640));
+    progress.setWindowTitle(LoadString(Str::MenuChangeData));
     progress.SetRange(static_cast<int>(pictures.size()));
     progress.SetPos(0);
 

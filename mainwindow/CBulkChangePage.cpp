@@ -9,6 +9,7 @@
 #include "CServices.h"
 #include "CStringTable.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -51,7 +52,8 @@ int CBulkChangePage::ComboData(int comboId) const {
 }
 
 bool CBulkChangePage::Refuse(int messageId, int controlId) {
-    ZvMessageBox(this, LoadString(messageId), LoadString(143), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(this, LoadString(messageId), LoadString(Str::CaptionInformation),
+                 MB_OK | MB_ICONINFORMATION);
     GotoDlgCtrl(controlId);
     return false;
 }

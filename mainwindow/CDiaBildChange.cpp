@@ -12,7 +12,9 @@
 #include "CDiaBildChangeTech.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaBildChange.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "T_ODate.h"
 #include "T_OList.h"
 #include "WinTypes.h"
@@ -21,8 +23,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kTabControl = 1696;
-constexpr int kSkippedLeavingMedium = 65100;
 constexpr int kShownSkippedFiles = 20;
 // Tab texts in page order.
 constexpr int kTabTexts[] = {130, 840, 131, 422};
@@ -32,7 +32,7 @@ constexpr int kTreePane[] = {1586, 1451, 1988, 1998, 1999, 1896, 2001, 1990, 199
 }  // namespace
 
 CDiaBildChange::CDiaBildChange(CSqliteDatabase& db, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaBildChange"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaBildChange::kTemplate), parent),
       m_db(db),
       m_general(new CDiaBildChangeAllg(db, this)) {
     m_pages = {m_general, new CDiaBildChangeAllg2(db, this), new CDiaBildChangeTech(db, this),
@@ -64,7 +64,7 @@ int CDiaBildChange::CurrentPage() const {
 }
 
 QWidget* CDiaBildChange::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
-    if (control.id != kTabControl) return nullptr;
+    if (control.id != DlgCDiaBildChange::TabControl) return nullptr;
     m_tabs = new QTabBar(parent);
     m_tabs->setDrawBase(true);
     m_tabs->setExpanding(false);
@@ -84,7 +84,7 @@ bool CDiaBildChange::OnInitDialog() {
     connect(m_tabs, &QTabBar::currentChanged, this, &CDiaBildChange::ShowPage);
     // The pane works on the keyword tree of the catalog, which does not exist yet.
     for (int id : kTreePane) EnableDlgItem(id, false);
-    CheckDlgButton(1896, true);
+    CheckDlgButton(DlgCDiaBildChange::RadioHinzufuegen, true);
     return true;
 }
 
@@ -104,14 +104,15 @@ void CDiaBildChange::OnOK() {
             return;
         }
     }
-    const int answer = ZvMessageBox(this, LoadString(646), LoadString(140), MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer = ZvMessageBox(this, LoadString(Str::AskChangeData), LoadString(Str::CaptionQuestion),
+                                    MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return;
     if (answer == IDYES) {
         try {
             ApplyChanges();
         } catch (const CDbException& error) {
             // Everything was rolled back; the command ends with the engine's message.
-            ZvMessageBox(this, error.Message(), LoadString(57344), MB_OK | MB_ICONERROR);
+            ZvMessageBox(this, error.Message(), LoadString(Str::AppTitle), MB_OK | MB_ICONERROR);
             EndDialog(IDCANCEL);
             return;
         }
@@ -131,9 +132,9 @@ void CDiaBildChange::ApplyChanges() {
                                           &leavingMedium) > 0;
     if (!leavingMedium.isEmpty()) {
         ZvMessageBox(this,
-                     LoadString(kSkippedLeavingMedium) + QStringLiteral("\n\n") +
+                     LoadString(Str::MsgSkippedLeavingMedium) + QStringLiteral("\n\n") +
                          leavingMedium.mid(0, kShownSkippedFiles).join(QLatin1Char('\n')),
-                     LoadString(57344), MB_OK | MB_ICONWARNING);
+                     LoadString(Str::AppTitle), MB_OK | MB_ICONWARNING);
     }
 }
 

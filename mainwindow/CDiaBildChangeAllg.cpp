@@ -12,33 +12,36 @@
 #include "CKeywordListPanel.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaBildChangeAllg.h"
 #include "PictureFieldFormats.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
-    : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg"), db, parent) {
+    : CBulkChangePage(QString::fromLatin1(DlgCDiaBildChangeAllg::kTemplate), db, parent) {
     if (CAppData* app = CAppData::Installed())
         m_showCountryState = app->GetOptionMisc().GetShowCountryState() != 0;
 }
 
 bool CDiaBildChangeAllg::OnInitDialog() {
-    BulkChangeLists::FillFormatCombo(Item<QComboBox>(1458));
-    BulkChangeLists::FillQualityCombo(Item<QComboBox>(1095));
+    BulkChangeLists::FillFormatCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1458));
+    BulkChangeLists::FillQualityCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1095));
     FillObjectCombo(1474, EPictureField::Original);
     FillObjectCombo(1906, EPictureField::Direction);
-    m_keywords =
-        new CKeywordListPanel(Item<QListWidget>(1715), Item<QListWidget>(1731), Item<QLineEdit>(1732), this);
+    m_keywords = new CKeywordListPanel(Item<QListWidget>(DlgCDiaBildChangeAllg::List1715),
+                                       Item<QListWidget>(DlgCDiaBildChangeAllg::List1731),
+                                       Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1732), this);
     m_keywords->FillAll(m_db);
-    LimitText(1450, 15);
-    LimitText(1020, 12);
+    LimitText(DlgCDiaBildChangeAllg::Date, 15);
+    LimitText(DlgCDiaBildChangeAllg::Time, 12);
     // The page lets 30 characters through, more than the form's 20.
-    LimitText(1021, 30);
-    LimitText(1456, EPictureField::Place);
-    LimitText(1457, EPictureField::Title);
+    LimitText(DlgCDiaBildChangeAllg::Edit1021, 30);
+    LimitText(DlgCDiaBildChangeAllg::Edit1456, EPictureField::Place);
+    LimitText(DlgCDiaBildChangeAllg::Edit1457, EPictureField::Title);
     for (int edit : {1908, 1907, 1572}) LimitText(edit, 12);
-    LimitText(1732, 50);
+    LimitText(DlgCDiaBildChangeAllg::Edit1732, 50);
 
     AddRow(1697, {1450});
     AddRow(1698, {1020});
@@ -58,27 +61,27 @@ bool CDiaBildChangeAllg::OnInitDialog() {
     ConnectRows();
     // New objects and keywords, and keywords from the keyword tree or another picture, need the catalog.
     for (int button : {1723, 1912, 1724, 1725, 1734, 1735, 1737}) EnableDlgItem(button, false);
-    CheckDlgButton(1866, true);
+    CheckDlgButton(DlgCDiaBildChangeAllg::RadioHinzufuegen, true);
     PrepareCountryAndState();
 
     return true;
 }
 
 void CDiaBildChangeAllg::PrepareCountryAndState() {
-    auto* upper = Item<QComboBox>(1905);
-    auto* lower = Item<QComboBox>(1904);
+    auto* upper = Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1905);
+    auto* lower = Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1904);
     FillObjectCombo(1905, EPictureField::Country);
     if (m_showCountryState) {
-        SetDlgItemText(1586, QStringLiteral("Bundesstaat,\nLand"));
+        SetDlgItemText(DlgCDiaBildChangeAllg::CheckBundesstaatLand, QStringLiteral("Bundesstaat,\nLand"));
         lower->clear();
         connect(upper, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
             BulkChangeLists::FillSubObjectCombo(m_db, lower, CCtrlItem::GetComboSelectedData(upper));
         });
         return;
     }
-    SetDlgItemText(1586, LoadString(887));
+    SetDlgItemText(DlgCDiaBildChangeAllg::CheckBundesstaatLand, LoadString(Str::LabelCommunity));
     // The district follows the municipality: it is shown, never chosen.
-    EnableDlgItem(1905, false);
+    EnableDlgItem(DlgCDiaBildChangeAllg::Combo1905, false);
     FillObjectCombo(1904, EPictureField::State);
     connect(lower, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
         const int municipality = CCtrlItem::GetComboSelectedData(lower);
@@ -89,13 +92,13 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
 
 void CDiaBildChangeAllg::OnCommand(int id) {
     switch (id) {
-        case 1733:
+        case DlgCDiaBildChangeAllg::Button1733:
             m_keywords->AddSelected();
             break;
-        case 1097:
+        case DlgCDiaBildChangeAllg::Button1097:
             m_keywords->RemoveSelected();
             break;
-        case 1100:
+        case DlgCDiaBildChangeAllg::Button1100:
             m_keywords->RemoveAll();
             break;
         default:
@@ -115,42 +118,63 @@ bool CDiaBildChangeAllg::Validate() {
     const QString x = TrimmedText(1907);
     const QString y = TrimmedText(1908);
     const QString height = TrimmedText(1572);
-    if (IsChecked(1697) && !IsDateTextOrEmpty(date)) return Refuse(841, 1450);
-    if (IsChecked(1698) && !IsTimeTextOrEmpty(time)) return Refuse(842, 1020);
-    if (IsChecked(1930) && !IsDecimalTextOrEmpty(x)) return Refuse(884, 1907);
-    if (IsChecked(1929) && !IsDecimalTextOrEmpty(y)) return Refuse(884, 1908);
-    if (IsChecked(1700) && !IsDecimalTextOrEmpty(height)) return Refuse(342, 1572);
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckDatum) && !IsDateTextOrEmpty(date)) return Refuse(841, 1450);
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckZeit) && !IsTimeTextOrEmpty(time)) return Refuse(842, 1020);
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckKoordinateX) && !IsDecimalTextOrEmpty(x))
+        return Refuse(884, 1907);
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckKoordinateY) && !IsDecimalTextOrEmpty(y))
+        return Refuse(884, 1908);
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckHoeheUeM) && !IsDecimalTextOrEmpty(height))
+        return Refuse(342, 1572);
     return true;
 }
 
 void CDiaBildChangeAllg::PutValues(CBildChangeValues& values) const {
-    if (IsChecked(1697)) values.SetField(EPictureField::Date, DayNumberOrUnset(GetDlgItemText(1450)));
-    if (IsChecked(1698)) values.SetField(EPictureField::Time, SecondsOfDayOrUnset(GetDlgItemText(1020)));
-    if (IsChecked(1699)) values.SetField(EPictureField::DateNote, GetDlgItemText(1021));
-    if (IsChecked(1718)) values.SetField(EPictureField::Place, GetDlgItemText(1456));
-    if (IsChecked(1586)) {
-        values.SetField(EPictureField::Country, ComboData(1905));
-        values.SetField(EPictureField::State, ComboData(1904));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckDatum))
+        values.SetField(EPictureField::Date, DayNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeAllg::Date)));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckZeit))
+        values.SetField(EPictureField::Time,
+                        SecondsOfDayOrUnset(GetDlgItemText(DlgCDiaBildChangeAllg::Time)));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckZusatz))
+        values.SetField(EPictureField::DateNote, GetDlgItemText(DlgCDiaBildChangeAllg::Edit1021));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckOrt))
+        values.SetField(EPictureField::Place, GetDlgItemText(DlgCDiaBildChangeAllg::Edit1456));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckBundesstaatLand)) {
+        values.SetField(EPictureField::Country, ComboData(DlgCDiaBildChangeAllg::Combo1905));
+        values.SetField(EPictureField::State, ComboData(DlgCDiaBildChangeAllg::Combo1904));
     }
-    if (IsChecked(1587)) values.SetField(EPictureField::Title, GetDlgItemText(1457));
-    if (IsChecked(1717)) {
-        values.SetField(EPictureField::Description, WithoutTrailingLineBreaks(GetDlgItemText(1580)));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckTitelObjekt))
+        values.SetField(EPictureField::Title, GetDlgItemText(DlgCDiaBildChangeAllg::Edit1457));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckBeschreibung)) {
+        values.SetField(EPictureField::Description,
+                        WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1580)));
     }
-    if (IsChecked(1720)) values.SetField(EPictureField::Format, ComboData(1458));
-    if (IsChecked(1721)) values.SetField(EPictureField::Quality, ComboData(1095));
-    if (IsChecked(1722)) values.SetField(EPictureField::Original, ComboData(1474));
-    if (IsChecked(1928)) values.SetField(EPictureField::Direction, ComboData(1906));
-    if (IsChecked(1929)) values.SetField(EPictureField::CoordinateY, ParsePlaceValue(GetDlgItemText(1908)));
-    if (IsChecked(1930)) values.SetField(EPictureField::CoordinateX, ParsePlaceValue(GetDlgItemText(1907)));
-    if (IsChecked(1700)) values.SetField(EPictureField::PlaceHeight, ParsePlaceValue(GetDlgItemText(1572)));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckFormat))
+        values.SetField(EPictureField::Format, ComboData(DlgCDiaBildChangeAllg::Combo1458));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckQualitaet))
+        values.SetField(EPictureField::Quality, ComboData(DlgCDiaBildChangeAllg::Combo1095));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckOriginal))
+        values.SetField(EPictureField::Original, ComboData(DlgCDiaBildChangeAllg::Combo1474));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckRichtung))
+        values.SetField(EPictureField::Direction, ComboData(DlgCDiaBildChangeAllg::Combo1906));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckKoordinateY))
+        values.SetField(EPictureField::CoordinateY,
+                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1908)));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckKoordinateX))
+        values.SetField(EPictureField::CoordinateX,
+                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1907)));
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckHoeheUeM))
+        values.SetField(EPictureField::PlaceHeight,
+                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1572)));
 
-    auto* chosen = Item<QListWidget>(1715);
-    if (IsChecked(1736) && chosen->count() > 0) {
+    auto* chosen = Item<QListWidget>(DlgCDiaBildChangeAllg::List1715);
+    if (IsChecked(DlgCDiaBildChangeAllg::CheckStichworte) && chosen->count() > 0) {
         QList<int> keywords;
         for (int row = 0; row < chosen->count(); ++row)
             keywords << chosen->item(row)->data(Qt::UserRole).toInt();
-        values.SetKeywords(keywords, IsChecked(1867) ? CBildChangeValues::EKeywordOperation::Remove
-                                                     : CBildChangeValues::EKeywordOperation::Add);
+        values.SetKeywords(keywords, IsChecked(DlgCDiaBildChangeAllg::RadioEntfernen)
+                                         ? CBildChangeValues::EKeywordOperation::Remove
+                                         : CBildChangeValues::EKeywordOperation::Add);
     }
 }
 

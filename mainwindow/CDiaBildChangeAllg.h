@@ -1,5 +1,6 @@
 #pragma once
 #include "CBulkChangePage.h"
+#include "DlgCDiaBildChangeAllg.h"
 
 namespace zv {
 
@@ -15,9 +16,9 @@ class CDiaBildChangeAllg : public CBulkChangePage {
     bool Validate() override;
     void PutValues(CBildChangeValues& values) const override;
 
-    bool IsDateSelected() const { return IsChecked(1697); }
-    bool IsPlaceSelected() const { return IsChecked(1718); }
-    bool IsDescriptionSelected() const { return IsChecked(1717); }
+    bool IsDateSelected() const { return IsChecked(DlgCDiaBildChangeAllg::CheckDatum); }
+    bool IsPlaceSelected() const { return IsChecked(DlgCDiaBildChangeAllg::CheckOrt); }
+    bool IsDescriptionSelected() const { return IsChecked(DlgCDiaBildChangeAllg::CheckBeschreibung); }
 
   protected:
     bool OnInitDialog() override;

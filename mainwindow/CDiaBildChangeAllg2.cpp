@@ -4,6 +4,7 @@
 
 #include "BulkChangeChecks.h"
 #include "CServices.h"
+#include "DlgCDiaBildChangeAllg2.h"
 
 namespace zv {
 
@@ -13,15 +14,15 @@ constexpr int kMaxRemarks = 255;
 }  // namespace
 
 CDiaBildChangeAllg2::CDiaBildChangeAllg2(CSqliteDatabase& db, QWidget* parent)
-    : CBulkChangePage(QStringLiteral("CDiaBildChangeAllg2"), db, parent) {}
+    : CBulkChangePage(QString::fromLatin1(DlgCDiaBildChangeAllg2::kTemplate), db, parent) {}
 
 bool CDiaBildChangeAllg2::OnInitDialog() {
     FillObjectCombo(1099, EPictureField::Duplicate);
     FillObjectCombo(1476, EPictureField::ShotType);
-    LimitText(1913, EPictureField::DocumentName);
-    LimitText(1711, EPictureField::Storage);
-    LimitText(1450, EPictureField::Creator);
-    LimitText(1452, EPictureField::CopyrightUrl);
+    LimitText(DlgCDiaBildChangeAllg2::Edit1913, EPictureField::DocumentName);
+    LimitText(DlgCDiaBildChangeAllg2::Edit1711, EPictureField::Storage);
+    LimitText(DlgCDiaBildChangeAllg2::Edit1450, EPictureField::Creator);
+    LimitText(DlgCDiaBildChangeAllg2::Edit1452, EPictureField::CopyrightUrl);
     AddRow(1719, {1710});
     AddRow(1929, {1913, 1915});
     AddRow(1724, {1476});
@@ -34,34 +35,44 @@ bool CDiaBildChangeAllg2::OnInitDialog() {
     AddRow(1588, {1452});
     ConnectRows();
     // New objects need the object dialog of the catalog.
-    EnableDlgItem(1725, false);
-    EnableDlgItem(1728, false);
+    EnableDlgItem(DlgCDiaBildChangeAllg2::Button1725, false);
+    EnableDlgItem(DlgCDiaBildChangeAllg2::Button1728, false);
     return true;
 }
 
 void CDiaBildChangeAllg2::OnCommand(int id) {
     if (id != 1915) return;
     const QString path = CServices::FileDialogs().GetOpenFileName(this, QString(), QString(), QString());
-    if (!path.isEmpty()) SetDlgItemText(1913, path);
+    if (!path.isEmpty()) SetDlgItemText(DlgCDiaBildChangeAllg2::Edit1913, path);
 }
 
 void CDiaBildChangeAllg2::PutValues(CBildChangeValues& values) const {
-    if (IsChecked(1719)) {
-        values.SetField(EPictureField::Remarks,
-                        WithoutTrailingLineBreaks(GetDlgItemText(1710)).left(kMaxRemarks));
-    }
-    if (IsChecked(1929)) values.SetField(EPictureField::DocumentName, GetDlgItemText(1913));
-    if (IsChecked(1724)) values.SetField(EPictureField::ShotType, ComboData(1476));
-    if (IsChecked(1726)) values.SetField(EPictureField::Storage, GetDlgItemText(1711));
-    if (IsChecked(1727)) values.SetField(EPictureField::Duplicate, ComboData(1099));
-    if (IsChecked(1729)) values.SetField(EPictureField::ModelReleased, IsChecked(1471) ? 1 : 0);
-    if (IsChecked(1730)) values.SetField(EPictureField::LocationReleased, IsChecked(1478) ? 1 : 0);
-    if (IsChecked(1586)) values.SetField(EPictureField::Creator, GetDlgItemText(1450));
-    if (IsChecked(1587))
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckBemerkungen)) {
         values.SetField(
-            EPictureField::CopyrightInfo,
-            GetDlgItemText(1451).left(PictureFields::Get(EPictureField::CopyrightInfo).textLimit));
-    if (IsChecked(1588)) values.SetField(EPictureField::CopyrightUrl, GetDlgItemText(1452));
+            EPictureField::Remarks,
+            WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1710)).left(kMaxRemarks));
+    }
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckDokument))
+        values.SetField(EPictureField::DocumentName, GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1913));
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckAufnahmeart))
+        values.SetField(EPictureField::ShotType, ComboData(DlgCDiaBildChangeAllg2::Combo1476));
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckAufbewahrung))
+        values.SetField(EPictureField::Storage, GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1711));
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckDuplikate))
+        values.SetField(EPictureField::Duplicate, ComboData(DlgCDiaBildChangeAllg2::Combo1099));
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckModelReleased))
+        values.SetField(EPictureField::ModelReleased, IsChecked(DlgCDiaBildChangeAllg2::CheckJa) ? 1 : 0);
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckLocationReleased))
+        values.SetField(EPictureField::LocationReleased,
+                        IsChecked(DlgCDiaBildChangeAllg2::CheckJa1478) ? 1 : 0);
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckFotograf))
+        values.SetField(EPictureField::Creator, GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1450));
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckCopyrightInfos))
+        values.SetField(EPictureField::CopyrightInfo,
+                        GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1451)
+                            .left(PictureFields::Get(EPictureField::CopyrightInfo).textLimit));
+    if (IsChecked(DlgCDiaBildChangeAllg2::CheckCopyrightURL))
+        values.SetField(EPictureField::CopyrightUrl, GetDlgItemText(DlgCDiaBildChangeAllg2::Edit1452));
 }
 
 }  // namespace zv

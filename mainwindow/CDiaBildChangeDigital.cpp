@@ -6,23 +6,24 @@
 
 #include "BulkChangeChecks.h"
 #include "BulkChangeLists.h"
+#include "DlgCDiaBildChangeDigital.h"
 #include "ZvText.h"
 
 namespace zv {
 
 CDiaBildChangeDigital::CDiaBildChangeDigital(CSqliteDatabase& db, QWidget* parent)
-    : CBulkChangePage(QStringLiteral("CDiaBildChangeDigital"), db, parent) {}
+    : CBulkChangePage(QString::fromLatin1(DlgCDiaBildChangeDigital::kTemplate), db, parent) {}
 
 bool CDiaBildChangeDigital::OnInitDialog() {
-    BulkChangeLists::FillMediumCombo(m_db, Item<QComboBox>(1574));
+    BulkChangeLists::FillMediumCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1574));
     FillObjectCombo(1575, EPictureField::Processing);
     FillObjectCombo(1096, EPictureField::AspectRatio);
-    BulkChangeLists::FillNumberCombo(Item<QComboBox>(1094));
+    BulkChangeLists::FillNumberCombo(Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1094));
     // Path prefixes: the search text and its replacement.
-    LimitText(1451, EPictureField::ImageFile);
-    LimitText(1450, EPictureField::ImageFile);
-    LimitText(1571, 10);
-    LimitText(1572, 10);
+    LimitText(DlgCDiaBildChangeDigital::Edit1451, EPictureField::ImageFile);
+    LimitText(DlgCDiaBildChangeDigital::Edit1450, EPictureField::ImageFile);
+    LimitText(DlgCDiaBildChangeDigital::Edit1571, 10);
+    LimitText(DlgCDiaBildChangeDigital::Edit1572, 10);
     AddRow(1587, {1451, 1450});
     AddRow(1586, {1574, 1770, 1767, 1768, 1769});
     AddRow(1699, {1571});
@@ -36,7 +37,7 @@ bool CDiaBildChangeDigital::OnInitDialog() {
     ConnectRows();
     // New media and objects need the dialogs of the catalog.
     for (int button : {1760, 1766, 1762}) EnableDlgItem(button, false);
-    CheckDlgButton(1767, true);
+    CheckDlgButton(DlgCDiaBildChangeDigital::RadioKeineOperation, true);
     return true;
 }
 
@@ -53,24 +54,34 @@ bool CDiaBildChangeDigital::Validate() {
 }
 
 CBildChangeValues::EFileOperation CDiaBildChangeDigital::FileOperation() const {
-    if (IsChecked(1768)) return CBildChangeValues::EFileOperation::Copy;
-    if (IsChecked(1769)) return CBildChangeValues::EFileOperation::Move;
+    if (IsChecked(DlgCDiaBildChangeDigital::RadioKopieren)) return CBildChangeValues::EFileOperation::Copy;
+    if (IsChecked(DlgCDiaBildChangeDigital::RadioVerschieben)) return CBildChangeValues::EFileOperation::Move;
     return CBildChangeValues::EFileOperation::None;
 }
 
 void CDiaBildChangeDigital::PutValues(CBildChangeValues& values) const {
-    if (IsChecked(1587)) values.SetPathPrefix(GetDlgItemText(1451), GetDlgItemText(1450));
-    if (IsChecked(1586)) values.SetMedium(ComboData(1574), FileOperation());
-    if (IsChecked(1699)) values.SetField(EPictureField::PixelWidth, AtoI(GetDlgItemText(1571)));
-    if (IsChecked(1700)) values.SetField(EPictureField::PixelHeight, AtoI(GetDlgItemText(1572)));
-    if (IsChecked(1761)) values.SetField(EPictureField::OnlineDatabase, IsChecked(1701) ? 1 : 0);
-    if (IsChecked(1764)) values.SetField(EPictureField::ForSale, IsChecked(1954) ? 1 : 0);
-    if (IsChecked(1765)) values.SetField(EPictureField::PriceClass, ComboData(1094));
-    if (IsChecked(1704)) values.SetField(EPictureField::AspectRatio, ComboData(1096));
-    if (IsChecked(1702)) values.SetField(EPictureField::Processing, ComboData(1575));
-    if (IsChecked(1703)) {
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBilddatei))
+        values.SetPathPrefix(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1451),
+                             GetDlgItemText(DlgCDiaBildChangeDigital::Edit1450));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBildmedium))
+        values.SetMedium(ComboData(DlgCDiaBildChangeDigital::Combo1574), FileOperation());
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBreite))
+        values.SetField(EPictureField::PixelWidth, AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1571)));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckHoehe))
+        values.SetField(EPictureField::PixelHeight, AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1572)));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckInOnlineDB))
+        values.SetField(EPictureField::OnlineDatabase, IsChecked(DlgCDiaBildChangeDigital::CheckJa) ? 1 : 0);
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckVerkaufen))
+        values.SetField(EPictureField::ForSale, IsChecked(DlgCDiaBildChangeDigital::CheckJa1954) ? 1 : 0);
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckPreisklasse))
+        values.SetField(EPictureField::PriceClass, ComboData(DlgCDiaBildChangeDigital::Combo1094));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckSeitenverhaeltnis))
+        values.SetField(EPictureField::AspectRatio, ComboData(DlgCDiaBildChangeDigital::Combo1096));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBearbeitung))
+        values.SetField(EPictureField::Processing, ComboData(DlgCDiaBildChangeDigital::Combo1575));
+    if (IsChecked(DlgCDiaBildChangeDigital::CheckBearbeitungText)) {
         values.SetField(EPictureField::ProcessingNote,
-                        WithoutTrailingLineBreaks(GetDlgItemText(1763))
+                        WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1763))
                             .left(PictureFields::Get(EPictureField::ProcessingNote).textLimit));
     }
 }

@@ -6,6 +6,7 @@
 
 #include "BulkChangeChecks.h"
 #include "CDiaCalendar.h"
+#include "DlgCDiaBildChangeTech.h"
 #include "WinTypes.h"
 #include "ZvText.h"
 
@@ -38,7 +39,7 @@ constexpr CObjectRow kObjectRows[] = {
 }  // namespace
 
 CDiaBildChangeTech::CDiaBildChangeTech(CSqliteDatabase& db, QWidget* parent)
-    : CBulkChangePage(QStringLiteral("CDiaBildChangeTech"), db, parent) {}
+    : CBulkChangePage(QString::fromLatin1(DlgCDiaBildChangeTech::kTemplate), db, parent) {}
 
 bool CDiaBildChangeTech::OnInitDialog() {
     for (const CObjectRow& row : kObjectRows) {
@@ -48,7 +49,7 @@ bool CDiaBildChangeTech::OnInitDialog() {
         EnableDlgItem(row.newButton, false);
     }
     for (int edit : {1475, 1477, 1744, 1520, 1522}) LimitText(edit, 12);
-    LimitText(1521, 10);
+    LimitText(DlgCDiaBildChangeTech::Edit1521, 10);
     AddRow(1739, {1475});
     AddRow(1741, {1477});
     AddRow(1704, {1744});
@@ -62,30 +63,31 @@ bool CDiaBildChangeTech::OnInitDialog() {
 
 void CDiaBildChangeTech::OnCommand(int id) {
     if (id != 1760) return;
-    const QString text = GetDlgItemText(1522).trimmed();
+    const QString text = GetDlgItemText(DlgCDiaBildChangeTech::Edit1522).trimmed();
     int day = DayNumberOrUnset(text);
     if (day < 0) day = CDiaCalendar::DayNumberOf(QDate::currentDate());
     CDiaCalendar calendar(this);
     calendar.SetDayNumber(day);
     if (calendar.DoModal() != IDOK) return;
     const QDate chosen = CDiaCalendar::DateOf(calendar.GetDayNumber());
-    SetDlgItemText(1522, FormatC("%02i.%02i.%i", chosen.day(), chosen.month(), chosen.year()));
+    SetDlgItemText(DlgCDiaBildChangeTech::Edit1522,
+                   FormatC("%02i.%02i.%i", chosen.day(), chosen.month(), chosen.year()));
 }
 
 bool CDiaBildChangeTech::Validate() {
-    if (IsChecked(1739)) {
-        QString focal = GetDlgItemText(1475);
+    if (IsChecked(DlgCDiaBildChangeTech::CheckBrennweite)) {
+        QString focal = GetDlgItemText(DlgCDiaBildChangeTech::Edit1475);
         const bool ok = IsPositiveWholeNumberText(focal);
-        SetDlgItemText(1475, focal);
+        SetDlgItemText(DlgCDiaBildChangeTech::Edit1475, focal);
         if (!ok) return Refuse(626, 1475);
     }
     const std::pair<int, int> decimals[] = {{1741, 1477}, {1704, 1744}, {1706, 1520}};
     for (const auto& [check, edit] : decimals) {
         if (IsChecked(check) && !IsPositiveDecimalText(GetDlgItemText(edit))) return Refuse(627, edit);
     }
-    if (IsChecked(1586)) {
-        const QString date = GetDlgItemText(1522).trimmed();
-        SetDlgItemText(1522, date);
+    if (IsChecked(DlgCDiaBildChangeTech::CheckErzeugungsdatum)) {
+        const QString date = GetDlgItemText(DlgCDiaBildChangeTech::Edit1522).trimmed();
+        SetDlgItemText(DlgCDiaBildChangeTech::Edit1522, date);
         if (!IsDateTextOrEmpty(date)) return Refuse(841, 1522);
     }
     return true;
@@ -95,14 +97,22 @@ void CDiaBildChangeTech::PutValues(CBildChangeValues& values) const {
     for (const CObjectRow& row : kObjectRows) {
         if (IsChecked(row.check)) values.SetField(row.field, ComboData(row.combo));
     }
-    if (IsChecked(1739)) values.SetField(EPictureField::FocalLength, AtoI(GetDlgItemText(1475)));
-    if (IsChecked(1741)) values.SetField(EPictureField::Aperture, AtoF(GetDlgItemText(1477)));
-    if (IsChecked(1704)) values.SetField(EPictureField::ShutterTime, AtoF(GetDlgItemText(1744)));
-    if (IsChecked(1706)) values.SetField(EPictureField::Correction, AtoF(GetDlgItemText(1520)));
-    if (IsChecked(1709)) values.SetField(EPictureField::Iso, LeadingNumberOrUnset(GetDlgItemText(1521)));
-    if (IsChecked(1586))
-        values.SetColumn(QStringLiteral("BI_DatumCr"), DayNumberOrUnset(GetDlgItemText(1522)));
-    if (IsChecked(1587)) values.SetColumn(QStringLiteral("BI_ImportNew"), IsChecked(1668) ? 1 : 0);
+    if (IsChecked(DlgCDiaBildChangeTech::CheckBrennweite))
+        values.SetField(EPictureField::FocalLength, AtoI(GetDlgItemText(DlgCDiaBildChangeTech::Edit1475)));
+    if (IsChecked(DlgCDiaBildChangeTech::CheckBlende))
+        values.SetField(EPictureField::Aperture, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1477)));
+    if (IsChecked(DlgCDiaBildChangeTech::CheckVerschlusszeitText))
+        values.SetField(EPictureField::ShutterTime, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1744)));
+    if (IsChecked(DlgCDiaBildChangeTech::CheckBelichtungskorText))
+        values.SetField(EPictureField::Correction, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1520)));
+    if (IsChecked(DlgCDiaBildChangeTech::CheckISO))
+        values.SetField(EPictureField::Iso,
+                        LeadingNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::Edit1521)));
+    if (IsChecked(DlgCDiaBildChangeTech::CheckErzeugungsdatum))
+        values.SetColumn(QStringLiteral("BI_DatumCr"),
+                         DayNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::Edit1522)));
+    if (IsChecked(DlgCDiaBildChangeTech::CheckNeu))
+        values.SetColumn(QStringLiteral("BI_ImportNew"), IsChecked(DlgCDiaBildChangeTech::CheckJa) ? 1 : 0);
 }
 
 }  // namespace zv

@@ -9,7 +9,9 @@
 #include "CServices.h"
 #include "CSpinButton.h"
 #include "CStringTable.h"
+#include "DlgCDiaBildShow.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 #include "ZvText.h"
 
@@ -17,20 +19,13 @@ namespace zv {
 
 namespace {
 
-constexpr int kAutoMode = 1586;
-constexpr int kSeconds = 1450;
-constexpr int kSpin = 1673;
-constexpr int kRepeat = 1674;
-constexpr int kLabelBefore = 1676;
-constexpr int kLabelAfter = 1675;
 constexpr int kMaxSecondsLength = 8;
 constexpr int kHelpTopic = 57;
-constexpr int kTextDurationRange = 600;
-constexpr int kCaptionInformation = 143;
 
 }  // namespace
 
-CDiaBildShow::CDiaBildShow(QWidget* parent) : CDialogBase(QStringLiteral("CDiaBildShow"), parent) {}
+CDiaBildShow::CDiaBildShow(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaBildShow::kTemplate), parent) {}
 
 int CDiaBildShow::SecondsToStore(bool autoMode, const QString& text) {
     if (!autoMode) return kManualSeconds;
@@ -42,34 +37,38 @@ int CDiaBildShow::SecondsToStore(bool autoMode, const QString& text) {
 }
 
 bool CDiaBildShow::OnInitDialog() {
-    auto* seconds = Item<QLineEdit>(kSeconds);
+    auto* seconds = Item<QLineEdit>(DlgCDiaBildShow::Seconds);
     seconds->setMaxLength(kMaxSecondsLength);
     seconds->installEventFilter(this);
-    connect(Item<CSpinButton>(kSpin), &CSpinButton::Stepped, this, &CDiaBildShow::StepSeconds);
-    connect(Item<QCheckBox>(kAutoMode), &QCheckBox::clicked, this, &CDiaBildShow::EnableSecondsControls);
+    connect(Item<CSpinButton>(DlgCDiaBildShow::Spin), &CSpinButton::Stepped, this,
+            &CDiaBildShow::StepSeconds);
+    connect(Item<QCheckBox>(DlgCDiaBildShow::AutoMode), &QCheckBox::clicked, this,
+            &CDiaBildShow::EnableSecondsControls);
     if (m_folder) {
-        CheckDlgButton(kAutoMode, m_folder->GetAutoMode());
-        CheckDlgButton(kRepeat, m_folder->GetRepeat());
-        SetDlgItemText(kSeconds, QString::number(m_folder->GetSeconds()));
+        CheckDlgButton(DlgCDiaBildShow::AutoMode, m_folder->GetAutoMode());
+        CheckDlgButton(DlgCDiaBildShow::Repeat, m_folder->GetRepeat());
+        SetDlgItemText(DlgCDiaBildShow::Seconds, QString::number(m_folder->GetSeconds()));
     }
     EnableSecondsControls();
     return true;
 }
 
 void CDiaBildShow::EnableSecondsControls() {
-    const bool on = IsDlgButtonChecked(kAutoMode);
-    for (int id : {kLabelBefore, kSeconds, kSpin, kLabelAfter, kRepeat}) EnableDlgItem(id, on);
+    const bool on = IsDlgButtonChecked(DlgCDiaBildShow::AutoMode);
+    for (int id : {DlgCDiaBildShow::LabelBefore, DlgCDiaBildShow::Seconds, DlgCDiaBildShow::Spin,
+                   DlgCDiaBildShow::LabelAfter, DlgCDiaBildShow::Repeat})
+        EnableDlgItem(id, on);
 }
 
 // The up-down control runs from 2 to 60; it sets the number of the seconds field.
 void CDiaBildShow::StepSeconds(int delta) {
-    const int current = AtoI(GetDlgItemText(kSeconds));
+    const int current = AtoI(GetDlgItemText(DlgCDiaBildShow::Seconds));
     const int next = qBound(CDataFolder::kMinSeconds, current + delta, CDataFolder::kMaxSeconds);
-    SetDlgItemText(kSeconds, QString::number(next));
+    SetDlgItemText(DlgCDiaBildShow::Seconds, QString::number(next));
 }
 
 bool CDiaBildShow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == GetDlgItem(kSeconds) && event->type() == QEvent::KeyPress) {
+    if (watched == GetDlgItem(DlgCDiaBildShow::Seconds) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             StepSeconds(key == Qt::Key_Up ? 1 : -1);
@@ -80,18 +79,18 @@ bool CDiaBildShow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CDiaBildShow::OnOK() {
-    const bool autoMode = IsDlgButtonChecked(kAutoMode);
-    const int seconds = SecondsToStore(autoMode, GetDlgItemText(kSeconds));
+    const bool autoMode = IsDlgButtonChecked(DlgCDiaBildShow::AutoMode);
+    const int seconds = SecondsToStore(autoMode, GetDlgItemText(DlgCDiaBildShow::Seconds));
     if (seconds < 0) {
         const QString text =
-            LoadString(kTextDurationRange).arg(CDataFolder::kMinSeconds).arg(CDataFolder::kMaxSeconds);
-        ZvMessageBox(this, text, LoadString(kCaptionInformation), MB_OK | MB_ICONINFORMATION);
-        GotoDlgCtrl(kSeconds);
+            LoadString(Str::TextDurationRange).arg(CDataFolder::kMinSeconds).arg(CDataFolder::kMaxSeconds);
+        ZvMessageBox(this, text, LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
+        GotoDlgCtrl(DlgCDiaBildShow::Seconds);
         return;
     }
     if (m_folder) {
         m_folder->SetAutoMode(autoMode);
-        m_folder->SetRepeat(IsDlgButtonChecked(kRepeat));
+        m_folder->SetRepeat(IsDlgButtonChecked(DlgCDiaBildShow::Repeat));
         m_folder->SetSeconds(seconds);
     }
     EndDialog(IDOK);

@@ -4,6 +4,7 @@
 
 #include "COpDateCopy.h"
 #include "CServices.h"
+#include "DlgCDiaDateCopy.h"
 #include "HelpTopic.h"
 #include "WinTypes.h"
 
@@ -11,34 +12,32 @@ namespace zv {
 
 namespace {
 
-constexpr int kFormatDayFirst = 1458;
-constexpr int kCopy = 1843;
 constexpr int kHelpTopic = 105;
 
 }  // namespace
 
 CDiaDateCopy::CDiaDateCopy(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaDateCopy"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaDateCopy::kTemplate), parent), m_databasePath(databasePath) {}
 
 bool CDiaDateCopy::OnInitDialog() {
-    CheckDlgButton(kFormatDayFirst, true);
+    CheckDlgButton(DlgCDiaDateCopy::FormatDayFirst, true);
     return true;
 }
 
 void CDiaDateCopy::OnCommand(int id) {
-    if (id == kCopy) Copy();
+    if (id == DlgCDiaDateCopy::Copy) Copy();
 }
 
 // The dialog cannot be closed while it works; the format choice does not change the parsing.
 void CDiaDateCopy::Copy() {
     m_running = true;
-    EnableDlgItem(kCopy, false);
+    EnableDlgItem(DlgCDiaDateCopy::Copy, false);
     EnableDlgItem(IDCANCEL, false);
     struct Finish {
         CDiaDateCopy* dialog;
         ~Finish() {
             dialog->m_running = false;
-            dialog->EnableDlgItem(kCopy, true);
+            dialog->EnableDlgItem(DlgCDiaDateCopy::Copy, true);
             dialog->EnableDlgItem(IDCANCEL, true);
         }
     } finish{this};

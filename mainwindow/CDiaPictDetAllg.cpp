@@ -10,24 +10,13 @@
 #include "CRecBild.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "DlgCDiaPictDetAllg.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
-constexpr int kPlace = 1456;
-constexpr int kState = 1904;
-constexpr int kCountry = 1905;
-constexpr int kTitle = 1450;
-constexpr int kDescription = 1457;
-constexpr int kFormat = 1458;
-constexpr int kQuality = 1095;
-constexpr int kOriginal = 1474;
-constexpr int kDirection = 1906;
-constexpr int kCoordY = 1908;
-constexpr int kCoordX = 1907;
-constexpr int kHeight = 1572;
 const int kCountryObjects = PictureFields::Get(EPictureField::Country).objectType;
 const int kStateObjects = PictureFields::Get(EPictureField::State).objectType;
 const int kOriginalObjects = PictureFields::Get(EPictureField::Original).objectType;
@@ -47,45 +36,48 @@ double TakePlaceValue(const QString& text) {
 }  // namespace
 
 CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountryState, QWidget* parent)
-    : CPictDetPage(QStringLiteral("CDiaPictDetAllg"), databasePath, 2, parent),
+    : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetAllg::kTemplate), databasePath, 2, parent),
       m_showCountryState(showCountryState),
-      m_keywords(new CKeywordListPanel(Item<QListWidget>(1715), Item<QListWidget>(1910),
-                                       Item<QLineEdit>(1582), this)) {
-    LimitText(kPlace, EPictureField::Place);
-    LimitText(kTitle, EPictureField::Title);
-    LimitText(kCoordY, 15);
-    LimitText(kCoordX, 15);
-    LimitText(kHeight, 8);
-    NotifyOnChange(
-        {kPlace, kTitle, kDescription, kCoordX, kCoordY, kHeight, kFormat, kQuality, kOriginal, kDirection});
+      m_keywords(new CKeywordListPanel(Item<QListWidget>(DlgCDiaPictDetAllg::List1715),
+                                       Item<QListWidget>(DlgCDiaPictDetAllg::List1910),
+                                       Item<QLineEdit>(DlgCDiaPictDetAllg::Edit1582), this)) {
+    LimitText(DlgCDiaPictDetAllg::Place, EPictureField::Place);
+    LimitText(DlgCDiaPictDetAllg::Title, EPictureField::Title);
+    LimitText(DlgCDiaPictDetAllg::CoordY, 15);
+    LimitText(DlgCDiaPictDetAllg::CoordX, 15);
+    LimitText(DlgCDiaPictDetAllg::Height, 8);
+    NotifyOnChange({DlgCDiaPictDetAllg::Place, DlgCDiaPictDetAllg::Title, DlgCDiaPictDetAllg::Description,
+                    DlgCDiaPictDetAllg::CoordX, DlgCDiaPictDetAllg::CoordY, DlgCDiaPictDetAllg::Height,
+                    DlgCDiaPictDetAllg::Format, DlgCDiaPictDetAllg::Quality, DlgCDiaPictDetAllg::Original,
+                    DlgCDiaPictDetAllg::Direction});
     connect(m_keywords, &CKeywordListPanel::Changed, this, &CPictDetPage::SetModified);
-    connect(Item<QComboBox>(kCountry), &QComboBox::currentIndexChanged, this, [this] {
+    connect(Item<QComboBox>(DlgCDiaPictDetAllg::Country), &QComboBox::currentIndexChanged, this, [this] {
         if (!IsFilling()) CountryChanged();
     });
-    connect(Item<QComboBox>(kState), &QComboBox::currentIndexChanged, this, [this] {
+    connect(Item<QComboBox>(DlgCDiaPictDetAllg::State), &QComboBox::currentIndexChanged, this, [this] {
         if (!IsFilling()) StateChanged();
     });
 }
 
 void CDiaPictDetAllg::FillLists() {
     m_keywords->FillAll(Database());
-    auto* format = Item<QComboBox>(kFormat);
+    auto* format = Item<QComboBox>(DlgCDiaPictDetAllg::Format);
     FillFixed(format, EPictureField::Format);
     format->model()->sort(0);
     format->setCurrentIndex(0);
-    FillFixed(Item<QComboBox>(kQuality), EPictureField::Quality);
-    FillObjectCombo(kOriginal, kOriginalObjects, false);
-    FillObjectCombo(kCountry, kCountryObjects);
+    FillFixed(Item<QComboBox>(DlgCDiaPictDetAllg::Quality), EPictureField::Quality);
+    FillObjectCombo(DlgCDiaPictDetAllg::Original, kOriginalObjects, false);
+    FillObjectCombo(DlgCDiaPictDetAllg::Country, kCountryObjects);
     if (m_showCountryState == 1) {
-        FillStateCombo(ComboData(kCountry));
+        FillStateCombo(ComboData(DlgCDiaPictDetAllg::Country));
     } else {
-        FillObjectCombo(kState, kStateObjects);
+        FillObjectCombo(DlgCDiaPictDetAllg::State, kStateObjects);
     }
-    FillObjectCombo(kDirection, kDirectionObjects);
+    FillObjectCombo(DlgCDiaPictDetAllg::Direction, kDirectionObjects);
 }
 
 void CDiaPictDetAllg::FillStateCombo(int country) {
-    auto* combo = Item<QComboBox>(kState);
+    auto* combo = Item<QComboBox>(DlgCDiaPictDetAllg::State);
     CFilling filling(*this);
     combo->clear();
     combo->addItem(QString(), 0);
@@ -100,7 +92,7 @@ void CDiaPictDetAllg::FillStateCombo(int country) {
 
 void CDiaPictDetAllg::CountryChanged() {
     if (m_showCountryState != 1) return;
-    FillStateCombo(ComboData(kCountry));
+    FillStateCombo(ComboData(DlgCDiaPictDetAllg::Country));
     SetModified();
 }
 
@@ -108,10 +100,10 @@ void CDiaPictDetAllg::StateChanged() {
     if (m_showCountryState == 0) {
         CSqliteStatement select =
             Database().Prepare(QStringLiteral("SELECT OB_Parent FROM Tbl_Objekt WHERE OB_Nummer = ?"));
-        select.BindInt(1, ComboData(kState));
+        select.BindInt(1, ComboData(DlgCDiaPictDetAllg::State));
         const int parent = select.Step() ? select.ColumnInt(0) : -1;
         CFilling filling(*this);
-        SelectComboByData(kCountry, parent);
+        SelectComboByData(DlgCDiaPictDetAllg::Country, parent);
     }
     SetModified();
 }
@@ -119,116 +111,123 @@ void CDiaPictDetAllg::StateChanged() {
 void CDiaPictDetAllg::LoadFromRecord(const CRecBild& record) {
     {
         CFilling filling(*this);
-        SelectComboByData(kFormat, record.BI_Format);
-        SelectComboByData(kQuality, record.BI_Quality);
-        SelectComboByData(kOriginal, record.BI_TypOriginal);
-        SelectComboByData(kDirection, record.BI_Direction);
-        SelectComboByData(kCountry, record.BI_Country);
+        SelectComboByData(DlgCDiaPictDetAllg::Format, record.BI_Format);
+        SelectComboByData(DlgCDiaPictDetAllg::Quality, record.BI_Quality);
+        SelectComboByData(DlgCDiaPictDetAllg::Original, record.BI_TypOriginal);
+        SelectComboByData(DlgCDiaPictDetAllg::Direction, record.BI_Direction);
+        SelectComboByData(DlgCDiaPictDetAllg::Country, record.BI_Country);
         if (m_showCountryState == 1) FillStateCombo(record.BI_Country);
-        SelectComboByData(kState, record.BI_State);
-        SetDlgItemText(kPlace, record.BI_Ort2);
-        SetDlgItemText(kTitle, record.BI_Title);
-        SetDlgItemText(kDescription, record.BI_Beschreibung);
+        SelectComboByData(DlgCDiaPictDetAllg::State, record.BI_State);
+        SetDlgItemText(DlgCDiaPictDetAllg::Place, record.BI_Ort2);
+        SetDlgItemText(DlgCDiaPictDetAllg::Title, record.BI_Title);
+        SetDlgItemText(DlgCDiaPictDetAllg::Description, record.BI_Beschreibung);
         const QString y = FormatCoordinate(record.BI_PlaceCoordY);
         const QString x = FormatCoordinate(record.BI_PlaceCoordX);
         const QString height = FormatPlaceHeight(record.BI_PlaceHeight);
         m_coordY.Show(record.BI_PlaceCoordY, y);
         m_coordX.Show(record.BI_PlaceCoordX, x);
         m_height.Show(record.BI_PlaceHeight, height);
-        SetDlgItemText(kCoordY, y);
-        SetDlgItemText(kCoordX, x);
-        SetDlgItemText(kHeight, height);
+        SetDlgItemText(DlgCDiaPictDetAllg::CoordY, y);
+        SetDlgItemText(DlgCDiaPictDetAllg::CoordX, x);
+        SetDlgItemText(DlgCDiaPictDetAllg::Height, height);
     }
     ClearModified();
 }
 
 void CDiaPictDetAllg::SaveToRecord(CRecBild& record) {
-    record.BI_Format = static_cast<qint16>(ComboData(kFormat));
-    record.BI_Quality = static_cast<qint16>(ComboData(kQuality));
-    record.BI_TypOriginal = static_cast<qint16>(ComboData(kOriginal));
-    record.BI_Direction = ComboData(kDirection);
-    record.BI_Country = ComboData(kCountry);
-    record.BI_State = ComboData(kState);
-    record.BI_Ort2 = GetDlgItemText(kPlace);
-    record.BI_Title = GetDlgItemText(kTitle);
+    record.BI_Format = static_cast<qint16>(ComboData(DlgCDiaPictDetAllg::Format));
+    record.BI_Quality = static_cast<qint16>(ComboData(DlgCDiaPictDetAllg::Quality));
+    record.BI_TypOriginal = static_cast<qint16>(ComboData(DlgCDiaPictDetAllg::Original));
+    record.BI_Direction = ComboData(DlgCDiaPictDetAllg::Direction);
+    record.BI_Country = ComboData(DlgCDiaPictDetAllg::Country);
+    record.BI_State = ComboData(DlgCDiaPictDetAllg::State);
+    record.BI_Ort2 = GetDlgItemText(DlgCDiaPictDetAllg::Place);
+    record.BI_Title = GetDlgItemText(DlgCDiaPictDetAllg::Title);
     record.BI_Beschreibung = Description();
-    record.BI_PlaceCoordX = m_coordX.Take(GetDlgItemText(kCoordX), TakePlaceValue);
-    record.BI_PlaceCoordY = m_coordY.Take(GetDlgItemText(kCoordY), TakePlaceValue);
-    record.BI_PlaceHeight = m_height.Take(GetDlgItemText(kHeight), TakePlaceValue);
+    record.BI_PlaceCoordX = m_coordX.Take(GetDlgItemText(DlgCDiaPictDetAllg::CoordX), TakePlaceValue);
+    record.BI_PlaceCoordY = m_coordY.Take(GetDlgItemText(DlgCDiaPictDetAllg::CoordY), TakePlaceValue);
+    record.BI_PlaceHeight = m_height.Take(GetDlgItemText(DlgCDiaPictDetAllg::Height), TakePlaceValue);
     ClearModified();
 }
 
 QString CDiaPictDetAllg::Description() const {
-    QString description = MultiLineText(kDescription);
+    QString description = MultiLineText(DlgCDiaPictDetAllg::Description);
     COpString::RemoveTrailingCrLf(description);
     return description;
 }
 
 bool CDiaPictDetAllg::Validate() {
-    QString y = GetDlgItemText(kCoordY);
-    QString x = GetDlgItemText(kCoordX);
-    QString height = GetDlgItemText(kHeight);
+    QString y = GetDlgItemText(DlgCDiaPictDetAllg::CoordY);
+    QString x = GetDlgItemText(DlgCDiaPictDetAllg::CoordX);
+    QString height = GetDlgItemText(DlgCDiaPictDetAllg::Height);
     const CFieldRefusal refusal = CheckGeneralPageValues(y, x, height);
     {
         CFilling filling(*this);
-        if (y != GetDlgItemText(kCoordY)) SetDlgItemText(kCoordY, y);
-        if (x != GetDlgItemText(kCoordX)) SetDlgItemText(kCoordX, x);
-        if (height != GetDlgItemText(kHeight)) SetDlgItemText(kHeight, height);
+        if (y != GetDlgItemText(DlgCDiaPictDetAllg::CoordY)) SetDlgItemText(DlgCDiaPictDetAllg::CoordY, y);
+        if (x != GetDlgItemText(DlgCDiaPictDetAllg::CoordX)) SetDlgItemText(DlgCDiaPictDetAllg::CoordX, x);
+        if (height != GetDlgItemText(DlgCDiaPictDetAllg::Height))
+            SetDlgItemText(DlgCDiaPictDetAllg::Height, height);
     }
     return refusal ? Refuse(refusal, MB_ICONINFORMATION) : true;
 }
 
 void CDiaPictDetAllg::ClearAfterNew(const CDataField& flags) {
     CFilling filling(*this);
-    if (flags.GetDelOrt()) SetDlgItemText(kPlace, QString());
+    if (flags.GetDelOrt()) SetDlgItemText(DlgCDiaPictDetAllg::Place, QString());
     if (flags.GetDelCountry() && flags.GetDelState()) {
-        SelectComboByData(kCountry, 0);
+        SelectComboByData(DlgCDiaPictDetAllg::Country, 0);
         if (m_showCountryState == 1) FillStateCombo(0);
     }
-    if (flags.GetDelState()) SelectComboByData(kState, 0);
-    if (flags.GetDelTitle()) SetDlgItemText(kTitle, QString());
-    if (flags.GetDelBeschreibung()) SetDlgItemText(kDescription, QString());
-    if (flags.GetDelFormat()) SelectComboByData(kFormat, -1);
-    if (flags.GetDelQualitaet()) SelectComboByData(kQuality, -1);
-    if (flags.GetDelOriginal()) SelectComboByData(kOriginal, 0);
-    if (flags.GetDelDirection()) SelectComboByData(kDirection, 0);
-    if (flags.GetDelCoordX()) SetDlgItemText(kCoordX, QString());
-    if (flags.GetDelCoordY()) SetDlgItemText(kCoordY, QString());
-    if (flags.GetDelHeightPlace()) SetDlgItemText(kHeight, QString());
+    if (flags.GetDelState()) SelectComboByData(DlgCDiaPictDetAllg::State, 0);
+    if (flags.GetDelTitle()) SetDlgItemText(DlgCDiaPictDetAllg::Title, QString());
+    if (flags.GetDelBeschreibung()) SetDlgItemText(DlgCDiaPictDetAllg::Description, QString());
+    if (flags.GetDelFormat()) SelectComboByData(DlgCDiaPictDetAllg::Format, -1);
+    if (flags.GetDelQualitaet()) SelectComboByData(DlgCDiaPictDetAllg::Quality, -1);
+    if (flags.GetDelOriginal()) SelectComboByData(DlgCDiaPictDetAllg::Original, 0);
+    if (flags.GetDelDirection()) SelectComboByData(DlgCDiaPictDetAllg::Direction, 0);
+    if (flags.GetDelCoordX()) SetDlgItemText(DlgCDiaPictDetAllg::CoordX, QString());
+    if (flags.GetDelCoordY()) SetDlgItemText(DlgCDiaPictDetAllg::CoordY, QString());
+    if (flags.GetDelHeightPlace()) SetDlgItemText(DlgCDiaPictDetAllg::Height, QString());
     if (flags.GetDelStichwort()) m_keywords->ClearAssigned();
 }
 
 void CDiaPictDetAllg::EnableControls(bool enable) {
-    EnableItems({kPlace, kState, 1724, kTitle, kDescription, kFormat, kQuality, kOriginal, 1723, kDirection,
-                 1912, kCoordY, kCoordX, kHeight, 1576, 1578, 1579, 1734, 1914},
+    EnableItems({DlgCDiaPictDetAllg::Place, DlgCDiaPictDetAllg::State, DlgCDiaPictDetAllg::Button1724,
+                 DlgCDiaPictDetAllg::Title, DlgCDiaPictDetAllg::Description, DlgCDiaPictDetAllg::Format,
+                 DlgCDiaPictDetAllg::Quality, DlgCDiaPictDetAllg::Original, DlgCDiaPictDetAllg::Button1723,
+                 DlgCDiaPictDetAllg::Direction, DlgCDiaPictDetAllg::Button1912, DlgCDiaPictDetAllg::CoordY,
+                 DlgCDiaPictDetAllg::CoordX, DlgCDiaPictDetAllg::Height, DlgCDiaPictDetAllg::Button1576,
+                 DlgCDiaPictDetAllg::Button1578, DlgCDiaPictDetAllg::Button1579,
+                 DlgCDiaPictDetAllg::Button1734, DlgCDiaPictDetAllg::Button1914},
                 enable);
     // "< H" and "< B" open the keyword dialogs of the catalog, which do not exist yet.
     EnableItems({1911, 1098}, false);
     m_keywords->SetEnabled(enable);
-    EnableItems({kCountry, 1725}, enable && m_showCountryState == 1);
+    EnableItems({DlgCDiaPictDetAllg::Country, DlgCDiaPictDetAllg::Button1725},
+                enable && m_showCountryState == 1);
 }
 
 void CDiaPictDetAllg::ReloadLists() {
     CFilling filling(*this);
-    const int original = ComboData(kOriginal);
-    const int direction = ComboData(kDirection);
-    const int country = ComboData(kCountry);
-    const int state = ComboData(kState);
-    FillObjectCombo(kOriginal, kOriginalObjects, false);
-    FillObjectCombo(kDirection, kDirectionObjects);
+    const int original = ComboData(DlgCDiaPictDetAllg::Original);
+    const int direction = ComboData(DlgCDiaPictDetAllg::Direction);
+    const int country = ComboData(DlgCDiaPictDetAllg::Country);
+    const int state = ComboData(DlgCDiaPictDetAllg::State);
+    FillObjectCombo(DlgCDiaPictDetAllg::Original, kOriginalObjects, false);
+    FillObjectCombo(DlgCDiaPictDetAllg::Direction, kDirectionObjects);
     if (m_showCountryState == 1) {
-        FillObjectCombo(kCountry, kCountryObjects);
-        SelectComboByData(kCountry, country);
-        FillStateCombo(ComboData(kCountry));
-        SelectComboByData(kState, state);
+        FillObjectCombo(DlgCDiaPictDetAllg::Country, kCountryObjects);
+        SelectComboByData(DlgCDiaPictDetAllg::Country, country);
+        FillStateCombo(ComboData(DlgCDiaPictDetAllg::Country));
+        SelectComboByData(DlgCDiaPictDetAllg::State, state);
     } else {
-        FillObjectCombo(kState, kStateObjects);
-        SelectComboByData(kState, state);
-        FillObjectCombo(kCountry, kCountryObjects);
-        SelectComboByData(kCountry, country);
+        FillObjectCombo(DlgCDiaPictDetAllg::State, kStateObjects);
+        SelectComboByData(DlgCDiaPictDetAllg::State, state);
+        FillObjectCombo(DlgCDiaPictDetAllg::Country, kCountryObjects);
+        SelectComboByData(DlgCDiaPictDetAllg::Country, country);
     }
-    SelectComboByData(kOriginal, original);
-    SelectComboByData(kDirection, direction);
+    SelectComboByData(DlgCDiaPictDetAllg::Original, original);
+    SelectComboByData(DlgCDiaPictDetAllg::Direction, direction);
 }
 
 void CDiaPictDetAllg::LoadKeywords(int pictureNr) {
@@ -256,33 +255,33 @@ void CDiaPictDetAllg::OnKeywordRemoved(const QString& name) {
 
 void CDiaPictDetAllg::OnCommand(int id) {
     switch (id) {
-        case 1576:
+        case DlgCDiaPictDetAllg::Button1576:
             m_keywords->AddSelected();
             break;
-        case 1578:
+        case DlgCDiaPictDetAllg::Button1578:
             m_keywords->RemoveSelected();
             break;
-        case 1579:
+        case DlgCDiaPictDetAllg::Button1579:
             m_keywords->RemoveAll();
             break;
-        case 1734:
+        case DlgCDiaPictDetAllg::Button1734:
             m_newKeywordPending = true;
             SendToMainFrame(UM_NEW_KEYWORD, 0);
             break;
-        case 1914:
+        case DlgCDiaPictDetAllg::Button1914:
             SendToMainFrame(UM_SHOW_KEYWORD, m_keywords->ShownKeyword());
             break;
-        case 1724:
-            OpenObjectWindow(kStateObjects, kState);
+        case DlgCDiaPictDetAllg::Button1724:
+            OpenObjectWindow(kStateObjects, DlgCDiaPictDetAllg::State);
             break;
-        case 1725:
-            OpenObjectWindow(kCountryObjects, kCountry);
+        case DlgCDiaPictDetAllg::Button1725:
+            OpenObjectWindow(kCountryObjects, DlgCDiaPictDetAllg::Country);
             break;
-        case 1723:
-            OpenObjectWindow(kOriginalObjects, kOriginal);
+        case DlgCDiaPictDetAllg::Button1723:
+            OpenObjectWindow(kOriginalObjects, DlgCDiaPictDetAllg::Original);
             break;
-        case 1912:
-            OpenObjectWindow(kDirectionObjects, kDirection);
+        case DlgCDiaPictDetAllg::Button1912:
+            OpenObjectWindow(kDirectionObjects, DlgCDiaPictDetAllg::Direction);
             break;
         default:
             // "< H" and "< B" open the keyword dialogs of the catalog when they exist.

@@ -14,7 +14,9 @@
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "DlgCDiaPictDetDigital.h"
 #include "PictureFilePath.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 #include "ZvText.h"
@@ -22,24 +24,12 @@
 namespace zv {
 
 namespace {
-constexpr int kMedium = 1574;
-constexpr int kFile = 1573;
-constexpr int kWidth = 1571;
-constexpr int kHeight = 1572;
-constexpr int kArea = 1450;
-constexpr int kRatio = 2051;
-constexpr int kAspect = 1096;
-constexpr int kWork = 1575;
-constexpr int kNote = 1763;
-constexpr int kOnline = 1701;
-constexpr int kShop = 1702;
-constexpr int kPriceClass = 1094;
 const int kAspectObjects = PictureFields::Get(EPictureField::AspectRatio).objectType;
 const int kWorkObjects = PictureFields::Get(EPictureField::Processing).objectType;
 
 // The file dialog's filter from the string table's "text|pattern|...||" form.
 QString JpegFilter() {
-    const QStringList parts = LoadString(506).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    const QStringList parts = LoadString(Str::JpegFileFilter).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString name = parts[i];
@@ -56,29 +46,32 @@ qint32 TakeInt(const QString& text) {
 }  // namespace
 
 CDiaPictDetDigital::CDiaPictDetDigital(const QString& databasePath, QWidget* parent)
-    : CPictDetPage(QStringLiteral("CDiaPictDetDigital"), databasePath, 5, parent) {
-    LimitText(kFile, EPictureField::ImageFile);
-    LimitText(kWidth, 10);
-    LimitText(kHeight, 10);
-    NotifyOnChange({kFile, kWidth, kHeight, kNote, kOnline, kShop, kMedium, kWork, kAspect, kPriceClass});
-    GetDlgItem(kWidth)->installEventFilter(this);
-    GetDlgItem(kHeight)->installEventFilter(this);
+    : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetDigital::kTemplate), databasePath, 5, parent) {
+    LimitText(DlgCDiaPictDetDigital::File, EPictureField::ImageFile);
+    LimitText(DlgCDiaPictDetDigital::Width, 10);
+    LimitText(DlgCDiaPictDetDigital::Height, 10);
+    NotifyOnChange({DlgCDiaPictDetDigital::File, DlgCDiaPictDetDigital::Width, DlgCDiaPictDetDigital::Height,
+                    DlgCDiaPictDetDigital::Note, DlgCDiaPictDetDigital::Online, DlgCDiaPictDetDigital::Shop,
+                    DlgCDiaPictDetDigital::Medium, DlgCDiaPictDetDigital::Work, DlgCDiaPictDetDigital::Aspect,
+                    DlgCDiaPictDetDigital::PriceClass});
+    GetDlgItem(DlgCDiaPictDetDigital::Width)->installEventFilter(this);
+    GetDlgItem(DlgCDiaPictDetDigital::Height)->installEventFilter(this);
 }
 
 void CDiaPictDetDigital::FillLists() {
     FillMediumCombo();
-    FillObjectCombo(kWork, kWorkObjects);
-    auto* price = Item<QComboBox>(kPriceClass);
+    FillObjectCombo(DlgCDiaPictDetDigital::Work, kWorkObjects);
+    auto* price = Item<QComboBox>(DlgCDiaPictDetDigital::PriceClass);
     for (int n = 1; n <= 10; ++n) price->addItem(FormatC("%02d", n), n);
     price->setCurrentIndex(0);
-    FillObjectCombo(kAspect, kAspectObjects);
+    FillObjectCombo(DlgCDiaPictDetDigital::Aspect, kAspectObjects);
 }
 
 void CDiaPictDetDigital::FillMediumCombo() {
-    auto* combo = Item<QComboBox>(kMedium);
+    auto* combo = Item<QComboBox>(DlgCDiaPictDetDigital::Medium);
     CFilling filling(*this);
     combo->clear();
-    combo->addItem(LoadString(826), 0);
+    combo->addItem(LoadString(Str::TextNoMedium), 0);
     CSqliteStatement select = Database().Prepare(
         QStringLiteral("SELECT ME_Name, ME_Nr FROM Tbl_Medium ORDER BY ME_Name COLLATE ZVNOCASE"));
     while (select.Step()) combo->addItem(select.ColumnText(0), select.ColumnInt(1));
@@ -86,7 +79,7 @@ void CDiaPictDetDigital::FillMediumCombo() {
 }
 
 QString CDiaPictDetDigital::MediumPath() const {
-    const int medium = ComboData(kMedium);
+    const int medium = ComboData(DlgCDiaPictDetDigital::Medium);
     if (medium <= 0) return QString();
     CSqliteStatement select =
         Database().Prepare(QStringLiteral("SELECT ME_Path FROM Tbl_Medium WHERE ME_Nr = ?"));
@@ -97,21 +90,21 @@ QString CDiaPictDetDigital::MediumPath() const {
 void CDiaPictDetDigital::LoadFromRecord(const CRecBild& record) {
     {
         CFilling filling(*this);
-        SelectComboByData(kMedium, record.BI_DigiMedium);
-        SetDlgItemText(kFile, record.BI_DigiFilePict);
+        SelectComboByData(DlgCDiaPictDetDigital::Medium, record.BI_DigiMedium);
+        SetDlgItemText(DlgCDiaPictDetDigital::File, record.BI_DigiFilePict);
         const QString width = FormatPixelCount(record.BI_DigiPixBreite);
         const QString height = FormatPixelCount(record.BI_DigiPixHoehe);
         m_width.Show(record.BI_DigiPixBreite, width);
         m_height.Show(record.BI_DigiPixHoehe, height);
-        SetDlgItemText(kWidth, width);
-        SetDlgItemText(kHeight, height);
-        CheckDlgButton(kOnline, record.BI_DigiOnlineDB);
-        SelectComboByData(kWork, record.BI_DigiWork);
-        SetDlgItemText(kNote, record.BI_WorkNote);
-        CheckDlgButton(kShop, record.BI_DigiShop);
-        SelectComboByData(kPriceClass, record.BI_Preisklasse);
-        m_priceClass.Show(record.BI_Preisklasse, GetDlgItemText(kPriceClass));
-        SelectComboByData(kAspect, record.BI_Zubehoer2);
+        SetDlgItemText(DlgCDiaPictDetDigital::Width, width);
+        SetDlgItemText(DlgCDiaPictDetDigital::Height, height);
+        CheckDlgButton(DlgCDiaPictDetDigital::Online, record.BI_DigiOnlineDB);
+        SelectComboByData(DlgCDiaPictDetDigital::Work, record.BI_DigiWork);
+        SetDlgItemText(DlgCDiaPictDetDigital::Note, record.BI_WorkNote);
+        CheckDlgButton(DlgCDiaPictDetDigital::Shop, record.BI_DigiShop);
+        SelectComboByData(DlgCDiaPictDetDigital::PriceClass, record.BI_Preisklasse);
+        m_priceClass.Show(record.BI_Preisklasse, GetDlgItemText(DlgCDiaPictDetDigital::PriceClass));
+        SelectComboByData(DlgCDiaPictDetDigital::Aspect, record.BI_Zubehoer2);
         m_recordNumber = record.BI_Nr;
         UpdateArea();
     }
@@ -119,43 +112,46 @@ void CDiaPictDetDigital::LoadFromRecord(const CRecBild& record) {
 }
 
 void CDiaPictDetDigital::SaveToRecord(CRecBild& record) {
-    record.BI_DigiMedium = static_cast<qint16>(ComboData(kMedium));
-    record.BI_DigiFilePict = GetDlgItemText(kFile);
-    record.BI_DigiPixBreite = m_width.Take(GetDlgItemText(kWidth), TakeInt);
-    record.BI_DigiPixHoehe = m_height.Take(GetDlgItemText(kHeight), TakeInt);
-    record.BI_DigiOnlineDB = IsDlgButtonChecked(kOnline);
-    record.BI_DigiWork = static_cast<qint16>(ComboData(kWork));
-    QString note = MultiLineText(kNote);
+    record.BI_DigiMedium = static_cast<qint16>(ComboData(DlgCDiaPictDetDigital::Medium));
+    record.BI_DigiFilePict = GetDlgItemText(DlgCDiaPictDetDigital::File);
+    record.BI_DigiPixBreite = m_width.Take(GetDlgItemText(DlgCDiaPictDetDigital::Width), TakeInt);
+    record.BI_DigiPixHoehe = m_height.Take(GetDlgItemText(DlgCDiaPictDetDigital::Height), TakeInt);
+    record.BI_DigiOnlineDB = IsDlgButtonChecked(DlgCDiaPictDetDigital::Online);
+    record.BI_DigiWork = static_cast<qint16>(ComboData(DlgCDiaPictDetDigital::Work));
+    QString note = MultiLineText(DlgCDiaPictDetDigital::Note);
     COpString::RemoveTrailingCrLf(note);
     record.BI_WorkNote = note.left(PictureFields::Get(EPictureField::ProcessingNote).textLimit);
-    record.BI_DigiShop = IsDlgButtonChecked(kShop);
-    record.BI_Preisklasse = m_priceClass.Take(GetDlgItemText(kPriceClass), [this](const QString&) {
-        return static_cast<qint16>(ComboData(kPriceClass));
-    });
-    record.BI_Zubehoer2 = static_cast<qint16>(ComboData(kAspect));
+    record.BI_DigiShop = IsDlgButtonChecked(DlgCDiaPictDetDigital::Shop);
+    record.BI_Preisklasse = m_priceClass.Take(
+        GetDlgItemText(DlgCDiaPictDetDigital::PriceClass),
+        [this](const QString&) { return static_cast<qint16>(ComboData(DlgCDiaPictDetDigital::PriceClass)); });
+    record.BI_Zubehoer2 = static_cast<qint16>(ComboData(DlgCDiaPictDetDigital::Aspect));
     ClearModified();
 }
 
 bool CDiaPictDetDigital::Validate() {
-    QString width = GetDlgItemText(kWidth);
-    QString height = GetDlgItemText(kHeight);
+    QString width = GetDlgItemText(DlgCDiaPictDetDigital::Width);
+    QString height = GetDlgItemText(DlgCDiaPictDetDigital::Height);
     const CFieldRefusal refusal = CheckDigitalPageValues(width, height);
     CFilling filling(*this);
-    if (refusal.controlId != kWidth && width != GetDlgItemText(kWidth)) SetDlgItemText(kWidth, width);
-    if (!refusal && height != GetDlgItemText(kHeight)) SetDlgItemText(kHeight, height);
+    if (refusal.controlId != DlgCDiaPictDetDigital::Width &&
+        width != GetDlgItemText(DlgCDiaPictDetDigital::Width))
+        SetDlgItemText(DlgCDiaPictDetDigital::Width, width);
+    if (!refusal && height != GetDlgItemText(DlgCDiaPictDetDigital::Height))
+        SetDlgItemText(DlgCDiaPictDetDigital::Height, height);
     return refusal ? Refuse(refusal, MB_ICONWARNING) : true;
 }
 
 void CDiaPictDetDigital::UpdateArea() {
-    const int width = AtoI(GetDlgItemText(kWidth));
-    const int height = AtoI(GetDlgItemText(kHeight));
-    SetDlgItemText(kArea, FormatMegaPixels(width, height));
-    SetDlgItemText(kRatio, FormatAspectRatio(width, height));
+    const int width = AtoI(GetDlgItemText(DlgCDiaPictDetDigital::Width));
+    const int height = AtoI(GetDlgItemText(DlgCDiaPictDetDigital::Height));
+    SetDlgItemText(DlgCDiaPictDetDigital::Area, FormatMegaPixels(width, height));
+    SetDlgItemText(DlgCDiaPictDetDigital::Ratio, FormatAspectRatio(width, height));
 }
 
 bool CDiaPictDetDigital::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut &&
-        (watched == GetDlgItem(kWidth) || watched == GetDlgItem(kHeight))) {
+    if (event->type() == QEvent::FocusOut && (watched == GetDlgItem(DlgCDiaPictDetDigital::Width) ||
+                                              watched == GetDlgItem(DlgCDiaPictDetDigital::Height))) {
         UpdateArea();
     }
     return CPictDetPage::eventFilter(watched, event);
@@ -163,56 +159,60 @@ bool CDiaPictDetDigital::eventFilter(QObject* watched, QEvent* event) {
 
 void CDiaPictDetDigital::ClearAfterNew(const CDataField& flags) {
     CFilling filling(*this);
-    if (flags.GetDelMedium()) SelectComboByData(kMedium, 0);
-    if (flags.GetDelBilddatei()) SetDlgItemText(kFile, QString());
-    if (flags.GetDelWidth()) SetDlgItemText(kWidth, QString());
-    if (flags.GetDelHeight()) SetDlgItemText(kHeight, QString());
-    if (flags.GetDelWork()) SelectComboByData(kWork, 0);
-    if (flags.GetDelWorkTxt()) SetDlgItemText(kNote, QString());
-    if (flags.GetDelOnlineDB()) CheckDlgButton(kOnline, false);
-    if (flags.GetDelShop()) CheckDlgButton(kShop, false);
-    if (flags.GetDelPreisklasse()) SelectComboByData(kPriceClass, 1);
-    if (flags.GetDelFormatDim()) SelectComboByData(kAspect, 0);
+    if (flags.GetDelMedium()) SelectComboByData(DlgCDiaPictDetDigital::Medium, 0);
+    if (flags.GetDelBilddatei()) SetDlgItemText(DlgCDiaPictDetDigital::File, QString());
+    if (flags.GetDelWidth()) SetDlgItemText(DlgCDiaPictDetDigital::Width, QString());
+    if (flags.GetDelHeight()) SetDlgItemText(DlgCDiaPictDetDigital::Height, QString());
+    if (flags.GetDelWork()) SelectComboByData(DlgCDiaPictDetDigital::Work, 0);
+    if (flags.GetDelWorkTxt()) SetDlgItemText(DlgCDiaPictDetDigital::Note, QString());
+    if (flags.GetDelOnlineDB()) CheckDlgButton(DlgCDiaPictDetDigital::Online, false);
+    if (flags.GetDelShop()) CheckDlgButton(DlgCDiaPictDetDigital::Shop, false);
+    if (flags.GetDelPreisklasse()) SelectComboByData(DlgCDiaPictDetDigital::PriceClass, 1);
+    if (flags.GetDelFormatDim()) SelectComboByData(DlgCDiaPictDetDigital::Aspect, 0);
     // The page now shows a picture that has no record yet.
     m_recordNumber = -1;
 }
 
 void CDiaPictDetDigital::EnableControls(bool enable) {
-    EnableItems({kMedium, kFile, 1918, 1919, kWidth, kHeight, kOnline, kWork, 1762, kNote, kShop, kPriceClass,
-                 kAspect, 1920},
-                enable);
+    EnableItems(
+        {DlgCDiaPictDetDigital::Medium, DlgCDiaPictDetDigital::File, DlgCDiaPictDetDigital::Button1918,
+         DlgCDiaPictDetDigital::ButtonOeffnen, DlgCDiaPictDetDigital::Width, DlgCDiaPictDetDigital::Height,
+         DlgCDiaPictDetDigital::Online, DlgCDiaPictDetDigital::Work, DlgCDiaPictDetDigital::Button1762,
+         DlgCDiaPictDetDigital::Note, DlgCDiaPictDetDigital::Shop, DlgCDiaPictDetDigital::PriceClass,
+         DlgCDiaPictDetDigital::Aspect, DlgCDiaPictDetDigital::Button1920},
+        enable);
     // The storage-media dialog and the pixel calculator come with their subsystems.
     EnableItems({1760, 2052}, false);
 }
 
 void CDiaPictDetDigital::ReloadLists() {
-    RefillObjectCombo(kWork, kWorkObjects);
-    RefillObjectCombo(kAspect, kAspectObjects);
+    RefillObjectCombo(DlgCDiaPictDetDigital::Work, kWorkObjects);
+    RefillObjectCombo(DlgCDiaPictDetDigital::Aspect, kAspectObjects);
 }
 
 void CDiaPictDetDigital::ReloadMedia() {
-    const int medium = ComboData(kMedium);
+    const int medium = ComboData(DlgCDiaPictDetDigital::Medium);
     FillMediumCombo();
     CFilling filling(*this);
-    SelectComboByData(kMedium, medium);
+    SelectComboByData(DlgCDiaPictDetDigital::Medium, medium);
 }
 
 void CDiaPictDetDigital::OnCommand(int id) {
     switch (id) {
-        case 1918:
+        case DlgCDiaPictDetDigital::Button1918:
             ChoosePictureFile();
             break;
-        case 1919:
+        case DlgCDiaPictDetDigital::ButtonOeffnen:
             OpenInExternalProgram();
             break;
-        case 1921:
+        case DlgCDiaPictDetDigital::Button1921:
             ReplaceThumbnail();
             break;
-        case 1920:
-            OpenObjectWindow(kAspectObjects, kAspect);
+        case DlgCDiaPictDetDigital::Button1920:
+            OpenObjectWindow(kAspectObjects, DlgCDiaPictDetDigital::Aspect);
             break;
-        case 1762:
-            OpenObjectWindow(kWorkObjects, kWork);
+        case DlgCDiaPictDetDigital::Button1762:
+            OpenObjectWindow(kWorkObjects, DlgCDiaPictDetDigital::Work);
             break;
         default:
             // The storage-media dialog and the pixel calculator come with their subsystems.
@@ -228,20 +228,22 @@ void CDiaPictDetDigital::ChoosePictureFile() {
     bool belowMedium = false;
     const QString stored = StoredPictureFile(chosen, mediumPath, &belowMedium);
     // A file outside the medium's folder is found only without a medium.
-    if (!belowMedium && !mediumPath.isEmpty()) SelectComboByData(kMedium, 0);
-    SetDlgItemText(kFile, stored);
+    if (!belowMedium && !mediumPath.isEmpty()) SelectComboByData(DlgCDiaPictDetDigital::Medium, 0);
+    SetDlgItemText(DlgCDiaPictDetDigital::File, stored);
     SetModified();
     SendToMainFrame(UM_SHOW_IMAGE_FILE, chosen);
 }
 
 void CDiaPictDetDigital::OpenInExternalProgram() {
     if (!m_optionMisc) {
-        ZvMessageBox(this, LoadString(820), LoadString(143), MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(this, LoadString(Str::MsgInternalError), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const QString file = PictureFilePath(MediumPath(), GetDlgItemText(kFile));
+    const QString file = PictureFilePath(MediumPath(), GetDlgItemText(DlgCDiaPictDetDigital::File));
     if (!CServices::Launcher().StartProgram(m_optionMisc->GetExtPrg(), {file})) {
-        ZvMessageBox(this, LoadString(966), LoadString(143), MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(this, LoadString(Str::MsgProgramNotStarted), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONINFORMATION);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "CDataField.h"
 #include "CRecBild.h"
+#include "DlgCDiaPictDetTech.h"
 #include "T_ODate.h"
 #include "WinTypes.h"
 #include "ZvText.h"
@@ -31,11 +32,6 @@ constexpr std::array<ObjectList, 11> kLists = {{
     {1507, 1748, EPictureField::Tripod},
     {1508, 1747, EPictureField::Accessory},
 }};
-constexpr int kFocalLength = 1475;
-constexpr int kAperture = 1477;
-constexpr int kShutterTime = 1744;
-constexpr int kCorrection = 1520;
-constexpr int kIso = 1521;
 
 QString DateLabel(qint32 dayNumber) {
     if (dayNumber <= 9) return QString();
@@ -59,13 +55,15 @@ double TakeDouble(const QString& text) {
 }  // namespace
 
 CDiaPictDetTech::CDiaPictDetTech(const QString& databasePath, QWidget* parent)
-    : CPictDetPage(QStringLiteral("CDiaPictDetTech"), databasePath, 4, parent) {
-    LimitText(kFocalLength, 12);
-    LimitText(kAperture, 12);
-    LimitText(kShutterTime, 10);
-    LimitText(kCorrection, 12);
-    LimitText(kIso, 10);
-    NotifyOnChange({kFocalLength, kAperture, kShutterTime, kCorrection, kIso});
+    : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetTech::kTemplate), databasePath, 4, parent) {
+    LimitText(DlgCDiaPictDetTech::FocalLength, 12);
+    LimitText(DlgCDiaPictDetTech::Aperture, 12);
+    LimitText(DlgCDiaPictDetTech::ShutterTime, 10);
+    LimitText(DlgCDiaPictDetTech::Correction, 12);
+    LimitText(DlgCDiaPictDetTech::Iso, 10);
+    NotifyOnChange({DlgCDiaPictDetTech::FocalLength, DlgCDiaPictDetTech::Aperture,
+                    DlgCDiaPictDetTech::ShutterTime, DlgCDiaPictDetTech::Correction,
+                    DlgCDiaPictDetTech::Iso});
     for (const ObjectList& list : kLists) NotifyOnChange({list.combo});
 }
 
@@ -101,13 +99,13 @@ void CDiaPictDetTech::LoadFromRecord(const CRecBild& record) {
         m_shutterTime.Show(record.BI_Verschlusszeit, shutter);
         m_correction.Show(record.BI_Korrektur, correction);
         m_iso.Show(record.BI_ISO, iso);
-        SetDlgItemText(kFocalLength, focal);
-        SetDlgItemText(kAperture, aperture);
-        SetDlgItemText(kShutterTime, shutter);
-        SetDlgItemText(kCorrection, correction);
-        SetDlgItemText(kIso, iso);
-        SetDlgItemText(1916, DateLabel(record.BI_DatumCr));
-        SetDlgItemText(1917, DateLabel(record.BI_DatumMod));
+        SetDlgItemText(DlgCDiaPictDetTech::FocalLength, focal);
+        SetDlgItemText(DlgCDiaPictDetTech::Aperture, aperture);
+        SetDlgItemText(DlgCDiaPictDetTech::ShutterTime, shutter);
+        SetDlgItemText(DlgCDiaPictDetTech::Correction, correction);
+        SetDlgItemText(DlgCDiaPictDetTech::Iso, iso);
+        SetDlgItemText(DlgCDiaPictDetTech::Text1916, DateLabel(record.BI_DatumCr));
+        SetDlgItemText(DlgCDiaPictDetTech::Text1917, DateLabel(record.BI_DatumMod));
     }
     ClearModified();
 }
@@ -127,24 +125,29 @@ void CDiaPictDetTech::SaveToRecord(CRecBild& record) {
         &record.BI_Zubehoer1,
     };
     for (size_t i = 0; i < kLists.size(); ++i) *objects[i] = static_cast<qint16>(ComboData(kLists[i].combo));
-    record.BI_Brennweite = m_focalLength.Take(GetDlgItemText(kFocalLength), TakeShort);
-    record.BI_Blende = m_aperture.Take(GetDlgItemText(kAperture), TakeDouble);
-    record.BI_Verschlusszeit = m_shutterTime.Take(GetDlgItemText(kShutterTime), TakeDouble);
-    record.BI_Korrektur = m_correction.Take(GetDlgItemText(kCorrection), TakeDouble);
-    record.BI_ISO = m_iso.Take(GetDlgItemText(kIso), TakeInt);
+    record.BI_Brennweite = m_focalLength.Take(GetDlgItemText(DlgCDiaPictDetTech::FocalLength), TakeShort);
+    record.BI_Blende = m_aperture.Take(GetDlgItemText(DlgCDiaPictDetTech::Aperture), TakeDouble);
+    record.BI_Verschlusszeit =
+        m_shutterTime.Take(GetDlgItemText(DlgCDiaPictDetTech::ShutterTime), TakeDouble);
+    record.BI_Korrektur = m_correction.Take(GetDlgItemText(DlgCDiaPictDetTech::Correction), TakeDouble);
+    record.BI_ISO = m_iso.Take(GetDlgItemText(DlgCDiaPictDetTech::Iso), TakeInt);
     ClearModified();
 }
 
 bool CDiaPictDetTech::Validate() {
-    CTechPageTexts texts{GetDlgItemText(kFocalLength), GetDlgItemText(kAperture),
-                         GetDlgItemText(kShutterTime), GetDlgItemText(kCorrection), GetDlgItemText(kIso)};
+    CTechPageTexts texts{
+        GetDlgItemText(DlgCDiaPictDetTech::FocalLength), GetDlgItemText(DlgCDiaPictDetTech::Aperture),
+        GetDlgItemText(DlgCDiaPictDetTech::ShutterTime), GetDlgItemText(DlgCDiaPictDetTech::Correction),
+        GetDlgItemText(DlgCDiaPictDetTech::Iso)};
     const CFieldRefusal refusal = CheckTechPageValues(texts);
     // The trimmed whole numbers go back into their fields, as the members would.
     CFilling filling(*this);
-    if (texts.focalLength != GetDlgItemText(kFocalLength) && refusal.controlId != kFocalLength) {
-        SetDlgItemText(kFocalLength, texts.focalLength);
+    if (texts.focalLength != GetDlgItemText(DlgCDiaPictDetTech::FocalLength) &&
+        refusal.controlId != DlgCDiaPictDetTech::FocalLength) {
+        SetDlgItemText(DlgCDiaPictDetTech::FocalLength, texts.focalLength);
     }
-    if (!refusal && texts.iso != GetDlgItemText(kIso)) SetDlgItemText(kIso, texts.iso);
+    if (!refusal && texts.iso != GetDlgItemText(DlgCDiaPictDetTech::Iso))
+        SetDlgItemText(DlgCDiaPictDetTech::Iso, texts.iso);
     return refusal ? Refuse(refusal, MB_ICONWARNING) : true;
 }
 
@@ -158,16 +161,18 @@ void CDiaPictDetTech::ClearAfterNew(const CDataField& flags) {
     for (size_t i = 0; i < kLists.size(); ++i) {
         if (objectFlags[i]) SelectComboByData(kLists[i].combo, 0);
     }
-    if (flags.GetDelBrennweite()) SetDlgItemText(kFocalLength, QString());
-    if (flags.GetDelBlende()) SetDlgItemText(kAperture, QString());
-    if (flags.GetDelVZeit()) SetDlgItemText(kShutterTime, QString());
-    if (flags.GetDelKorrektur()) SetDlgItemText(kCorrection, QString());
-    if (flags.GetDelIso()) SetDlgItemText(kIso, QString());
+    if (flags.GetDelBrennweite()) SetDlgItemText(DlgCDiaPictDetTech::FocalLength, QString());
+    if (flags.GetDelBlende()) SetDlgItemText(DlgCDiaPictDetTech::Aperture, QString());
+    if (flags.GetDelVZeit()) SetDlgItemText(DlgCDiaPictDetTech::ShutterTime, QString());
+    if (flags.GetDelKorrektur()) SetDlgItemText(DlgCDiaPictDetTech::Correction, QString());
+    if (flags.GetDelIso()) SetDlgItemText(DlgCDiaPictDetTech::Iso, QString());
 }
 
 void CDiaPictDetTech::EnableControls(bool enable) {
     for (const ObjectList& list : kLists) EnableItems({list.combo, list.button}, enable);
-    EnableItems({kFocalLength, kAperture, kShutterTime, kCorrection, kIso}, enable);
+    EnableItems({DlgCDiaPictDetTech::FocalLength, DlgCDiaPictDetTech::Aperture,
+                 DlgCDiaPictDetTech::ShutterTime, DlgCDiaPictDetTech::Correction, DlgCDiaPictDetTech::Iso},
+                enable);
 }
 
 void CDiaPictDetTech::ReloadLists() {

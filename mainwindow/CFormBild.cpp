@@ -34,10 +34,12 @@
 #include "CSpinButton.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "DlgCFormBild.h"
 #include "FolderHelpers.h"
 #include "PictureFilePath.h"
 #include "PictureListQuery.h"
 #include "PictureNavigation.h"
+#include "StringIds.h"
 #include "T_OList.h"
 #include "T_ONode.h"
 #include "UserMessages.h"
@@ -46,15 +48,6 @@
 namespace zv {
 
 namespace {
-
-constexpr int kList = 1430;
-constexpr int kCount = 1474;
-constexpr int kSearchTerm = 1453;
-constexpr int kNewPictures = 1586;
-constexpr int kRelease = 1643;
-constexpr int kReleaseAll = 1644;
-constexpr int kTabs = 999;
-constexpr int kColumnChooser = 1982;
 
 // Fills the "%d" places of a text in order.
 QString FillCounts(QString text, std::initializer_list<qint64> values) {
@@ -67,8 +60,12 @@ QString FillCounts(QString text, std::initializer_list<qint64> values) {
 }
 
 // Controls of the keyword-tree panel and the quick search: their subsystems plug them in later.
-constexpr int kLaterControls[] = {1451, 1988, 1614, 2063, 2064,        1994, 1992,
-                                  1993, 2007, 1995, 1989, kSearchTerm, 1582};
+constexpr int kLaterControls[] = {
+    DlgCFormBild::Edit1451,       DlgCFormBild::Button1988,      DlgCFormBild::Tree1614,
+    DlgCFormBild::ButtonKopieren, DlgCFormBild::ButtonEinfuegen, DlgCFormBild::ButtonHSuche,
+    DlgCFormBild::Button1992,     DlgCFormBild::Button1993,      DlgCFormBild::List2007,
+    DlgCFormBild::Button1995,     DlgCFormBild::Button1989,      DlgCFormBild::SearchTerm,
+    DlgCFormBild::ButtonSuchen};
 
 }  // namespace
 
@@ -103,11 +100,11 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     }
 
     for (int id : {130, 840, 131, 422}) m_tabPages->addTab(LoadString(id));
-    qobject_cast<QLineEdit*>(GetDlgItem(kSearchTerm))->setMaxLength(60);
-    qobject_cast<QLineEdit*>(GetDlgItem(1000))->setMaxLength(20);
-    qobject_cast<QLineEdit*>(GetDlgItem(1450))->setMaxLength(12);
-    qobject_cast<QLineEdit*>(GetDlgItem(1020))->setMaxLength(12);
-    qobject_cast<QLineEdit*>(GetDlgItem(1021))->setMaxLength(20);
+    qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::SearchTerm))->setMaxLength(60);
+    qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::Number))->setMaxLength(20);
+    qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::Date))->setMaxLength(12);
+    qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::Time))->setMaxLength(12);
+    qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::Datum))->setMaxLength(20);
     ConnectControls();
     SetupTools();
     SetupListColumns();
@@ -119,9 +116,9 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     } catch (const CDbException&) {
         // Without a readable archive the window opens empty.
     }
-    GetDlgItem(kRelease)->setEnabled(false);
-    GetDlgItem(kReleaseAll)->setEnabled(false);
-    GetDlgItem(1000)->setFocus();
+    GetDlgItem(DlgCFormBild::Release)->setEnabled(false);
+    GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(false);
+    GetDlgItem(DlgCFormBild::Number)->setFocus();
     CLogFile::GetInstance().Log(QStringLiteral("CFormBild::OnInitialUpdate(): End"));
 }
 
@@ -131,11 +128,11 @@ CFormBild::~CFormBild() {
 }
 
 QWidget* CFormBild::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
-    if (control.id == kList) {
+    if (control.id == DlgCFormBild::List) {
         m_listPictures = new CPictureListView(parent);
         return m_listPictures;
     }
-    if (control.id == kTabs) {
+    if (control.id == DlgCFormBild::Tabs) {
         // The tab control: the tabs on top of a frame; the pages and fields lie over the frame.
         auto* frame = new QFrame(parent);
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -153,13 +150,13 @@ void CFormBild::ConnectControls() {
         connect(button, &QPushButton::clicked, this,
                 [this, id] { CErrorBoundary::Run(this, [this, id] { OnButton(id); }); });
     }
-    connect(qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures)), &QCheckBox::clicked, this,
+    connect(qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures)), &QCheckBox::clicked, this,
             [this] { CErrorBoundary::Run(this, [this] { OnNewPicturesToggled(); }); });
     for (int id : {1000, 1450, 1020, 1021}) {
         connect(qobject_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textChanged, this,
                 &CFormBild::OnFieldEdited);
     }
-    connect(qobject_cast<CSpinButton*>(GetDlgItem(1422)), &CSpinButton::Stepped, this,
+    connect(qobject_cast<CSpinButton*>(GetDlgItem(DlgCFormBild::NumberSpin)), &CSpinButton::Stepped, this,
             [this](int delta) { CErrorBoundary::Run(this, [this, delta] { OnNumberSpin(delta); }); });
     connect(m_tabPages, &QTabBar::currentChanged, this, &CFormBild::ShowSelectedPage);
     // A step in the list may save the shown picture first.
@@ -190,30 +187,30 @@ void CFormBild::SetupListColumns() {
 
 void CFormBild::OnButton(int id) {
     switch (id) {
-        case 1235:
+        case DlgCFormBild::NewButton:
             NewPicture();
             break;
-        case 57603:
+        case DlgCFormBild::SaveButton:
             if (ValidateInput()) SavePicture();
             break;
-        case 1234:
+        case DlgCFormBild::DeleteButton:
             DeleteMarkedPictures();
             break;
-        case 1232:
+        case DlgCFormBild::CloseButton:
             AskSaveChanges(0);
             SendToMainFrame(UM_THUMBS_STOP_LOADING);
             SendToMainFrame(UM_PICTURE_WINDOW_CLOSED, 1, 0);
             break;
-        case 1920:
+        case DlgCFormBild::CalendarButton:
             OnCalendar();
             break;
-        case kRelease:
+        case DlgCFormBild::Release:
             ReleaseMarked();
             break;
-        case kReleaseAll:
+        case DlgCFormBild::ReleaseAll:
             ReleaseAll();
             break;
-        case kColumnChooser:
+        case DlgCFormBild::ColumnChooser:
             OpenColumnChooser();
             break;
         default:
@@ -253,7 +250,8 @@ void CFormBild::UpdateList(int force) {
                                                m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending)));
             } catch (const CDbException& error) {
                 m_model->Clear();
-                ZvMessageBox(this, QString::fromUtf8(error.what()), LoadString(57344), MB_OK | MB_ICONERROR);
+                ZvMessageBox(this, QString::fromUtf8(error.what()), LoadString(Str::AppTitle),
+                             MB_OK | MB_ICONERROR);
             }
         }
     }
@@ -281,20 +279,20 @@ void CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
 }
 
 void CFormBild::ResetNewPictureFilter() {
-    qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures))->setChecked(false);
-    GetDlgItem(kRelease)->setEnabled(false);
-    GetDlgItem(kReleaseAll)->setEnabled(false);
+    qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures))->setChecked(false);
+    GetDlgItem(DlgCFormBild::Release)->setEnabled(false);
+    GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(false);
 }
 
 void CFormBild::OnNewPicturesToggled() {
-    if (qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures))->isChecked()) {
-        GetDlgItem(kRelease)->setEnabled(true);
-        GetDlgItem(kReleaseAll)->setEnabled(true);
+    if (qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures))->isChecked()) {
+        GetDlgItem(DlgCFormBild::Release)->setEnabled(true);
+        GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(true);
         m_strLastSql.clear();
         SetSearchSql(QString::fromLatin1(kNewPicturesQuery), 0, 0);
     } else {
-        GetDlgItem(kRelease)->setEnabled(false);
-        GetDlgItem(kReleaseAll)->setEnabled(false);
+        GetDlgItem(DlgCFormBild::Release)->setEnabled(false);
+        GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(false);
         SetSearchSql(m_strSavedSql, 1, 0);
     }
 }
@@ -476,9 +474,10 @@ void CFormBild::UpdateCountLabel() {
             m_pictureCount = 0;
         }
     }
-    qobject_cast<QLabel*>(GetDlgItem(kCount))
-        ->setText(FillCounts(LoadString(393), {m_listPictures->SelectedCount(), m_model->rowCount(),
-                                               std::max<qint64>(m_pictureCount, 0)}));
+    qobject_cast<QLabel*>(GetDlgItem(DlgCFormBild::Count))
+        ->setText(FillCounts(
+            LoadString(Str::PictureCount),
+            {m_listPictures->SelectedCount(), m_model->rowCount(), std::max<qint64>(m_pictureCount, 0)}));
 }
 
 void CFormBild::RecountPictures() {
@@ -569,7 +568,7 @@ std::unique_ptr<T_OList> CFormBild::GetMarkedPictureList() const {
 }
 
 void CFormBild::Message(int textId, unsigned type) {
-    ZvMessageBox(this, LoadString(textId), LoadString(143), MB_OK | type);
+    ZvMessageBox(this, LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | type);
 }
 
 void CFormBild::SendToMainFrame(int message, const QVariant& wParam, const QVariant& lParam) const {
@@ -588,7 +587,7 @@ qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
             OnPageModified();
             return 0;
         case UM_SHOW_NEW_PICTURES:
-            qobject_cast<QCheckBox*>(GetDlgItem(kNewPictures))->setChecked(true);
+            qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures))->setChecked(true);
             OnNewPicturesToggled();
             return 0;
         case UM_RELOAD_PICTURE_PAGES:

@@ -37,8 +37,11 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "CWaitCursor.h"
+#include "CommandIds.h"
+#include "DlgCFormBild.h"
 #include "PictureFieldFormats.h"
 #include "PictureNavigation.h"
+#include "StringIds.h"
 #include "T_ODate.h"
 #include "T_OTime.h"
 #include "UserMessages.h"
@@ -46,14 +49,7 @@
 
 namespace zv {
 
-namespace {
-
-constexpr int kNumber = 1000;
-constexpr int kDate = 1450;
-constexpr int kTime = 1020;
-constexpr int kDatum = 1021;
-
-}  // namespace
+namespace {}  // namespace
 
 CPictDetPage* CFormBild::Page(int tab) const {
     switch (tab) {
@@ -80,7 +76,9 @@ void CFormBild::SelectTab(int tab) {
 void CFormBild::ShowSelectedPage() {
     const int tab = std::max(0, m_tabPages->currentIndex());
     for (int i = 0; i < 4; ++i) Page(i)->setVisible(i == tab);
-    for (int id : {1921, kDate, 1920, kTime, kDatum}) GetDlgItem(id)->setVisible(tab == 0);
+    for (int id : {DlgCFormBild::DateTimeLabel, DlgCFormBild::Date, DlgCFormBild::CalendarButton,
+                   DlgCFormBild::Time, DlgCFormBild::Datum})
+        GetDlgItem(id)->setVisible(tab == 0);
 }
 
 QString CFormBild::FieldText(int id) const {
@@ -127,18 +125,18 @@ void CFormBild::LoadPicture() {
     } else if (!record.SeekNr(m_nCurrentNr)) {
         Message(774, MB_ICONWARNING);
     } else {
-        SetFieldText(kNumber, record.BI_Nummer);
-        SetFieldText(kDatum, record.BI_Datum);
+        SetFieldText(DlgCFormBild::Number, record.BI_Nummer);
+        SetFieldText(DlgCFormBild::Datum, record.BI_Datum);
         QString date;
         if (record.BI_Date >= 0) {
             T_ODate day;
             day.SetDayNumber(record.BI_Date);
             day.Format(date, 0);
         }
-        SetFieldText(kDate, date);
+        SetFieldText(DlgCFormBild::Date, date);
         m_storedTime = record.BI_Time;
         m_shownTime = FormatPictureTime(record.BI_Time);
-        SetFieldText(kTime, m_shownTime);
+        SetFieldText(DlgCFormBild::Time, m_shownTime);
         m_pPageGeneral->LoadFromRecord(record);
         m_pPageGeneral->LoadKeywords(record.BI_Nr);
         m_pPageGeneral2->LoadFromRecord(record);
@@ -173,32 +171,37 @@ void CFormBild::ShowCurrentImage() {
 void CFormBild::EnableControls() {
     const bool editable = m_bNewPicture || m_nCurrentNr >= 0;
     for (int tab = 0; tab < 4; ++tab) Page(tab)->EnableControls(editable);
-    for (int id : {kDate, kTime, kDatum, kNumber, 1920, 1422, 1234}) GetDlgItem(id)->setEnabled(editable);
-    GetDlgItem(57603)->setEnabled(IsModified());
+    for (int id : {DlgCFormBild::Date, DlgCFormBild::Time, DlgCFormBild::Datum, DlgCFormBild::Number,
+                   DlgCFormBild::CalendarButton, DlgCFormBild::NumberSpin, DlgCFormBild::DeleteButton})
+        GetDlgItem(id)->setEnabled(editable);
+    GetDlgItem(DlgCFormBild::SaveButton)->setEnabled(IsModified());
 }
 
 void CFormBild::EnableForm(bool enable) {
     m_listPictures->setEnabled(enable);
-    for (int id : {1234, 1235, 1232, 1586}) GetDlgItem(id)->setEnabled(enable);
-    const bool newPictures = qobject_cast<QAbstractButton*>(GetDlgItem(1586))->isChecked();
-    GetDlgItem(1643)->setEnabled(enable && newPictures);
-    GetDlgItem(1644)->setEnabled(enable && newPictures);
-    if (!enable) GetDlgItem(57603)->setEnabled(false);
+    for (int id : {DlgCFormBild::DeleteButton, DlgCFormBild::NewButton, DlgCFormBild::CloseButton,
+                   DlgCFormBild::NewPictures})
+        GetDlgItem(id)->setEnabled(enable);
+    const bool newPictures =
+        qobject_cast<QAbstractButton*>(GetDlgItem(DlgCFormBild::NewPictures))->isChecked();
+    GetDlgItem(DlgCFormBild::Release)->setEnabled(enable && newPictures);
+    GetDlgItem(DlgCFormBild::ReleaseAll)->setEnabled(enable && newPictures);
+    if (!enable) GetDlgItem(DlgCFormBild::SaveButton)->setEnabled(false);
 }
 
 int CFormBild::ValidateInput() {
     const unsigned warning = MB_ICONWARNING;
-    QString number = FieldText(kNumber);
+    QString number = FieldText(DlgCFormBild::Number);
     if (number.isEmpty()) {
         SelectTab(0);
         Message(238, warning);
-        GetDlgItem(kNumber)->setFocus();
+        GetDlgItem(DlgCFormBild::Number)->setFocus();
         return 0;
     }
     const COptionBildNr& numbers = m_appData.GetOptionBildNr();
     if (m_bNewPicture && numbers.GetNull()) {
         COpBildNr().PadWithZeros(number, true, numbers.GetLen());
-        SetFieldText(kNumber, number);
+        SetFieldText(DlgCFormBild::Number, number);
     }
     if (m_bNewPicture || m_bModified) {
         // Another picture with the number (letter case aside); the picture's own number never counts.
@@ -210,24 +213,24 @@ int CFormBild::ValidateInput() {
         other.BindInt(2, m_bNewPicture ? -1 : m_nCurrentNr);
         if (other.Step()) {
             Message(399, warning);
-            GetDlgItem(kNumber)->setFocus();
+            GetDlgItem(DlgCFormBild::Number)->setFocus();
             return 0;
         }
     }
-    const QString date = FieldText(kDate).trimmed();
+    const QString date = FieldText(DlgCFormBild::Date).trimmed();
     T_ODate day;
     if (!date.isEmpty() && day.Parse(date, 0) != 0) {
         SelectTab(0);
         Message(841, warning);
-        GetDlgItem(kDate)->setFocus();
+        GetDlgItem(DlgCFormBild::Date)->setFocus();
         return 0;
     }
-    const QString timeText = FieldText(kTime).trimmed();
+    const QString timeText = FieldText(DlgCFormBild::Time).trimmed();
     T_OTime time;
     if (!timeText.isEmpty() && time.Parse(timeText, 0) != 0) {
         SelectTab(0);
         Message(842, warning);
-        GetDlgItem(kTime)->setFocus();
+        GetDlgItem(DlgCFormBild::Time)->setFocus();
         return 0;
     }
     // Pages in tab order General, General 2, Technical, Digital.
@@ -282,13 +285,13 @@ void CFormBild::SavePicture() {
             m_pPageGeneral2->SaveToRecord(record);
             m_pPageTech->SaveToRecord(record);
             m_pPageDigital->SaveToRecord(record);
-            record.BI_Nummer = FieldText(kNumber);
+            record.BI_Nummer = FieldText(DlgCFormBild::Number);
             record.BI_DigiFlip = static_cast<qint16>(m_rotation.flip);
             record.BI_DigiRotate = static_cast<qint16>(m_rotation.rotation);
-            const QString dateText = FieldText(kDate).trimmed();
+            const QString dateText = FieldText(DlgCFormBild::Date).trimmed();
             T_ODate date;
             record.BI_Date = !dateText.isEmpty() && date.Parse(dateText, 0) == 0 ? date.GetDayNumber() : -1;
-            const QString timeText = FieldText(kTime).trimmed();
+            const QString timeText = FieldText(DlgCFormBild::Time).trimmed();
             if (timeText == m_shownTime) {
                 record.BI_Time = m_storedTime;
             } else {
@@ -296,13 +299,13 @@ void CFormBild::SavePicture() {
                 record.BI_Time =
                     !timeText.isEmpty() && time.Parse(timeText, 0) == 0 ? time.GetSecondsOfDay() : -1;
             }
-            record.BI_Datum = FieldText(kDatum);
+            record.BI_Datum = FieldText(DlgCFormBild::Datum);
             record.Update();
             m_pPageGeneral->SaveKeywords(number);
             transaction.Commit();
             m_storedRotation = m_rotation;
             m_storedTime = record.BI_Time;
-            m_shownTime = FieldText(kTime).trimmed();
+            m_shownTime = FieldText(DlgCFormBild::Time).trimmed();
             saved = true;
             if (m_bNewPicture) {
                 m_model->AppendRow(number);
@@ -327,8 +330,8 @@ void CFormBild::SavePicture() {
 
 int CFormBild::AskSaveChanges(int silent) {
     if (!IsModified()) return 1;
-    if (!silent &&
-        ZvMessageBox(this, LoadString(371), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (!silent && ZvMessageBox(this, LoadString(Str::AskSaveChanges), LoadString(Str::CaptionQuestion),
+                                MB_YESNO | MB_ICONQUESTION) != IDYES) {
         PostToMainFrame(UM_THUMBS_DISCARD_CHANGES);
         m_bModified = false;
         for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
@@ -348,8 +351,8 @@ int CFormBild::AskSaveChanges(int silent) {
 
 int CFormBild::QuerySaveChanges(int silent) {
     if (!IsModified()) return 0;
-    if (!silent &&
-        ZvMessageBox(this, LoadString(371), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (!silent && ZvMessageBox(this, LoadString(Str::AskSaveChanges), LoadString(Str::CaptionQuestion),
+                                MB_YESNO | MB_ICONQUESTION) != IDYES) {
         m_bModified = false;
         for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
         if (!m_bNewPicture && m_nCurrentNr >= 0) LoadPicture();
@@ -372,21 +375,21 @@ void CFormBild::NewPicture() {
     m_listPictures->clearSelection();
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;
-    if (flags.GetDelDatum()) SetFieldText(kDatum, QString());
-    if (flags.GetDelDate()) SetFieldText(kDate, QString());
-    if (flags.GetDelTime()) SetFieldText(kTime, QString());
+    if (flags.GetDelDatum()) SetFieldText(DlgCFormBild::Datum, QString());
+    if (flags.GetDelDate()) SetFieldText(DlgCFormBild::Date, QString());
+    if (flags.GetDelTime()) SetFieldText(DlgCFormBild::Time, QString());
     if (flags.GetDelNummer()) {
-        SetFieldText(kNumber, QString());
+        SetFieldText(DlgCFormBild::Number, QString());
     } else if (m_appData.GetOptionBildNr().GetBildNrIncOn()) {
-        QString number = FieldText(kNumber);
+        QString number = FieldText(DlgCFormBild::Number);
         COpBildNr().NextNumber(number, m_appData.GetOptionBildNr().GetNull(),
                                m_appData.GetOptionBildNr().GetLen());
-        SetFieldText(kNumber, number);
+        SetFieldText(DlgCFormBild::Number, number);
         m_bModified = true;
     }
     m_bNewPicture = true;
     EnableControls();
-    GetDlgItem(kNumber)->setFocus();
+    GetDlgItem(DlgCFormBild::Number)->setFocus();
 }
 
 void CFormBild::DeleteMarkedPictures() {
@@ -397,8 +400,10 @@ void CFormBild::DeleteMarkedPictures() {
     }
     const int n = static_cast<int>(rows.size());
     const QString question =
-        n == 1 ? LoadString(578) : LoadString(577).replace(QStringLiteral("%d"), QString::number(n));
-    if (ZvMessageBox(this, question, LoadString(140), MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+        n == 1 ? LoadString(Str::AskDeleteMarkedPicture)
+               : LoadString(Str::AskDeleteMarkedPictures).replace(QStringLiteral("%d"), QString::number(n));
+    if (ZvMessageBox(this, question, LoadString(Str::CaptionQuestion),
+                     MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
         return;
 
     std::vector<qint32> pictures;
@@ -414,7 +419,7 @@ void CFormBild::DeleteMarkedPictures() {
     op.SetReleaseImageFile([this] { SendToMainFrame(UM_RELEASE_IMAGE_FILE, 0, 0); });
     op.SetAskDeleteFile([this](const QString& path) {
         CDiaMsgBox box(this);
-        box.SetText(LoadString(755).replace(QStringLiteral("%s"), path));
+        box.SetText(LoadString(Str::AskDeleteImageFile).replace(QStringLiteral("%s"), path));
         box.DoModal();
         return static_cast<int>(box.GetAnswer());
     });
@@ -460,19 +465,19 @@ void CFormBild::SetRotationFlip(int rotation, int flip) {
 
 void CFormBild::OnNumberSpin(int delta) {
     const CNumberStep step =
-        StepPictureNumber(FieldText(kNumber), delta, m_appData.GetOptionBildNr().GetNull());
+        StepPictureNumber(FieldText(DlgCFormBild::Number), delta, m_appData.GetOptionBildNr().GetNull());
     if (step.messageId != 0) {
         Message(step.messageId, MB_ICONWARNING);
-        GetDlgItem(kNumber)->setFocus();
+        GetDlgItem(DlgCFormBild::Number)->setFocus();
         return;
     }
-    SetFieldText(kNumber, step.number);
+    SetFieldText(DlgCFormBild::Number, step.number);
     m_bModified = true;
     EnableControls();
 }
 
 void CFormBild::OnCalendar() {
-    const QString text = FieldText(kDate).trimmed();
+    const QString text = FieldText(DlgCFormBild::Date).trimmed();
     T_ODate date;
     CDiaCalendar calendar(this);
     calendar.SetDayNumber(!text.isEmpty() && date.Parse(text, 0) == 0 ? date.GetDayNumber() : 0);
@@ -480,7 +485,7 @@ void CFormBild::OnCalendar() {
     date.SetDayNumber(calendar.GetDayNumber());
     QString chosen;
     date.FormatShort(chosen, 0);
-    SetFieldText(kDate, chosen);
+    SetFieldText(DlgCFormBild::Date, chosen);
     m_bModified = true;
     EnableControls();
 }
@@ -510,65 +515,68 @@ bool CFormBild::OnCommand(int id) {
     auto* edit = qobject_cast<QLineEdit*>(focus);
     auto* text = qobject_cast<QPlainTextEdit*>(focus);
     switch (id) {
-        case 32814:
+        case Cmd::RecordNew:
             NewPicture();
             return true;
-        case 57603:
+        case DlgCFormBild::SaveButton:
             if (ValidateInput()) SavePicture();
             return true;
-        case 32807:
-        case 32815:
+        case Cmd::RecordDelete:
+        case Cmd::DeleteCurrentRecord:
             DeleteMarkedPictures();
             return true;
-        case 32864:
+        case Cmd::ShowAllPictures:
             ShowAllPictures();
             return true;
-        case 32777:
-        case 32778:
-        case 32772:
-        case 32774:
-        case 32773:
-        case 32775: {
+        case Cmd::NavFirst:
+        case Cmd::NavLast:
+        case Cmd::NavNext:
+        case Cmd::NavPrevious:
+        case Cmd::NavForwardTen:
+        case Cmd::NavBackTen: {
             static const std::pair<int, NavigationType> commands[] = {
-                {32777, NavigationType::First},     {32778, NavigationType::Last},
-                {32772, NavigationType::Next},      {32774, NavigationType::Previous},
-                {32773, NavigationType::Forward10}, {32775, NavigationType::Back10}};
+                {Cmd::NavFirst, NavigationType::First},
+                {Cmd::NavLast, NavigationType::Last},
+                {Cmd::NavNext, NavigationType::Next},
+                {Cmd::NavPrevious, NavigationType::Previous},
+                {Cmd::NavForwardTen, NavigationType::Forward10},
+                {Cmd::NavBackTen, NavigationType::Back10}};
             for (const auto& [command, type] : commands) {
                 if (command == id) Navigate(static_cast<int>(type));
             }
             return true;
         }
-        case 32840:
+        case Cmd::RotateRight:
             SetImageRotateFlipRelative(1, 0);
             return true;
-        case 32839:
+        case Cmd::RotateLeft:
             SetImageRotateFlipRelative(-1, 0);
             return true;
-        case 32841:
+        case Cmd::MirrorHorizontal:
             SetImageRotateFlipRelative(0, 1);
             return true;
-        case 32842:
+        case Cmd::MirrorVertical:
             SetImageRotateFlipRelative(0, -1);
             return true;
-        case 32905:
+        case Cmd::LoadDocument:
             m_pPageGeneral2->OpenDocument();
             return true;
-        case 32903:
+        case Cmd::LoadImageFile:
             m_pPageDigital->OpenInExternalProgram();
             return true;
-        case 57634:
+        case Cmd::EditCopy:
             if (edit) edit->copy();
             if (text) text->copy();
             return true;
-        case 57635:
+        case Cmd::EditCut:
             if (edit) edit->cut();
             if (text) text->cut();
             return true;
-        case 57637:
+        case Cmd::EditPaste:
             if (edit) edit->paste();
             if (text) text->paste();
             return true;
-        case 57643:
+        case Cmd::EditUndo:
             if (edit) edit->undo();
             if (text) text->undo();
             return true;
@@ -586,38 +594,38 @@ bool CFormBild::HandlesCommand(int id, bool* enabled) const {
     const bool editable = (edit && !edit->isReadOnly()) || (text && !text->isReadOnly());
     bool on = true;
     switch (id) {
-        case 32814:
-        case 32864:
-        case 32777:
-        case 32778:
-        case 32772:
-        case 32774:
-        case 32773:
-        case 32775:
+        case Cmd::RecordNew:
+        case Cmd::ShowAllPictures:
+        case Cmd::NavFirst:
+        case Cmd::NavLast:
+        case Cmd::NavNext:
+        case Cmd::NavPrevious:
+        case Cmd::NavForwardTen:
+        case Cmd::NavBackTen:
             break;
-        case 57603:
+        case DlgCFormBild::SaveButton:
             on = IsModified();
             break;
-        case 32807:
-        case 32815:
+        case Cmd::RecordDelete:
+        case Cmd::DeleteCurrentRecord:
             on = m_bNewPicture || m_nCurrentNr >= 0;
             break;
-        case 32840:
-        case 32839:
-        case 32841:
-        case 32842:
-        case 32905:
-        case 32903:
+        case Cmd::RotateRight:
+        case Cmd::RotateLeft:
+        case Cmd::MirrorHorizontal:
+        case Cmd::MirrorVertical:
+        case Cmd::LoadDocument:
+        case Cmd::LoadImageFile:
             on = m_nCurrentNr >= 0;
             break;
-        case 57634:
-        case 57635:
+        case Cmd::EditCopy:
+        case Cmd::EditCut:
             on = hasSelection;
             break;
-        case 57637:
+        case Cmd::EditPaste:
             on = editable && !QApplication::clipboard()->text().isEmpty();
             break;
-        case 57643:
+        case Cmd::EditUndo:
             on = (edit && edit->isUndoAvailable()) || (text && text->document()->isUndoAvailable());
             break;
         default:

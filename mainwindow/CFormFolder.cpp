@@ -24,7 +24,10 @@
 #include "CServices.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
 #include "CommandMenu.h"
+#include "DlgCFormFolder.h"
+#include "StringIds.h"
 #include "T_OList.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -33,44 +36,9 @@ namespace zv {
 
 namespace {
 
-constexpr int kCombo = 1094;
-constexpr int kList = 1430;
-constexpr int kFolderNumber = 1846;
-constexpr int kRowCount = 1474;
-constexpr int kNewOnly = 1586;
-constexpr int kNewFolder = 1653;
-constexpr int kEditFolder = 1654;
-constexpr int kDeleteFolder = 1655;
-constexpr int kUp = 1659;
-constexpr int kDown = 1660;
-constexpr int kUp10 = 1663;
-constexpr int kDown10 = 1664;
-constexpr int kStart = 1661;
-constexpr int kStop = 1662;
-constexpr int kClose = 1667;
-constexpr int kContent = 1677;
-constexpr int kDeleteFromFolder = 32807;
-
-constexpr int kCmdNewRecord = 32814;
-constexpr int kCmdDeleteRecord = 32815;
-constexpr int kCmdFirst = 32777;
-constexpr int kCmdLast = 32778;
-constexpr int kCmdNext = 32772;
-constexpr int kCmdPrevious = 32774;
-constexpr int kCmdNext10 = 32773;
-constexpr int kCmdPrevious10 = 32775;
-constexpr int kCmdBulkChange = 32857;
-constexpr int kCmdSaveColumnWidths = 32867;
-constexpr int kCmdHelp = 32822;
-constexpr int kCmdFindByNumber = 32781;
-constexpr int kMsgNumberNotFound = 602;
-
 constexpr int kHelpTopic = 49;
 constexpr int kProgressRange = 500;
 constexpr int kDefaultNumberWidth = 65;
-
-constexpr int kCaptionQuestion = 140;
-constexpr int kCaptionInformation = 143;
 
 const QString kSectionWindow = QStringLiteral("Window Folder");
 const QString kSectionMisc = QStringLiteral("Misc");
@@ -85,12 +53,12 @@ CFormFolder::CFormFolder(const QString& databasePath, CSettingsStore& store, QWi
     setObjectName(QStringLiteral("CFormFolder"));
     m_controls = CDialogBuilder::Build(CDialogTemplate::Load(QStringLiteral("CFormFolder")), this, {});
     setMinimumSize(size());
-    m_combo = qobject_cast<QComboBox*>(GetDlgItem(kCombo));
-    m_list = qobject_cast<QTreeWidget*>(GetDlgItem(kList));
+    m_combo = qobject_cast<QComboBox*>(GetDlgItem(DlgCFormFolder::Combo));
+    m_list = qobject_cast<QTreeWidget*>(GetDlgItem(DlgCFormFolder::List));
     m_slideTimer = new QTimer(this);
     m_slideTimer->setObjectName(QString::number(kSlideShowTimerId));
     // The content-tree editor belongs to the catalog windows, which plug it in later.
-    GetDlgItem(kContent)->setEnabled(false);
+    GetDlgItem(DlgCFormFolder::Content)->setEnabled(false);
 
     m_currentFolder = m_store.GetInt(kSectionMisc, QStringLiteral("Folder"), -1);
     SetupColumns();
@@ -116,7 +84,7 @@ CFormFolder::~CFormFolder() {
 
 void CFormFolder::SetupColumns() {
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({LoadString(367), LoadString(878)});
+    m_list->setHeaderLabels({LoadString(Str::ColumnNumber), LoadString(Str::LabelTitle)});
     int width = m_store.GetInt(kSectionWindow, QStringLiteral("WidthNr"), kDefaultNumberWidth);
     if (width < 6 || width > 200) width = kDefaultNumberWidth;
     m_list->setColumnWidth(0, width);
@@ -128,18 +96,18 @@ void CFormFolder::ConnectControls() {
     connect(m_combo, &QComboBox::activated, this,
             [this](int index) { CErrorBoundary::Run(this, [this, index] { OnFolderSelected(index); }); });
     const std::pair<int, std::function<void()>> buttons[] = {
-        {kNewFolder, [this] { OnNewFolder(); }},
-        {kEditFolder, [this] { OnEditFolder(); }},
-        {kDeleteFolder, [this] { OnDeleteFolder(); }},
-        {kUp, [this] { MoveUp(1); }},
-        {kUp10, [this] { MoveUp(10); }},
-        {kDown, [this] { MoveDown(1); }},
-        {kDown10, [this] { MoveDown(10); }},
-        {kDeleteFromFolder, [this] { OnDeleteFromFolder(); }},
-        {kStart, [this] { OnStartSlideShow(); }},
-        {kStop, [this] { OnStopSlideShow(); }},
-        {kNewOnly, [this] { LoadFolder(); }},
-        {kClose, [this] { OnCloseWindow(); }},
+        {DlgCFormFolder::NewFolder, [this] { OnNewFolder(); }},
+        {DlgCFormFolder::EditFolder, [this] { OnEditFolder(); }},
+        {DlgCFormFolder::DeleteFolder, [this] { OnDeleteFolder(); }},
+        {DlgCFormFolder::Up, [this] { MoveUp(1); }},
+        {DlgCFormFolder::Up10, [this] { MoveUp(10); }},
+        {DlgCFormFolder::Down, [this] { MoveDown(1); }},
+        {DlgCFormFolder::Down10, [this] { MoveDown(10); }},
+        {DlgCFormFolder::DeleteFromFolder, [this] { OnDeleteFromFolder(); }},
+        {DlgCFormFolder::Start, [this] { OnStartSlideShow(); }},
+        {DlgCFormFolder::Stop, [this] { OnStopSlideShow(); }},
+        {DlgCFormFolder::NewOnly, [this] { LoadFolder(); }},
+        {DlgCFormFolder::Close, [this] { OnCloseWindow(); }},
     };
     for (const auto& [id, handler] : buttons)
         connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this,
@@ -150,9 +118,13 @@ void CFormFolder::ConnectControls() {
         ShowCurrentPicture();
     });
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        static constexpr CCommandMenuEntry entries[] = {
-            {568, kCmdBulkChange},   {0, 0}, {726, 32880}, {732, 32883}, {838, 32894}, {0, 0},
-            {599, kDeleteFromFolder}};
+        static constexpr CCommandMenuEntry entries[] = {{568, Cmd::BulkChange},
+                                                        {0, 0},
+                                                        {726, Cmd::CopyImageFiles},
+                                                        {732, Cmd::WebGallery},
+                                                        {838, Cmd::WebTransfer},
+                                                        {0, 0},
+                                                        {599, DlgCFormFolder::DeleteFromFolder}};
         QMenu menu(this);
         FillCommandMenu(menu, entries, *this);
         menu.exec(m_list->viewport()->mapToGlobal(pos));
@@ -176,18 +148,19 @@ void CFormFolder::FillFolderCombo() {
 }
 
 void CFormFolder::LoadFolder() {
-    const bool onlyNew = qobject_cast<QCheckBox*>(GetDlgItem(kNewOnly))->isChecked();
+    const bool onlyNew = qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormFolder::NewOnly))->isChecked();
     m_rows.Clear();
     if (m_folders->ReadFolder(m_currentFolder, &m_folder)) {
-        qobject_cast<QLabel*>(GetDlgItem(kFolderNumber))->setText(QString::number(m_folder.GetNr()));
+        qobject_cast<QLabel*>(GetDlgItem(DlgCFormFolder::FolderNumber))
+            ->setText(QString::number(m_folder.GetNr()));
     } else {
-        qobject_cast<QLabel*>(GetDlgItem(kFolderNumber))->clear();
+        qobject_cast<QLabel*>(GetDlgItem(DlgCFormFolder::FolderNumber))->clear();
     }
     std::unique_ptr<CDiaStatus1> progress;
     const auto rows = m_folders->LoadRows(m_currentFolder, onlyNew, [this, &progress](int count) {
         if (!progress) {
             progress = std::make_unique<CDiaStatus1>(this);
-            progress->setWindowTitle(LoadString(988));
+            progress->setWindowTitle(LoadString(Str::MenuLoadPicturesIntoFolder));
             progress->SetRange(kProgressRange);
             progress->ShowCentered();
         }
@@ -202,8 +175,8 @@ void CFormFolder::LoadFolder() {
 void CFormFolder::OnFolderSelected(int index) {
     int answer = IDYES;
     if (m_orderChanged)
-        answer =
-            ZvMessageBox(this, LoadString(597), LoadString(kCaptionQuestion), MB_YESNO | MB_ICONQUESTION);
+        answer = ZvMessageBox(this, LoadString(Str::AskSaveFolderOrder), LoadString(Str::CaptionQuestion),
+                              MB_YESNO | MB_ICONQUESTION);
     if (index < 0) return;
     if (answer != IDNO) SaveOrder();
     m_currentFolder = m_combo->itemData(index).toInt();
@@ -250,7 +223,7 @@ const CFolderRows& CFormFolder::Rows() {
 }
 
 void CFormFolder::UpdateCount() {
-    qobject_cast<QLabel*>(GetDlgItem(kRowCount))->setText(QString::number(m_rows.Count()));
+    qobject_cast<QLabel*>(GetDlgItem(DlgCFormFolder::RowCount))->setText(QString::number(m_rows.Count()));
 }
 
 void CFormFolder::AddPictures(const std::vector<qint32>& pictures) {
@@ -296,7 +269,7 @@ void CFormFolder::OnFindByNumber() {
     m_searchedNumber = dialog.GetNumber();
     const int row = m_rows.FindNumber(m_searchedNumber);
     if (row < 0) {
-        Message(kMsgNumberNotFound);
+        Message(Str::MsgFolderNumberNotFound);
         return;
     }
     ShowRow(row);
@@ -363,7 +336,9 @@ void CFormFolder::OnDeleteFromFolder() {
         Message(574);
     } else {
         const QString question =
-            marked.size() == 1 ? LoadString(580) : LoadString(575).arg(static_cast<int>(marked.size()));
+            marked.size() == 1
+                ? LoadString(Str::AskRemoveMarkedPictureFromFolder)
+                : LoadString(Str::AskRemoveMarkedFromFolder).arg(static_cast<int>(marked.size()));
         if (AskYesNo(question)) {
             std::vector<qint32> links;
             for (int index : marked) links.push_back(m_rows.Row(index).link);
@@ -402,7 +377,7 @@ void CFormFolder::OnEditFolder() {
 void CFormFolder::OnDeleteFolder() {
     const int index = m_combo->currentIndex();
     if (index < 0) return;
-    if (!AskYesNo(LoadString(571).arg(m_combo->itemText(index)))) return;
+    if (!AskYesNo(LoadString(Str::AskDeleteFolder).arg(m_combo->itemText(index)))) return;
     // The folder's links go with it: a later folder must not inherit its pictures.
     m_folders->DeleteFolder(m_combo->itemData(index).toInt());
     m_folder.SetNr(-1);
@@ -418,7 +393,7 @@ void CFormFolder::OnDeleteFolder() {
     m_rows.Clear();
     Render();
     UpdateCount();
-    qobject_cast<QLabel*>(GetDlgItem(kFolderNumber))->clear();
+    qobject_cast<QLabel*>(GetDlgItem(DlgCFormFolder::FolderNumber))->clear();
 }
 
 void CFormFolder::OnStartSlideShow() {
@@ -466,7 +441,7 @@ void CFormFolder::SaveColumnWidths() {
 
 void CFormFolder::OnCloseWindow() {
     if (m_orderChanged) {
-        if (AskYesNo(LoadString(597))) {
+        if (AskYesNo(LoadString(Str::AskSaveFolderOrder))) {
             SaveOrder();
         } else {
             m_orderDiscarded = true;
@@ -524,7 +499,7 @@ void CFormFolder::OnBulkChange() {
     if (!dialog.IsDateSelected() && !dialog.IsPlaceSelected() && !dialog.IsDescriptionSelected()) return;
 
     CDiaStatus1 progress(this);
-    progress.setWindowTitle(LoadString(642));
+    progress.setWindowTitle(LoadString(Str::MenuRefreshFolder));
     progress.SetRange(static_cast<int>(chosen.size()));
     progress.ShowCentered();
     for (int index : chosen) {
@@ -588,43 +563,43 @@ qintptr CFormFolder::OnUserMessage(const CUserMessage& message) {
 
 bool CFormFolder::OnCommand(int id) {
     switch (id) {
-        case kCmdNewRecord:
+        case Cmd::RecordNew:
             OnNewFolder();
             return true;
-        case kCmdDeleteRecord:
+        case Cmd::DeleteCurrentRecord:
             OnDeleteFolder();
             return true;
-        case kDeleteFromFolder:
+        case DlgCFormFolder::DeleteFromFolder:
             OnDeleteFromFolder();
             return true;
-        case kCmdFirst:
+        case Cmd::NavFirst:
             Navigate(CFolderRows::ENav::First);
             return true;
-        case kCmdLast:
+        case Cmd::NavLast:
             Navigate(CFolderRows::ENav::Last);
             return true;
-        case kCmdNext:
+        case Cmd::NavNext:
             Navigate(CFolderRows::ENav::Next);
             return true;
-        case kCmdPrevious:
+        case Cmd::NavPrevious:
             Navigate(CFolderRows::ENav::Previous);
             return true;
-        case kCmdNext10:
+        case Cmd::NavForwardTen:
             Navigate(CFolderRows::ENav::Next10);
             return true;
-        case kCmdPrevious10:
+        case Cmd::NavBackTen:
             Navigate(CFolderRows::ENav::Previous10);
             return true;
-        case kCmdFindByNumber:
+        case Cmd::NavToNumber:
             OnFindByNumber();
             return true;
-        case kCmdBulkChange:
+        case Cmd::BulkChange:
             OnBulkChange();
             return true;
-        case kCmdSaveColumnWidths:
+        case Cmd::SaveColumnWidths:
             SaveColumnWidths();
             return true;
-        case kCmdHelp:
+        case Cmd::Help:
             Send(UM_SHOW_HELP, kHelpTopic, 0);
             return true;
         default:
@@ -634,19 +609,19 @@ bool CFormFolder::OnCommand(int id) {
 
 bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
     switch (id) {
-        case kCmdNewRecord:
-        case kCmdDeleteRecord:
-        case kDeleteFromFolder:
-        case kCmdFirst:
-        case kCmdLast:
-        case kCmdNext:
-        case kCmdPrevious:
-        case kCmdNext10:
-        case kCmdPrevious10:
-        case kCmdBulkChange:
-        case kCmdSaveColumnWidths:
-        case kCmdHelp:
-        case kCmdFindByNumber:
+        case Cmd::RecordNew:
+        case Cmd::DeleteCurrentRecord:
+        case DlgCFormFolder::DeleteFromFolder:
+        case Cmd::NavFirst:
+        case Cmd::NavLast:
+        case Cmd::NavNext:
+        case Cmd::NavPrevious:
+        case Cmd::NavForwardTen:
+        case Cmd::NavBackTen:
+        case Cmd::BulkChange:
+        case Cmd::SaveColumnWidths:
+        case Cmd::Help:
+        case Cmd::NavToNumber:
             *enabled = true;
             return true;
         default:
@@ -655,11 +630,11 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
 }
 
 void CFormFolder::Message(int textId) {
-    ZvMessageBox(this, LoadString(textId), LoadString(kCaptionInformation), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(this, LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
 }
 
 bool CFormFolder::AskYesNo(const QString& text) {
-    return ZvMessageBox(this, text, LoadString(kCaptionQuestion), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ZvMessageBox(this, text, LoadString(Str::CaptionQuestion), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CFormFolder::Post(int message, const QVariant& wParam, const QVariant& lParam) const {

@@ -26,8 +26,10 @@
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
 #include "CWaitCursor.h"
+#include "CommandIds.h"
 #include "HelpTopics.h"
 #include "Looks.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -82,7 +84,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_printer(std::make_unique<QPrinter>()) {
     AddFrameCommands();
     setObjectName(GetWindowClassName());
-    setWindowTitle(LoadString(128));
+    setWindowTitle(LoadString(Str::AppVersionTitle));
     setCentralWidget(m_area);
     m_windows.SetClosedHandler([this](const CUserMessage& message) { m_router.Dispatch(message); });
     connect(&m_windows, &CWindowManager::WindowsChanged, this, &CMainFrame::UpdateCommandStates);
@@ -121,7 +123,7 @@ bool CMainFrame::LoadFrame() {
     BuildToolBar(resource);
     BuildStatusBar();
     // The test item of the menu is never offered.
-    for (QAction* action : m_actions.take(32958)) {
+    for (QAction* action : m_actions.take(Cmd::Test)) {
         menuBar()->removeAction(action);
         delete action;
     }
@@ -296,16 +298,16 @@ void CMainFrame::CloseWindowsAfter(int commandId) {
     using K = WindowKind;
     std::vector<WindowKind> kinds;
     switch (commandId) {
-        case 32791:  // legacy restore
-        case 32868:  // text import
-        case 32902:  // date copy
+        case Cmd::VolumeRestore:          // legacy restore
+        case Cmd::ImportPictureDataText:  // text import
+        case Cmd::DateCopy:               // date copy
             kinds = {K::LightTable, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image, K::Folder};
             break;
-        case 32870:  // choice of database
+        case Cmd::OptionDatabase:  // choice of database
             kinds = {K::LightTable, K::Image, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Folder};
             break;
-        case 32802:  // initialise
-        case 32956:  // backup and restore
+        case Cmd::DatabaseInitialize:  // initialise
+        case Cmd::BackupRestore:       // backup and restore
             kinds = {K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image};
             break;
         default:
@@ -379,7 +381,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
                          : m_store.GetInt(kMisc, QStringLiteral("ShowMessageAppCloseSizePosChanged"), 1) != 0;
     if (ask && m_windows.AnyPlacementChanged()) {
         CDiaMsgBoxYesNo question(this);
-        question.SetText(LoadString(48001));
+        question.SetText(LoadString(Str::AskSavePlacements));
         if (question.DoModal() == IDOK) m_windows.SavePlacements();
         if (question.GetDontAskAgain() != 0) {
             if (appData) {

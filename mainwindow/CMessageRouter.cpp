@@ -1,6 +1,7 @@
 #include "CMessageRouter.h"
 
 #include "CWindowManager.h"
+#include "CommandIds.h"
 #include "UserMessages.h"
 
 namespace zv {
@@ -137,13 +138,14 @@ qintptr CMessageRouter::Dispatch(const CUserMessage& message) {
             m_actions.OpenWindow(WindowKind::LightTable);
             return 0;
         case UM_ROTATE_FLIP: {
-            static const int commands[] = {0, 32840, 32839, 32841, 32842};
+            static const int commands[] = {0, Cmd::RotateRight, Cmd::RotateLeft, Cmd::MirrorHorizontal,
+                                           Cmd::MirrorVertical};
             const int code = message.wParam.toInt();
             if (code >= 1 && code <= 4) m_actions.RunCommand(commands[code]);
             return 0;
         }
         case UM_SHOW_NAVIGATOR:
-            m_actions.RunCommand(32895);
+            m_actions.RunCommand(Cmd::Navigator);
             return 0;
         case UM_NAV_NEXT:
         case UM_NAV_FIRST:

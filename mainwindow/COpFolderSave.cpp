@@ -2,6 +2,7 @@
 
 #include "CConnectionRegistry.h"
 #include "CSqliteDatabase.h"
+#include "StringIds.h"
 
 namespace zv {
 
@@ -19,7 +20,7 @@ void COpFolderSave::ReadFolder(const QString& databasePath, qint32 nr, QString* 
 }
 
 int COpFolderSave::Check() const {
-    if (m_name.isEmpty()) return kNameMissing;
+    if (m_name.isEmpty()) return Str::MsgFolderNameMissing;
     QString oldName;
     QString oldDescription;
     ReadFolder(m_databasePath, m_nr, &oldName, &oldDescription);
@@ -30,7 +31,7 @@ int COpFolderSave::Check() const {
             ->Prepare(QStringLiteral("SELECT FO_Nr FROM Tbl_Folder WHERE FO_Name = ? AND FO_Nr <> ?"));
     query.BindText(1, m_name);
     query.BindInt(2, m_nr);
-    return query.Step() ? kNameTaken : kAccepted;
+    return query.Step() ? Str::MsgFolderNameTaken : kAccepted;
 }
 
 qint32 COpFolderSave::Run() {

@@ -9,8 +9,6 @@ class COpFolderSave {
   public:
     // Results of Check: the string-table text to show, 0 when the input is accepted.
     static constexpr int kAccepted = 0;
-    static constexpr int kNameMissing = 569;
-    static constexpr int kNameTaken = 570;
 
     explicit COpFolderSave(const QString& databasePath) : m_databasePath(databasePath) {}
 

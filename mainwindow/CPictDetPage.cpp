@@ -10,6 +10,7 @@
 #include "CMainFrameHub.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -110,7 +111,7 @@ void CPictDetPage::RefillObjectCombo(int comboId, int objectType, bool sorted) {
 }
 
 bool CPictDetPage::Refuse(const CFieldRefusal& refusal, unsigned icon) {
-    ZvMessageBox(this, LoadString(refusal.messageId), LoadString(143), MB_OK | icon);
+    ZvMessageBox(this, LoadString(refusal.messageId), LoadString(Str::CaptionInformation), MB_OK | icon);
     m_lastRefused = refusal.controlId;
     GotoDlgCtrl(refusal.controlId);
     return false;

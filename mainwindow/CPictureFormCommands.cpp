@@ -13,7 +13,9 @@
 #include "COpImageCheck.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
 #include "PictureBulkChange.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -21,13 +23,7 @@ namespace zv {
 
 namespace {
 
-constexpr int kCmdAddMarkedToFolder = 32856;
-constexpr int kCmdBulkChange = 32857;
-constexpr int kCmdAddAllToFolder = 32858;
-constexpr int kCmdCheckImageFiles = 32866;
-constexpr int kCmdLoadDefaults = 32931;
-constexpr int kCmdSaveDefaults = 32932;
-constexpr int kCmdHelp = 32822;
+constexpr int kCmdHelp = Cmd::Help;
 constexpr int kHelpTopic = 1;
 
 // The fields of the form and of its four detail pages.
@@ -53,12 +49,12 @@ CWidgetFieldAccess FormFields(CFormBild& form) {
 
 bool CPictureFormCommands::Handles(int id, bool* enabled) {
     switch (id) {
-        case kCmdAddMarkedToFolder:
-        case kCmdBulkChange:
-        case kCmdAddAllToFolder:
-        case kCmdCheckImageFiles:
-        case kCmdLoadDefaults:
-        case kCmdSaveDefaults:
+        case Cmd::InsertMarkedIntoFolder:
+        case Cmd::BulkChange:
+        case Cmd::InsertListIntoFolder:
+        case Cmd::CheckImageFiles:
+        case Cmd::LoadDefaults:
+        case Cmd::SaveDefaults:
         case kCmdHelp:
             if (enabled) *enabled = true;
             return true;
@@ -69,22 +65,22 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
 
 bool CPictureFormCommands::Run(int id) {
     switch (id) {
-        case kCmdAddMarkedToFolder:
+        case Cmd::InsertMarkedIntoFolder:
             AddMarkedToFolder();
             return true;
-        case kCmdBulkChange:
+        case Cmd::BulkChange:
             RunPictureBulkChange(m_form, m_appData.GetDatabasePath());
             return true;
-        case kCmdAddAllToFolder:
+        case Cmd::InsertListIntoFolder:
             AddAllToFolder();
             return true;
-        case kCmdCheckImageFiles:
+        case Cmd::CheckImageFiles:
             CheckImageFiles();
             return true;
-        case kCmdLoadDefaults:
+        case Cmd::LoadDefaults:
             LoadDefaults();
             return true;
-        case kCmdSaveDefaults:
+        case Cmd::SaveDefaults:
             SaveDefaults();
             return true;
         case kCmdHelp:
@@ -98,7 +94,8 @@ bool CPictureFormCommands::Run(int id) {
 }
 
 void CPictureFormCommands::Inform(int textId) const {
-    ZvMessageBox(&m_form, LoadString(textId), LoadString(143), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(&m_form, LoadString(textId), LoadString(Str::CaptionInformation),
+                 MB_OK | MB_ICONINFORMATION);
 }
 
 void CPictureFormCommands::AddMarkedToFolder() {
@@ -123,11 +120,12 @@ bool CPictureFormCommands::TransferToFolder(const std::vector<qint32>& pictures,
                                             QWidget* parent) {
     CMainFrameHub* hub = CMainFrameHub::Current();
     if (!hub || hub->SendUserMessage(CUserMessage{UM_QUERY_FOLDER_SELECTED, 0, 0}) != 1) {
-        ZvMessageBox(parent, LoadString(573), LoadString(143), MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(parent, LoadString(Str::MsgSelectFolderFirst), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    if (askFirst &&
-        ZvMessageBox(parent, LoadString(650), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (askFirst && ZvMessageBox(parent, LoadString(Str::AskInsertListIntoFolder),
+                                 LoadString(Str::CaptionQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     QVariantList listed;
     listed.reserve(static_cast<qsizetype>(pictures.size()));
@@ -157,13 +155,14 @@ void CPictureFormCommands::SaveDefaults() {
     CDefaultFieldMap::TakeFromFields(FormFields(m_form), defaults);
     const QString file = m_appData.GetDataDefaultFile();
     if (defaults.Write(file) != 0)
-        ZvMessageBox(&m_form, LoadString(48013).arg(file), LoadString(143), MB_OK | MB_ICONWARNING);
+        ZvMessageBox(&m_form, LoadString(Str::MsgDefaultsNotSaved).arg(file),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
 }
 
 void CPictureFormCommands::CheckImageFiles() {
     COpImageCheck check(m_appData.GetDatabasePath());
     check.SetPictureList(m_form.GetAllPictureNumbers());
-    ZvMessageBox(&m_form, check.Run(), LoadString(57344), MB_OK);
+    ZvMessageBox(&m_form, check.Run(), LoadString(Str::AppTitle), MB_OK);
 }
 
 }  // namespace zv

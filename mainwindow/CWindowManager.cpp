@@ -7,6 +7,7 @@
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -45,7 +46,8 @@ bool CWindowManager::Open(WindowKind kind) {
     QWidget* view = nullptr;
     if (!CErrorBoundary::Run(m_area, [&] { view = entry.create(); })) return false;
     if (!view) {
-        ZvMessageBox(m_area, LoadString(61705), LoadString(57344), MB_OK | MB_ICONWARNING);
+        ZvMessageBox(m_area, LoadString(Str::MsgCommandFailed), LoadString(Str::AppTitle),
+                     MB_OK | MB_ICONWARNING);
         return false;
     }
     CFrameBase* frame = CreateFrame(kind, view);
@@ -114,7 +116,7 @@ std::vector<std::pair<WindowKind, QString>> CWindowManager::KindsToOpenAtStart()
     }};
     std::vector<std::pair<WindowKind, QString>> kinds;
     for (const auto& [kind, text] : order)
-        if (m_store.GetInt(KindSection(kind), LoadString(526), 0) == 1)
+        if (m_store.GetInt(KindSection(kind), LoadString(Str::SettingOpenAtStart), 0) == 1)
             kinds.emplace_back(kind, QString::fromUtf8(text));
     return kinds;
 }
@@ -123,7 +125,8 @@ void CWindowManager::WriteOpenAtStart() {
     static const std::array<WindowKind, 8> order = {
         WindowKind::Picture,     WindowKind::Keyword, WindowKind::Object, WindowKind::ProSearch,
         WindowKind::QuickSearch, WindowKind::Image,   WindowKind::Folder, WindowKind::LightTable};
-    for (WindowKind kind : order) m_store.PutInt(KindSection(kind), LoadString(526), IsOpen(kind) ? 1 : 0);
+    for (WindowKind kind : order)
+        m_store.PutInt(KindSection(kind), LoadString(Str::SettingOpenAtStart), IsOpen(kind) ? 1 : 0);
 }
 
 void CWindowManager::SavePlacements() {

@@ -7,21 +7,19 @@
 #include "CServices.h"
 #include "CStringTable.h"
 #include "CWaitCursor.h"
+#include "CommandIds.h"
 #include "ICommandRegistry.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
-namespace {
-
-constexpr int kCmdInitialise = 32802;
-
-}  // namespace
+namespace {}  // namespace
 
 void RunInitialiseDatabase(ICommandRegistry& frame, CAppData& appData) {
     for (int question = 0; question < 2; ++question)
-        if (ZvMessageBox(frame.MainWindow(), LoadString(292), LoadString(140), MB_YESNO | MB_ICONQUESTION) !=
-            IDYES)
+        if (ZvMessageBox(frame.MainWindow(), LoadString(Str::AskInitializeDatabase),
+                         LoadString(Str::CaptionQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
 
     COpInitDatabase op;
@@ -30,7 +28,7 @@ void RunInitialiseDatabase(ICommandRegistry& frame, CAppData& appData) {
     {
         CDiaStatus progress;
         progress.ShowCentered();
-        progress.SetPartText(LoadString(271));
+        progress.SetPartText(LoadString(Str::EmptyingText));
         progress.SetPartRange(static_cast<int>(COpInitDatabase::Tables().size()));
         op.SetProgress([&progress](int step) { progress.SetPartPos(step); });
         try {
@@ -40,17 +38,18 @@ void RunInitialiseDatabase(ICommandRegistry& frame, CAppData& appData) {
         }
         progress.hide();
     }
-    frame.CloseWindowsAfter(kCmdInitialise);
+    frame.CloseWindowsAfter(Cmd::DatabaseInitialize);
     if (error.isEmpty())
-        ZvMessageBox(frame.MainWindow(), LoadString(403), LoadString(143), MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgDatabaseInitialized),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
     else
-        ZvMessageBox(frame.MainWindow(), LoadString(48004).arg(error), LoadString(143),
-                     MB_OK | MB_ICONWARNING);
+        ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgInitializeFailed).arg(error),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
 }
 
 void RunCompactDatabase(ICommandRegistry& frame, CAppData& appData) {
-    if (ZvMessageBox(frame.MainWindow(), LoadString(288), LoadString(140), MB_YESNO | MB_ICONQUESTION) !=
-        IDYES)
+    if (ZvMessageBox(frame.MainWindow(), LoadString(Str::AskOptimizeDatabase),
+                     LoadString(Str::CaptionQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     COpCompactDatabase op;
     op.SetPath(appData.GetDatabasePath());
@@ -62,10 +61,11 @@ void RunCompactDatabase(ICommandRegistry& frame, CAppData& appData) {
         error = CErrorBoundary::Text(e);
     }
     if (error.isEmpty())
-        ZvMessageBox(frame.MainWindow(), LoadString(289), LoadString(143), MB_OK);
+        ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgDatabaseOptimized),
+                     LoadString(Str::CaptionInformation), MB_OK);
     else
-        ZvMessageBox(frame.MainWindow(), LoadString(48003).arg(error), LoadString(143),
-                     MB_OK | MB_ICONWARNING);
+        ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgOptimizeFailed).arg(error),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace zv

@@ -1,4 +1,5 @@
 #include "MainWindowCommands.h"
+#include "CommandIds.h"
 
 #include <utility>
 
@@ -17,9 +18,6 @@
 namespace zv {
 
 namespace {
-
-constexpr int kCmdBulkChange = 32857;
-constexpr int kCmdNavigator = 32895;
 
 // Whether the file is an archive the list can be filled from. Before start-up has checked the database
 // (the first run's window layout) the window opens empty instead.
@@ -60,12 +58,12 @@ void RegisterMainWindowCommands(ICommandRegistry& registry, CAppData& appData) {
     };
     for (const auto& [id, run] : kCommands)
         registry.AddCommand({.id = id, .run = [&registry, &appData, run] { run(registry, appData); }});
-    registry.AddCommand({.id = kCmdNavigator,
+    registry.AddCommand({.id = Cmd::Navigator,
                          .run = [&registry, &appData] { RunNavigator(registry, appData); },
                          .toolBarText = QStringLiteral("Navigator")});
     // The folder window runs its own bulk change when it is the active window; otherwise the command works
     // on the picture window's list.
-    registry.AddCommand({.id = kCmdBulkChange,
+    registry.AddCommand({.id = Cmd::BulkChange,
                          .run =
                              [&registry, &appData] {
                                  if (CFormBild* form = PictureWindow(registry))

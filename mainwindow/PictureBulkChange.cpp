@@ -9,6 +9,7 @@
 #include "CPictureListView.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -16,7 +17,8 @@ namespace zv {
 namespace {
 
 void NeedsMarkedEntry(CFormBild& form) {
-    ZvMessageBox(&form, LoadString(624), LoadString(143), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(&form, LoadString(Str::MsgSelectOneEntry), LoadString(Str::CaptionInformation),
+                 MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace

@@ -3,14 +3,11 @@
 #include <limits>
 
 #include "COpString.h"
+#include "StringIds.h"
 
 namespace zv {
 
 namespace {
-
-constexpr int kMessageWholeNumber = 341;
-constexpr int kMessageDecimal = 342;
-constexpr int kMessageCoordinate = 884;
 
 // A whole-number text (blanks trimmed) whose value fits between low and high; the empty text counts.
 bool IsWholeNumberWithin(QString& text, qint64 low, qint64 high) {
@@ -31,27 +28,27 @@ CFieldRefusal CheckGeneralPageValues(QString& coordY, QString& coordX, QString& 
     coordY = coordY.trimmed();
     coordX = coordX.trimmed();
     height = height.trimmed();
-    if (!IsNumericText(coordY)) return {1908, kMessageCoordinate};
-    if (!IsNumericText(coordX)) return {1907, kMessageCoordinate};
-    if (!IsNumericText(height)) return {1572, kMessageDecimal};
+    if (!IsNumericText(coordY)) return {1908, Str::MsgCoordinate};
+    if (!IsNumericText(coordX)) return {1907, Str::MsgCoordinate};
+    if (!IsNumericText(height)) return {1572, Str::MsgDecimal};
     return {};
 }
 
 CFieldRefusal CheckTechPageValues(CTechPageTexts& texts) {
     if (!IsWholeNumberWithin(texts.focalLength, std::numeric_limits<qint16>::min(),
                              std::numeric_limits<qint16>::max())) {
-        return {1475, kMessageWholeNumber};
+        return {1475, Str::MsgWholeNumber};
     }
-    if (!IsNumericText(texts.aperture)) return {1477, kMessageDecimal};
-    if (!IsNumericText(texts.shutterTime)) return {1744, kMessageDecimal};
-    if (!IsNumericText(texts.correction)) return {1520, kMessageDecimal};
-    if (!IsInt32Text(texts.iso)) return {1521, kMessageWholeNumber};
+    if (!IsNumericText(texts.aperture)) return {1477, Str::MsgDecimal};
+    if (!IsNumericText(texts.shutterTime)) return {1744, Str::MsgDecimal};
+    if (!IsNumericText(texts.correction)) return {1520, Str::MsgDecimal};
+    if (!IsInt32Text(texts.iso)) return {1521, Str::MsgWholeNumber};
     return {};
 }
 
 CFieldRefusal CheckDigitalPageValues(QString& width, QString& height) {
-    if (!IsInt32Text(width)) return {1571, kMessageWholeNumber};
-    if (!IsInt32Text(height)) return {1572, kMessageWholeNumber};
+    if (!IsInt32Text(width)) return {1571, Str::MsgWholeNumber};
+    if (!IsInt32Text(height)) return {1572, Str::MsgWholeNumber};
     return {};
 }
 

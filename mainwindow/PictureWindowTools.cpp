@@ -5,6 +5,7 @@
 
 #include "CDialogBuilder.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
 
 namespace zv {
 
@@ -14,14 +15,24 @@ namespace {
 constexpr qsizetype kToolTipBuffer = 80;
 
 constexpr std::pair<int, int> kToolTips[] = {
-    {1232, 1997}, {1234, 1998}, {1235, 2000}, {57603, 1999}, {1643, 2002},
-    {1644, 2003}, {1982, 2001}, {1988, 1995}, {1989, 1990},  {1990, 1994},
-    {1991, 1993}, {1992, 1992}, {1993, 1991}, {1994, 1996},  {1995, 1050},
+    {1232, 1997}, {1234, 1998}, {1235, 2000}, {Cmd::FileSave, 1999}, {1643, 2002},
+    {1644, 2003}, {1982, 2001}, {1988, 1995}, {1989, 1990},          {1990, 1994},
+    {1991, 1993}, {1992, 1992}, {1993, 1991}, {1994, 1996},          {1995, 1050},
 };
 
 constexpr CCommandMenuEntry kListMenu[] = {
-    {566, 32856}, {572, 32858},  {0, 0},       {568, 32857}, {964, 32903}, {983, 32905},
-    {0, 0},       {1070, 32915}, {726, 32880}, {838, 32894}, {0, 0},       {567, 32807},
+    {566, Cmd::InsertMarkedIntoFolder},
+    {572, Cmd::InsertListIntoFolder},
+    {0, 0},
+    {568, Cmd::BulkChange},
+    {964, Cmd::LoadImageFile},
+    {983, Cmd::LoadDocument},
+    {0, 0},
+    {1070, Cmd::ImportMetadataMarked},
+    {726, Cmd::CopyImageFiles},
+    {838, Cmd::WebTransfer},
+    {0, 0},
+    {567, Cmd::RecordDelete},
 };
 
 }  // namespace

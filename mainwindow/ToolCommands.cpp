@@ -5,22 +5,21 @@
 #include "CAppData.h"
 #include "CDiaDateCopy.h"
 #include "CDiaNavigator.h"
+#include "CommandIds.h"
 #include "ICommandRegistry.h"
 #include "WinTypes.h"
 
 namespace zv {
 
-namespace {
-
-constexpr int kCmdDateCopy = 32902;
-
-}  // namespace
-
 void RunNavigatorChoice(ICommandRegistry& frame, int choice) {
     // The picture window opens first for the import, the quick search and the light table (which is
     // enabled only beside the picture window).
-    static const std::vector<std::vector<int>> commands = {{32771, 32845}, {32771, 32843}, {32771},
-                                                           {32771, 32884}, {32782},        {32786}};
+    static const std::vector<std::vector<int>> commands = {{Cmd::FilePicture, Cmd::ImportDigitalPictures},
+                                                           {Cmd::FilePicture, Cmd::QuickSearch},
+                                                           {Cmd::FilePicture},
+                                                           {Cmd::FilePicture, Cmd::FileLightTable},
+                                                           {Cmd::FileKeyword},
+                                                           {Cmd::SaveWindowPlacements}};
     if (choice < 0 || choice >= static_cast<int>(commands.size())) return;
     for (int id : commands[choice]) frame.RunCommand(id);
 }
@@ -28,7 +27,7 @@ void RunNavigatorChoice(ICommandRegistry& frame, int choice) {
 void RunDateCopy(ICommandRegistry& frame, CAppData& appData) {
     CDiaDateCopy dialog(appData.GetDatabasePath(), frame.MainWindow());
     // Windows showing the old dates would keep them.
-    if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(kCmdDateCopy);
+    if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(Cmd::DateCopy);
 }
 
 void RunNavigator(ICommandRegistry& frame, CAppData& appData) {

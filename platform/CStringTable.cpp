@@ -62,7 +62,11 @@ bool CStringTable::Parse(const QString& content, QHash<int, QString>* table, int
             if (lineNumber) *lineNumber = i + 1;
             return false;
         }
-        table->insert(id, Unescape(QStringView(line).mid(tab + 1)));
+        // An optional name column ("id<TAB>Name<TAB>text") gives code a constant for the text.
+        QStringView text = QStringView(line).mid(tab + 1);
+        const qsizetype nameEnd = text.indexOf(QLatin1Char('\t'));
+        if (nameEnd >= 0) text = text.mid(nameEnd + 1);
+        table->insert(id, Unescape(text));
     }
     return true;
 }

@@ -5,7 +5,8 @@
 namespace zv {
 
 // The string table: id -> German text, read from the resource files ":/strings/*.txt" of the program's own
-// resource set (one "id<TAB>text" per line, "\n", "\r", "\t" and "\\" as escapes, "#" starts a comment line).
+// resource set (one "id<TAB>text" or "id<TAB>Name<TAB>text" per line, "\n", "\r", "\t" and "\\" as escapes,
+// "#" starts a comment line; the name becomes the constant zv::Str::Name).
 class CStringTable {
   public:
     // The text of id; an empty text when the table has none.

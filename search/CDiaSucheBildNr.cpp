@@ -5,40 +5,38 @@
 #include "CRecBild.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaSucheBildNr.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kNumber = 1421;
 constexpr int kMaxNumberLength = 20;
 constexpr int kHelpTopic = 32;
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgNoNumber = 338;
-constexpr int kMsgNotFound = 339;
 
 }  // namespace
 
 CDiaSucheBildNr::CDiaSucheBildNr(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaSucheBildNr"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaSucheBildNr::kTemplate), parent), m_databasePath(databasePath) {}
 
 bool CDiaSucheBildNr::OnInitDialog() {
-    Item<QLineEdit>(kNumber)->setMaxLength(kMaxNumberLength);
+    Item<QLineEdit>(DlgCDiaSucheBildNr::Number)->setMaxLength(kMaxNumberLength);
     return true;
 }
 
 void CDiaSucheBildNr::OnOK() {
-    const QString number = GetDlgItemText(kNumber);
+    const QString number = GetDlgItemText(DlgCDiaSucheBildNr::Number);
     if (number.isEmpty()) {
-        Refuse(kMsgNoNumber);
+        Refuse(Str::MsgPictureNumberMissing);
         return;
     }
     CRecBild pictures(m_databasePath);
     pictures.Open();
     if (!pictures.SeekNummer(number)) {
-        Refuse(kMsgNotFound);
+        Refuse(Str::MsgPictureNumberNotFound);
         return;
     }
     m_number = number;
@@ -46,8 +44,8 @@ void CDiaSucheBildNr::OnOK() {
 }
 
 void CDiaSucheBildNr::Refuse(int textId) {
-    ZvMessageBox(this, LoadString(textId), LoadString(kCaptionInformation), MB_OK | MB_ICONWARNING);
-    GotoDlgCtrl(kNumber);
+    ZvMessageBox(this, LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
+    GotoDlgCtrl(DlgCDiaSucheBildNr::Number);
 }
 
 void CDiaSucheBildNr::OnHelpKey() {

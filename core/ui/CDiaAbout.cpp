@@ -6,18 +6,14 @@
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "CURLLinkButton.h"
+#include "DlgCDiaAbout.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 namespace {
 
-constexpr int kPictureArea = 1426;
-constexpr int kTitle = 1766;
-constexpr int kVersion = 1424;
-constexpr int kLink = 1898;
-constexpr int kCheckDontShow = 1586;
-constexpr int kSupport = 32829;
 constexpr int kSupportTopic = 43;
 constexpr int kHelpTopic = 44;
 
@@ -27,7 +23,7 @@ const QString kKey = QStringLiteral("Option1");
 }  // namespace
 
 CDiaAbout::CDiaAbout(CSettingsStore& settings, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaAbout"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaAbout::kTemplate), parent),
       m_settings(settings),
       m_programFolder(QCoreApplication::applicationDirPath()) {}
 
@@ -36,7 +32,7 @@ bool CDiaAbout::IsShownAtStart(const CSettingsStore& settings) {
 }
 
 QWidget* CDiaAbout::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
-    if (control.id == kLink) return new CURLLinkButton(control.text, parent);
+    if (control.id == DlgCDiaAbout::Link) return new CURLLinkButton(control.text, parent);
     return nullptr;
 }
 
@@ -45,12 +41,12 @@ bool CDiaAbout::OnInitDialog() {
     title.setPixelSize(14);
     title.setBold(true);
     title.setStyleHint(QFont::SansSerif);
-    GetDlgItem(kTitle)->setFont(title);
-    SetDlgItemText(kTitle, LoadString(128));
-    SetDlgItemText(kVersion, QString());
-    CheckDlgButton(kCheckDontShow, !IsShownAtStart(m_settings));
+    GetDlgItem(DlgCDiaAbout::Title)->setFont(title);
+    SetDlgItemText(DlgCDiaAbout::Title, LoadString(Str::AppVersionTitle));
+    SetDlgItemText(DlgCDiaAbout::Version, QString());
+    CheckDlgButton(DlgCDiaAbout::CheckDontShow, !IsShownAtStart(m_settings));
     // A missing or unreadable picture leaves the area empty.
-    m_logo = QImage(m_programFolder + QLatin1Char('/') + LoadString(420));
+    m_logo = QImage(m_programFolder + QLatin1Char('/') + LoadString(Str::LogoFile));
     return true;
 }
 
@@ -58,17 +54,18 @@ void CDiaAbout::paintEvent(QPaintEvent* event) {
     CDialogBase::paintEvent(event);
     if (m_logo.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(GetDlgItem(kPictureArea)->geometry(), m_logo);
+    painter.drawImage(GetDlgItem(DlgCDiaAbout::PictureArea)->geometry(), m_logo);
 }
 
 void CDiaAbout::OnOK() {
-    m_settings.PutString(kSection, kKey,
-                         IsDlgButtonChecked(kCheckDontShow) ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settings.PutString(
+        kSection, kKey,
+        IsDlgButtonChecked(DlgCDiaAbout::CheckDontShow) ? QStringLiteral("1") : QStringLiteral("0"));
     EndDialog(IDOK);
 }
 
 void CDiaAbout::OnCommand(int id) {
-    if (id == kSupport) SendHelpTopic(kSupportTopic);
+    if (id == DlgCDiaAbout::Support) SendHelpTopic(kSupportTopic);
 }
 
 void CDiaAbout::OnHelpKey() {

@@ -1,15 +1,12 @@
 #include "CDiaBildChangeType.h"
 
 #include "CStringTable.h"
+#include "DlgCDiaBildChangeType.h"
 #include "HelpTopic.h"
 #include "WinTypes.h"
 
 namespace zv {
 namespace {
-
-constexpr int kQuestion = 1844;
-constexpr int kRadioMarked = 1764;
-constexpr int kRadioAll = 1845;
 
 struct KindTexts {
     int captionId;  // 0: the template's caption and question stay
@@ -30,7 +27,7 @@ const KindTexts* TextsOf(int kind) {
 }  // namespace
 
 CDiaBildChangeType::CDiaBildChangeType(int kind, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaBildChangeType"), parent), m_kind(kind) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaBildChangeType::kTemplate), parent), m_kind(kind) {}
 
 int CDiaBildChangeType::HelpTopicOf(int kind) {
     const KindTexts* texts = TextsOf(kind);
@@ -40,15 +37,15 @@ int CDiaBildChangeType::HelpTopicOf(int kind) {
 bool CDiaBildChangeType::OnInitDialog() {
     if (const KindTexts* texts = TextsOf(m_kind); texts && texts->captionId != 0) {
         setWindowTitle(LoadString(texts->captionId));
-        SetDlgItemText(kQuestion, LoadString(texts->questionId));
+        SetDlgItemText(DlgCDiaBildChangeType::Question, LoadString(texts->questionId));
     }
-    CheckDlgButton(kRadioMarked, m_scope == kMarked);
-    CheckDlgButton(kRadioAll, m_scope == kAll);
+    CheckDlgButton(DlgCDiaBildChangeType::RadioMarked, m_scope == kMarked);
+    CheckDlgButton(DlgCDiaBildChangeType::RadioAll, m_scope == kAll);
     return true;
 }
 
 void CDiaBildChangeType::OnOK() {
-    m_scope = IsDlgButtonChecked(kRadioAll) ? kAll : kMarked;
+    m_scope = IsDlgButtonChecked(DlgCDiaBildChangeType::RadioAll) ? kAll : kMarked;
     EndDialog(IDOK);
 }
 

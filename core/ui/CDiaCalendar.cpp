@@ -2,18 +2,16 @@
 
 #include <QCalendarWidget>
 
+#include "DlgCDiaCalendar.h"
 #include "HelpTopic.h"
 #include "T_ODate.h"
 #include "WinTypes.h"
 
 namespace zv {
-namespace {
+namespace {}  // namespace
 
-constexpr int kCalendar = 1933;
-
-}  // namespace
-
-CDiaCalendar::CDiaCalendar(QWidget* parent) : CDialogBase(QStringLiteral("CDiaCalendar"), parent) {}
+CDiaCalendar::CDiaCalendar(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaCalendar::kTemplate), parent) {}
 
 int CDiaCalendar::DayNumberOf(const QDate& date) {
     if (!date.isValid() || date < FirstDate() || date > LastDate()) return -1;
@@ -31,7 +29,7 @@ QDate CDiaCalendar::DateOf(int dayNumber) {
 }
 
 QWidget* CDiaCalendar::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
-    if (control.id != kCalendar) return nullptr;
+    if (control.id != DlgCDiaCalendar::Calendar) return nullptr;
     auto* calendar = new QCalendarWidget(parent);
     calendar->setDateRange(FirstDate(), LastDate());
     calendar->setFirstDayOfWeek(Qt::Monday);
@@ -41,7 +39,7 @@ QWidget* CDiaCalendar::CreateCustomControl(const CControlTemplate& control, QWid
 }
 
 QCalendarWidget* CDiaCalendar::Calendar() const {
-    return Item<QCalendarWidget>(kCalendar);
+    return Item<QCalendarWidget>(DlgCDiaCalendar::Calendar);
 }
 
 bool CDiaCalendar::OnInitDialog() {

@@ -9,16 +9,16 @@
 
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaDirSelect.h"
 #include "FolderHelpers.h"
 #include "FolderRoots.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 namespace {
 
-constexpr int kTree = 10000;
-constexpr int kEdit = 10001;
 constexpr int kMaxPathLength = 200;
 constexpr int kRootRole = Qt::UserRole + 1;
 
@@ -69,10 +69,11 @@ QTreeWidgetItem* FindChild(QTreeWidgetItem* parent, const QString& text) {
 
 }  // namespace
 
-CDiaDirSelect::CDiaDirSelect(QWidget* parent) : CDialogBase(QStringLiteral("CDiaDirSelect"), parent) {}
+CDiaDirSelect::CDiaDirSelect(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaDirSelect::kTemplate), parent) {}
 
 QTreeWidget* CDiaDirSelect::Tree() const {
-    return Item<QTreeWidget>(kTree);
+    return Item<QTreeWidget>(DlgCDiaDirSelect::Tree);
 }
 
 QString CDiaDirSelect::ItemPath(const QTreeWidgetItem* item) {
@@ -84,7 +85,7 @@ QString CDiaDirSelect::ItemPath(const QTreeWidgetItem* item) {
 }
 
 bool CDiaDirSelect::OnInitDialog() {
-    auto* edit = Item<QLineEdit>(kEdit);
+    auto* edit = Item<QLineEdit>(DlgCDiaDirSelect::Edit);
     edit->setMaxLength(kMaxPathLength);
     edit->setText(m_path);
     QTreeWidget* tree = Tree();
@@ -93,7 +94,7 @@ bool CDiaDirSelect::OnInitDialog() {
     connect(tree, &QTreeWidget::itemExpanded, this, &CDiaDirSelect::OnExpanded);
     connect(tree, &QTreeWidget::itemCollapsed, this, &CDiaDirSelect::OnCollapsed);
     connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current) Item<QLineEdit>(kEdit)->setText(ItemPath(current));
+        if (current) Item<QLineEdit>(DlgCDiaDirSelect::Edit)->setText(ItemPath(current));
     });
     AddRoots();
     OpenAlongPath(m_path);
@@ -159,11 +160,11 @@ void CDiaDirSelect::OpenAlongPath(const QString& path) {
 }
 
 void CDiaDirSelect::Inform(int textId) {
-    ZvMessageBox(this, LoadString(textId), LoadString(143), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(this, LoadString(textId), LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
 }
 
 void CDiaDirSelect::OnOK() {
-    m_path = GetDlgItemText(kEdit);
+    m_path = GetDlgItemText(DlgCDiaDirSelect::Edit);
     if (m_path.isEmpty()) {
         Inform(775);
         return;
@@ -186,10 +187,12 @@ void CDiaDirSelect::OnOK() {
             return;
         case kFolderMissing:
             // A folder that is not there is no choice: "Nein" keeps the dialog open.
-            if (ZvMessageBox(this, LoadString(777), LoadString(140), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            if (ZvMessageBox(this, LoadString(Str::AskCreateMissingFolder), LoadString(Str::CaptionQuestion),
+                             MB_YESNO | MB_ICONQUESTION) != IDYES)
                 return;
             if (!CreateFolderPath(checked)) {
-                ZvMessageBox(this, LoadString(9611), LoadString(143), MB_OK | MB_ICONWARNING);
+                ZvMessageBox(this, LoadString(Str::MsgCannotCreate), LoadString(Str::CaptionInformation),
+                             MB_OK | MB_ICONWARNING);
                 return;
             }
             break;

@@ -1,21 +1,15 @@
 #include "CDiaMsgBox.h"
 
+#include "DlgCDiaMsgBox.h"
 #include "HelpTopic.h"
 #include "ProgramBoxes.h"
 #include "WinTypes.h"
 
 namespace zv {
-namespace {
+namespace {}  // namespace
 
-constexpr int kText = 1877;
-constexpr int kButtonYes = 1873;
-constexpr int kButtonNo = 1874;
-constexpr int kButtonYesAll = 1875;
-constexpr int kButtonNoAll = 1876;
-
-}  // namespace
-
-CDiaMsgBox::CDiaMsgBox(QWidget* parent) : CDialogBase(QStringLiteral("CDiaMsgBox"), parent) {}
+CDiaMsgBox::CDiaMsgBox(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaMsgBox::kTemplate), parent) {}
 
 int CDiaMsgBox::DoModal() {
     if (const std::optional<int> scripted =
@@ -27,22 +21,22 @@ int CDiaMsgBox::DoModal() {
 }
 
 bool CDiaMsgBox::OnInitDialog() {
-    SetDlgItemText(kText, m_text);
+    SetDlgItemText(DlgCDiaMsgBox::Text, m_text);
     return true;
 }
 
 void CDiaMsgBox::OnCommand(int id) {
     switch (id) {
-        case kButtonYes:
+        case DlgCDiaMsgBox::ButtonYes:
             m_answer = kYes;
             break;
-        case kButtonYesAll:
+        case DlgCDiaMsgBox::ButtonYesAll:
             m_answer = kYesAll;
             break;
-        case kButtonNo:
+        case DlgCDiaMsgBox::ButtonNo:
             m_answer = kNo;
             break;
-        case kButtonNoAll:
+        case DlgCDiaMsgBox::ButtonNoAll:
             m_answer = kNoAll;
             break;
         default:

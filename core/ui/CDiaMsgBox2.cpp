@@ -1,19 +1,16 @@
 #include "CDiaMsgBox2.h"
 
 #include "CStringTable.h"
+#include "DlgCDiaMsgBox2.h"
 #include "HelpTopic.h"
 #include "ProgramBoxes.h"
 #include "WinTypes.h"
 
 namespace zv {
-namespace {
+namespace {}  // namespace
 
-constexpr int kText = 1877;
-constexpr int kCheckDontShow = 1586;
-
-}  // namespace
-
-CDiaMsgBox2::CDiaMsgBox2(QWidget* parent) : CDialogBase(QStringLiteral("CDiaMsgBox2"), parent) {}
+CDiaMsgBox2::CDiaMsgBox2(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaMsgBox2::kTemplate), parent) {}
 
 QString CDiaMsgBox2::ShownText() const {
     return m_textId != 0 ? LoadString(m_textId) : m_givenText;
@@ -30,13 +27,13 @@ int CDiaMsgBox2::DoModal() {
 }
 
 bool CDiaMsgBox2::OnInitDialog() {
-    SetDlgItemText(kText, ShownText());
-    CheckDlgButton(kCheckDontShow, m_dontShowAgain != 0);
+    SetDlgItemText(DlgCDiaMsgBox2::Text, ShownText());
+    CheckDlgButton(DlgCDiaMsgBox2::CheckDontShow, m_dontShowAgain != 0);
     return true;
 }
 
 void CDiaMsgBox2::OnOK() {
-    m_dontShowAgain = IsDlgButtonChecked(kCheckDontShow) ? 1 : 0;
+    m_dontShowAgain = IsDlgButtonChecked(DlgCDiaMsgBox2::CheckDontShow) ? 1 : 0;
     EndDialog(IDOK);
 }
 

@@ -1,12 +1,13 @@
 #include "CDiaMsgBox3.h"
 
 #include "CStringTable.h"
+#include "DlgCDiaMsgBox3.h"
 #include "WindowCentering.h"
 
 namespace zv {
 
 CDiaMsgBox3::CDiaMsgBox3(int textId)
-    : CDialogBase(QStringLiteral("CDiaMsgBox3"), nullptr), m_textId(textId) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaMsgBox3::kTemplate), nullptr), m_textId(textId) {}
 
 void CDiaMsgBox3::ShowCentered() {
     Create();
@@ -15,7 +16,7 @@ void CDiaMsgBox3::ShowCentered() {
 }
 
 bool CDiaMsgBox3::OnInitDialog() {
-    SetDlgItemText(1877, LoadString(m_textId));
+    SetDlgItemText(DlgCDiaMsgBox3::Text1877, LoadString(m_textId));
     return true;
 }
 

@@ -1,18 +1,15 @@
 #include "CDiaMsgBoxYesNo.h"
 
+#include "DlgCDiaMsgBoxYesNo.h"
 #include "HelpTopic.h"
 #include "ProgramBoxes.h"
 #include "WinTypes.h"
 
 namespace zv {
-namespace {
+namespace {}  // namespace
 
-constexpr int kText = 1877;
-constexpr int kCheckDontAsk = 1586;
-
-}  // namespace
-
-CDiaMsgBoxYesNo::CDiaMsgBoxYesNo(QWidget* parent) : CDialogBase(QStringLiteral("CDiaMsgBoxYesNo"), parent) {}
+CDiaMsgBoxYesNo::CDiaMsgBoxYesNo(QWidget* parent)
+    : CDialogBase(QString::fromLatin1(DlgCDiaMsgBoxYesNo::kTemplate), parent) {}
 
 int CDiaMsgBoxYesNo::DoModal() {
     if (const std::optional<int> scripted =
@@ -25,18 +22,18 @@ int CDiaMsgBoxYesNo::DoModal() {
 }
 
 bool CDiaMsgBoxYesNo::OnInitDialog() {
-    SetDlgItemText(kText, m_text);
-    CheckDlgButton(kCheckDontAsk, m_dontAskAgain != 0);
+    SetDlgItemText(DlgCDiaMsgBoxYesNo::Text, m_text);
+    CheckDlgButton(DlgCDiaMsgBoxYesNo::CheckDontAsk, m_dontAskAgain != 0);
     return true;
 }
 
 void CDiaMsgBoxYesNo::OnOK() {
-    m_dontAskAgain = IsDlgButtonChecked(kCheckDontAsk) ? 1 : 0;
+    m_dontAskAgain = IsDlgButtonChecked(DlgCDiaMsgBoxYesNo::CheckDontAsk) ? 1 : 0;
     EndDialog(IDOK);
 }
 
 void CDiaMsgBoxYesNo::OnCancel() {
-    m_dontAskAgain = IsDlgButtonChecked(kCheckDontAsk) ? 1 : 0;
+    m_dontAskAgain = IsDlgButtonChecked(DlgCDiaMsgBoxYesNo::CheckDontAsk) ? 1 : 0;
     EndDialog(IDCANCEL);
 }
 

@@ -8,19 +8,16 @@
 #include "CPictListRow.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaPictlistRowSelect.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kList = 1430;
-constexpr int kUp = 1659;
-constexpr int kDown = 1660;
 constexpr int kHelpTopic = 107;
-constexpr int kTextSelectEntry = 981;
-constexpr int kCaptionInformation = 143;
 
 }  // namespace
 
@@ -59,7 +56,7 @@ void CColumnChoice::WriteTo(CPictListRow& model) const {
 }
 
 CDiaPictlistRowSelect::CDiaPictlistRowSelect(CPictListRow& model, CSettingsStore& store, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaPictlistRowSelect"), parent),
+    : CDialogBase(QString::fromLatin1(DlgCDiaPictlistRowSelect::kTemplate), parent),
       m_model(model),
       m_store(store),
       m_choice(model) {}
@@ -67,15 +64,17 @@ CDiaPictlistRowSelect::CDiaPictlistRowSelect(CPictListRow& model, CSettingsStore
 bool CDiaPictlistRowSelect::OnInitDialog() {
     FillList(-1);
     // Unticking the last ticked column is refused at once.
-    connect(Item<QListWidget>(kList), &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        const bool checked = item->checkState() == Qt::Checked;
-        if (!m_choice.SetVisible(item->listWidget()->row(item), checked)) item->setCheckState(Qt::Checked);
-    });
+    connect(Item<QListWidget>(DlgCDiaPictlistRowSelect::List), &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) {
+                const bool checked = item->checkState() == Qt::Checked;
+                if (!m_choice.SetVisible(item->listWidget()->row(item), checked))
+                    item->setCheckState(Qt::Checked);
+            });
     return true;
 }
 
 void CDiaPictlistRowSelect::FillList(int selected) {
-    auto* list = Item<QListWidget>(kList);
+    auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
     // Filling changes items: only the user's ticks count as choices.
     const QSignalBlocker blocker(list);
     list->clear();
@@ -89,16 +88,16 @@ void CDiaPictlistRowSelect::FillList(int selected) {
 }
 
 void CDiaPictlistRowSelect::TakeChecks() {
-    auto* list = Item<QListWidget>(kList);
+    auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
     for (int i = 0; i < list->count(); ++i)
         m_choice.SetVisible(i, list->item(i)->checkState() == Qt::Checked);
 }
 
 void CDiaPictlistRowSelect::Move(bool up) {
-    auto* list = Item<QListWidget>(kList);
+    auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
     const int current = list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
     if (current < 0) {
-        ZvMessageBox(this, LoadString(kTextSelectEntry), LoadString(kCaptionInformation),
+        ZvMessageBox(this, LoadString(Str::TextSelectEntry), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -108,7 +107,8 @@ void CDiaPictlistRowSelect::Move(bool up) {
 }
 
 void CDiaPictlistRowSelect::OnCommand(int id) {
-    if (id == kUp || id == kDown) Move(id == kUp);
+    if (id == DlgCDiaPictlistRowSelect::Up || id == DlgCDiaPictlistRowSelect::Down)
+        Move(id == DlgCDiaPictlistRowSelect::Up);
 }
 
 void CDiaPictlistRowSelect::OnOK() {

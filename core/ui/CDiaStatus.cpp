@@ -1,11 +1,15 @@
 #include "CDiaStatus.h"
+#include "DlgCDiaStatus.h"
 
 #include <QProgressBar>
 
 namespace zv {
 
 CDiaStatus::CDiaStatus(QWidget* parent)
-    : CDiaStatus(QStringLiteral("CDiaStatus"), Ids{1158, 1170, 1173, 1175}, 0, parent) {}
+    : CDiaStatus(QString::fromLatin1(DlgCDiaStatus::kTemplate),
+                 Ids{DlgCDiaStatus::Progress1158, DlgCDiaStatus::Progress1170, DlgCDiaStatus::TextTeil,
+                     DlgCDiaStatus::TextGesamt},
+                 0, parent) {}
 
 CDiaStatus::CDiaStatus(const QString& templateName, const Ids& ids, int cancelButtonId, QWidget* parent)
     : CProgressWindow(templateName, cancelButtonId, parent), m_ids(ids) {}

@@ -1,21 +1,19 @@
 #include "CDiaStatus1.h"
+#include "DlgCDiaStatus1.h"
 
 #include <QProgressBar>
 
 namespace zv {
-namespace {
+namespace {}  // namespace
 
-constexpr int kBar = 1158;
-
-}  // namespace
-
-CDiaStatus1::CDiaStatus1(QWidget* parent) : CDiaStatus1(QStringLiteral("CDiaStatus1"), 0, parent) {}
+CDiaStatus1::CDiaStatus1(QWidget* parent)
+    : CDiaStatus1(QString::fromLatin1(DlgCDiaStatus1::kTemplate), 0, parent) {}
 
 CDiaStatus1::CDiaStatus1(const QString& templateName, int cancelButtonId, QWidget* parent)
     : CProgressWindow(templateName, cancelButtonId, parent) {}
 
 bool CDiaStatus1::OnInitDialog() {
-    auto* bar = Item<QProgressBar>(kBar);
+    auto* bar = Item<QProgressBar>(DlgCDiaStatus1::Bar);
     bar->setRange(0, 100);
     bar->setValue(0);
     ClearCancelled();
@@ -23,19 +21,19 @@ bool CDiaStatus1::OnInitDialog() {
 }
 
 void CDiaStatus1::SetRange(int n) {
-    auto* bar = Item<QProgressBar>(kBar);
+    auto* bar = Item<QProgressBar>(DlgCDiaStatus1::Bar);
     const int pos = bar->value();
     bar->setRange(0, n);
     bar->setValue(qBound(0, pos, n));
 }
 
 void CDiaStatus1::SetPos(int pos) {
-    auto* bar = Item<QProgressBar>(kBar);
+    auto* bar = Item<QProgressBar>(DlgCDiaStatus1::Bar);
     bar->setValue(qBound(bar->minimum(), pos, bar->maximum()));
 }
 
 void CDiaStatus1::Step() {
-    SetPos(Item<QProgressBar>(kBar)->value() + 1);
+    SetPos(Item<QProgressBar>(DlgCDiaStatus1::Bar)->value() + 1);
 }
 
 }  // namespace zv

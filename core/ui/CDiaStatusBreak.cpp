@@ -1,8 +1,12 @@
 #include "CDiaStatusBreak.h"
+#include "DlgCDiaStatusBreak.h"
 
 namespace zv {
 
 CDiaStatusBreak::CDiaStatusBreak(QWidget* parent)
-    : CDiaStatus(QStringLiteral("CDiaStatusBreak"), Ids{1772, 1773, 1774, 1775}, 1771, parent) {}
+    : CDiaStatus(QString::fromLatin1(DlgCDiaStatusBreak::kTemplate),
+                 Ids{DlgCDiaStatusBreak::Progress1772, DlgCDiaStatusBreak::Progress1773,
+                     DlgCDiaStatusBreak::TextTeil, DlgCDiaStatusBreak::TextGesamt},
+                 1771, parent) {}
 
 }  // namespace zv

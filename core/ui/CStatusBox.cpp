@@ -2,16 +2,20 @@
 
 #include "CServices.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 void CStatusBox::Show(QWidget* parent, short resultCode) {
     if (resultCode == 0) {
-        if (parent) ZvMessageBox(parent, LoadString(787), LoadString(143), MB_OK | MB_ICONINFORMATION);
+        if (parent)
+            ZvMessageBox(parent, LoadString(Str::MsgOperationDone), LoadString(Str::CaptionInformation),
+                         MB_OK | MB_ICONINFORMATION);
         return;
     }
-    ZvMessageBox(parent, LoadString(9610).arg(resultCode), LoadString(250), MB_OK | MB_ICONWARNING);
+    ZvMessageBox(parent, LoadString(Str::MsgOperationFailed).arg(resultCode), LoadString(Str::CaptionError),
+                 MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace zv

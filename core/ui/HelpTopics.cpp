@@ -6,6 +6,7 @@
 
 #include "CServices.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -140,7 +141,8 @@ bool ShowHelpTopic(const QString& programFolder, int topic) {
     if (page.isEmpty()) page = QStringLiteral("index.html");
     const QString path = QDir(programFolder).filePath(QStringLiteral("help/") + page);
     if (!QFileInfo(path).isFile()) {
-        ZvMessageBox(nullptr, LoadString(48002).arg(path), LoadString(143), MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(nullptr, LoadString(Str::MsgNoHelpPage).arg(path), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONINFORMATION);
         return false;
     }
     return CServices::Launcher().OpenDocument(path);

@@ -1,4 +1,5 @@
 #include "Looks.h"
+#include "CommandIds.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -15,17 +16,17 @@ struct LookEntry {
     int command;
 };
 
-constexpr std::array<LookEntry, 11> kLooks = {{{1, 32933},
-                                               {2, 32934},
-                                               {3, 32935},
-                                               {4, 32936},
-                                               {5, 32937},
-                                               {6, 32938},
-                                               {7, 32940},
-                                               {8, 32943},
-                                               {9, 32941},
-                                               {10, 32942},
-                                               {11, 32939}}};
+constexpr std::array<LookEntry, 11> kLooks = {{{1, Cmd::LookWindows2000},
+                                               {2, Cmd::LookOfficeXp},
+                                               {3, Cmd::LookWindowsXp},
+                                               {4, Cmd::LookOffice2003},
+                                               {5, Cmd::LookVisualStudio2005},
+                                               {6, Cmd::LookVisualStudio2008},
+                                               {7, Cmd::LookBlue},
+                                               {8, Cmd::LookBlack},
+                                               {9, Cmd::LookSilver},
+                                               {10, Cmd::LookAqua},
+                                               {11, Cmd::LookWindows7}}};
 
 // A palette tinted by base (window) and accent (highlight) colours.
 QPalette Tinted(const QColor& window, const QColor& accent, bool dark) {

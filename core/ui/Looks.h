@@ -1,9 +1,10 @@
 #pragma once
+#include "CommandIds.h"
 
 namespace zv {
 
 // The looks of the main window (1-11, stored as "GuiLook" of the general options) and the commands of
-// the menu "Benutzeroberfläche" (32933-32943) that choose them.
+// the menu "Benutzeroberfläche" (Cmd::LookWindows2000-Cmd::LookBlack) that choose them.
 int LookForCommand(int commandId);
 // 0 for a look outside 1-11.
 int CommandForLook(int look);

@@ -92,7 +92,7 @@ CDialogTemplate CDialogTemplate::Parse(const QString& text, const QString& name)
             if (t.size() < 7) Malformed(name, n + 1, line);
             CControlTemplate control;
             control.kind = keyword;
-            control.id = ToInt(t[1], &ok);
+            control.id = ToInt(t[1].section(QLatin1Char(':'), 0, 0), &ok);  // "id:Name"
             control.text = t[2];
             control.x = ToInt(t[3], &ok);
             control.y = ToInt(t[4], &ok);

@@ -1,6 +1,7 @@
 #include "CFrameResource.h"
 
 #include <QFile>
+#include <QHash>
 #include <functional>
 
 namespace zv {
@@ -41,8 +42,13 @@ bool CFrameResource::Parse(const QString& content, QString* error) {
     m_menu.clear();
     m_accelerators.clear();
     m_toolBar.clear();
-    enum Section { None, Menu, Accelerators, ToolBar } section = None;
+    enum Section { None, Menu, Commands, Accelerators, ToolBar } section = None;
     std::vector<std::vector<CMenuEntry>*> stack{&m_menu};
+    // Accelerators and tool-bar entries name their command ("-" is a tool-bar separator); the names are
+    // resolved once the whole file is read.
+    QHash<QString, int> commands;
+    std::vector<std::pair<int, QString>> acceleratorNames;
+    std::vector<std::pair<int, QString>> toolBarNames;
     const QStringList lines = content.split(u'\n');
     auto fail = [&](int line, const QString& why) {
         if (error) *error = QStringLiteral("line %1: %2").arg(line).arg(why);
@@ -54,6 +60,10 @@ bool CFrameResource::Parse(const QString& content, QString* error) {
         if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
         if (line == QLatin1String("[Menu]")) {
             section = Menu;
+            continue;
+        }
+        if (line == QLatin1String("[Commands]")) {
+            section = Commands;
             continue;
         }
         if (line == QLatin1String("[Accelerators]")) {
@@ -79,36 +89,47 @@ bool CFrameResource::Parse(const QString& content, QString* error) {
                     stack.pop_back();
                 } else if (keyword == QLatin1String("SEPARATOR") && fields.size() == 1) {
                     stack.back()->push_back(CMenuEntry{CMenuEntry::Separator, 0, {}, {}});
-                } else if (keyword == QLatin1String("ITEM") && fields.size() == 3) {
+                } else if (keyword == QLatin1String("ITEM") && fields.size() == 4) {
                     int id = 0;
                     if (!ParseId(fields[1], &id)) return fail(n + 1, QStringLiteral("bad command id"));
-                    stack.back()->push_back(CMenuEntry{CMenuEntry::Item, id, Unescape(fields[2]), {}});
+                    commands.insert(fields[2], id);
+                    stack.back()->push_back(CMenuEntry{CMenuEntry::Item, id, Unescape(fields[3]), {}});
                 } else {
                     return fail(n + 1, QStringLiteral("unknown menu line"));
                 }
                 break;
             }
-            case Accelerators: {
+            case Commands: {
                 int id = 0;
                 if (fields.size() != 2 || fields[0].isEmpty() || !ParseId(fields[1], &id))
-                    return fail(n + 1, QStringLiteral("bad accelerator"));
-                m_accelerators.push_back(CAcceleratorEntry{fields[0], id});
+                    return fail(n + 1, QStringLiteral("bad command line"));
+                commands.insert(fields[0], id);
+                break;
+            }
+            case Accelerators: {
+                if (fields.size() != 2 || fields[0].isEmpty()) return fail(n + 1, QStringLiteral("bad accelerator"));
+                m_accelerators.push_back(CAcceleratorEntry{fields[0], 0});
+                acceleratorNames.emplace_back(n + 1, fields[1]);
                 break;
             }
             case ToolBar: {
-                int id = 0;
-                if (line == QLatin1String("-")) {
-                    m_toolBar.push_back(0);
-                } else if (fields.size() == 1 && ParseId(line, &id)) {
-                    m_toolBar.push_back(id);
-                } else {
-                    return fail(n + 1, QStringLiteral("bad tool-bar entry"));
-                }
+                if (fields.size() != 1) return fail(n + 1, QStringLiteral("bad tool-bar entry"));
+                toolBarNames.emplace_back(n + 1, line);
                 break;
             }
         }
     }
     if (stack.size() != 1) return fail(static_cast<int>(lines.size()), QStringLiteral("POPUP without END"));
+    for (std::size_t i = 0; i < acceleratorNames.size(); ++i) {
+        const auto& [line, name] = acceleratorNames[i];
+        m_accelerators[i].id = commands.value(name);
+        if (m_accelerators[i].id == 0) return fail(line, QStringLiteral("unknown command ") + name);
+    }
+    for (const auto& [line, name] : toolBarNames) {
+        const int id = name == QLatin1String("-") ? 0 : commands.value(name);
+        if (id == 0 && name != QLatin1String("-")) return fail(line, QStringLiteral("unknown command ") + name);
+        m_toolBar.push_back(id);
+    }
     return true;
 }
 

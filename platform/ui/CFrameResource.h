@@ -20,7 +20,8 @@ struct CAcceleratorEntry {
 };
 
 // A frame resource: the menu, the accelerator table and the tool bar of a main window, read from a text
-// file with the sections [Menu], [Accelerators] and [ToolBar] (format in resources/menus/Frame128.txt).
+// file with the sections [Menu], [Commands], [Accelerators] and [ToolBar] (format in
+// resources/menus/Frame128.txt).
 class CFrameResource {
   public:
     // Parses content; false on a malformed line (error tells which).

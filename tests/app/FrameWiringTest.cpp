@@ -23,7 +23,11 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CZelvoria2App.h"
+#include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBildChangeAllg.h"
+#include "DlgCDiaBildChangeType.h"
+#include "DlgCDiaOptionDatabase.h"
 #include "FakePasswordVault.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
@@ -32,9 +36,6 @@
 namespace zv {
 namespace {
 
-constexpr int kCmdBulkChange = 32857;
-constexpr int kRadioMarked = 1764;
-constexpr int kRadioAll = 1845;
 const QString kNeedsMarked = QStringLiteral("Mindestens ein Eintrag muss markiert werden !");
 
 // How many descriptors of this process point at the file, its WAL or its SHM.
@@ -93,8 +94,8 @@ class FrameWiringTest : public ::testing::Test {
     void ChangePlace(CDialogBase& dialog, const QString& place) {
         auto* general = dialog.findChild<CDialogBase*>(QStringLiteral("CDiaBildChangeAllg"));
         ASSERT_NE(general, nullptr);
-        general->Item<QCheckBox>(1718)->setChecked(true);
-        general->SetDlgItemText(1456, place);
+        general->Item<QCheckBox>(DlgCDiaBildChangeAllg::CheckOrt)->setChecked(true);
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1456, place);
         m_services.messageBoxes.Answer(IDYES);
         dialog.Item<QPushButton>(IDOK)->click();
     }
@@ -107,11 +108,11 @@ class FrameWiringTest : public ::testing::Test {
 };
 
 TEST_F(FrameWiringTest, BulkChangeWaitsForThePictureWindow) {
-    EXPECT_FALSE(m_frame->IsCommandEnabled(kCmdBulkChange));
+    EXPECT_FALSE(m_frame->IsCommandEnabled(Cmd::BulkChange));
     ASSERT_NE(OpenPictureWindow(), nullptr);
-    EXPECT_TRUE(m_frame->IsCommandEnabled(kCmdBulkChange));
+    EXPECT_TRUE(m_frame->IsCommandEnabled(Cmd::BulkChange));
     m_frame->Windows().Forget(WindowKind::Picture, true);
-    EXPECT_FALSE(m_frame->IsCommandEnabled(kCmdBulkChange));
+    EXPECT_FALSE(m_frame->IsCommandEnabled(Cmd::BulkChange));
 }
 
 TEST_F(FrameWiringTest, BulkChangeWorksOnTheChosenPicturesAndShowsTheirNewRows) {
@@ -121,8 +122,8 @@ TEST_F(FrameWiringTest, BulkChangeWorksOnTheChosenPicturesAndShowsTheirNewRows) 
         QStringList places;
     };
     const Case cases[] = {
-        {"marked", kRadioMarked, {"Bern", "Genf", "Biel"}},
-        {"all", kRadioAll, {"Genf", "Genf", "Genf"}},
+        {"marked", DlgCDiaBildChangeType::RadioMarked, {"Bern", "Genf", "Biel"}},
+        {"all", DlgCDiaBildChangeType::RadioAll, {"Genf", "Genf", "Genf"}},
     };
     for (const Case& c : cases) {
         m_db->Exec(
@@ -138,7 +139,7 @@ TEST_F(FrameWiringTest, BulkChangeWorksOnTheChosenPicturesAndShowsTheirNewRows) 
             });
             ChooseScope(choice, c.radio);
         });
-        m_frame->RunCommand(kCmdBulkChange);
+        m_frame->RunCommand(Cmd::BulkChange);
         EXPECT_EQ(Places(), c.places) << c.name;
         // The list shows the new places without being read again by hand.
         const QAbstractItemModel* model = form->GetPictureListCtrl()->model();
@@ -157,8 +158,8 @@ TEST_F(FrameWiringTest, BulkChangeNeedsAListAndAMarkedEntry) {
     CFormBild* form = OpenPictureWindow();
     ASSERT_NE(form, nullptr);
     form->GetPictureListCtrl()->clearSelection();
-    test::WhenModal([](CDialogBase& choice) { ChooseScope(choice, kRadioMarked); });
-    m_frame->RunCommand(kCmdBulkChange);
+    test::WhenModal([](CDialogBase& choice) { ChooseScope(choice, DlgCDiaBildChangeType::RadioMarked); });
+    m_frame->RunCommand(Cmd::BulkChange);
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{kNeedsMarked});
 
     // An empty list stops before the question.
@@ -176,7 +177,7 @@ TEST_F(FrameWiringTest, BulkChangeNeedsAListAndAMarkedEntry) {
         }
     });
     guard.start(0);
-    m_frame->RunCommand(kCmdBulkChange);
+    m_frame->RunCommand(Cmd::BulkChange);
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{kNeedsMarked});
 }
 
@@ -185,10 +186,10 @@ TEST_F(FrameWiringTest, OptionCommandsOpenTheirPage) {
         int command;
         const char* caption;
     } cases[] = {
-        {32896, "Allgemeine Optionen"}, {32827, "Optionen Eingabefelder"},
-        {32847, "Optionen Bildnummer"}, {32848, "Optionen Digitale Bilder"},
-        {32862, "Optionen Metadaten"},  {32878, "Optionen Vorschaubilder"},
-        {32836, "Verzeichnisse"},       {32870, "Optionen Datenbank"},
+        {Cmd::OptionMisc, "Allgemeine Optionen"},   {Cmd::OptionFeld, "Optionen Eingabefelder"},
+        {Cmd::OptionBildNr, "Optionen Bildnummer"}, {Cmd::OptionDigital, "Optionen Digitale Bilder"},
+        {Cmd::OptionExif, "Optionen Metadaten"},    {Cmd::OptionThumb, "Optionen Vorschaubilder"},
+        {Cmd::OptionPath, "Verzeichnisse"},         {Cmd::OptionDatabase, "Optionen Datenbank"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(m_frame->IsCommandEnabled(c.command)) << c.caption;
@@ -220,10 +221,10 @@ TEST_F(FrameWiringTest, ChoosingADatabaseClosesTheWindowsOfTheOldOne) {
     for (const auto& c : cases) {
         ASSERT_NE(OpenPictureWindow(), nullptr) << c.name;
         test::WhenModal([&c, &other](CDialogBase& page) {
-            page.SetDlgItemText(1424, other);
+            page.SetDlgItemText(DlgCDiaOptionDatabase::EditPath, other);
             page.Item<QPushButton>(c.button)->click();
         });
-        m_frame->RunCommand(32870);
+        m_frame->RunCommand(Cmd::OptionDatabase);
         EXPECT_EQ(m_appData->GetDatabasePath(), c.path) << c.name;
         EXPECT_EQ(m_frame->Windows().IsOpen(WindowKind::Picture), c.pictureWindowOpen) << c.name;
         // The old file, its WAL and its SHM are let go once another database is in use.
@@ -239,10 +240,10 @@ TEST_F(FrameWiringTest, SwitchingThumbnailsOffClosesTheLightTable) {
     for (const bool on : {true, false}) {
         ASSERT_TRUE(m_frame->OpenWindow(WindowKind::LightTable));
         test::WhenModal([on](CDialogBase& page) {
-            page.Item<QCheckBox>(1586)->setChecked(on);
+            page.Item<QCheckBox>(DlgCDiaBildChangeAllg::CheckBundesstaatLand)->setChecked(on);
             page.Item<QPushButton>(IDOK)->click();
         });
-        m_frame->RunCommand(32878);
+        m_frame->RunCommand(Cmd::OptionThumb);
         EXPECT_EQ(m_appData->GetOptionThumb().GetOn(), on ? 1 : 0);
         EXPECT_EQ(m_frame->Windows().IsOpen(WindowKind::LightTable), on);
     }
@@ -254,9 +255,9 @@ TEST_F(FrameWiringTest, BackupCommandsOpenTheirDialogs) {
         const char* dialog;
         QStringList messages;  // shown after the dialog was closed
     } cases[] = {
-        {32956, "CDiaBackupRestore", {}},
-        {32806, "CDiaBackupSetup", {}},
-        {32791, "CDiaRestore", {"Der Restore wurde abgebrochen !"}},
+        {Cmd::BackupRestore, "CDiaBackupRestore", {}},
+        {Cmd::VolumeBackupSetup, "CDiaBackupSetup", {}},
+        {Cmd::VolumeRestore, "CDiaRestore", {"Der Restore wurde abgebrochen !"}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(m_frame->IsCommandEnabled(c.command)) << c.dialog;
@@ -286,7 +287,7 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
         {"volumes cancelled", IDYES, IDCANCEL, {"Das Backup wurde abgebrochen !"}},
         {"copied", IDYES, 1273, {"Das Backup wurde erfolgreich durchgeführt !"}},
     };
-    EXPECT_TRUE(m_frame->IsCommandEnabled(32790));
+    EXPECT_TRUE(m_frame->IsCommandEnabled(Cmd::VolumeBackup));
     for (const auto& c : cases) {
         QFile::remove(CBackup::GetDefaultPath(m_appData->GetDataFolder()));
         m_services.messageBoxes.Clear();
@@ -299,7 +300,7 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
                 dialog.Item<QPushButton>(c.button)->click();
             });
         }
-        m_frame->RunCommand(32790);
+        m_frame->RunCommand(Cmd::VolumeBackup);
         EXPECT_EQ(shown, c.button != 0) << c.name;
         EXPECT_EQ(QFile::exists(CBackup::GetDefaultPath(m_appData->GetDataFolder())), c.answer == IDYES)
             << c.name;
@@ -336,7 +337,7 @@ TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {
         QString shown;
         test::WhenModalNamed(QStringLiteral("CDiaOptionDatabase"), [&](CDialogBase& page) {
             shown = page.objectName();
-            page.SetDlgItemText(1424, good);
+            page.SetDlgItemText(DlgCDiaOptionDatabase::EditPath, good);
             page.Item<QPushButton>(c.button)->click();
         });
         EXPECT_EQ(app.InitInstance(), c.started) << c.name;

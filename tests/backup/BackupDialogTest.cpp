@@ -10,18 +10,13 @@
 #include "CDiaBackupRestore.h"
 #include "CSettingsStore.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBackupRestore.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
 
 namespace zv {
 namespace {
-
-constexpr int kFolderEdit = 1450;
-constexpr int kBackupButton = 2068;
-constexpr int kOpenButton = 2070;
-constexpr int kDefaultButton = 2071;
-constexpr int kRestoreButton = 3;
 
 using test::Click;
 
@@ -59,7 +54,7 @@ TEST_F(BackupDialog, OpensWithTheDefaultFolderOfTheProfile) {
     profile.PutString(QStringLiteral("Backup"), QStringLiteral("Drive"), folder);
     CDiaBackupRestore dialog(database, profile);
     dialog.Create();
-    EXPECT_EQ(dialog.GetDlgItemText(kFolderEdit), folder);
+    EXPECT_EQ(dialog.GetDlgItemText(DlgCDiaBackupRestore::FolderEdit), folder);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Datensicherung"));
 }
 
@@ -98,8 +93,8 @@ TEST_F(BackupDialog, BackupChecksTheFolderFirst) {
         for (const int answer : c.answers) services.messageBoxes.Answer(answer);
         CDiaBackupRestore dialog(database, profile);
         dialog.Create();
-        dialog.SetDlgItemText(kFolderEdit, c.folderText);
-        Click(dialog, kBackupButton);
+        dialog.SetDlgItemText(DlgCDiaBackupRestore::FolderEdit, c.folderText);
+        Click(dialog, DlgCDiaBackupRestore::BackupButton);
         EXPECT_EQ(services.messageBoxes.Texts(), c.texts);
         EXPECT_EQ(BakFiles(folder).size(), c.written ? 1 : 0);
     }
@@ -113,8 +108,8 @@ TEST_F(BackupDialog, MissingFolderIsMadeOnYesAndTheBackupFailsOnNo) {
         services.messageBoxes.Answer(IDYES);
         CDiaBackupRestore dialog(database, profile);
         dialog.Create();
-        dialog.SetDlgItemText(kFolderEdit, missing);
-        Click(dialog, kBackupButton);
+        dialog.SetDlgItemText(DlgCDiaBackupRestore::FolderEdit, missing);
+        Click(dialog, DlgCDiaBackupRestore::BackupButton);
         const QStringList texts = services.messageBoxes.Texts();
         ASSERT_EQ(texts.size(), 3);
         EXPECT_EQ(texts[0], QStringLiteral("Der Ordner existiert nicht.\nSoll der Ordner erzeugt werden?"));
@@ -128,8 +123,8 @@ TEST_F(BackupDialog, MissingFolderIsMadeOnYesAndTheBackupFailsOnNo) {
     services.messageBoxes.Answer(IDYES);
     CDiaBackupRestore dialog(database, profile);
     dialog.Create();
-    dialog.SetDlgItemText(kFolderEdit, missing);
-    Click(dialog, kBackupButton);
+    dialog.SetDlgItemText(DlgCDiaBackupRestore::FolderEdit, missing);
+    Click(dialog, DlgCDiaBackupRestore::BackupButton);
     EXPECT_EQ(services.messageBoxes.Texts().last(),
               QStringLiteral("Die Datensicherung konnte erfolgreich erstellt werden."));
     ASSERT_EQ(BakFiles(missing).size(), 1);
@@ -172,8 +167,8 @@ TEST_F(BackupDialog, RestoreAsksTwiceAndReportsTheResult) {
         for (const int answer : c.answers) services.messageBoxes.Answer(answer);
         CDiaBackupRestore dialog(database, profile);
         dialog.Create();
-        dialog.SetDlgItemText(kFolderEdit, folder);
-        Click(dialog, kRestoreButton);
+        dialog.SetDlgItemText(DlgCDiaBackupRestore::FolderEdit, folder);
+        Click(dialog, DlgCDiaBackupRestore::RestoreButton);
         EXPECT_EQ(dialog.IsRestored(), c.restored);
         EXPECT_TRUE(dialog.isEnabled());
         const QStringList texts = services.messageBoxes.Texts();
@@ -198,12 +193,12 @@ TEST_F(BackupDialog, RestoreAsksTwiceAndReportsTheResult) {
 TEST_F(BackupDialog, SavesTheDefaultAndOpensTheFolder) {
     CDiaBackupRestore dialog(database, profile);
     dialog.Create();
-    dialog.SetDlgItemText(kFolderEdit, folder);
-    Click(dialog, kDefaultButton);
+    dialog.SetDlgItemText(DlgCDiaBackupRestore::FolderEdit, folder);
+    Click(dialog, DlgCDiaBackupRestore::DefaultButton);
     EXPECT_EQ(CSettingsStore().GetString(QStringLiteral("Backup"), QStringLiteral("Drive")), folder);
     EXPECT_EQ(services.messageBoxes.Texts(),
               QStringList{QStringLiteral("Der Vorgabewert wurde gespeichert.")});
-    Click(dialog, kOpenButton);
+    Click(dialog, DlgCDiaBackupRestore::OpenButton);
     ASSERT_EQ(services.launcher.Calls().size(), 1u);
     EXPECT_EQ(services.launcher.Calls()[0].arguments, QStringList{folder});
 }

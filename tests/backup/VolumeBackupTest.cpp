@@ -10,6 +10,9 @@
 #include "CDiaRestore.h"
 #include "CSettingsStore.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBackup.h"
+#include "DlgCDiaBackupSetup.h"
+#include "DlgCDiaRestore.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "VolumeSpace.h"
@@ -116,8 +119,8 @@ TEST_F(Volumes, BackupSpreadsTheFileAndRestoreJoinsIt) {
             return c.free;
         });
         backup.Create();
-        EXPECT_EQ(backup.GetDlgItemText(1258).toInt(), c.pieces.size());
-        Click(backup, 1273);
+        EXPECT_EQ(backup.GetDlgItemText(DlgCDiaBackup::CountText).toInt(), c.pieces.size());
+        Click(backup, DlgCDiaBackup::StartButton);
         EXPECT_EQ(backup.result(), IDOK);
         EjectInto(++volumesSeen);
         ASSERT_EQ(volumesSeen, c.pieces.size());
@@ -146,7 +149,7 @@ TEST_F(Volumes, BackupSpreadsTheFileAndRestoreJoinsIt) {
             return qint64(1000000);
         });
         restore.Create();
-        Click(restore, 1276);
+        Click(restore, DlgCDiaRestore::StartButton);
         EXPECT_EQ(restore.result(), IDOK);
         EXPECT_EQ(inserted, c.pieces.size());
         EXPECT_EQ(test::ReadFile(rebuilt), content);
@@ -168,7 +171,7 @@ TEST_F(Volumes, RestoreAsksForTheRightVolume) {
         return qint64(1000);
     });
     restore.Create();
-    Click(restore, 1276);
+    Click(restore, DlgCDiaRestore::StartButton);
     EXPECT_EQ(restore.result(), IDCANCEL);
     EXPECT_EQ(
         services.messageBoxes.Texts(),
@@ -206,14 +209,14 @@ TEST_F(Volumes, SetupKeepsAnExistingFolderAsTyped) {
     CSettingsStore profile;
     CDiaBackupSetup setup(profile);
     setup.Create();
-    EXPECT_EQ(setup.GetDlgItemText(1271), QStringLiteral("A:"));
-    setup.SetDlgItemText(1271, root + QStringLiteral("/Fehlt"));
+    EXPECT_EQ(setup.GetDlgItemText(DlgCDiaBackupSetup::DriveEdit), QStringLiteral("A:"));
+    setup.SetDlgItemText(DlgCDiaBackupSetup::DriveEdit, root + QStringLiteral("/Fehlt"));
     Click(setup, 1);
     EXPECT_EQ(services.messageBoxes.Texts(),
               QStringList{QStringLiteral("Definiertes Laufwerk/Verzeichnis existiert nicht.")});
     EXPECT_FALSE(profile.Contains(QStringLiteral("Backup"), QStringLiteral("Drive")));
     QDir().mkpath(root + QStringLiteral("/MixedCase"));
-    setup.SetDlgItemText(1271, root + QStringLiteral("/MixedCase/"));
+    setup.SetDlgItemText(DlgCDiaBackupSetup::DriveEdit, root + QStringLiteral("/MixedCase/"));
     Click(setup, 1);
     EXPECT_EQ(setup.result(), IDOK);
     EXPECT_EQ(profile.GetString(QStringLiteral("Backup"), QStringLiteral("Drive")),

@@ -10,6 +10,7 @@
 #include "CURLLinkButton.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "DlgCDiaAbout.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -89,7 +90,7 @@ TEST(About, ShownAtStartUnlessSwitchedOff) {
     for (bool tick : {true, false}) {
         CDiaAbout about(settings);
         test::RunModal(about, [tick](CDialogBase& d) {
-            d.CheckDlgButton(1586, tick);
+            d.CheckDlgButton(DlgCDiaAbout::CheckDontShow, tick);
             d.Item<QAbstractButton>(IDOK)->click();
         });
         EXPECT_EQ(settings.GetString("Misc", "Option1"), tick ? QStringLiteral("1") : QStringLiteral("0"));
@@ -98,7 +99,8 @@ TEST(About, ShownAtStartUnlessSwitchedOff) {
     settings.PutString("Misc", "Option1", "1");
     CDiaAbout fromMenu(settings);
     test::RunModal(fromMenu, [](CDialogBase& d) {
-        EXPECT_TRUE(d.IsDlgButtonChecked(1586));  // the stored choice is shown, not reset
+        EXPECT_TRUE(
+            d.IsDlgButtonChecked(DlgCDiaAbout::CheckDontShow));  // the stored choice is shown, not reset
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(settings.GetString("Misc", "Option1"), QStringLiteral("1"));
@@ -113,12 +115,12 @@ TEST(About, TitleLinkHelpAndLogo) {
     without.SetProgramFolder(folder);
     test::RunModal(without, [](CDialogBase& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Info über..."));
-        EXPECT_EQ(d.GetDlgItemText(1766), QStringLiteral("ZELVORIA V4.20.00"));
-        EXPECT_TRUE(d.GetDlgItemText(1424).isEmpty());
-        EXPECT_TRUE(d.GetDlgItem(1766)->font().bold());
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaAbout::Title), QStringLiteral("ZELVORIA V4.20.00"));
+        EXPECT_TRUE(d.GetDlgItemText(DlgCDiaAbout::Version).isEmpty());
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaAbout::Title)->font().bold());
         QTest::keyClick(&d, Qt::Key_F1);
-        d.Item<QAbstractButton>(32829)->click();
-        d.Item<QAbstractButton>(1898)->click();
+        d.Item<QAbstractButton>(DlgCDiaAbout::Support)->click();
+        d.Item<QAbstractButton>(DlgCDiaAbout::Link)->click();
         d.Item<QAbstractButton>(IDOK)->click();
     });
     EXPECT_FALSE(without.HasLogo());
@@ -134,7 +136,7 @@ TEST(About, TitleLinkHelpAndLogo) {
     with.show();
     EXPECT_TRUE(with.HasLogo());
     const QImage shot = with.grab().toImage();
-    const QPoint inside = with.GetDlgItem(1426)->geometry().center();
+    const QPoint inside = with.GetDlgItem(DlgCDiaAbout::PictureArea)->geometry().center();
     EXPECT_EQ(shot.pixelColor(inside * shot.devicePixelRatio()), QColor(Qt::darkGreen));
     test::ExpectControlsInside(with);
     test::SaveScreenshot(&with, QStringLiteral("CDiaAbout"));

@@ -8,6 +8,7 @@
 #include "CSettingsStore.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "DlgCDiaPictlistRowSelect.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -17,14 +18,10 @@
 namespace zv {
 namespace {
 
-constexpr int kList = 1430;
-constexpr int kUp = 1659;
-constexpr int kDown = 1660;
-
 using test::Click;
 
 QListWidget* List(CDialogBase& d) {
-    return d.Item<QListWidget>(kList);
+    return d.Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
 }
 
 std::vector<int> Fields(const CColumnChoice& choice) {
@@ -90,14 +87,14 @@ TEST(ColumnChooser, ShowsTheSlotsAndStoresTheNewOrderOnOk) {
         EXPECT_EQ(list->item(3)->checkState(), Qt::Unchecked);
 
         list->setCurrentRow(2);
-        Click(d, kUp);
-        Click(d, kUp);
-        Click(d, kUp);  // already first: nothing moves, the entry stays selected
+        Click(d, DlgCDiaPictlistRowSelect::Up);
+        Click(d, DlgCDiaPictlistRowSelect::Up);
+        Click(d, DlgCDiaPictlistRowSelect::Up);  // already first: nothing moves, the entry stays selected
         EXPECT_EQ(list->currentRow(), 0);
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Aufnahmeort"));
         list->item(1)->setCheckState(Qt::Unchecked);  // "Nummer"
         list->setCurrentRow(7);
-        Click(d, kDown);
+        Click(d, DlgCDiaPictlistRowSelect::Down);
         EXPECT_EQ(list->currentRow(), 7);
         EXPECT_EQ(list->count(), 8);
         Click(d, IDOK);
@@ -145,10 +142,10 @@ TEST(ColumnChooser, MovingWithoutSelectionAsksForOneAndCancelKeepsTheModel) {
     const QString before = model.ToText();
     CDiaPictlistRowSelect dialog(model, store);
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
-        Click(d, kUp);
-        Click(d, kDown);
+        Click(d, DlgCDiaPictlistRowSelect::Up);
+        Click(d, DlgCDiaPictlistRowSelect::Down);
         List(d)->setCurrentRow(4);
-        Click(d, kUp);
+        Click(d, DlgCDiaPictlistRowSelect::Up);
         List(d)->item(0)->setCheckState(Qt::Unchecked);
         Click(d, IDCANCEL);
     });

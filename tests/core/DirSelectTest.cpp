@@ -9,6 +9,7 @@
 #include "CDiaDirSelect.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "DlgCDiaDirSelect.h"
 #include "FolderRoots.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -19,7 +20,7 @@ namespace zv {
 namespace {
 
 QTreeWidget* Tree(CDialogBase& d) {
-    return d.Item<QTreeWidget>(10000);
+    return d.Item<QTreeWidget>(DlgCDiaDirSelect::Tree);
 }
 
 QStringList ChildTexts(const QTreeWidgetItem* item) {
@@ -50,7 +51,7 @@ TEST_F(DirSelect, HomeFolderIsTheFirstRootAndSlashFollows) {
     EXPECT_EQ(tree->topLevelItem(0)->text(0), home);
     EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("/"));
     test::ExpectControlsInside(dialog);
-    EXPECT_EQ(dialog.Item<QLineEdit>(10001)->maxLength(), 200);
+    EXPECT_EQ(dialog.Item<QLineEdit>(DlgCDiaDirSelect::Edit)->maxLength(), 200);
     dialog.show();
     test::SaveScreenshot(&dialog, QStringLiteral("CDiaDirSelect"));
 }
@@ -78,7 +79,7 @@ TEST_F(DirSelect, OpensAlongThePathWithExactLetterCase) {
         QTreeWidgetItem* current = Tree(dialog)->currentItem();
         EXPECT_EQ(current ? CDiaDirSelect::ItemPath(current) : QString(), c.selected)
             << c.start.toStdString();
-        EXPECT_EQ(dialog.GetDlgItemText(10001), c.edit) << c.start.toStdString();
+        EXPECT_EQ(dialog.GetDlgItemText(DlgCDiaDirSelect::Edit), c.edit) << c.start.toStdString();
     }
     CDiaDirSelect dialog;
     dialog.SetPath(home + QStringLiteral("/Bilder/2025"));
@@ -112,7 +113,7 @@ TEST_F(DirSelect, BranchesShowPlaceholdersAndAreReadAfreshWhenReopened) {
     EXPECT_EQ(ChildTexts(bilder), (QStringList{"2022", "2023", "2024"}));
 
     Tree(dialog)->setCurrentItem(bilder->child(2));
-    EXPECT_EQ(dialog.GetDlgItemText(10001), home + QStringLiteral("/Bilder/2024"));
+    EXPECT_EQ(dialog.GetDlgItemText(DlgCDiaDirSelect::Edit), home + QStringLiteral("/Bilder/2024"));
 }
 
 TEST_F(DirSelect, OkChecksThePath) {
@@ -161,7 +162,7 @@ TEST_F(DirSelect, OkChecksThePath) {
         for (int a : c.answers) services.messageBoxes.Answer(a);
         CDiaDirSelect dialog;
         const int result = test::RunModal(dialog, [&](CDialogBase& d) {
-            d.SetDlgItemText(10001, c.path);
+            d.SetDlgItemText(DlgCDiaDirSelect::Edit, c.path);
             d.Item<QAbstractButton>(1)->click();
             if (d.isVisible()) d.done(-1);
         });
@@ -188,7 +189,7 @@ TEST_F(DirSelect, UnreadableFolderIsRefused) {
     test::CScriptedServices services;
     CDiaDirSelect dialog;
     const int result = test::RunModal(dialog, [&](CDialogBase& d) {
-        d.SetDlgItemText(10001, locked);
+        d.SetDlgItemText(DlgCDiaDirSelect::Edit, locked);
         d.Item<QAbstractButton>(1)->click();
         if (d.isVisible()) d.done(-1);
     });
@@ -200,7 +201,7 @@ TEST_F(DirSelect, UnreadableFolderIsRefused) {
 
 TEST_F(DirSelect, OpenedByOtherCodeIsDrivenWhenModal) {
     test::WhenModal([this](CDialogBase& d) {
-        EXPECT_EQ(d.GetDlgItemText(10001), home + QStringLiteral("/Bilder"));
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaDirSelect::Edit), home + QStringLiteral("/Bilder"));
         Tree(d)->setCurrentItem(Tree(d)->currentItem()->child(0));
         d.Item<QAbstractButton>(IDOK)->click();
     });

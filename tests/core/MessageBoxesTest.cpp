@@ -13,6 +13,8 @@
 #include "CStringTable.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "DlgCDiaMsgBox.h"
+#include "DlgCDiaMsgBoxYesNo.h"
 #include "ProgramBoxes.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -39,7 +41,7 @@ TEST(MessageBoxes, SeriesQuestionAnswersPerButtonAndZeroOnEscape) {
         CDiaMsgBox box;
         box.SetText(QStringLiteral("Soll die Bilddatei a.jpg von der Festplatte gelöscht werden?"));
         const int result = test::RunModal(box, [&](CDialogBase& d) {
-            EXPECT_EQ(d.GetDlgItemText(1877),
+            EXPECT_EQ(d.GetDlgItemText(DlgCDiaMsgBoxYesNo::Text),
                       QStringLiteral("Soll die Bilddatei a.jpg von der Festplatte gelöscht werden?"));
             if (c.button) {
                 Click(d, c.button);
@@ -56,17 +58,18 @@ TEST(MessageBoxes, TemplatesCarryTheirTextsAndCaptions) {
     CDiaMsgBox series;
     series.Create();
     EXPECT_EQ(series.windowTitle(), QStringLiteral("Frage"));
-    EXPECT_EQ(series.GetDlgItemText(1875), QStringLiteral("Ja alle"));
-    EXPECT_EQ(series.GetDlgItemText(1876), QStringLiteral("Nein alle"));
+    EXPECT_EQ(series.GetDlgItemText(DlgCDiaMsgBox::ButtonYesAll), QStringLiteral("Ja alle"));
+    EXPECT_EQ(series.GetDlgItemText(DlgCDiaMsgBox::ButtonNoAll), QStringLiteral("Nein alle"));
     CDiaMsgBox2 info;
     info.Create();
     EXPECT_EQ(info.windowTitle(), QStringLiteral("Information"));
-    EXPECT_EQ(info.GetDlgItemText(1586), QStringLiteral("Diese Meldung nicht mehr anzeigen."));
+    EXPECT_EQ(info.GetDlgItemText(DlgCDiaMsgBoxYesNo::CheckDontAsk),
+              QStringLiteral("Diese Meldung nicht mehr anzeigen."));
     EXPECT_EQ(info.GetDlgItemText(1), QStringLiteral("Weiter"));
     CDiaMsgBoxYesNo yesNo;
     yesNo.Create();
     EXPECT_EQ(yesNo.windowTitle(), QStringLiteral("Frage"));
-    EXPECT_EQ(yesNo.GetDlgItemText(1586), QStringLiteral("Nicht mehr fragen."));
+    EXPECT_EQ(yesNo.GetDlgItemText(DlgCDiaMsgBoxYesNo::CheckDontAsk), QStringLiteral("Nicht mehr fragen."));
 }
 
 TEST(MessageBoxes, DontShowAgainIsTakenOnlyByWeiter) {
@@ -85,7 +88,7 @@ TEST(MessageBoxes, DontShowAgainIsTakenOnlyByWeiter) {
         CDiaMsgBox2 box;
         box.SetText(QStringLiteral("Hinweis"));
         const int result = test::RunModal(box, [&](CDialogBase& d) {
-            d.CheckDlgButton(1586, c.tick);
+            d.CheckDlgButton(DlgCDiaMsgBoxYesNo::CheckDontAsk, c.tick);
             if (c.escape) {
                 PressEscape(d);
             } else {
@@ -102,11 +105,12 @@ TEST(MessageBoxes, TextIdWinsOverGivenText) {
     box.SetText(QStringLiteral("eigener Text"));
     box.SetTextId(787);
     box.Create();
-    EXPECT_EQ(box.GetDlgItemText(1877), QStringLiteral("Die Operation wurde erfolgreich abgeschlossen."));
+    EXPECT_EQ(box.GetDlgItemText(DlgCDiaMsgBoxYesNo::Text),
+              QStringLiteral("Die Operation wurde erfolgreich abgeschlossen."));
     CDiaMsgBox2 plain;
     plain.SetText(QStringLiteral("eigener Text"));
     plain.Create();
-    EXPECT_EQ(plain.GetDlgItemText(1877), QStringLiteral("eigener Text"));
+    EXPECT_EQ(plain.GetDlgItemText(DlgCDiaMsgBoxYesNo::Text), QStringLiteral("eigener Text"));
 }
 
 TEST(MessageBoxes, YesNoTakesTheTickOnBothAnswersButNotOnEscape) {
@@ -120,7 +124,7 @@ TEST(MessageBoxes, YesNoTakesTheTickOnBothAnswersButNotOnEscape) {
         CDiaMsgBoxYesNo box;
         box.SetText(QStringLiteral("Neue Grösse speichern?"));
         const int result = test::RunModal(box, [&](CDialogBase& d) {
-            d.CheckDlgButton(1586, true);
+            d.CheckDlgButton(DlgCDiaMsgBoxYesNo::CheckDontAsk, true);
             if (c.button) {
                 Click(d, c.button);
             } else {
@@ -167,7 +171,7 @@ TEST(MessageBoxes, NoticeShowsItsStringAndStaysOnEscape) {
     CDiaMsgBox3 notice(992);
     notice.ShowCentered();
     EXPECT_TRUE(notice.isVisible());
-    EXPECT_EQ(notice.GetDlgItemText(1877), QStringLiteral("Suche wird vorbereitet..."));
+    EXPECT_EQ(notice.GetDlgItemText(DlgCDiaMsgBoxYesNo::Text), QStringLiteral("Suche wird vorbereitet..."));
     PressEscape(notice);
     EXPECT_TRUE(notice.isVisible());
 }
@@ -200,7 +204,7 @@ TEST(MessageBoxes, F1OpensTheHelpStartPage) {
     CDiaMsgBox box;
     test::RunModal(box, [](CDialogBase& d) {
         QTest::keyClick(&d, Qt::Key_F1);
-        Click(d, 1873);
+        Click(d, DlgCDiaMsgBox::ButtonYes);
     });
     EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>{0});
 }

@@ -7,6 +7,8 @@
 #include "CDiaCalendar.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBildChangeType.h"
+#include "DlgCDiaCalendar.h"
 #include "RecordingHub.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -16,7 +18,7 @@ namespace zv {
 namespace {
 
 QCalendarWidget* Calendar(CDialogBase& d) {
-    return d.Item<QCalendarWidget>(1933);
+    return d.Item<QCalendarWidget>(DlgCDiaCalendar::Calendar);
 }
 
 using test::Click;
@@ -114,7 +116,7 @@ TEST(MarkedOrAll, KindsChooseCaptionQuestionAndHelpTopic) {
         CDiaBildChangeType dialog(c.kind);
         test::RunModal(dialog, [&](CDialogBase& d) {
             EXPECT_EQ(d.windowTitle(), c.caption) << c.kind;
-            EXPECT_EQ(d.GetDlgItemText(1844), c.question) << c.kind;
+            EXPECT_EQ(d.GetDlgItemText(DlgCDiaBildChangeType::Question), c.question) << c.kind;
             if (c.kind == 6) test::SaveScreenshot(&d, QStringLiteral("CDiaBildChangeType"));
             QTest::keyClick(&d, Qt::Key_F1);
             Click(d, IDCANCEL);
@@ -127,8 +129,8 @@ TEST(MarkedOrAll, ScopeIsMarkedUnlessAllIsChosen) {
     CDiaBildChangeType untouched(CDiaBildChangeType::kCopyFiles);
     EXPECT_EQ(test::RunModal(untouched,
                              [](CDialogBase& d) {
-                                 EXPECT_TRUE(d.IsDlgButtonChecked(1764));
-                                 EXPECT_FALSE(d.IsDlgButtonChecked(1845));
+                                 EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaBildChangeType::RadioMarked));
+                                 EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaBildChangeType::RadioAll));
                                  Click(d, IDOK);
                              }),
               IDOK);
@@ -136,8 +138,8 @@ TEST(MarkedOrAll, ScopeIsMarkedUnlessAllIsChosen) {
 
     CDiaBildChangeType all(CDiaBildChangeType::kChangeData);
     test::RunModal(all, [](CDialogBase& d) {
-        Click(d, 1845);
-        EXPECT_FALSE(d.IsDlgButtonChecked(1764));
+        Click(d, DlgCDiaBildChangeType::RadioAll);
+        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaBildChangeType::RadioMarked));
         Click(d, IDOK);
     });
     EXPECT_EQ(all.GetScope(), 1);
@@ -145,7 +147,7 @@ TEST(MarkedOrAll, ScopeIsMarkedUnlessAllIsChosen) {
     CDiaBildChangeType cancelled(CDiaBildChangeType::kChangeData);
     EXPECT_EQ(test::RunModal(cancelled,
                              [](CDialogBase& d) {
-                                 Click(d, 1845);
+                                 Click(d, DlgCDiaBildChangeType::RadioAll);
                                  Click(d, IDCANCEL);
                              }),
               IDCANCEL);

@@ -1,6 +1,7 @@
 #include "CDiaOptionDatabase.h"
 #include "DatabaseFixtures.h"
 #include "DialogChecks.h"
+#include "DlgCDiaOptionDatabase.h"
 #include "OptionPageFixture.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -54,7 +55,7 @@ TEST_F(DatabasePage, RefusedFilesLeaveTheDatabaseInUse) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run([&](CDialogBase& d) {
-                      SetText(d, 1424, c.path);
+                      SetText(d, DlgCDiaOptionDatabase::EditPath, c.path);
                       Click(d, 1);
                       EXPECT_TRUE(d.isVisible()) << c.name;
                       EXPECT_EQ(TakeBoxes(), (Boxes{{c.message, information}})) << c.name;
@@ -73,9 +74,9 @@ TEST_F(DatabasePage, GoodFileChosenWithTheFileDialogIsTakenAndEverySettingSaved)
     EXPECT_EQ(Run([&](CDialogBase& d) {
                   test::ExpectControlsInside(d);
                   test::SaveScreenshot(&d, QStringLiteral("CDiaOptionDatabase"));
-                  EXPECT_EQ(d.GetDlgItemText(1424), inUse);
-                  Click(d, 1668);
-                  EXPECT_EQ(d.GetDlgItemText(1424), good);
+                  EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionDatabase::EditPath), inUse);
+                  Click(d, DlgCDiaOptionDatabase::ButtonBrowse);
+                  EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionDatabase::EditPath), good);
                   Click(d, 1);
               }),
               IDOK);
@@ -97,7 +98,7 @@ TEST_F(DatabasePage, GoodFileChosenWithTheFileDialogIsTakenAndEverySettingSaved)
 TEST_F(DatabasePage, CancelAfterAGoodChoiceKeepsTheDatabaseInUse) {
     const QString good = test::MakeVersionDatabase(QStringLiteral("good"), QStringLiteral("11"));
     Run([&](CDialogBase& d) {
-        SetText(d, 1424, good);
+        SetText(d, DlgCDiaOptionDatabase::EditPath, good);
         Click(d, 2);
     });
     EXPECT_EQ(appData.GetDatabasePath(), inUse);

@@ -4,6 +4,8 @@
 #include "CDiaOptionPath.h"
 #include "CDiaOptionThumb.h"
 #include "DialogChecks.h"
+#include "DlgCDiaOptionPath.h"
+#include "DlgCDiaOptionThumb.h"
 #include "OptionPageFixture.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -48,8 +50,8 @@ TEST_F(PictureFoldersPage, RefusedFolderKeepsThePageOpenAndFolderTwoIsNotChecked
     for (const Case& c : cases) {
         CDiaOptionPath page;
         test::RunModal(page, [&](CDialogBase& d) {
-            SetText(d, 1585, c.folder1);
-            SetText(d, 1451, QStringLiteral("/zv_kein_laufwerk/zwei"));
+            SetText(d, DlgCDiaOptionPath::EditFolder1, c.folder1);
+            SetText(d, DlgCDiaOptionPath::EditFolder2, QStringLiteral("/zv_kein_laufwerk/zwei"));
             Click(d, 1);
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(TakeBoxes(), c.boxes) << c.folder1.toStdString();
@@ -67,8 +69,8 @@ TEST_F(PictureFoldersPage, MissingFolderIsCreatedOnYesAndRefusedOnNo) {
     test::RunModal(page, [&](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionPath"));
-        SetText(d, 1585, base);
-        SetText(d, 1451, missing);
+        SetText(d, DlgCDiaOptionPath::EditFolder1, base);
+        SetText(d, DlgCDiaOptionPath::EditFolder2, missing);
         Click(d, 1);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(TakeBoxes(), (Boxes{{kCreatePicture, kFrage}}));
@@ -92,7 +94,7 @@ TEST_F(PictureFoldersPage, FolderThatCannotBeCreatedIsRefused) {
     test::WriteFile(file, "x");
     CDiaOptionPath page;
     test::RunModal(page, [&](CDialogBase& d) {
-        SetText(d, 1585, file + QStringLiteral("/unter"));
+        SetText(d, DlgCDiaOptionPath::EditFolder1, file + QStringLiteral("/unter"));
         Click(d, 1);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(TakeBoxes(),
@@ -108,16 +110,16 @@ TEST_F(PictureFoldersPage, FolderPickerPutsItsChoiceIntoTheEdit) {
     appData.GetDataOptions().SetPathPic1(base);
     CDiaOptionPath page;
     test::RunModal(page, [&](CDialogBase& d) {
-        EXPECT_EQ(d.GetDlgItemText(1585), base);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionPath::EditFolder1), base);
         test::WhenModal([&](CDialogBase& picker) {
             picker.SetDlgItemText(10001, base + QStringLiteral("/gewaehlt"));
             Click(picker, 1);
         });
-        Click(d, 1583);
-        EXPECT_EQ(d.GetDlgItemText(1585), base + QStringLiteral("/gewaehlt"));
+        Click(d, DlgCDiaOptionPath::ButtonFolder1);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionPath::EditFolder1), base + QStringLiteral("/gewaehlt"));
         test::WhenModal([&](CDialogBase& picker) { Click(picker, 2); });
-        Click(d, 1584);
-        EXPECT_EQ(d.GetDlgItemText(1451), QString());
+        Click(d, DlgCDiaOptionPath::ButtonFolder2);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionPath::EditFolder2), QString());
         Click(d, 2);
     });
 }
@@ -142,20 +144,20 @@ TEST_F(ThumbnailPage, ShowsItsSettingsAndGreysOutWhatNeedsThumbnailsButStillStor
     Run([&](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionThumb"));
-        EXPECT_EQ(d.GetDlgItemText(1450), folder);
-        EXPECT_EQ(d.GetDlgItemText(1831), QStringLiteral("150"));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1833));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1586));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1841));
-        Click(d, 1586);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionThumb::EditFolder), folder);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionThumb::EditSize), QStringLiteral("150"));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::RadioMittel));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOn));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOriginalFirst));
+        Click(d, DlgCDiaOptionThumb::CheckOn);
         for (const int id : {1834, 1831, 1835, 1836, 1832, 1833, 1660, 1841}) {
             EXPECT_FALSE(d.GetDlgItem(id)->isEnabled()) << id;
         }
-        EXPECT_TRUE(d.GetDlgItem(1450)->isEnabled());
-        EXPECT_TRUE(d.GetDlgItem(1830)->isEnabled());
-        SetText(d, 1831, QStringLiteral("300"));
-        d.CheckDlgButton(1660, true);
-        d.CheckDlgButton(1841, false);
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionThumb::EditFolder)->isEnabled());
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionThumb::ButtonFolder)->isEnabled());
+        SetText(d, DlgCDiaOptionThumb::EditSize, QStringLiteral("300"));
+        d.CheckDlgButton(DlgCDiaOptionThumb::RadioTief, true);
+        d.CheckDlgButton(DlgCDiaOptionThumb::CheckOriginalFirst, false);
         Click(d, 1);
     });
     EXPECT_TRUE(TakeBoxes().empty());
@@ -176,15 +178,17 @@ TEST_F(ThumbnailPage, NoticeOnlyWhenThumbnailsAreOnAndTheirShapeChanged) {
     };
     const Case cases[] = {
         {"nothing", [](CDialogBase&) {}, false},
-        {"size", [](CDialogBase& d) { d.SetDlgItemText(1831, QStringLiteral("200")); }, true},
-        {"quality", [](CDialogBase& d) { d.CheckDlgButton(1832, true); }, true},
+        {"size",
+         [](CDialogBase& d) { d.SetDlgItemText(DlgCDiaOptionThumb::EditSize, QStringLiteral("200")); }, true},
+        {"quality", [](CDialogBase& d) { d.CheckDlgButton(DlgCDiaOptionThumb::RadioHoch, true); }, true},
         {"switched off",
          [](CDialogBase& d) {
-             d.SetDlgItemText(1831, QStringLiteral("250"));
-             d.CheckDlgButton(1586, false);
+             d.SetDlgItemText(DlgCDiaOptionThumb::EditSize, QStringLiteral("250"));
+             d.CheckDlgButton(DlgCDiaOptionThumb::CheckOn, false);
          },
          false},
-        {"switched on again", [](CDialogBase& d) { d.CheckDlgButton(1586, true); }, true},
+        {"switched on again", [](CDialogBase& d) { d.CheckDlgButton(DlgCDiaOptionThumb::CheckOn, true); },
+         true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run([&](CDialogBase& d) {
@@ -199,7 +203,7 @@ TEST_F(ThumbnailPage, NoticeOnlyWhenThumbnailsAreOnAndTheirShapeChanged) {
 
 TEST_F(ThumbnailPage, FolderIsStoredWithoutBlanksAndTrailingSeparator) {
     Run([&](CDialogBase& d) {
-        SetText(d, 1450, QStringLiteral("  ") + folder + QStringLiteral("/  "));
+        SetText(d, DlgCDiaOptionThumb::EditFolder, QStringLiteral("  ") + folder + QStringLiteral("/  "));
         Click(d, 1);
     });
     EXPECT_EQ(appData.GetOptionThumb().GetFolder(), folder);
@@ -230,8 +234,8 @@ TEST_F(ThumbnailPage, RefusalsNameTheirProblemAndFocusTheirControl) {
     };
     for (const Case& c : cases) {
         Run([&](CDialogBase& d) {
-            SetText(d, 1450, c.folder);
-            SetText(d, 1831, c.size);
+            SetText(d, DlgCDiaOptionThumb::EditFolder, c.folder);
+            SetText(d, DlgCDiaOptionThumb::EditSize, c.size);
             Click(d, 1);
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(TakeBoxes(), c.boxes) << c.folder.toStdString() << " " << c.size.toStdString();
@@ -248,16 +252,16 @@ TEST_F(ThumbnailPage, SwitchAndFolderButtonRefuseABadSizeAndChangeNothing) {
     const QString zelvoria = QStringLiteral("Zelvoria4");
     for (const int button : {1586, 1830}) {
         Run([&](CDialogBase& d) {
-            SetText(d, 1831, QStringLiteral("600"));
+            SetText(d, DlgCDiaOptionThumb::EditSize, QStringLiteral("600"));
             Click(d, button);
             EXPECT_EQ(
                 TakeBoxes(),
                 (Boxes{{QStringLiteral("Geben Sie eine ganze Zahl zwischen 100 und 500 ein."), zelvoria}}))
                 << button;
             EXPECT_EQ(FocusId(d), 1831) << button;
-            EXPECT_TRUE(d.IsDlgButtonChecked(1586)) << button;
-            EXPECT_TRUE(d.GetDlgItem(1832)->isEnabled()) << button;
-            EXPECT_EQ(d.GetDlgItemText(1450), folder) << button;
+            EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionThumb::CheckOn)) << button;
+            EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionThumb::RadioHoch)->isEnabled()) << button;
+            EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionThumb::EditFolder), folder) << button;
             Click(d, 2);
         });
     }
@@ -268,7 +272,7 @@ TEST_F(ThumbnailPage, MissingFolderAsksAndIsCreatedOnlyOnYes) {
     const QString missing = folder + QStringLiteral("/neu");
     services.messageBoxes.Answer(IDNO);
     Run([&](CDialogBase& d) {
-        SetText(d, 1450, missing);
+        SetText(d, DlgCDiaOptionThumb::EditFolder, missing);
         Click(d, 1);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(TakeBoxes(), (Boxes{{kCreateThumb, kFrage}}));

@@ -13,7 +13,13 @@
 #include "CDiaOptionMisc.h"
 #include "CDiaOptionPath.h"
 #include "CDiaOptionThumb.h"
+#include "CommandIds.h"
 #include "DialogChecks.h"
+#include "DlgCDiaOptionBildNr.h"
+#include "DlgCDiaOptionDigital.h"
+#include "DlgCDiaOptionExif.h"
+#include "DlgCDiaOptionFeld.h"
+#include "DlgCDiaOptionMisc.h"
 #include "OptionPageCommands.h"
 #include "OptionPageFixture.h"
 #include "TestEnvironment.h"
@@ -36,16 +42,16 @@ TEST_F(PictureNumberPage, ShowsTheDefaultsAndGreysOutTheLengthWithoutLeadingZero
     test::RunModal(page, [&](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionBildNr"));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1586));
-        EXPECT_EQ(d.GetDlgItemText(1450), QStringLiteral("6"));
-        EXPECT_FALSE(d.IsDlgButtonChecked(1633));
-        EXPECT_TRUE(d.GetDlgItem(1450)->isEnabled());
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionDigital::CheckAutoDim));
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionBildNr::EditLength), QStringLiteral("6"));
+        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaOptionBildNr::CheckIncrement));
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionBildNr::EditLength)->isEnabled());
         Click(d, 1586);
-        EXPECT_FALSE(d.GetDlgItem(1450)->isEnabled());
-        EXPECT_FALSE(d.GetDlgItem(1637)->isEnabled());
+        EXPECT_FALSE(d.GetDlgItem(DlgCDiaOptionBildNr::EditLength)->isEnabled());
+        EXPECT_FALSE(d.GetDlgItem(DlgCDiaOptionBildNr::LabelLength)->isEnabled());
         Click(d, 1586);
-        EXPECT_TRUE(d.GetDlgItem(1637)->isEnabled());
-        EXPECT_EQ(d.Item<QLineEdit>(1450)->maxLength(), 6);
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionBildNr::LabelLength)->isEnabled());
+        EXPECT_EQ(d.Item<QLineEdit>(DlgCDiaOptionBildNr::EditLength)->maxLength(), 6);
         Click(d, 2);
     });
     EXPECT_TRUE(StoredKeys().empty());
@@ -84,9 +90,9 @@ TEST_F(PictureNumberPage, OkStoresAndSavesOnlyThePictureNumberSettings) {
         page.SetOption(&appData.GetOptionBildNr());
         EXPECT_EQ(test::RunModal(page,
                                  [&](CDialogBase& d) {
-                                     d.CheckDlgButton(1586, c.leadingZeros);
+                                     d.CheckDlgButton(DlgCDiaOptionDigital::CheckAutoDim, c.leadingZeros);
                                      SetText(d, 1450, QString::fromUtf8(c.text));
-                                     d.CheckDlgButton(1633, true);
+                                     d.CheckDlgButton(DlgCDiaOptionBildNr::CheckIncrement, true);
                                      Click(d, 1);
                                  }),
                   IDOK);
@@ -135,7 +141,7 @@ TEST_F(OptionPageTest, DigitalPageRoundTripsFlagsAndTheDeleteChoice) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionDigital"));
         for (const int id : {1586, 1587, 1588, 1589, 1862}) EXPECT_TRUE(d.IsDlgButtonChecked(id)) << id;
-        d.CheckDlgButton(1587, false);
+        d.CheckDlgButton(DlgCDiaOptionDigital::CheckAutoFormat, false);
         Click(d, 1660);
         Click(d, 1);
     });
@@ -153,9 +159,9 @@ TEST_F(OptionPageTest, DigitalPageRoundTripsFlagsAndTheDeleteChoice) {
     CDiaOptionDigital again;
     again.SetOption(&option);
     test::RunModal(again, [&](CDialogBase& d) {
-        EXPECT_TRUE(d.IsDlgButtonChecked(1660));
-        EXPECT_FALSE(d.IsDlgButtonChecked(1862));
-        d.CheckDlgButton(1586, false);
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionDigital::RadioImmerLoeschen));
+        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaOptionDigital::RadioNieLoeschen));
+        d.CheckDlgButton(DlgCDiaOptionDigital::CheckAutoDim, false);
         Click(d, 2);
     });
     EXPECT_EQ(option.GetAutoDim(), 1);
@@ -195,9 +201,9 @@ TEST_F(MetadataPage, AllAndNoneButtonsAndUntouchedEntriesKeepTheirState) {
     page.SetOption(&option);
     test::RunModal(page, [&](CDialogBase& d) {
         EXPECT_EQ(Checked(d, 1936).size(), 11u);
-        Click(d, 1940);
+        Click(d, DlgCDiaOptionExif::ButtonExifNone);
         EXPECT_TRUE(Checked(d, 1936).empty());
-        Click(d, 1939);
+        Click(d, DlgCDiaOptionExif::ButtonExifAll);
         EXPECT_EQ(Checked(d, 1936).size(), 12u);
         Click(d, 1);
     });
@@ -222,7 +228,7 @@ TEST_F(MetadataPage, CopyrightUrlFlagSurvivesOkAndCanBeSwitched) {
     CDiaOptionExif again;
     again.SetOption(&option);
     test::RunModal(again, [&](CDialogBase& d) {
-        Click(d, 1942);
+        Click(d, DlgCDiaOptionExif::ButtonXmpNone);
         Click(d, 1);
     });
     EXPECT_EQ(option.GetXmpRightsUrl(), 0);
@@ -245,7 +251,7 @@ TEST_F(OptionPageTest, InputFieldPageStoresEachFlagFromItsOwnBox) {
         CDiaOptionFeld page;
         test::RunModal(page, [&](CDialogBase& d) {
             test::ExpectControlsInside(d);
-            EXPECT_FALSE(d.GetDlgItem(1509)->isVisibleTo(&d));
+            EXPECT_FALSE(d.GetDlgItem(DlgCDiaOptionFeld::CheckZubehoer2)->isVisibleTo(&d));
             d.CheckDlgButton(c.checkBox, true);
             Click(d, 1);
         });
@@ -265,9 +271,9 @@ TEST_F(OptionPageTest, InputFieldPageShowsTheStoredFlagsAndCancelKeepsThem) {
     CDiaOptionFeld page;
     test::RunModal(page, [&](CDialogBase& d) {
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionFeld"));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1452));
-        EXPECT_FALSE(d.IsDlgButtonChecked(1451));
-        d.CheckDlgButton(1452, false);
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionFeld::CheckCopyrightURL));
+        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaOptionFeld::CheckCopyrightInfos));
+        d.CheckDlgButton(DlgCDiaOptionFeld::CheckCopyrightURL, false);
         Click(d, 2);
     });
     EXPECT_EQ(fields.GetDelCopyUrl(), 1);
@@ -282,14 +288,14 @@ TEST_F(OptionPageTest, GeneralPageChoosesTheProgramWithoutAnExeFilterAndStoresFo
     test::RunModal(page, [&](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionMisc"));
-        EXPECT_FALSE(d.IsDlgButtonChecked(1586));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1984));
-        EXPECT_TRUE(d.IsDlgButtonChecked(2037));
-        EXPECT_EQ(d.Item<QLineEdit>(1450)->maxLength(), 255);
-        Click(d, 1973);
-        EXPECT_EQ(d.GetDlgItemText(1450), QStringLiteral("/usr/bin/gimp"));
-        d.CheckDlgButton(1586, true);
-        d.CheckDlgButton(2037, false);
+        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaOptionDigital::CheckAutoDim));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionMisc::CheckLoadPicList));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionMisc::CheckAskSizePos));
+        EXPECT_EQ(d.Item<QLineEdit>(DlgCDiaOptionBildNr::EditLength)->maxLength(), 255);
+        Click(d, DlgCDiaOptionMisc::ButtonProgram);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionBildNr::EditLength), QStringLiteral("/usr/bin/gimp"));
+        d.CheckDlgButton(DlgCDiaOptionDigital::CheckAutoDim, true);
+        d.CheckDlgButton(DlgCDiaOptionMisc::CheckAskSizePos, false);
         Click(d, 1);
     });
     ASSERT_EQ(services.fileDialogs.AskedDialogs().size(), 1u);
@@ -308,8 +314,8 @@ TEST_F(OptionPageTest, GeneralPageKeepsThePathWhenTheFileDialogIsCancelled) {
     CDiaOptionMisc page;
     page.SetOption(&option);
     test::RunModal(page, [&](CDialogBase& d) {
-        Click(d, 1973);
-        EXPECT_EQ(d.GetDlgItemText(1450), QStringLiteral("/opt/bild"));
+        Click(d, DlgCDiaOptionMisc::ButtonProgram);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionBildNr::EditLength), QStringLiteral("/opt/bild"));
         SetText(d, 1450, QStringLiteral("/anders"));
         Click(d, 2);
     });
@@ -329,14 +335,14 @@ TEST_F(OptionPageTest, OptionCommandsOpenTheirPageBoundToTheApplicationData) {
     appData.GetOptionThumb().SetSize(222);
     appData.GetDataOptions().SetPathPic1(QStringLiteral("/bilder/eins"));
     const Case cases[] = {
-        {32896, "Allgemeine Optionen", 1450, QStringLiteral("/bin/bild")},
-        {32827, "Optionen Eingabefelder", 1427, QStringLiteral("Nummer")},
-        {32847, "Optionen Bildnummer", 1450, QStringLiteral("9")},
-        {32848, "Optionen Digitale Bilder", 1586, QStringLiteral("Breite und Höhe")},
-        {32862, "Optionen Metadaten", 1939, QStringLiteral("++")},
-        {32878, "Optionen Vorschaubilder", 1831, QStringLiteral("222")},
-        {32836, "Verzeichnisse", 1585, QStringLiteral("/bilder/eins")},
-        {32870, "Optionen Datenbank", 1424, appData.GetDatabasePath()},
+        {Cmd::OptionMisc, "Allgemeine Optionen", 1450, QStringLiteral("/bin/bild")},
+        {Cmd::OptionFeld, "Optionen Eingabefelder", 1427, QStringLiteral("Nummer")},
+        {Cmd::OptionBildNr, "Optionen Bildnummer", 1450, QStringLiteral("9")},
+        {Cmd::OptionDigital, "Optionen Digitale Bilder", 1586, QStringLiteral("Breite und Höhe")},
+        {Cmd::OptionExif, "Optionen Metadaten", 1939, QStringLiteral("++")},
+        {Cmd::OptionThumb, "Optionen Vorschaubilder", 1831, QStringLiteral("222")},
+        {Cmd::OptionPath, "Verzeichnisse", 1585, QStringLiteral("/bilder/eins")},
+        {Cmd::OptionDatabase, "Optionen Datenbank", 1424, appData.GetDatabasePath()},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(IsOptionPageCommand(c.command));
@@ -347,8 +353,8 @@ TEST_F(OptionPageTest, OptionCommandsOpenTheirPageBoundToTheApplicationData) {
         });
         EXPECT_EQ(RunOptionPage(c.command, appData), IDCANCEL) << c.caption;
     }
-    EXPECT_FALSE(IsOptionPageCommand(32808));
-    EXPECT_EQ(RunOptionPage(32808, appData), -1);
+    EXPECT_FALSE(IsOptionPageCommand(Cmd::ReportTemplates));
+    EXPECT_EQ(RunOptionPage(Cmd::ReportTemplates, appData), -1);
     EXPECT_TRUE(StoredKeys().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "ArchiveFixture.h"
 #include "CRecBild.h"
+#include "DlgCDiaStatus1.h"
 
 namespace zv {
 namespace {

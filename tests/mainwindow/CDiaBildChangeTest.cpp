@@ -14,6 +14,11 @@
 #include "CAppData.h"
 #include "CDiaBildChange.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBildChange.h"
+#include "DlgCDiaBildChangeAllg.h"
+#include "DlgCDiaBildChangeAllg2.h"
+#include "DlgCDiaBildChangeDigital.h"
+#include "DlgCDiaBildChangeTech.h"
 #include "FakePasswordVault.h"
 #include "PictureFields.h"
 #include "RecordingHub.h"
@@ -142,17 +147,17 @@ TEST_F(CDiaBildChangeTest, CancelKeepsTheDialogOpenAndYesChangesTheListedPicture
         CDialogBase* general = Page(d, "CDiaBildChangeAllg");
         Check(general, 1697);  // an empty date clears the date
         Check(general, 1718);
-        general->SetDlgItemText(1456, QStringLiteral("Gipfel"));
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1456, QStringLiteral("Gipfel"));
         Check(general, 1717);
-        general->SetDlgItemText(1580, QStringLiteral("Aussicht\r\n\r\n"));
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1580, QStringLiteral("Aussicht\r\n\r\n"));
         Check(general, 1930);
-        general->SetDlgItemText(1907, QStringLiteral(" -7.5 "));
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1907, QStringLiteral(" -7.5 "));
         Check(general, 1736);
-        general->SetDlgItemText(1732, QStringLiteral("berg"));
-        general->Item<QPushButton>(1733)->click();
-        general->Item<QLineEdit>(1732)->setText(QStringLiteral("tal"));
-        QTest::keyClick(general->Item<QLineEdit>(1732), Qt::Key_Return);
-        EXPECT_EQ(general->GetDlgItemText(1732), QString());
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1732, QStringLiteral("berg"));
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
+        general->Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1732)->setText(QStringLiteral("tal"));
+        QTest::keyClick(general->Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1732), Qt::Key_Return);
+        EXPECT_EQ(general->GetDlgItemText(DlgCDiaBildChangeAllg::Edit1732), QString());
         CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
         Check(digital, 1765);  // no price class chosen
         d.Item<QPushButton>(1)->click();
@@ -188,7 +193,7 @@ TEST_F(CDiaBildChangeTest, ADatabaseErrorEndsTheCommandWithNothingChanged) {
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
         CDialogBase* general = Page(d, "CDiaBildChangeAllg");
         Check(general, 1718);
-        general->SetDlgItemText(1456, QStringLiteral("Gipfel"));
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1456, QStringLiteral("Gipfel"));
         d.Item<QPushButton>(1)->click();
     });
     EXPECT_EQ(result, IDCANCEL);
@@ -212,32 +217,32 @@ TEST_F(CDiaBildChangeTest, TheOtherPagesWriteTheirCheckedFields) {
     test::RunModal(dialog, [](CDialogBase& d) {
         CDialogBase* second = Page(d, "CDiaBildChangeAllg2");
         Check(second, 1719);
-        second->SetDlgItemText(1710, QStringLiteral("Notiz\r\n"));
+        second->SetDlgItemText(DlgCDiaBildChangeAllg2::Edit1710, QStringLiteral("Notiz\r\n"));
         Check(second, 1724);
-        second->Item<QComboBox>(1476)->setCurrentIndex(1);
+        second->Item<QComboBox>(DlgCDiaBildChangeAllg2::Combo1476)->setCurrentIndex(1);
         Check(second, 1729);  // "Ja" left cleared
         Check(second, 1586);
-        second->SetDlgItemText(1450, QStringLiteral("Anna"));
+        second->SetDlgItemText(DlgCDiaBildChangeDigital::Edit1450, QStringLiteral("Anna"));
         CDialogBase* tech = Page(d, "CDiaBildChangeTech");
         Check(tech, 1737);  // the empty entry
         Check(tech, 1739);
-        tech->SetDlgItemText(1475, QStringLiteral(" 50 "));
+        tech->SetDlgItemText(DlgCDiaBildChangeTech::Edit1475, QStringLiteral(" 50 "));
         Check(tech, 1741);
-        tech->SetDlgItemText(1477, QStringLiteral("5.6"));
+        tech->SetDlgItemText(DlgCDiaBildChangeTech::Edit1477, QStringLiteral("5.6"));
         Check(tech, 1709);
-        tech->SetDlgItemText(1521, QStringLiteral("100a"));
+        tech->SetDlgItemText(DlgCDiaBildChangeTech::Edit1521, QStringLiteral("100a"));
         Check(tech, 1586);  // empty creation date
         Check(tech, 1587);
         Check(tech, 1668);
         CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
         Check(digital, 1699);
-        digital->SetDlgItemText(1571, QStringLiteral("0"));
+        digital->SetDlgItemText(DlgCDiaBildChangeDigital::Edit1571, QStringLiteral("0"));
         Check(digital, 1765);
-        digital->Item<QComboBox>(1094)->setCurrentIndex(2);
+        digital->Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1094)->setCurrentIndex(2);
         Check(digital, 1761);
         Check(digital, 1701);
         Check(digital, 1703);
-        digital->SetDlgItemText(1763, QStringLiteral("retuschiert\n"));
+        digital->SetDlgItemText(DlgCDiaBildChangeDigital::Edit1763, QStringLiteral("retuschiert\n"));
         d.Item<QPushButton>(1)->click();
     });
     const std::pair<const char*, QVariant> expected[] = {
@@ -285,27 +290,27 @@ TEST_F(CDiaBildChangeTest, KeywordListRefusesMissingSelectionsAndDuplicates) {
     CDiaBildChange dialog(*m_db);
     test::RunModal(dialog, [this](CDialogBase& d) {
         CDialogBase* general = Page(d, "CDiaBildChangeAllg");
-        EXPECT_FALSE(general->GetDlgItem(1731)->isEnabled());
+        EXPECT_FALSE(general->GetDlgItem(DlgCDiaBildChangeAllg::List1731)->isEnabled());
         Check(general, 1736);
-        EXPECT_TRUE(general->GetDlgItem(1731)->isEnabled());
-        general->Item<QPushButton>(1733)->click();
-        general->Item<QPushButton>(1097)->click();
+        EXPECT_TRUE(general->GetDlgItem(DlgCDiaBildChangeAllg::List1731)->isEnabled());
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1097)->click();
         EXPECT_EQ(m_services.messageBoxes.Texts(),
                   (QStringList{
                       QStringLiteral("Markieren Sie bitte ein Stichwort in der Liste 'Stichworte' !"),
                       QStringLiteral("Markieren Sie bitte ein Stichwort in der Liste 'Stichworte Bild' !")}));
-        auto* chosen = general->Item<QListWidget>(1715);
-        general->SetDlgItemText(1732, QStringLiteral("Berg"));
-        general->Item<QPushButton>(1733)->click();
-        general->Item<QPushButton>(1733)->click();
-        general->SetDlgItemText(1732, QStringLiteral("Bergs"));
-        general->Item<QPushButton>(1733)->click();
+        auto* chosen = general->Item<QListWidget>(DlgCDiaBildChangeAllg::List1715);
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1732, QStringLiteral("Berg"));
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1732, QStringLiteral("Bergs"));
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
         EXPECT_EQ(chosen->count(), 2);
         m_services.messageBoxes.Answer(IDNO);
-        general->Item<QPushButton>(1100)->click();
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1100)->click();
         EXPECT_EQ(chosen->count(), 2);
         m_services.messageBoxes.Answer(IDYES);
-        general->Item<QPushButton>(1100)->click();
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1100)->click();
         EXPECT_EQ(chosen->count(), 0);
         d.Item<QPushButton>(2)->click();
     });
@@ -319,11 +324,12 @@ TEST_F(CDiaBildChangeTest, CheckBoxesEnableTheirValueControls) {
         for (int id : mediumControls) EXPECT_FALSE(digital->GetDlgItem(id)->isEnabled()) << id;
         Check(digital, 1586);
         for (int id : mediumControls) EXPECT_TRUE(digital->GetDlgItem(id)->isEnabled()) << id;
-        EXPECT_TRUE(digital->IsDlgButtonChecked(1767));
-        EXPECT_EQ(digital->Item<QComboBox>(1574)->currentText(), QStringLiteral(" Kein Bildmedium"));
+        EXPECT_TRUE(digital->IsDlgButtonChecked(DlgCDiaBildChangeDigital::RadioKeineOperation));
+        EXPECT_EQ(digital->Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1574)->currentText(),
+                  QStringLiteral(" Kein Bildmedium"));
         // The keyword-tree pane waits for the keyword tree.
-        EXPECT_FALSE(d.GetDlgItem(1586)->isEnabled());
-        EXPECT_FALSE(d.GetDlgItem(1998)->isEnabled());
+        EXPECT_FALSE(d.GetDlgItem(DlgCDiaBildChange::CheckStichworthierarchie)->isEnabled());
+        EXPECT_FALSE(d.GetDlgItem(DlgCDiaBildChange::Tree1998)->isEnabled());
         d.Item<QPushButton>(2)->click();
     });
 }
@@ -352,11 +358,12 @@ TEST_F(CDiaBildChangeTest, PagesTakeLengthsAndObjectTypesFromTheFieldTable) {
                 << c.page << " " << c.id;
         }
         // The additional date text lets more through than its column holds, as it always did.
-        EXPECT_EQ(Page(d, "CDiaBildChangeAllg")->Item<QLineEdit>(1021)->maxLength(), 30);
-        auto* shotType = Page(d, "CDiaBildChangeAllg2")->Item<QComboBox>(1476);
+        EXPECT_EQ(
+            Page(d, "CDiaBildChangeAllg")->Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1021)->maxLength(), 30);
+        auto* shotType = Page(d, "CDiaBildChangeAllg2")->Item<QComboBox>(DlgCDiaBildChangeAllg2::Combo1476);
         ASSERT_EQ(shotType->count(), 2);
         EXPECT_EQ(shotType->itemText(1), QStringLiteral("Studio"));
-        auto* format = Page(d, "CDiaBildChangeAllg")->Item<QComboBox>(1458);
+        auto* format = Page(d, "CDiaBildChangeAllg")->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1458);
         ASSERT_EQ(format->count(), 4);
         EXPECT_EQ(format->itemText(1), QStringLiteral("Quer"));
         EXPECT_EQ(format->itemData(1).toInt(), 2);
@@ -371,8 +378,8 @@ TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
         dialog.SetToday(kToday);
         test::RunModal(dialog, [](CDialogBase& d) {
             CDialogBase* general = Page(d, "CDiaBildChangeAllg");
-            auto* country = general->Item<QComboBox>(1905);
-            auto* state = general->Item<QComboBox>(1904);
+            auto* country = general->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1905);
+            auto* state = general->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1904);
             EXPECT_EQ(state->count(), 0);
             Check(general, 1586);
             EXPECT_TRUE(country->isEnabled());
@@ -392,12 +399,14 @@ TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
     dialog.SetToday(kToday);
     test::RunModal(dialog, [](CDialogBase& d) {
         CDialogBase* general = Page(d, "CDiaBildChangeAllg");
-        EXPECT_EQ(general->GetDlgItemText(1586), QStringLiteral("Gemeinde,\nAmtsbezirk"));
+        EXPECT_EQ(general->GetDlgItemText(DlgCDiaBildChange::CheckStichworthierarchie),
+                  QStringLiteral("Gemeinde,\nAmtsbezirk"));
         Check(general, 1586);
-        EXPECT_FALSE(general->GetDlgItem(1905)->isEnabled());
-        auto* municipality = general->Item<QComboBox>(1904);
+        EXPECT_FALSE(general->GetDlgItem(DlgCDiaBildChangeAllg::Combo1905)->isEnabled());
+        auto* municipality = general->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1904);
         municipality->setCurrentIndex(municipality->findText(QStringLiteral("Wien")));
-        EXPECT_EQ(general->Item<QComboBox>(1905)->currentText(), QStringLiteral("Österreich"));
+        EXPECT_EQ(general->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1905)->currentText(),
+                  QStringLiteral("Österreich"));
         test::SaveScreenshot(&d, QStringLiteral("CDiaBildChange"));
         d.Item<QPushButton>(1)->click();
     });

@@ -10,6 +10,7 @@
 #include "COpDatabaseMaintenance.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
+#include "CommandIds.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
@@ -103,21 +104,21 @@ TEST(DatabaseMaintenance, CommandsAskTwiceAndReport) {
 
     services.messageBoxes.Answer(IDYES);
     services.messageBoxes.Answer(IDNO);  // the second question: nothing happens
-    frame.RunCommand(32802);
+    frame.RunCommand(Cmd::DatabaseInitialize);
     EXPECT_EQ(Rows(path, QStringLiteral("Tbl_Bild")), 1);
     EXPECT_EQ(services.messageBoxes.ShownBoxes().size(), 2u);
 
     services.messageBoxes.Clear();
     services.messageBoxes.Answer(IDYES);
     services.messageBoxes.Answer(IDYES);
-    frame.RunCommand(32802);
+    frame.RunCommand(Cmd::DatabaseInitialize);
     EXPECT_EQ(Rows(path, QStringLiteral("Tbl_Bild")), 0);
     EXPECT_EQ(services.messageBoxes.Texts().last(),
               QStringLiteral("Die Datenbank wurde erfolgreich initialisiert !"));
 
     services.messageBoxes.Clear();
     services.messageBoxes.Answer(IDYES);
-    frame.RunCommand(32800);
+    frame.RunCommand(Cmd::DatabaseOptimize);
     EXPECT_EQ(services.messageBoxes.Texts().last(),
               QStringLiteral("Die Datenbank wurde erfolgreich optimiert !"));
 
@@ -125,7 +126,7 @@ TEST(DatabaseMaintenance, CommandsAskTwiceAndReport) {
     test::WriteFile(path, "kaputt");
     services.messageBoxes.Clear();
     services.messageBoxes.Answer(IDYES);
-    frame.RunCommand(32800);
+    frame.RunCommand(Cmd::DatabaseOptimize);
     EXPECT_TRUE(services.messageBoxes.Texts().last().startsWith(
         QStringLiteral("Die Datenbank konnte nicht optimiert")));
 }

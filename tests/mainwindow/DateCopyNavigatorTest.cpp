@@ -15,6 +15,8 @@
 #include "CSqliteDatabase.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "DlgCDiaDateCopy.h"
+#include "DlgCDiaNavigator.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -99,9 +101,9 @@ TEST_F(DateCopyTest, TheDialogCopiesAndSaysSo) {
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaDateCopy"));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1458));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaDateCopy::FormatDayFirst));
         QTest::keyClick(&d, Qt::Key_F1);
-        d.Item<QAbstractButton>(1843)->click();
+        d.Item<QAbstractButton>(DlgCDiaDateCopy::Copy)->click();
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(DateOf(1), DayNumber(2010, 12, 24));
@@ -120,12 +122,12 @@ TEST(Navigator, OpensOnTheLastChoiceAndStoresTheNewOne) {
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaNavigator"));
-        EXPECT_TRUE(d.IsDlgButtonChecked(1903));
-        EXPECT_FALSE(d.IsDlgButtonChecked(1586));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaNavigator::RadioLeuchtpultOeffnen));
+        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaNavigator::Hide));
         QTest::keyClick(&d, Qt::Key_F1);
-        d.Item<QAbstractButton>(1905)->click();
-        EXPECT_FALSE(d.IsDlgButtonChecked(1903));
-        d.CheckDlgButton(1586, true);
+        d.Item<QAbstractButton>(DlgCDiaNavigator::RadioPositionGroesseAller)->click();
+        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaNavigator::RadioLeuchtpultOeffnen));
+        d.CheckDlgButton(DlgCDiaNavigator::Hide, true);
         d.Item<QAbstractButton>(IDOK)->click();
     });
     EXPECT_EQ(result, IDOK);
@@ -141,7 +143,7 @@ TEST(Navigator, HideFlagIsStoredWithTheSameOperationAndCancelStoresNothing) {
     settings.SetOperation(2);
     CDiaNavigator cancelled(settings, store);
     test::RunModal(cancelled, [](CDialogBase& d) {
-        d.CheckDlgButton(1586, true);
+        d.CheckDlgButton(DlgCDiaNavigator::Hide, true);
         d.Item<QAbstractButton>(IDCANCEL)->click();
     });
     EXPECT_FALSE(store.Contains(QStringLiteral("Navigator"), QStringLiteral("Hide")));
@@ -149,7 +151,7 @@ TEST(Navigator, HideFlagIsStoredWithTheSameOperationAndCancelStoresNothing) {
 
     CDiaNavigator dialog(settings, store);
     test::RunModal(dialog, [](CDialogBase& d) {
-        d.CheckDlgButton(1586, true);
+        d.CheckDlgButton(DlgCDiaNavigator::Hide, true);
         d.Item<QAbstractButton>(IDOK)->click();
     });
     EXPECT_EQ(dialog.GetOperation(), 2);

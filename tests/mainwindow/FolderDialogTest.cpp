@@ -8,6 +8,7 @@
 #include "CDiaFolder.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "DlgCDiaFolder.h"
 #include "FolderArchiveTest.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -17,9 +18,6 @@
 
 namespace zv {
 namespace {
-
-constexpr int kName = 1424;
-constexpr int kDescription = 1457;
 
 // An archive with the folders "Main" (0), "Urlaub" (1, "Sommer 2010"), "Arbeit" (2) and "Übersee" (3).
 class FolderDialogTest : public test::FolderArchiveTest {
@@ -34,8 +32,8 @@ class FolderDialogTest : public test::FolderArchiveTest {
     // Runs the dialog for the folder with name and description typed; returns its result.
     int Run(CDiaFolder& dialog, const QString& name, const QString& description, bool cancelAfterOk = false) {
         return test::RunModal(dialog, [&](CDialogBase& d) {
-            d.SetDlgItemText(kName, name);
-            d.Item<QPlainTextEdit>(kDescription)->setPlainText(description);
+            d.SetDlgItemText(DlgCDiaFolder::Name, name);
+            d.Item<QPlainTextEdit>(DlgCDiaFolder::Description)->setPlainText(description);
             d.Item<QAbstractButton>(IDOK)->click();
             if (cancelAfterOk) {
                 EXPECT_TRUE(d.isVisible());
@@ -52,10 +50,11 @@ TEST_F(FolderDialogTest, CreatesANewFolder) {
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaFolder"));
-        EXPECT_TRUE(d.GetDlgItemText(kName).isEmpty());
-        EXPECT_EQ(d.Item<QLineEdit>(kName)->maxLength(), 100);
-        d.SetDlgItemText(kName, QStringLiteral("Familie"));
-        d.Item<QPlainTextEdit>(kDescription)->setPlainText(QStringLiteral("Feste\nGeburtstage"));
+        EXPECT_TRUE(d.GetDlgItemText(DlgCDiaFolder::Name).isEmpty());
+        EXPECT_EQ(d.Item<QLineEdit>(DlgCDiaFolder::Name)->maxLength(), 100);
+        d.SetDlgItemText(DlgCDiaFolder::Name, QStringLiteral("Familie"));
+        d.Item<QPlainTextEdit>(DlgCDiaFolder::Description)
+            ->setPlainText(QStringLiteral("Feste\nGeburtstage"));
         d.Item<QAbstractButton>(IDOK)->click();
     });
     EXPECT_EQ(result, IDOK);
@@ -70,9 +69,10 @@ TEST_F(FolderDialogTest, ChangesAFolderAndShowsItFirst) {
     CDiaFolder dialog(m_path);
     dialog.SetFolderNr(1);
     test::RunModal(dialog, [](CDialogBase& d) {
-        EXPECT_EQ(d.GetDlgItemText(kName), QStringLiteral("Urlaub"));
-        EXPECT_EQ(d.Item<QPlainTextEdit>(kDescription)->toPlainText(), QStringLiteral("Sommer 2010"));
-        d.SetDlgItemText(kName, QStringLiteral("Ferien"));
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaFolder::Name), QStringLiteral("Urlaub"));
+        EXPECT_EQ(d.Item<QPlainTextEdit>(DlgCDiaFolder::Description)->toPlainText(),
+                  QStringLiteral("Sommer 2010"));
+        d.SetDlgItemText(DlgCDiaFolder::Name, QStringLiteral("Ferien"));
         d.Item<QAbstractButton>(IDOK)->click();
     });
     EXPECT_EQ(dialog.GetFolderNr(), 1);

@@ -13,10 +13,14 @@
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaSucheBild2.h"
+#include "DlgCFormFolder.h"
 #include "FolderArchiveTest.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
@@ -24,9 +28,6 @@
 
 namespace zv {
 namespace {
-
-constexpr int kCombo = 1094;
-constexpr int kNewOnly = 1586;
 
 // An archive with pictures 1 to 8 ("B1" ...; 3 and 5 marked as new) and the folders "Urlaub" (1: pictures
 // 1 to 5) and "Arbeit" (2: pictures 6 and 7).
@@ -52,7 +53,7 @@ class FolderWindowTest : public test::FolderArchiveTest {
     // The slide-show dialog that a start opens: pictures change by themselves every few seconds.
     static void AnswerSlideShowDialog(int seconds, bool repeat) {
         test::WhenModal([seconds, repeat](CDialogBase& d) {
-            d.CheckDlgButton(1586, true);
+            d.CheckDlgButton(DlgCFormFolder::NewOnly, true);
             d.SetDlgItemText(1450, QString::number(seconds));
             d.CheckDlgButton(1674, repeat);
             d.Item<QAbstractButton>(IDOK)->click();
@@ -69,7 +70,7 @@ class FolderWindowTest : public test::FolderArchiveTest {
         qobject_cast<QAbstractButton*>(form.GetDlgItem(id))->click();
     }
     static void ChooseFolder(CFormFolder& form, int index) {
-        auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(kCombo));
+        auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(DlgCFormFolder::Combo));
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
@@ -89,13 +90,14 @@ TEST_F(FolderWindowTest, OpensTheStoredFolderWithItsPictures) {
     m_store.PutInt(QStringLiteral("Misc"), QStringLiteral("Folder"), 2);
     CFormFolder form(m_path, m_store);
     test::SaveScreenshot(&form, QStringLiteral("CFormFolder"));
-    auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(kCombo));
+    auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(DlgCFormFolder::Combo));
     ASSERT_EQ(combo->count(), 2);  // "Main" is not offered
     EXPECT_EQ(combo->currentText(), QStringLiteral("Arbeit"));
     EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
     EXPECT_EQ(form.GetList()->topLevelItem(0)->text(1), QStringLiteral("Titel 6"));
-    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1846))->text(), QStringLiteral("2"));
-    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("2"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(DlgCFormFolder::FolderNumber))->text(),
+              QStringLiteral("2"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(DlgCFormFolder::RowCount))->text(), QStringLiteral("2"));
     EXPECT_EQ(form.GetList()->columnWidth(0), 65);
 
     m_store.PutInt(QStringLiteral("Misc"), QStringLiteral("Folder"), 9);
@@ -132,15 +134,15 @@ TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
     form.AddPictures({6});   // behind the focused row
     form.AddPictures({42});  // no such picture
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
-    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("7"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(DlgCFormFolder::RowCount))->text(), QStringLiteral("7"));
     EXPECT_FALSE(form.IsOrderChanged());
 
     Mark(form, {0, 1});
-    Click(form, 1660);  // "Ab"
+    Click(form, DlgCFormFolder::Down);  // "Ab"
     EXPECT_EQ(Shown(form), QStringLiteral("B6 B1 B2 B3 B4 B5 B8"));
     EXPECT_TRUE(form.GetList()->topLevelItem(1)->isSelected());
     EXPECT_TRUE(form.GetList()->topLevelItem(2)->isSelected());
-    Click(form, 1663);  // "10 Auf": one step up, then the first row is marked
+    Click(form, DlgCFormFolder::Up10);  // "10 Auf": one step up, then the first row is marked
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
     EXPECT_TRUE(form.IsOrderChanged());
 
@@ -158,7 +160,7 @@ TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
 
     Mark(form, {3, 5});
     services.messageBoxes.Answer(IDYES);
-    Click(form, 32807);  // "Löschen"
+    Click(form, Cmd::RecordDelete);  // "Löschen"
     EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
               QStringLiteral("Wollen Sie die 2 markierten Bilder wirklich aus dem Bildordner löschen ?"));
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B5"));
@@ -168,14 +170,14 @@ TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
 TEST_F(FolderWindowTest, SavingWithTheNewFilterKeepsTheHiddenPicturesInPlace) {
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
-    Click(form, kNewOnly);
+    Click(form, DlgCFormFolder::NewOnly);
     EXPECT_EQ(Shown(form), QStringLiteral("B3 B5"));
     Mark(form, {1});
-    Click(form, 1659);  // "Auf"
+    Click(form, DlgCFormFolder::Up);  // "Auf"
     EXPECT_EQ(Shown(form), QStringLiteral("B5 B3"));
     form.SaveOrder();
     EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B5 B4 B3"));
-    Click(form, kNewOnly);
+    Click(form, DlgCFormFolder::NewOnly);
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B5 B4 B3"));
 }
 
@@ -188,7 +190,7 @@ TEST_F(FolderWindowTest, MovesWithoutMarkingAreRefused) {
     ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 4u);
     EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].text,
               QStringLiteral("Mindestens ein Bild muss markiert werden !"));
-    Click(form, 32807);
+    Click(form, Cmd::RecordDelete);
     EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
               QStringLiteral("Mindestens ein Eintrag in der Bildliste muss markiert werden !"));
     EXPECT_FALSE(form.IsOrderChanged());
@@ -199,7 +201,7 @@ TEST_F(FolderWindowTest, AnsweringNoWhenChangingFoldersKeepsTheOldOrder) {
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
     Mark(form, {4});
-    Click(form, 1659);
+    Click(form, DlgCFormFolder::Up);
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B3 B5 B4"));
     services.messageBoxes.Answer(IDNO);
     ChooseFolder(form, 1);
@@ -220,7 +222,7 @@ TEST_F(FolderWindowTest, DeletingAFolderDeletesItsLinks) {
     test::CRecordingHub hub;
     CFormFolder form(m_path, m_store);
     services.messageBoxes.Answer(IDYES);
-    Click(form, 1655);  // "-"
+    Click(form, DlgCFormFolder::DeleteFolder);  // "-"
     EXPECT_EQ(services.messageBoxes.ShownBoxes().back().text,
               QStringLiteral("Wollen Sie den Bildordner 'Urlaub' wirklich löschen ?"));
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildFolder WHERE LBF_NrFolder = 1")), 0);
@@ -228,10 +230,10 @@ TEST_F(FolderWindowTest, DeletingAFolderDeletesItsLinks) {
     EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
 
     services.messageBoxes.Answer(IDNO);
-    Click(form, 1655);
+    Click(form, DlgCFormFolder::DeleteFolder);
     EXPECT_EQ(Shown(form), QStringLiteral("B6 B7"));
     services.messageBoxes.Answer(IDYES);
-    Click(form, 1655);  // the last folder: the list empties with it
+    Click(form, DlgCFormFolder::DeleteFolder);  // the last folder: the list empties with it
     EXPECT_EQ(Shown(form), QString());
     EXPECT_EQ(form.GetCurrentFolder(), -1);
     EXPECT_EQ(form.OnUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 0);
@@ -249,7 +251,7 @@ TEST_F(FolderWindowTest, NavigationShowsTheRowsPicture) {
     form.OnUserMessage({UM_NAV_LAST, 0, 0});
     form.OnUserMessage({UM_NAV_NEXT, 0, 0});
     form.OnUserMessage({UM_FOLDER_STEP, 1, 0});
-    form.OnCommand(32775);  // ten back from the last row of five: the last row
+    form.OnCommand(Cmd::NavBackTen);  // ten back from the last row of five: the last row
     EXPECT_EQ(ShownPictures(hub), (std::vector<int>{5, 1, 5, 5}));
     EXPECT_EQ(hub.posted.back().message, UM_SELECT_PICTURE);
     EXPECT_EQ(hub.posted.back().lParam.toInt(), -1);
@@ -278,19 +280,20 @@ TEST_F(FolderWindowTest, FindByNumberShowsTheFirstRowWithTheNumber) {
         services.messageBoxes.Clear();
         QString offered;
         test::WhenModal([&c, &offered](CDialogBase& d) {
-            offered = d.GetDlgItemText(1421);
-            if (c.typed) d.SetDlgItemText(1421, QString::fromLatin1(c.typed));
+            offered = d.GetDlgItemText(DlgCDiaSucheBild2::Number);
+            if (c.typed) d.SetDlgItemText(DlgCDiaSucheBild2::Number, QString::fromLatin1(c.typed));
             d.Item<QAbstractButton>(IDOK)->click();
         });
         if (viaCommand) {
-            EXPECT_TRUE(form.OnCommand(32781));
+            EXPECT_TRUE(form.OnCommand(Cmd::NavToNumber));
         } else {
             form.OnUserMessage({UM_NAV_BY_NUMBER, 0, 0});
         }
         viaCommand = !viaCommand;
         EXPECT_EQ(offered, QString::fromLatin1(c.offered)) << c.typed;
         EXPECT_EQ(form.Rows().FocusedSelection(), c.focus) << c.typed;
-        EXPECT_EQ(services.messageBoxes.Texts(), c.notFound ? QStringList{LoadString(602)} : QStringList{})
+        EXPECT_EQ(services.messageBoxes.Texts(),
+                  c.notFound ? QStringList{LoadString(Str::MsgFolderNumberNotFound)} : QStringList{})
             << c.typed;
     }
     EXPECT_EQ(ShownPictures(hub), (std::vector<int>{4, 4, 2}));
@@ -302,7 +305,7 @@ TEST_F(FolderWindowTest, SlideShowStepsOnItsTimer) {
     CFormFolder form(m_path, m_store);
     Mark(form, {3});
     AnswerSlideShowDialog(3, true);
-    Click(form, 1661);  // "Start"
+    Click(form, DlgCFormFolder::Start);  // "Start"
     ASSERT_TRUE(form.IsSlideShowRunning());
     EXPECT_EQ(form.SlideShowInterval(), 3000);
     EXPECT_EQ(hub.ArgumentsOf(UM_IMAGE_FULLSCREEN), std::vector<int>{2});
@@ -328,7 +331,7 @@ TEST_F(FolderWindowTest, SlideShowWithoutRepeatStopsAfterTheLastPicture) {
     EXPECT_EQ(ShownPictures(hub), (std::vector<int>{4, 5}));
 
     test::WhenModal([](CDialogBase& d) {
-        d.CheckDlgButton(1586, false);
+        d.CheckDlgButton(DlgCFormFolder::NewOnly, false);
         d.Item<QAbstractButton>(IDOK)->click();
     });
     Mark(form, {});
@@ -359,9 +362,9 @@ TEST_F(FolderWindowTest, ClosingAsksForTheOrderAndRemembersTheFolder) {
         CFormFolder form(m_path, m_store);
         ChooseFolder(form, 1);
         Mark(form, {1});
-        Click(form, 1659);
+        Click(form, DlgCFormFolder::Up);
         services.messageBoxes.Answer(IDNO);
-        Click(form, 1667);  // "Schliessen"
+        Click(form, DlgCFormFolder::Close);  // "Schliessen"
         EXPECT_EQ(hub.ArgumentsOf(UM_FOLDER_WINDOW_CLOSED), std::vector<int>{1});
         EXPECT_EQ(hub.CountOf(UM_THUMBS_STOP_LOADING), 1);
     }
@@ -370,12 +373,12 @@ TEST_F(FolderWindowTest, ClosingAsksForTheOrderAndRemembersTheFolder) {
 
     CFormFolder form(m_path, m_store);
     Mark(form, {1});
-    Click(form, 1659);
+    Click(form, DlgCFormFolder::Up);
     services.messageBoxes.Answer(IDYES);
     form.OnCloseWindow();
     EXPECT_EQ(Stored(2), QStringLiteral("B7 B6"));
     form.GetList()->setColumnWidth(0, 80);
-    form.OnCommand(32867);
+    form.OnCommand(Cmd::SaveColumnWidths);
     EXPECT_EQ(m_store.GetInt(QStringLiteral("Window Folder"), QStringLiteral("WidthNr"), 0), 80);
 }
 

@@ -30,13 +30,17 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "CaseFolding.h"
+#include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaSucheBildNr.h"
+#include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureFields.h"
 #include "PictureWindowArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "UserMessages.h"
@@ -130,7 +134,7 @@ TEST_F(FormBildTest, RunsTheBaseQueryWithTheColumnsAndTheSort) {
     Control<QCheckBox>(1586)->click();
     EXPECT_EQ(Rows(), (std::vector<qint32>{4}));
     EXPECT_TRUE(Control<QPushButton>(1644)->isEnabled());
-    Click(1644);
+    Click(DlgCFormBild::ReleaseAll);
     EXPECT_TRUE(Rows().empty());
     Control<QCheckBox>(1586)->click();
     EXPECT_EQ(Rows(), (std::vector<qint32>{3, 1}));
@@ -157,14 +161,14 @@ TEST_F(FormBildTest, NavigatesTheList) {
     m_form->GoToNumber(QStringLiteral("C-3"));
     EXPECT_EQ(m_form->GetCurrentPicture(), 4);
     m_form->GoToNumber(QStringLiteral("c-3"));  // compared exactly
-    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(400));
+    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(Str::MsgPictureNotInSelection));
     EXPECT_EQ(m_form->GetCurrentPicture(), 4);
 
     // Other windows post the message without a number: the user is asked for one.
     QString dialog;
     test::WhenModal([&dialog](CDialogBase& d) {
         dialog = d.objectName();
-        d.SetDlgItemText(1421, QStringLiteral("A-1"));
+        d.SetDlgItemText(DlgCDiaSucheBildNr::Number, QStringLiteral("A-1"));
         d.Item<QPushButton>(IDOK)->click();
     });
     m_form->OnUserMessage(CUserMessage{UM_NAV_BY_NUMBER, kNavTargetPictureWindow, 0});
@@ -264,7 +268,7 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
     m_form->UpdateList(0);
     m_form->SelectPicture(3);
     ASSERT_EQ(m_form->GetCurrentPicture(), 3);
-    EXPECT_FALSE(Control<QPushButton>(57603)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 
     CDiaPictDetAllg& general = m_form->PageGeneral();
     Type(PageControl<QLineEdit>(general, 1456), QStringLiteral("Grindelwald"));
@@ -274,7 +278,7 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
     PageControl<QPlainTextEdit>(general, 1457)->setPlainText(QStringLiteral("Eiger\r\nNordwand\r\n\r\n"));
     PageControl<QListWidget>(general, 1910)->setCurrentRow(0);  // Alpen
     PageControl<QPushButton>(general, 1576)->click();
-    EXPECT_TRUE(Control<QPushButton>(57603)->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 
     CDiaPictDetAllg2& general2 = m_form->PageGeneral2();
     PageControl<QComboBox>(general2, 1476)->setCurrentIndex(1);
@@ -291,10 +295,10 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
     Type(PageControl<QLineEdit>(digital, 1571), QStringLiteral(" 4000 "));
     Type(PageControl<QLineEdit>(digital, 1572), QStringLiteral("3000"));
 
-    Click(57603);
+    Click(Cmd::FileSave);
     EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty())
         << m_services.messageBoxes.Texts().join("|").toStdString();
-    EXPECT_FALSE(Control<QPushButton>(57603)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 
     CRecBild record(m_appData->GetDatabasePath());
     record.Open();
@@ -375,7 +379,7 @@ TEST_F(FormBildTest, PagesTakeLengthsAndObjectTypesFromTheFieldTable) {
     m_form->UpdateList(0);
     m_form->SelectPicture(2);
     PageControl<QPlainTextEdit>(general2, 1451)->setPlainText(QString(300, QLatin1Char('c')));
-    Click(57603);
+    Click(DlgCFormBild::SaveButton);
     CRecBild record(m_appData->GetDatabasePath());
     record.Open();
     ASSERT_TRUE(record.SeekNr(2));
@@ -423,13 +427,13 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     m_form->UpdateList(0);
     m_form->SelectPicture(1);
     // Rotation: codes follow the commands, and the picture counts as changed.
-    m_form->OnCommand(32840);
+    m_form->OnCommand(Cmd::RotateRight);
     EXPECT_EQ(m_form->GetRotation(), 1);
-    m_form->OnCommand(32842);
+    m_form->OnCommand(Cmd::MirrorVertical);
     EXPECT_EQ(m_form->GetFlip(), 1);
     EXPECT_EQ(m_form->GetRotation(), 3);
     EXPECT_TRUE(m_form->IsModified());
-    Click(57603);
+    Click(Cmd::FileSave);
     EXPECT_EQ(m_db->QueryValue(
                       QStringLiteral("SELECT BI_DigiRotate * 10 + BI_DigiFlip FROM Tbl_Bild WHERE BI_Nr = 1"))
                   .toInt(),
@@ -438,8 +442,8 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     // Delete the highest picture, 5, with its links.
     m_form->SelectPicture(5);
     m_services.messageBoxes.Answer(IDYES);
-    Click(1234);
-    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(578));
+    Click(DlgCFormBild::DeleteButton);
+    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(Str::AskDeleteMarkedPicture));
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Nr = 5")).toInt(), 0);
     EXPECT_EQ(
         m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 5"))
@@ -452,10 +456,10 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     m_appData->GetDataField().SetDelStichwort(1);
     m_appData->GetOptionBildNr().SetNull(1);
     m_appData->GetOptionBildNr().SetLen(6);
-    Click(1235);
+    Click(DlgCFormBild::NewButton);
     Type(Control<QLineEdit>(1000), QStringLiteral("42"));
     Type(PageControl<QLineEdit>(m_form->PageGeneral(), 1450), QStringLiteral("Neu"));
-    Click(57603);
+    Click(Cmd::FileSave);
     EXPECT_EQ(Field(1000), QStringLiteral("000042"));
     const int added = m_form->GetCurrentPicture();
     EXPECT_EQ(added, 5);
@@ -471,11 +475,11 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     }
 
     // A second new picture with the same number is refused.
-    Click(1235);
+    Click(DlgCFormBild::NewButton);
     Type(Control<QLineEdit>(1000), QStringLiteral("42"));
     m_services.messageBoxes.Clear();
-    Click(57603);
-    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(399)});
+    Click(Cmd::FileSave);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgNumberExists)});
     test::SaveScreenshot(m_form.get(), QStringLiteral("CFormBild"));
 }
 

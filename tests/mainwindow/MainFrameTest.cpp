@@ -19,6 +19,7 @@
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
 #include "CUserMessageReceiver.h"
+#include "CommandIds.h"
 #include "ProgramBoxes.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -93,63 +94,215 @@ TEST(FrameResource, Frame128HoldsMenuAcceleratorsAndToolBar) {
     for (const CMenuEntry& entry : resource.Menu()) tops << entry.text;
     EXPECT_EQ(tops, (QStringList{"&Datei", "&Bearbeiten", "B&ild", "&Suche", "&Tools", "&Optionen",
                                  "&Fenster", "&?", "&Test"}));
-    // Every command of the menu table, once or (32880, 32883) in two menus.
-    const int ids[] = {32771, 32780, 32782, 32838, 32884, 32855, 32845, 32868, 32898, 32922, 32861, 32891,
-                       32872, 32920, 32894, 32899, 32926, 57607, 57606, 57665, 57643, 57635, 57634, 57637,
-                       32814, 57603, 32807, 32856, 32858, 32857, 32903, 32905, 32853, 32877, 32869, 32871,
-                       32904, 32833, 32916, 32839, 32840, 32841, 32842, 32777, 32775, 32774, 32772, 32773,
-                       32778, 32781, 32931, 32932, 32843, 32792, 32876, 32890, 32851, 32879, 32811, 32810,
-                       32912, 32902, 32906, 32907, 32911, 32913, 32896, 32827, 32847, 32848, 32862, 32878,
-                       32933, 32934, 32935, 32936, 32937, 32938, 32939, 32940, 32941, 32942, 32943, 32808,
-                       32956, 32790, 32791, 32806, 32802, 32870, 32800, 32786, 32867, 32951, 32887, 32888,
-                       32889, 32825, 32823, 32954, 57664, 32958};
+    // Every command of the menu table, once or (Cmd::CopyImageFiles, Cmd::WebGallery) in two menus.
+    const int ids[] = {Cmd::FilePicture,
+                       Cmd::FileObject,
+                       Cmd::FileKeyword,
+                       Cmd::FileDigitalPicture,
+                       Cmd::FileLightTable,
+                       Cmd::FilePictureFolder,
+                       Cmd::ImportDigitalPictures,
+                       Cmd::ImportPictureDataText,
+                       Cmd::ImportMetadata,
+                       Cmd::ImportAliasesText,
+                       Cmd::ExportCdRomViewer,
+                       Cmd::ExportLanViewer,
+                       Cmd::ExportPictureDataText,
+                       Cmd::ExportAliasesText,
+                       Cmd::WebTransfer,
+                       Cmd::WebUsers,
+                       Cmd::WebImportUsers,
+                       Cmd::FilePrint,
+                       Cmd::FilePrintSetup,
+                       Cmd::AppExit,
+                       Cmd::EditUndo,
+                       Cmd::EditCut,
+                       Cmd::EditCopy,
+                       Cmd::EditPaste,
+                       Cmd::RecordNew,
+                       Cmd::FileSave,
+                       Cmd::RecordDelete,
+                       Cmd::InsertMarkedIntoFolder,
+                       Cmd::InsertListIntoFolder,
+                       Cmd::BulkChange,
+                       Cmd::LoadImageFile,
+                       Cmd::LoadDocument,
+                       Cmd::ContentTree,
+                       Cmd::KeywordTree,
+                       Cmd::AliasToKeyword,
+                       Cmd::KeywordToAlias,
+                       Cmd::KeywordTreeToContents,
+                       Cmd::Media,
+                       Cmd::MediaToImagePath,
+                       Cmd::RotateLeft,
+                       Cmd::RotateRight,
+                       Cmd::MirrorHorizontal,
+                       Cmd::MirrorVertical,
+                       Cmd::NavFirst,
+                       Cmd::NavBackTen,
+                       Cmd::NavPrevious,
+                       Cmd::NavNext,
+                       Cmd::NavForwardTen,
+                       Cmd::NavLast,
+                       Cmd::NavToNumber,
+                       Cmd::LoadDefaults,
+                       Cmd::SaveDefaults,
+                       Cmd::QuickSearch,
+                       Cmd::ProSearch,
+                       Cmd::HierarchicalSearch,
+                       Cmd::MissingFileSearch,
+                       Cmd::RenameFiles,
+                       Cmd::Thumbnails,
+                       Cmd::StatisticsOverview,
+                       Cmd::StatisticsKeywords,
+                       Cmd::StatisticsKeywordTree,
+                       Cmd::DateCopy,
+                       Cmd::RebuildDatabase,
+                       Cmd::MatchKeywordsToTree,
+                       Cmd::ClearKeywordTreeLinks,
+                       Cmd::DeleteUnusedTreeEntries,
+                       Cmd::OptionMisc,
+                       Cmd::OptionFeld,
+                       Cmd::OptionBildNr,
+                       Cmd::OptionDigital,
+                       Cmd::OptionExif,
+                       Cmd::OptionThumb,
+                       Cmd::LookWindows2000,
+                       Cmd::LookOfficeXp,
+                       Cmd::LookWindowsXp,
+                       Cmd::LookOffice2003,
+                       Cmd::LookVisualStudio2005,
+                       Cmd::LookVisualStudio2008,
+                       Cmd::LookWindows7,
+                       Cmd::LookBlue,
+                       Cmd::LookSilver,
+                       Cmd::LookAqua,
+                       Cmd::LookBlack,
+                       Cmd::ReportTemplates,
+                       Cmd::BackupRestore,
+                       Cmd::VolumeBackup,
+                       Cmd::VolumeRestore,
+                       Cmd::VolumeBackupSetup,
+                       Cmd::DatabaseInitialize,
+                       Cmd::OptionDatabase,
+                       Cmd::DatabaseOptimize,
+                       Cmd::SaveWindowPlacements,
+                       Cmd::SaveColumnWidths,
+                       Cmd::ResetWindowPlacements,
+                       Cmd::Refresh,
+                       Cmd::LightTablePictureList,
+                       Cmd::LightTablePictureFolder,
+                       Cmd::HelpManual,
+                       Cmd::HelpSupport,
+                       Cmd::ShowLogFile,
+                       Cmd::AppAbout,
+                       Cmd::Test};
     for (int id : ids) EXPECT_EQ(resource.FindItems(id).size(), 1u) << id;
-    EXPECT_EQ(resource.FindItems(32880).size(), 2u);
-    ASSERT_EQ(resource.FindItems(32883).size(), 2u);
-    EXPECT_EQ(resource.FindItems(32883)[1]->text, QStringLiteral("Webgalerie erzeugen..."));
-    EXPECT_EQ(resource.FindItems(57643)[0]->text, QStringLiteral("&Rückgängig\tStrg+Z"));
+    EXPECT_EQ(resource.FindItems(Cmd::CopyImageFiles).size(), 2u);
+    ASSERT_EQ(resource.FindItems(Cmd::WebGallery).size(), 2u);
+    EXPECT_EQ(resource.FindItems(Cmd::WebGallery)[1]->text, QStringLiteral("Webgalerie erzeugen..."));
+    EXPECT_EQ(resource.FindItems(Cmd::EditUndo)[0]->text, QStringLiteral("&Rückgängig\tStrg+Z"));
     EXPECT_EQ(resource.Accelerators().size(), 14u);
-    const std::vector<int> toolBar = {32895, 0,     32845, 0,     32771, 32838, 32884, 32780, 32782,
-                                      32877, 0,     32843, 32792, 32876, 32864, 0,     32855, 32856,
-                                      32807, 0,     32853, 32861, 0,     32814, 57603, 32815, 32887,
-                                      0,     32777, 32775, 32774, 32781, 32772, 32773, 32778, 0,
-                                      32839, 32840, 32841, 32842, 0,     32808, 57607, 0,     32822};
+    const std::vector<int> toolBar = {Cmd::Navigator,
+                                      0,
+                                      Cmd::ImportDigitalPictures,
+                                      0,
+                                      Cmd::FilePicture,
+                                      Cmd::FileDigitalPicture,
+                                      Cmd::FileLightTable,
+                                      Cmd::FileObject,
+                                      Cmd::FileKeyword,
+                                      Cmd::KeywordTree,
+                                      0,
+                                      Cmd::QuickSearch,
+                                      Cmd::ProSearch,
+                                      Cmd::HierarchicalSearch,
+                                      Cmd::ShowAllPictures,
+                                      0,
+                                      Cmd::FilePictureFolder,
+                                      Cmd::InsertMarkedIntoFolder,
+                                      Cmd::RecordDelete,
+                                      0,
+                                      Cmd::ContentTree,
+                                      Cmd::ExportCdRomViewer,
+                                      0,
+                                      Cmd::RecordNew,
+                                      Cmd::FileSave,
+                                      Cmd::DeleteCurrentRecord,
+                                      Cmd::Refresh,
+                                      0,
+                                      Cmd::NavFirst,
+                                      Cmd::NavBackTen,
+                                      Cmd::NavPrevious,
+                                      Cmd::NavToNumber,
+                                      Cmd::NavNext,
+                                      Cmd::NavForwardTen,
+                                      Cmd::NavLast,
+                                      0,
+                                      Cmd::RotateLeft,
+                                      Cmd::RotateRight,
+                                      Cmd::MirrorHorizontal,
+                                      Cmd::MirrorVertical,
+                                      0,
+                                      Cmd::ReportTemplates,
+                                      Cmd::FilePrint,
+                                      0,
+                                      Cmd::Help};
     EXPECT_EQ(resource.ToolBar(), toolBar);
 }
 
 TEST(FrameResource, MalformedTextsAreRefused) {
-    const char* bad[] = {"ITEM\t1\tx",         "[Menu]\nPOPUP\tA\nITEM\t1\tx", "[Menu]\nEND",
-                         "[Menu]\nITEM\tx\ty", "[Accelerators]\nCtrl+C",       "[ToolBar]\nabc"};
+    const char* bad[] = {"ITEM\t1\tA\tx",
+                         "[Menu]\nPOPUP\tA\nITEM\t1\tA\tx",
+                         "[Menu]\nEND",
+                         "[Menu]\nITEM\tx\tA\ty",
+                         "[Menu]\nITEM\t1\tx",
+                         "[Accelerators]\nCtrl+C",
+                         "[Menu]\nITEM\t1\tA\tx\n[Accelerators]\nCtrl+C\tB",
+                         "[Commands]\nA\tx",
+                         "[Commands]\nA\t5\n[ToolBar]\nB"};
     for (const char* text : bad) {
         CFrameResource resource;
         EXPECT_FALSE(resource.Parse(QString::fromUtf8(text))) << text;
     }
 }
 
+TEST(FrameResource, AcceleratorsAndToolBarNameTheirCommands) {
+    CFrameResource resource;
+    ASSERT_TRUE(
+        resource.Parse(QStringLiteral("[Menu]\nITEM\t7\tSeven\tS&even\n[Commands]\nNine\t9\n"
+                                      "[Accelerators]\nCtrl+S\tSeven\nF9\tNine\n[ToolBar]\nNine\n-\nSeven")));
+    ASSERT_EQ(resource.Accelerators().size(), 2u);
+    EXPECT_EQ(resource.Accelerators()[0].id, 7);
+    EXPECT_EQ(resource.Accelerators()[1].id, 9);
+    EXPECT_EQ(resource.ToolBar(), (std::vector<int>{9, 0, 7}));
+    EXPECT_TRUE(resource.FindItems(9).empty());
+}
+
 TEST_F(MainFrameTest, MenuBarsAndDisabledCommands) {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("ZELVORIA V4.20.00"));
-    EXPECT_TRUE(frame->CommandActions(32958).isEmpty());  // "&Test" is removed
+    EXPECT_TRUE(frame->CommandActions(Cmd::Test).isEmpty());  // "&Test" is removed
     ASSERT_NE(frame->TopMenu(QStringLiteral("&Datei")), nullptr);
     EXPECT_EQ(frame->findChildren<QToolBar*>().size(), 1);
-    EXPECT_EQ(frame->CommandActions(57634).first()->shortcuts().size(), 2);
+    EXPECT_EQ(frame->CommandActions(Cmd::EditCopy).first()->shortcuts().size(), 2);
     // No window factories: the windows cannot be opened; commands of later parts are disabled.
-    EXPECT_FALSE(Enabled(32771));
-    EXPECT_FALSE(Enabled(32800 + 45));
-    EXPECT_TRUE(Enabled(32951));
-    EXPECT_TRUE(frame->CommandActions(32943).first()->isChecked());  // default look 8
+    EXPECT_FALSE(Enabled(Cmd::FilePicture));
+    EXPECT_FALSE(Enabled(Cmd::DatabaseOptimize + 45));
+    EXPECT_TRUE(Enabled(Cmd::ResetWindowPlacements));
+    EXPECT_TRUE(frame->CommandActions(Cmd::LookBlack).first()->isChecked());  // default look 8
     RegisterAll();
-    EXPECT_TRUE(Enabled(32771));
-    EXPECT_FALSE(Enabled(32838));  // image window only while the picture window is open
-    frame->RunCommand(32771);
-    EXPECT_TRUE(Enabled(32838));
-    EXPECT_TRUE(Enabled(32777));
-    EXPECT_FALSE(Enabled(32840));
+    EXPECT_TRUE(Enabled(Cmd::FilePicture));
+    EXPECT_FALSE(Enabled(Cmd::FileDigitalPicture));  // image window only while the picture window is open
+    frame->RunCommand(Cmd::FilePicture);
+    EXPECT_TRUE(Enabled(Cmd::FileDigitalPicture));
+    EXPECT_TRUE(Enabled(Cmd::NavFirst));
+    EXPECT_FALSE(Enabled(Cmd::RotateRight));
 }
 
 TEST_F(MainFrameTest, OpenOrActivateKeepsOneWindowPerKind) {
     RegisterAll();
-    frame->RunCommand(32782);
-    frame->RunCommand(32782);
+    frame->RunCommand(Cmd::FileKeyword);
+    frame->RunCommand(Cmd::FileKeyword);
     EXPECT_EQ(frame->findChildren<CFrameBase*>().size(), 1);
     CFrameBase* keyword = frame->Windows().Frame(WindowKind::Keyword);
     ASSERT_NE(keyword, nullptr);
@@ -157,13 +310,13 @@ TEST_F(MainFrameTest, OpenOrActivateKeepsOneWindowPerKind) {
     EXPECT_EQ(keyword->size(), QSize(300, 305));
     // Dragged out of the area, it comes back at 10, 10 with its default size on the next opening command.
     keyword->setGeometry(5000, 5000, 200, 200);
-    frame->RunCommand(32782);
+    frame->RunCommand(Cmd::FileKeyword);
     EXPECT_EQ(keyword->geometry(), QRect(10, 10, 300, 305));
 }
 
 TEST_F(MainFrameTest, FailingFactoryShowsCommandFailed) {
     frame->AddWindow({.kind = WindowKind::Object, .create = [] { return nullptr; }});
-    frame->RunCommand(32780);
+    frame->RunCommand(Cmd::FileObject);
     EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Object));
     EXPECT_EQ(services.messageBoxes.Texts(), QStringList{QStringLiteral("Befehl fehlgeschlagen.")});
 }
@@ -174,7 +327,7 @@ TEST_F(MainFrameTest, PlacementRoundTripThroughTheProfile) {
     store.PutString(QStringLiteral("WindowPicture2"), QStringLiteral("X2"), QStringLiteral("520"));
     store.PutString(QStringLiteral("WindowPicture2"), QStringLiteral("Y2"), QStringLiteral("430"));
     RegisterAll();
-    frame->RunCommand(32771);
+    frame->RunCommand(Cmd::FilePicture);
     CFrameBase* picture = frame->Windows().Frame(WindowKind::Picture);
     EXPECT_EQ(picture->geometry(), QRect(20, 30, 500, 400));
     EXPECT_FALSE(picture->isMaximized());
@@ -184,13 +337,13 @@ TEST_F(MainFrameTest, PlacementRoundTripThroughTheProfile) {
     picture->showNormal();
     picture->setGeometry(40, 50, 300, 200);
     EXPECT_TRUE(picture->IsPlacementChanged());
-    frame->RunCommand(32786);
+    frame->RunCommand(Cmd::SaveWindowPlacements);
     EXPECT_EQ(services.messageBoxes.Texts().last(),
               QStringLiteral("Position und Grösse der geöffneten Fenster wurden gespeichert."));
     EXPECT_EQ(store.GetString(QStringLiteral("WindowPicture2"), QStringLiteral("X2")), QStringLiteral("340"));
     EXPECT_EQ(store.GetString(QStringLiteral("WindowPicture2"), QStringLiteral("Y2")), QStringLiteral("250"));
     frame->SendUserMessage({UM_PICTURE_WINDOW_CLOSED, 1, 0});
-    frame->RunCommand(32771);
+    frame->RunCommand(Cmd::FilePicture);
     EXPECT_EQ(frame->Windows().Frame(WindowKind::Picture)->geometry(), QRect(40, 50, 300, 200));
 }
 
@@ -246,8 +399,8 @@ TEST(FramePlacement, OnScreenRule) {
 
 TEST_F(MainFrameTest, DefaultLayoutOnALargeMainWindow) {
     RegisterAll();
-    frame->RunCommand(32782);
-    frame->RunCommand(32843);
+    frame->RunCommand(Cmd::FileKeyword);
+    frame->RunCommand(Cmd::QuickSearch);
     frame->Windows().ArrangeDefaultLayout(QSize(1280, 1024));
     EXPECT_EQ(frame->Windows().Frame(WindowKind::Picture)->geometry(), QRect(0, 0, 840, 660));
     EXPECT_EQ(frame->Windows().Frame(WindowKind::LightTable)->geometry(), QRect(840, 0, 428, 904));
@@ -260,7 +413,8 @@ TEST_F(MainFrameTest, DefaultLayoutOnALargeMainWindow) {
 
 TEST_F(MainFrameTest, ClosingThePictureWindowClosesLightTableAndImage) {
     RegisterAll();
-    for (int id : {32771, 32884, 32838, 32855}) frame->RunCommand(id);
+    for (int id : {Cmd::FilePicture, Cmd::FileLightTable, Cmd::FileDigitalPicture, Cmd::FilePictureFolder})
+        frame->RunCommand(id);
     frame->Windows().Frame(WindowKind::Picture)->close();  // the user's close box
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Picture));
@@ -303,7 +457,7 @@ TEST_F(MainFrameTest, OpenAtStartAndShutDown) {
 
 TEST_F(MainFrameTest, DontAskAgainSwitchesTheQuestionOff) {
     RegisterAll();
-    frame->RunCommand(32782);
+    frame->RunCommand(Cmd::FileKeyword);
     frame->Windows().Frame(WindowKind::Keyword)->setGeometry(3, 4, 200, 200);
     services.messageBoxes.Answer(IDOK | kBoxTicked);
     frame->close();
@@ -321,10 +475,11 @@ TEST_F(MainFrameTest, ClosingWithNoWindowAsksNothing) {
 
 TEST_F(MainFrameTest, NavigationCommandsMoveThePictureWindow) {
     RegisterAll();
-    frame->RunCommand(32771);
-    const std::pair<int, int> cases[] = {{32777, UM_NAV_FIRST},  {32778, UM_NAV_LAST},
-                                         {32772, UM_NAV_NEXT},   {32774, UM_NAV_PREVIOUS},
-                                         {32773, UM_NAV_NEXT10}, {32775, UM_NAV_PREVIOUS10}};
+    frame->RunCommand(Cmd::FilePicture);
+    const std::pair<int, int> cases[] = {
+        {Cmd::NavFirst, UM_NAV_FIRST},       {Cmd::NavLast, UM_NAV_LAST},
+        {Cmd::NavNext, UM_NAV_NEXT},         {Cmd::NavPrevious, UM_NAV_PREVIOUS},
+        {Cmd::NavForwardTen, UM_NAV_NEXT10}, {Cmd::NavBackTen, UM_NAV_PREVIOUS10}};
     for (const auto& [command, message] : cases) {
         journal.clear();
         frame->RunCommand(command);
@@ -340,7 +495,7 @@ TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
     frame->SendUserMessage({UM_NAV_NEXT, 0, 0});
     EXPECT_TRUE(journal.empty());
 
-    frame->RunCommand(32771);
+    frame->RunCommand(Cmd::FilePicture);
     frame->SendUserMessage(
         {UM_NAV_NEXT, 0, 0});  // target folder window: closed, the picture window is not tried
     EXPECT_TRUE(Received(WindowKind::Picture).empty());
@@ -352,7 +507,7 @@ TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
                                                                UM_SHOW_NEW_PICTURES, UM_QUERY_SAVE_PICTURE}));
 
     // The _ALL keyword messages reach both windows; the plain ones only the picture window.
-    frame->RunCommand(32782);
+    frame->RunCommand(Cmd::FileKeyword);
     frame->SendUserMessage({UM_KEYWORD_ADDED_ALL, QStringLiteral("Baum"), 7});
     frame->SendUserMessage({UM_KEYWORD_ADDED, QStringLiteral("Haus"), 8});
     EXPECT_EQ(Received(WindowKind::Keyword), std::vector<int>({UM_KEYWORD_ADDED_ALL}));
@@ -362,18 +517,18 @@ TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
     frame->SendUserMessage({UM_OPEN_OBJECT_WINDOW, 21, -1});
     EXPECT_EQ(Received(WindowKind::Object), std::vector<int>({UM_OPEN_OBJECT_WINDOW}));
     EXPECT_EQ(frame->SendUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 0);
-    frame->RunCommand(32855);
+    frame->RunCommand(Cmd::FilePictureFolder);
     EXPECT_EQ(frame->SendUserMessage({UM_QUERY_FOLDER_SELECTED, 0, 0}), 1);
 
     // Turning from the light table runs the main frame's command: the picture window turns its picture.
-    frame->RunCommand(32838);
+    frame->RunCommand(Cmd::FileDigitalPicture);
     frame->SendUserMessage({UM_ROTATE_FLIP, 3, 0});
     EXPECT_EQ(journal[WindowKind::Picture].back().message, UM_ROTATE_FLIP);
     EXPECT_EQ(journal[WindowKind::Picture].back().wParam.toInt(), 3);
 
     // Column widths go to the picture and folder windows.
-    frame->RunCommand(32867);
-    EXPECT_EQ(journal[WindowKind::Folder].back().message, -32867);
+    frame->RunCommand(Cmd::SaveColumnWidths);
+    EXPECT_EQ(journal[WindowKind::Folder].back().message, -Cmd::SaveColumnWidths);
 }
 
 TEST_F(MainFrameTest, PostedSearchResultIsQueuedAndCarriesItsOwnText) {
@@ -399,7 +554,7 @@ TEST_F(MainFrameTest, PostedSearchResultIsQueuedAndCarriesItsOwnText) {
 
 TEST_F(MainFrameTest, FullScreenEndsWithEscape) {
     RegisterAll();
-    frame->RunCommand(32771);
+    frame->RunCommand(Cmd::FilePicture);
     frame->SendUserMessage({UM_IMAGE_FULLSCREEN, 1, 0});
     QToolBar* toolBar = frame->findChild<QToolBar*>();
     EXPECT_FALSE(toolBar->isVisible());
@@ -429,11 +584,11 @@ TEST_F(MainFrameTest, WindowsClosedAfterDatabaseWideChanges) {
         int command;
         std::vector<WindowKind> open;
     } cases[] = {
-        {32956, {WindowKind::QuickSearch, WindowKind::Folder}},
-        {32802, {WindowKind::QuickSearch, WindowKind::Folder}},
-        {32870, {WindowKind::QuickSearch}},
-        {32791, {WindowKind::QuickSearch}},
-        {32902, {WindowKind::QuickSearch}},
+        {Cmd::BackupRestore, {WindowKind::QuickSearch, WindowKind::Folder}},
+        {Cmd::DatabaseInitialize, {WindowKind::QuickSearch, WindowKind::Folder}},
+        {Cmd::OptionDatabase, {WindowKind::QuickSearch}},
+        {Cmd::VolumeRestore, {WindowKind::QuickSearch}},
+        {Cmd::DateCopy, {WindowKind::QuickSearch}},
     };
     for (const Case& c : cases) {
         for (WindowKind kind : kAllWindowKinds) frame->OpenWindow(kind);
@@ -448,28 +603,30 @@ TEST_F(MainFrameTest, WindowsClosedAfterDatabaseWideChanges) {
 TEST_F(MainFrameTest, NavigatorChoicesRunTheirCommands) {
     RegisterAll();
     std::vector<int> run;
-    for (int id : {32845, 32843, 32884, 32786})
+    for (int id :
+         {Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::FileLightTable, Cmd::SaveWindowPlacements})
         frame->AddCommand({.id = id, .run = [&run, id] { run.push_back(id); }});
     for (int choice = 0; choice < 7; ++choice) RunNavigatorChoice(*frame, choice);
-    EXPECT_EQ(run, std::vector<int>({32845, 32843, 32884, 32786}));
+    EXPECT_EQ(run, std::vector<int>({Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::FileLightTable,
+                                     Cmd::SaveWindowPlacements}));
     EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Picture));
     EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Keyword));
 }
 
 TEST_F(MainFrameTest, LooksAreStoredAndMarked) {
-    frame->RunCommand(32936);
+    frame->RunCommand(Cmd::LookOffice2003);
     EXPECT_EQ(store.GetInt(QStringLiteral("Misc"), QStringLiteral("GuiLook"), 0), 4);
-    EXPECT_TRUE(frame->CommandActions(32936).first()->isChecked());
-    EXPECT_FALSE(frame->CommandActions(32943).first()->isChecked());
-    frame->RunCommand(32935);
+    EXPECT_TRUE(frame->CommandActions(Cmd::LookOffice2003).first()->isChecked());
+    EXPECT_FALSE(frame->CommandActions(Cmd::LookBlack).first()->isChecked());
+    frame->RunCommand(Cmd::LookWindowsXp);
     EXPECT_EQ(store.GetInt(QStringLiteral("Misc"), QStringLiteral("GuiLook"), 0), 3);
 }
 
 TEST_F(MainFrameTest, HelpAndLogCommandsUseTheLauncher) {
     test::WriteFile(frame->ProgramFolder() + QStringLiteral("/help/support.html"), "<html/>");
     CLogFile::GetInstance().SetPath(test::TestHome() + QStringLiteral("/logfile.txt"));
-    frame->RunCommand(32823);
-    frame->RunCommand(32954);
+    frame->RunCommand(Cmd::HelpSupport);
+    frame->RunCommand(Cmd::ShowLogFile);
     frame->SendUserMessage({UM_SHOW_HELP, 10000, 0});
     ASSERT_EQ(services.launcher.Calls().size(), 2u);
     EXPECT_TRUE(

@@ -29,12 +29,18 @@
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBildChangeAllg.h"
+#include "DlgCDiaBildChangeType.h"
+#include "DlgCDiaPictDetAllg2.h"
+#include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "UserMessages.h"
@@ -42,17 +48,6 @@
 
 namespace zv {
 namespace {
-
-constexpr int kCmdAddMarked = 32856;
-constexpr int kCmdBulkChange = 32857;
-constexpr int kCmdAddAll = 32858;
-constexpr int kCmdCheckFiles = 32866;
-constexpr int kCmdLoadDefaults = 32931;
-constexpr int kCmdSaveDefaults = 32932;
-constexpr int kCmdOpenFolderWindow = 32855;
-constexpr int kRadioAll = 1845;
-constexpr int kDate = 1450;
-constexpr int kTime = 1020;
 
 // An archive of five pictures, listed by number in another order than their record numbers (A-1 is
 // record 2), with a storage medium, a country with a state and an empty picture folder "Urlaub".
@@ -134,11 +129,11 @@ TEST_F(PictureFormCommandsTest, RefusalsComeBeforeTheFolderAndTheQuestion) {
         int message;
     };
     const Case cases[] = {
-        {"nothing marked", false, {}, kCmdAddMarked, 574},
-        {"empty list before the folder", true, {}, kCmdAddAll, 649},
-        {"empty list before the bulk change", true, {}, kCmdBulkChange, 624},
-        {"folder window closed, marked", false, {1}, kCmdAddMarked, 573},
-        {"folder window closed, all", false, {}, kCmdAddAll, 573},
+        {"nothing marked", false, {}, Cmd::InsertMarkedIntoFolder, 574},
+        {"empty list before the folder", true, {}, Cmd::InsertListIntoFolder, 649},
+        {"empty list before the bulk change", true, {}, Cmd::BulkChange, 624},
+        {"folder window closed, marked", false, {1}, Cmd::InsertMarkedIntoFolder, 573},
+        {"folder window closed, all", false, {}, Cmd::InsertListIntoFolder, 573},
     };
     for (const Case& c : cases) {
         CFormBild& form = OpenForm();
@@ -156,7 +151,7 @@ TEST_F(PictureFormCommandsTest, RefusalsComeBeforeTheFolderAndTheQuestion) {
         EXPECT_EQ(m_hub.CountOf(UM_ADD_PICTURES_TO_FOLDER), 0) << c.name;
     }
     EXPECT_EQ(
-        LoadString(573),
+        LoadString(Str::MsgSelectFolderFirst),
         QStringLiteral("Das Fenster 'Bildordner' muss geöffnet und darin ein Bildordner  selektiert sein !"));
 }
 
@@ -198,20 +193,22 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
 
     // Closed folder window.
     Mark(*form, {0, 3});
-    form->OnCommand(kCmdAddMarked);
-    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(573)});
+    form->OnCommand(Cmd::InsertMarkedIntoFolder);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgSelectFolderFirst)});
 
-    frame.RunCommand(kCmdOpenFolderWindow);
+    frame.RunCommand(Cmd::FilePictureFolder);
     auto* folder = qobject_cast<CFormFolder*>(frame.Windows().View(WindowKind::Folder));
     ASSERT_NE(folder, nullptr);
     ASSERT_EQ(folder->GetCurrentFolder(), 1);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     bool enabled = false;
-    for (int command :
-         {kCmdAddMarked, kCmdAddAll, kCmdBulkChange, kCmdCheckFiles, kCmdLoadDefaults, kCmdSaveDefaults})
+    for (int command : {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange,
+                        Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports, imaging and printing wait for their subsystems.
-    for (int command : {32861, 32891, 32872, 32883, 32880, 32894, 32915, 32898, 57607}) {
+    for (int command : {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText,
+                        Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::ImportMetadataMarked,
+                        Cmd::ImportMetadata, Cmd::FilePrint}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
@@ -219,18 +216,18 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     // The marked rows A-1 and D-4, without a question.
     m_services.messageBoxes.Clear();
     Mark(*form, {0, 3});
-    frame.RunCommand(kCmdAddMarked);
+    frame.RunCommand(Cmd::InsertMarkedIntoFolder);
     EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
     EXPECT_EQ(FolderContent(1), (QStringList{"A-1", "D-4"}));
     EXPECT_EQ(folder->GetList()->topLevelItemCount(), 2);
 
     // All rows only after Yes.
     m_services.messageBoxes.Answer(IDNO);
-    frame.RunCommand(kCmdAddAll);
-    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(650)});
+    frame.RunCommand(Cmd::InsertListIntoFolder);
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::AskInsertListIntoFolder)});
     EXPECT_EQ(FolderContent(1).size(), 2);
     m_services.messageBoxes.Answer(IDYES);
-    frame.RunCommand(kCmdAddAll);
+    frame.RunCommand(Cmd::InsertListIntoFolder);
     EXPECT_EQ(FolderContent(1), (QStringList{"A-1", "D-4", "A-1", "B-2", "C-3", "D-4", "E-5"}));
     QStringList shown;
     for (int i = 0; i < folder->GetList()->topLevelItemCount(); ++i)
@@ -265,15 +262,15 @@ TEST_F(PictureFormCommandsTest, BulkChangeRereadsRowsAndPictureOnlyAfterAChange)
             test::WhenModalNamed(QStringLiteral("CDiaBildChange"), [this, &c](CDialogBase& dialog) {
                 auto* general = dialog.findChild<CDialogBase*>(QStringLiteral("CDiaBildChangeAllg"));
                 ASSERT_NE(general, nullptr);
-                general->Item<QCheckBox>(1718)->setChecked(true);
-                general->SetDlgItemText(1456, QStringLiteral("Genf"));
+                general->Item<QCheckBox>(DlgCDiaBildChangeAllg::CheckOrt)->setChecked(true);
+                general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1456, QStringLiteral("Genf"));
                 m_services.messageBoxes.Answer(c.apply);
                 dialog.Item<QPushButton>(IDOK)->click();
             });
-            choice.Item<QRadioButton>(kRadioAll)->setChecked(true);
+            choice.Item<QRadioButton>(DlgCDiaBildChangeType::RadioAll)->setChecked(true);
             choice.Item<QPushButton>(IDOK)->click();
         });
-        form.OnCommand(kCmdBulkChange);
+        form.OnCommand(Cmd::BulkChange);
         const bool reread = c.apply == IDYES;
         EXPECT_EQ(Edit(form.PageGeneral(), 1450)->text(), reread ? "Neu" : "Titel 2") << c.name;
         EXPECT_EQ(Edit(form.PageGeneral(), 1456)->text(), c.place) << c.name;
@@ -299,8 +296,8 @@ TEST_F(PictureFormCommandsTest, BulkChangeFirstSavesOrDropsTheEditsOfTheCurrentP
         m_services.messageBoxes.Answer(c.answer);
         test::WhenModalNamed(QStringLiteral("CDiaBildChangeType"),
                              [](CDialogBase& choice) { choice.Item<QPushButton>(IDCANCEL)->click(); });
-        form.OnCommand(kCmdBulkChange);
-        EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(371)}) << c.name;
+        form.OnCommand(Cmd::BulkChange);
+        EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::AskSaveChanges)}) << c.name;
         EXPECT_EQ(
             m_db->QueryValue(QStringLiteral("SELECT BI_Title FROM Tbl_Bild WHERE BI_Nr = 2")).toString(),
             QLatin1String(c.stored))
@@ -324,8 +321,8 @@ TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileAndLoadAsAnEditOf
         QString text;
     };
     const std::vector<Field> fields = {
-        {FormEdit(form, kDate), QStringLiteral("24.12.2023")},
-        {FormEdit(form, kTime), QStringLiteral("14:25:37")},
+        {FormEdit(form, DlgCDiaBildChangeAllg::Date), QStringLiteral("24.12.2023")},
+        {FormEdit(form, DlgCDiaBildChangeAllg::Time), QStringLiteral("14:25:37")},
         {FormEdit(form, 1021), QStringLiteral("Winter 2023")},
         {Edit(general, 1456), QStringLiteral("Zürich")},
         {Edit(general, 1907), QStringLiteral("8.54169312")},
@@ -341,14 +338,14 @@ TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileAndLoadAsAnEditOf
         ASSERT_NE(f.edit, nullptr) << f.text.toStdString();
         f.edit->setText(f.text);
     }
-    auto* country = general.Item<QComboBox>(1905);
+    auto* country = general.Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1905);
     country->setCurrentIndex(country->findData(3));
-    auto* state = general.Item<QComboBox>(1904);
+    auto* state = general.Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1904);
     state->setCurrentIndex(state->findData(6));
-    general2.Item<QCheckBox>(1471)->setChecked(true);
+    general2.Item<QCheckBox>(DlgCDiaPictDetAllg2::CheckModelReleased)->setChecked(true);
     ASSERT_TRUE(form.IsModified());
 
-    EXPECT_TRUE(form.OnCommand(kCmdSaveDefaults));
+    EXPECT_TRUE(form.OnCommand(Cmd::SaveDefaults));
     EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
     CDataDefault stored;
     stored.Read(m_appData->GetDataDefaultFile());
@@ -367,23 +364,23 @@ TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileAndLoadAsAnEditOf
     form.Navigate(1);
     ASSERT_FALSE(form.IsModified());
     m_appData->GetDataDefault() = CDataDefault();  // only the file counts
-    EXPECT_TRUE(form.OnCommand(kCmdLoadDefaults));
+    EXPECT_TRUE(form.OnCommand(Cmd::LoadDefaults));
     for (const Field& f : fields) EXPECT_EQ(f.edit->text(), f.text);
     EXPECT_EQ(state->currentData().toInt(), 6);
     EXPECT_EQ(country->currentData().toInt(), 3);
-    EXPECT_TRUE(general2.Item<QCheckBox>(1471)->isChecked());
+    EXPECT_TRUE(general2.Item<QCheckBox>(DlgCDiaPictDetAllg2::CheckModelReleased)->isChecked());
     EXPECT_TRUE(form.IsModified());
-    EXPECT_TRUE(form.GetDlgItem(57603)->isEnabled());
+    EXPECT_TRUE(form.GetDlgItem(DlgCFormBild::SaveButton)->isEnabled());
 
     // An empty date is stored as unset and loads as an empty field; a modified picture stays modified.
-    FormEdit(form, kDate)->clear();
-    form.OnCommand(kCmdSaveDefaults);
+    FormEdit(form, DlgCDiaBildChangeAllg::Date)->clear();
+    form.OnCommand(Cmd::SaveDefaults);
     stored.Read(m_appData->GetDataDefaultFile());
     EXPECT_EQ(stored.GetDate(), -1);
-    FormEdit(form, kDate)->setText(QStringLiteral("01.01.2000"));
+    FormEdit(form, DlgCDiaBildChangeAllg::Date)->setText(QStringLiteral("01.01.2000"));
     ASSERT_TRUE(form.IsModified());
-    form.OnCommand(kCmdLoadDefaults);
-    EXPECT_EQ(FormEdit(form, kDate)->text(), QString());
+    form.OnCommand(Cmd::LoadDefaults);
+    EXPECT_EQ(FormEdit(form, DlgCDiaBildChangeAllg::Date)->text(), QString());
     EXPECT_TRUE(form.IsModified());
 }
 
@@ -391,7 +388,7 @@ TEST_F(PictureFormCommandsTest, DefaultsThatCannotBeWrittenAreSaid) {
     CFormBild& form = OpenForm();
     const QString file = m_appData->GetDataDefaultFile();
     ASSERT_TRUE(QDir().mkpath(file));  // a folder in the file's place
-    form.OnCommand(kCmdSaveDefaults);
+    form.OnCommand(Cmd::SaveDefaults);
     EXPECT_EQ(m_services.messageBoxes.Texts(),
               QStringList{QStringLiteral("Die Vorgabewerte konnten nicht gespeichert werden:\n") + file});
 }
@@ -399,22 +396,22 @@ TEST_F(PictureFormCommandsTest, DefaultsThatCannotBeWrittenAreSaid) {
 TEST_F(PictureFormCommandsTest, HelpOpensThePageOfThePictureWindow) {
     CFormBild& form = OpenForm();
     m_hub.sent.clear();
-    EXPECT_TRUE(form.OnCommand(32822));
+    EXPECT_TRUE(form.OnCommand(Cmd::Help));
     EXPECT_EQ(m_hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>{1});
 }
 
 TEST_F(PictureFormCommandsTest, TheImageCheckNamesEachMissingFileInListOrder) {
     CFormBild& form = OpenForm();
     const QString header = QStringLiteral("Folgende Bilder wurden nicht gefunden:");
-    form.OnCommand(kCmdCheckFiles);
+    form.OnCommand(Cmd::CheckImageFiles);
     ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
     EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text, header);
-    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, LoadString(57344));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, LoadString(Str::AppTitle));
     EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].type, unsigned(MB_OK));
 
     for (int nr : {3, 2}) QFile::remove(m_mediumFolder + QStringLiteral("/bild%1.jpg").arg(nr));
     m_services.messageBoxes.Clear();
-    form.OnCommand(kCmdCheckFiles);
+    form.OnCommand(Cmd::CheckImageFiles);
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{header + QStringLiteral("\nA-1\nE-5")});
 }
 

@@ -22,12 +22,15 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
+#include "CommandIds.h"
 #include "CommandMenu.h"
 #include "DialogDriver.h"
+#include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowTools.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -78,10 +81,11 @@ TEST(CommandMenu, EntriesAreEnabledAsTheirCommandsAndRunThem) {
     CommandTable target({{1, true}, {2, false}});
     QMenu menu;
     FillCommandMenu(menu, entries, target);
-    EXPECT_EQ(Lines(menu), (std::vector<MenuLine>{{LoadString(566), true},
-                                                  {QString(), false},
-                                                  {LoadString(568), false},
-                                                  {LoadString(964), false}}));  // 3 not handled
+    EXPECT_EQ(Lines(menu),
+              (std::vector<MenuLine>{{LoadString(Str::MenuInsertMarkedIntoFolder), true},
+                                     {QString(), false},
+                                     {LoadString(Str::MenuBulkChange), false},
+                                     {LoadString(Str::MenuLoadImageFile), false}}));  // 3 not handled
     menu.actions()[0]->trigger();
     EXPECT_EQ(target.ran, std::vector<int>{1});
 }
@@ -134,12 +138,12 @@ TEST_F(PictureWindowToolsTest, ColumnChooserOkClosesTheWindowWhichReopensWithThe
     Form()->GetPictureListCtrl()->setColumnWidth(0, 123);  // the user widened the number column
 
     test::WhenModal([](CDialogBase& d) {
-        auto* list = d.Item<QListWidget>(1430);
+        auto* list = d.Item<QListWidget>(DlgCFormBild::List);
         list->item(1)->setCheckState(Qt::Unchecked);  // "Datum"
         list->item(3)->setCheckState(Qt::Checked);    // "Beschreibung"
         d.Item<QAbstractButton>(IDOK)->click();
     });
-    qobject_cast<QAbstractButton*>(Form()->GetDlgItem(1982))->click();
+    qobject_cast<QAbstractButton*>(Form()->GetDlgItem(DlgCFormBild::ColumnChooser))->click();
 
     ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
     const auto& box = m_services.messageBoxes.ShownBoxes()[0];
@@ -168,7 +172,7 @@ TEST_F(PictureWindowToolsTest, HeaderRightClickOpensTheChooserAndCancelKeepsEver
     bool opened = false;
     test::WhenModal([&opened](CDialogBase& d) {
         opened = true;
-        auto* list = d.Item<QListWidget>(1430);
+        auto* list = d.Item<QListWidget>(DlgCFormBild::List);
         list->setCurrentRow(3);
         d.Item<QAbstractButton>(1659)->click();
         list->item(0)->setCheckState(Qt::Unchecked);
@@ -190,7 +194,7 @@ TEST_F(PictureWindowToolsTest, EveryControlOfTheTableHasItsTipAndNoOtherHasOne) 
         {1232, "Dieses Fenster schliessen"},
         {1234, "Markierte Bilder aus Bildliste und Datenbank löschen."},
         {1235, "Bilddaten eines neuen Bildes einfügen"},
-        {57603, "Daten des aktuellen Bildes in Datenbank speichern"},
+        {Cmd::FileSave, "Daten des aktuellen Bildes in Datenbank speichern"},
         {1643, "Bei allen markierten Bildern die Neu-Markierung zurücksetzen"},
         {1644, "Bei allen Bildern die Neu-Markierung zurück setzen"},
         {1982, "Spalten der Bildliste konfigurieren"},
@@ -260,7 +264,7 @@ TEST_F(PictureWindowToolsTest, RightClickInTheListShowsTheCommandsAndRunsThem) {
 
     // "Dokument laden..." runs the form's command: the picture has no document.
     ASSERT_TRUE(rightClick([](QMenu& menu) { menu.actions()[5]->trigger(); }));
-    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(984)});
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgNoDocument)});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "CSpinButton.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBildShow.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -16,11 +17,6 @@
 
 namespace zv {
 namespace {
-
-constexpr int kAutoMode = 1586;
-constexpr int kSeconds = 1450;
-constexpr int kSpin = 1673;
-constexpr int kRepeat = 1674;
 
 using test::Click;
 
@@ -75,18 +71,20 @@ TEST(SlideShowDialog, ShowsTheFolderSettingsAndStartWritesThem) {
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaBildShow"));
-        EXPECT_EQ(d.GetDlgItemText(kSeconds), QStringLiteral("10"));
-        for (int id : {1676, kSeconds, kSpin, 1675, kRepeat})
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaBildShow::Seconds), QStringLiteral("10"));
+        for (int id : {DlgCDiaBildShow::LabelBefore, DlgCDiaBildShow::Seconds, DlgCDiaBildShow::Spin,
+                       DlgCDiaBildShow::LabelAfter, DlgCDiaBildShow::Repeat})
             EXPECT_FALSE(d.GetDlgItem(id)->isEnabled()) << id;
-        Click(d, kAutoMode);
-        for (int id : {1676, kSeconds, kSpin, 1675, kRepeat})
+        Click(d, DlgCDiaBildShow::AutoMode);
+        for (int id : {DlgCDiaBildShow::LabelBefore, DlgCDiaBildShow::Seconds, DlgCDiaBildShow::Spin,
+                       DlgCDiaBildShow::LabelAfter, DlgCDiaBildShow::Repeat})
             EXPECT_TRUE(d.GetDlgItem(id)->isEnabled()) << id;
-        Click(d, kRepeat);
-        emit d.Item<CSpinButton>(kSpin)->Stepped(1);
-        EXPECT_EQ(d.GetDlgItemText(kSeconds), QStringLiteral("11"));
-        QTest::keyClick(d.GetDlgItem(kSeconds), Qt::Key_Down);
-        QTest::keyClick(d.GetDlgItem(kSeconds), Qt::Key_Down);
-        EXPECT_EQ(d.GetDlgItemText(kSeconds), QStringLiteral("9"));
+        Click(d, DlgCDiaBildShow::Repeat);
+        emit d.Item<CSpinButton>(DlgCDiaBildShow::Spin)->Stepped(1);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaBildShow::Seconds), QStringLiteral("11"));
+        QTest::keyClick(d.GetDlgItem(DlgCDiaBildShow::Seconds), Qt::Key_Down);
+        QTest::keyClick(d.GetDlgItem(DlgCDiaBildShow::Seconds), Qt::Key_Down);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaBildShow::Seconds), QStringLiteral("9"));
         Click(d, IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -102,11 +100,11 @@ TEST(SlideShowDialog, SpinStaysBetweenTwoAndSixty) {
     CDiaBildShow dialog;
     dialog.SetDataFolder(&folder);
     test::RunModal(dialog, [](CDialogBase& d) {
-        emit d.Item<CSpinButton>(kSpin)->Stepped(1);
-        EXPECT_EQ(d.GetDlgItemText(kSeconds), QStringLiteral("60"));
-        d.SetDlgItemText(kSeconds, QStringLiteral("2"));
-        emit d.Item<CSpinButton>(kSpin)->Stepped(-1);
-        EXPECT_EQ(d.GetDlgItemText(kSeconds), QStringLiteral("2"));
+        emit d.Item<CSpinButton>(DlgCDiaBildShow::Spin)->Stepped(1);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaBildShow::Seconds), QStringLiteral("60"));
+        d.SetDlgItemText(DlgCDiaBildShow::Seconds, QStringLiteral("2"));
+        emit d.Item<CSpinButton>(DlgCDiaBildShow::Spin)->Stepped(-1);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaBildShow::Seconds), QStringLiteral("2"));
         Click(d, IDCANCEL);
     });
 }
@@ -120,8 +118,8 @@ TEST(SlideShowDialog, SecondsOutOfRangeAreRefusedWithTheBounds) {
         CDiaBildShow dialog;
         dialog.SetDataFolder(&folder);
         const int result = test::RunModal(dialog, [text](CDialogBase& d) {
-            d.SetDlgItemText(kSeconds, QLatin1String(text));
-            Click(d, kRepeat);
+            d.SetDlgItemText(DlgCDiaBildShow::Seconds, QLatin1String(text));
+            Click(d, DlgCDiaBildShow::Repeat);
             Click(d, IDOK);
             EXPECT_TRUE(d.isVisible());
             Click(d, IDCANCEL);
@@ -143,7 +141,7 @@ TEST(SlideShowDialog, WithoutAutomaticChangeAnyTextStoresFiveSeconds) {
     CDiaBildShow dialog;
     dialog.SetDataFolder(&folder);
     test::RunModal(dialog, [](CDialogBase& d) {
-        d.SetDlgItemText(kSeconds, QStringLiteral("999"));
+        d.SetDlgItemText(DlgCDiaBildShow::Seconds, QStringLiteral("999"));
         Click(d, IDOK);
     });
     EXPECT_FALSE(folder.GetAutoMode());

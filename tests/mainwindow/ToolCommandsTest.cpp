@@ -9,7 +9,9 @@
 #include "CDialogBase.h"
 #include "CFormFolder.h"
 #include "CMainFrame.h"
+#include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaNavigator.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
@@ -35,7 +37,7 @@ TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
         frame.AddWindow({.kind = kind, .create = [] { return new QWidget; }});
     // Each command run, with whether the picture window was open at that moment.
     std::vector<std::pair<int, bool>> run;
-    for (int id : {32845, 32843, 32786})
+    for (int id : {Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::SaveWindowPlacements})
         frame.AddCommand({.id = id, .run = [&run, &frame, id] {
                               run.emplace_back(id, frame.Windows().IsOpen(WindowKind::Picture));
                           }});
@@ -45,12 +47,12 @@ TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
         std::vector<std::pair<int, bool>> commands;
         std::vector<WindowKind> open;
     } cases[] = {
-        {1896, {{32845, true}}, {K::Picture}},
-        {1900, {{32843, true}}, {K::Picture}},
-        {1901, {}, {K::Picture}},
-        {1903, {}, {K::Picture, K::LightTable}},
-        {1902, {}, {K::Keyword}},
-        {1905, {{32786, false}}, {}},
+        {DlgCDiaNavigator::RadioDigitaleFotosImportieren, {{Cmd::ImportDigitalPictures, true}}, {K::Picture}},
+        {DlgCDiaNavigator::RadioDigitaleFotosSuchen, {{Cmd::QuickSearch, true}}, {K::Picture}},
+        {DlgCDiaNavigator::RadioBilddatenAnzeigenUnd, {}, {K::Picture}},
+        {DlgCDiaNavigator::RadioLeuchtpultOeffnen, {}, {K::Picture, K::LightTable}},
+        {DlgCDiaNavigator::RadioStichworteBearbeiten, {}, {K::Keyword}},
+        {DlgCDiaNavigator::RadioPositionGroesseAller, {{Cmd::SaveWindowPlacements, false}}, {}},
     };
     for (const auto& c : cases) {
         for (WindowKind kind : kAllWindowKinds) frame.Windows().Forget(kind, true);
@@ -59,7 +61,7 @@ TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
             d.Item<QAbstractButton>(c.button)->click();
             d.Item<QAbstractButton>(IDOK)->click();
         });
-        frame.RunCommand(32895);
+        frame.RunCommand(Cmd::Navigator);
         EXPECT_EQ(run, c.commands) << c.button;
         std::vector<WindowKind> open;
         for (WindowKind kind : kAllWindowKinds)
@@ -76,16 +78,16 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
     CArchiveSchema::CreateDatabase(appData.GetDatabasePath());
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
-    EXPECT_FALSE(frame.IsCommandEnabled(32902));
-    EXPECT_TRUE(frame.CommandActions(32895).first()->toolTip().isEmpty());
+    EXPECT_FALSE(frame.IsCommandEnabled(Cmd::DateCopy));
+    EXPECT_TRUE(frame.CommandActions(Cmd::Navigator).first()->toolTip().isEmpty());
     RegisterMainWindowCommands(frame, appData);
     // The navigator's tool-bar button, made with the frame, takes the text its registration gives.
-    EXPECT_EQ(frame.CommandActions(32895).first()->toolTip(), QStringLiteral("Navigator"));
-    EXPECT_TRUE(frame.IsCommandEnabled(32855));
-    EXPECT_TRUE(frame.IsCommandEnabled(32902));
-    EXPECT_TRUE(frame.IsCommandEnabled(32895));
+    EXPECT_EQ(frame.CommandActions(Cmd::Navigator).first()->toolTip(), QStringLiteral("Navigator"));
+    EXPECT_TRUE(frame.IsCommandEnabled(Cmd::FilePictureFolder));
+    EXPECT_TRUE(frame.IsCommandEnabled(Cmd::DateCopy));
+    EXPECT_TRUE(frame.IsCommandEnabled(Cmd::Navigator));
 
-    frame.RunCommand(32855);
+    frame.RunCommand(Cmd::FilePictureFolder);
     EXPECT_NE(dynamic_cast<CFormFolder*>(frame.Windows().View(WindowKind::Folder)), nullptr);
 
     // Cancel leaves the windows open; after the copy the windows with the old dates close.
@@ -94,7 +96,7 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("'Datum Zusatz' in 'Datum' kopieren"));
             d.Item<QAbstractButton>(button)->click();
         });
-        frame.RunCommand(32902);
+        frame.RunCommand(Cmd::DateCopy);
         EXPECT_EQ(frame.Windows().IsOpen(WindowKind::Folder), button == IDCANCEL) << button;
     }
 
@@ -102,7 +104,7 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
         d.Item<QAbstractButton>(1901)->click();
         d.Item<QAbstractButton>(IDOK)->click();
     });
-    frame.RunCommand(32895);
+    frame.RunCommand(Cmd::Navigator);
     EXPECT_EQ(appData.GetSettingsNavigator().GetOperation(), 2);
     CConnectionRegistry::Close(appData.GetDatabasePath());
 }

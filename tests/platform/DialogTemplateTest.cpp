@@ -21,13 +21,13 @@ FONT 8 "MS Sans Serif"
 STYLE MODALFRAME CAPTION
 DEFPUSHBUTTON 1 "OK" 10 80 50 14
 PUSHBUTTON 2 "Abbrechen" 70 80 50 14
-PUSHBUTTON 1001 "Mehr..." 130 80 50 14
+PUSHBUTTON 1001:More "Mehr..." 130 80 50 14
 RADIOBUTTON 1010 "Eins" 10 10 50 10 GROUP
 RADIOBUTTON 1011 "Zwei" 10 22 50 10
 CHECKBOX 1020 "Prüfen" 10 40 60 10
 RADIOBUTTON 1030 "Drei" 100 10 50 10 GROUP
 RADIOBUTTON 1031 "Vier" 100 22 50 10
-EDITTEXT 1040 "" 100 40 60 12 DISABLED
+EDITTEXT 1040:Edit "" 100 40 60 12 DISABLED
 LTEXT -1 "Statisch" 10 60 60 8
 )";
 
@@ -63,15 +63,18 @@ TEST(DialogTemplate, ParsesHeaderAndControls) {
     EXPECT_EQ(edit->kind, QStringLiteral("EDITTEXT"));
     EXPECT_TRUE(edit->Has(QStringLiteral("DISABLED")));
     EXPECT_EQ(t.Find(1020)->text, QStringLiteral("Prüfen"));
+    ASSERT_NE(t.Find(1001), nullptr);  // "id:Name" keeps the id
+    EXPECT_EQ(t.Find(1001)->text, QStringLiteral("Mehr..."));
 }
 
 TEST(DialogTemplate, RejectsMalformedText) {
     const char* bad[] = {
-        "PUSHBUTTON 1 \"OK\" 1 2 3 4",                        // no DIALOG line
-        "DIALOG 1 \"x\" 10\n",                                // short header
-        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON 1 \"OK\" 1 2 3",    // short control
-        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON a \"OK\" 1 2 3 4",  // id not a number
-        "DIALOG 1 \"x 10 10",                                 // open quote
+        "PUSHBUTTON 1 \"OK\" 1 2 3 4",                         // no DIALOG line
+        "DIALOG 1 \"x\" 10\n",                                 // short header
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON 1 \"OK\" 1 2 3",     // short control
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON a \"OK\" 1 2 3 4",   // id not a number
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON :A \"OK\" 1 2 3 4",  // a name without id
+        "DIALOG 1 \"x 10 10",                                  // open quote
     };
     for (const char* text : bad) {
         EXPECT_THROW(CDialogTemplate::Parse(QString::fromUtf8(text), "bad"), std::runtime_error) << text;

@@ -10,14 +10,19 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "DialogDriver.h"
+#include "DlgCDiaSucheBild2.h"
+#include "DlgCDiaSucheBildNr.h"
 #include "ScriptedServices.h"
+#include "StringIds.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
 
 namespace zv {
 namespace {
 
-constexpr int kNumber = 1421;
+// Both dialogs share the number field's id.
+static_assert(DlgCDiaSucheBildNr::Number == DlgCDiaSucheBild2::Number);
+constexpr int kNumber = DlgCDiaSucheBildNr::Number;
 
 // Types the text, presses OK and, when the dialog refused and stayed open, closes it with Cancel.
 // Returns the messages shown and whether OK was taken.
@@ -55,8 +60,8 @@ TEST(FindByNumberDialogs, RefuseWhatTheirWindowCannotUse) {
         QStringList pictureWindow;  // messages; empty: accepted
         QStringList folderWindow;
     } cases[] = {
-        {"", {LoadString(338)}, {LoadString(601)}},
-        {"Z-9", {LoadString(339)}, {}},
+        {"", {LoadString(Str::MsgPictureNumberMissing)}, {LoadString(Str::MsgFolderNumberMissing)}},
+        {"Z-9", {LoadString(Str::MsgPictureNumberNotFound)}, {}},
         {"B-2", {}, {}},
         {"b-2", {}, {}},
     };
