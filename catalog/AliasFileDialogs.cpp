@@ -6,21 +6,15 @@
 #include "COptionAlias.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv::AliasFileDialogs {
 
-namespace {
-
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgNoFileName = 1082;
-
-}  // namespace
-
 bool ValidateFileName(CDialogBase& dialog, COptionAlias& option, CAppData& appData) {
     const QString name = dialog.GetDlgItemText(kFileName);
     if (name.isEmpty()) {
-        Inform(&dialog, kMsgNoFileName);
+        Inform(&dialog, Str::MsgFileNameMissing);
         dialog.GotoDlgCtrl(kFileName);
         return false;
     }
@@ -32,7 +26,7 @@ bool ValidateFileName(CDialogBase& dialog, COptionAlias& option, CAppData& appDa
 void Inform(QWidget* parent, int textId, const QStringList& problems) {
     QString text = LoadString(textId);
     if (!problems.isEmpty()) text += QStringLiteral("\n\n") + problems.join(QLatin1Char('\n'));
-    ZvMessageBox(parent, text, LoadString(kCaptionInformation), MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(parent, text, LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
 }
 
 void ReportFailure(QWidget* parent, int textId, const std::exception& error) {

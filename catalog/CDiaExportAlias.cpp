@@ -8,39 +8,35 @@
 #include "CDiaStatus1.h"
 #include "COpAliasFileExport.h"
 #include "CStringTable.h"
+#include "DlgCDiaExportAlias.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "TextFileQuestion.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kBrowse = 1830;
-constexpr int kStart = 3;
 constexpr int kHelpTopic = 121;
-constexpr int kProgressTitle = 1079;
-constexpr int kMsgCannotCreate = 1080;
-constexpr int kMsgDone = 1081;
-constexpr int kMsgFailed = 27706;
 
 }  // namespace
 
 CDiaExportAlias::CDiaExportAlias(CAppData& appData, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaExportAlias"), parent), m_appData(appData) {
+    : CDialogBase(QString::fromLatin1(DlgCDiaExportAlias::kTemplate), parent), m_appData(appData) {
     m_option.Load(appData.GetSettingsStore());
 }
 
 bool CDiaExportAlias::OnInitDialog() {
-    SetDlgItemText(AliasFileDialogs::kFileName, m_option.GetFileName());
+    SetDlgItemText(DlgCDiaExportAlias::FileName, m_option.GetFileName());
     return true;
 }
 
 void CDiaExportAlias::OnCommand(int id) {
-    if (id == kBrowse) {
-        const QString chosen = AskTextFileToSave(this, GetDlgItemText(AliasFileDialogs::kFileName));
-        if (!chosen.isEmpty()) SetDlgItemText(AliasFileDialogs::kFileName, chosen);
+    if (id == DlgCDiaExportAlias::Browse) {
+        const QString chosen = AskTextFileToSave(this, GetDlgItemText(DlgCDiaExportAlias::FileName));
+        if (!chosen.isEmpty()) SetDlgItemText(DlgCDiaExportAlias::FileName, chosen);
     }
-    if (id == kStart && ValidateFileName()) WriteAliasFile();
+    if (id == DlgCDiaExportAlias::Start && ValidateFileName()) WriteAliasFile();
 }
 
 bool CDiaExportAlias::ValidateFileName() {
@@ -52,22 +48,22 @@ void CDiaExportAlias::WriteAliasFile() {
     COpAliasFileExport::EResult result = COpAliasFileExport::kDone;
     try {
         CDiaStatus1 progress(this);
-        progress.setWindowTitle(LoadString(kProgressTitle));
+        progress.setWindowTitle(LoadString(Str::TitleExportAliases));
         progress.ShowCentered();
         op.SetProgress([&progress] {
             progress.Step();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
-        result = op.Run(GetDlgItemText(AliasFileDialogs::kFileName));
+        result = op.Run(GetDlgItemText(DlgCDiaExportAlias::FileName));
     } catch (const CDbException& error) {
-        AliasFileDialogs::ReportFailure(this, kMsgFailed, error);
+        AliasFileDialogs::ReportFailure(this, Str::MsgAliasExportFailed, error);
         return;
     }
     if (result == COpAliasFileExport::kCannotCreate) {
-        AliasFileDialogs::Inform(this, kMsgCannotCreate);
+        AliasFileDialogs::Inform(this, Str::MsgFileNotCreated);
         return;
     }
-    AliasFileDialogs::Inform(this, kMsgDone, op.Problems());
+    AliasFileDialogs::Inform(this, Str::MsgExportDone, op.Problems());
 }
 
 void CDiaExportAlias::OnHelpKey() {

@@ -8,40 +8,35 @@
 #include "CDiaStatus1.h"
 #include "COpAliasFileImport.h"
 #include "CStringTable.h"
+#include "DlgCDiaImportAlias.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "TextFileQuestion.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kBrowse = 2025;
-constexpr int kStart = 1620;
 constexpr int kHelpTopic = 120;
-constexpr int kProgressTitle = 27708;
-constexpr int kMsgCannotOpen = 1083;
-constexpr int kMsgDone = 1085;
-constexpr int kMsgWrongFormat = 1086;
-constexpr int kMsgFailed = 27707;
 
 }  // namespace
 
 CDiaImportAlias::CDiaImportAlias(CAppData& appData, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaImportAlias"), parent), m_appData(appData) {
+    : CDialogBase(QString::fromLatin1(DlgCDiaImportAlias::kTemplate), parent), m_appData(appData) {
     m_option.Load(appData.GetSettingsStore());
 }
 
 bool CDiaImportAlias::OnInitDialog() {
-    SetDlgItemText(AliasFileDialogs::kFileName, m_option.GetFileName());
+    SetDlgItemText(DlgCDiaImportAlias::FileName, m_option.GetFileName());
     return true;
 }
 
 void CDiaImportAlias::OnCommand(int id) {
-    if (id == kBrowse) {
-        const QString chosen = AskTextFileToOpen(this, GetDlgItemText(AliasFileDialogs::kFileName));
-        if (!chosen.isEmpty()) SetDlgItemText(AliasFileDialogs::kFileName, chosen);
+    if (id == DlgCDiaImportAlias::Browse) {
+        const QString chosen = AskTextFileToOpen(this, GetDlgItemText(DlgCDiaImportAlias::FileName));
+        if (!chosen.isEmpty()) SetDlgItemText(DlgCDiaImportAlias::FileName, chosen);
     }
-    if (id == kStart && ValidateFileName()) ReadAliasFile();
+    if (id == DlgCDiaImportAlias::Start && ValidateFileName()) ReadAliasFile();
 }
 
 bool CDiaImportAlias::ValidateFileName() {
@@ -53,23 +48,24 @@ void CDiaImportAlias::ReadAliasFile() {
     COpAliasFileImport::EResult result = COpAliasFileImport::kSuccess;
     try {
         CDiaStatus1 progress(this);
-        progress.setWindowTitle(LoadString(kProgressTitle));
+        progress.setWindowTitle(LoadString(Str::TitleImportAliases));
         progress.ShowCentered();
         op.SetProgress([&progress] {
             progress.Step();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
-        result = op.Run(GetDlgItemText(AliasFileDialogs::kFileName));
+        result = op.Run(GetDlgItemText(DlgCDiaImportAlias::FileName));
     } catch (const CDbException& error) {
-        AliasFileDialogs::ReportFailure(this, kMsgFailed, error);
+        AliasFileDialogs::ReportFailure(this, Str::MsgAliasImportFailed, error);
         return;
     }
     if (result == COpAliasFileImport::kCannotOpen) {
-        AliasFileDialogs::Inform(this, kMsgCannotOpen);
+        AliasFileDialogs::Inform(this, Str::MsgFileNotOpened);
         return;
     }
-    AliasFileDialogs::Inform(this, result == COpAliasFileImport::kSuccess ? kMsgDone : kMsgWrongFormat,
-                             op.Problems());
+    AliasFileDialogs::Inform(
+        this, result == COpAliasFileImport::kSuccess ? Str::MsgImportDone : Str::MsgWrongFileFormat,
+        op.Problems());
 }
 
 void CDiaImportAlias::OnHelpKey() {

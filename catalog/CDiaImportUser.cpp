@@ -9,7 +9,9 @@
 #include "COpUserFileImport.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaImportUser.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "TextFileQuestion.h"
 #include "WinTypes.h"
 
@@ -17,24 +19,14 @@ namespace zv {
 
 namespace {
 
-constexpr int kFileName = 1450;
-constexpr int kBrowse = 2025;
-constexpr int kStart = 1938;
-constexpr int kMessages = 1902;
 constexpr int kHelpTopic = 122;
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgNoFileName = 1082;
-constexpr int kMsgCannotOpen = 1083;
-constexpr int kMsgDone = 1085;
-constexpr int kMsgWrongFormat = 1086;
-constexpr int kProgressTitle = 1097;
 const QString kSection = QStringLiteral("Misc");
 const QString kKey = QStringLiteral("FilenameUserImport");
 
 }  // namespace
 
 CDiaImportUser::CDiaImportUser(CAppData& appData, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaImportUser"), parent), m_appData(appData) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaImportUser::kTemplate), parent), m_appData(appData) {}
 
 bool CDiaImportUser::OnInitDialog() {
     LoadFileName();
@@ -42,18 +34,18 @@ bool CDiaImportUser::OnInitDialog() {
 }
 
 void CDiaImportUser::LoadFileName() {
-    SetDlgItemText(kFileName, m_appData.GetSettingsStore().GetString(kSection, kKey));
+    SetDlgItemText(DlgCDiaImportUser::FileName, m_appData.GetSettingsStore().GetString(kSection, kKey));
 }
 
 void CDiaImportUser::SaveFileName() {
-    m_appData.GetSettingsStore().PutString(kSection, kKey, GetDlgItemText(kFileName));
+    m_appData.GetSettingsStore().PutString(kSection, kKey, GetDlgItemText(DlgCDiaImportUser::FileName));
 }
 
 bool CDiaImportUser::ValidateFileName() {
-    if (GetDlgItemText(kFileName).isEmpty()) {
-        ZvMessageBox(this, LoadString(kMsgNoFileName), LoadString(kCaptionInformation),
+    if (GetDlgItemText(DlgCDiaImportUser::FileName).isEmpty()) {
+        ZvMessageBox(this, LoadString(Str::MsgFileNameMissing), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONINFORMATION);
-        GotoDlgCtrl(kFileName);
+        GotoDlgCtrl(DlgCDiaImportUser::FileName);
         return false;
     }
     SaveFileName();
@@ -61,11 +53,11 @@ bool CDiaImportUser::ValidateFileName() {
 }
 
 void CDiaImportUser::OnCommand(int id) {
-    if (id == kBrowse) {
-        const QString chosen = AskTextFileToOpen(this, GetDlgItemText(kFileName));
-        if (!chosen.isEmpty()) SetDlgItemText(kFileName, chosen);
+    if (id == DlgCDiaImportUser::Browse) {
+        const QString chosen = AskTextFileToOpen(this, GetDlgItemText(DlgCDiaImportUser::FileName));
+        if (!chosen.isEmpty()) SetDlgItemText(DlgCDiaImportUser::FileName, chosen);
     }
-    if (id == kStart && ValidateFileName()) ReadUserFile();
+    if (id == DlgCDiaImportUser::Start && ValidateFileName()) ReadUserFile();
 }
 
 void CDiaImportUser::ReadUserFile() {
@@ -74,24 +66,26 @@ void CDiaImportUser::ReadUserFile() {
     COpUserFileImport::EResult result;
     {
         CDiaStatus1 progress(this);
-        progress.setWindowTitle(LoadString(kProgressTitle));
+        progress.setWindowTitle(LoadString(Str::TitleImportUsers));
         progress.ShowCentered();
         op.SetProgress([&progress] {
             progress.Step();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
-        result = op.Run(GetDlgItemText(kFileName));
+        result = op.Run(GetDlgItemText(DlgCDiaImportUser::FileName));
         progress.hide();
     }
-    const QString caption = LoadString(kCaptionInformation);
+    const QString caption = LoadString(Str::CaptionInformation);
     if (result == COpUserFileImport::kCannotOpen) {
-        ZvMessageBox(this, LoadString(kMsgCannotOpen), caption, MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(this, LoadString(Str::MsgFileNotOpened), caption, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    Item<QPlainTextEdit>(kMessages)->setPlainText(
-        QString(op.Report()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    ZvMessageBox(this, LoadString(result == COpUserFileImport::kSuccess ? kMsgDone : kMsgWrongFormat),
-                 caption, MB_OK | MB_ICONINFORMATION);
+    Item<QPlainTextEdit>(DlgCDiaImportUser::Messages)
+        ->setPlainText(QString(op.Report()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ZvMessageBox(
+        this,
+        LoadString(result == COpUserFileImport::kSuccess ? Str::MsgImportDone : Str::MsgWrongFileFormat),
+        caption, MB_OK | MB_ICONINFORMATION);
 }
 
 void CDiaImportUser::OnHelpKey() {

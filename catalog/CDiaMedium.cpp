@@ -9,8 +9,10 @@
 #include "COpMediumSave.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaMedium.h"
 #include "HelpTopic.h"
 #include "MediumFolderCheck.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -18,65 +20,57 @@ namespace zv {
 
 namespace {
 
-constexpr int kName = 1424;
-constexpr int kPath = 1425;
-constexpr int kLabel = 1426;
-constexpr int kDescription = 1580;
-constexpr int kStorage = 1581;
-constexpr int kBrowse = 1592;
 constexpr int kHelpTopic = 38;
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgNoPath = 522;
 
 }  // namespace
 
 CDiaMedium::CDiaMedium(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaMedium"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaMedium::kTemplate), parent), m_databasePath(databasePath) {}
 
 bool CDiaMedium::OnInitDialog() {
-    Item<QLineEdit>(kName)->setMaxLength(100);
-    Item<QLineEdit>(kPath)->setMaxLength(255);
-    Item<QLineEdit>(kLabel)->setMaxLength(20);
-    Item<QLineEdit>(kStorage)->setMaxLength(100);
+    Item<QLineEdit>(DlgCDiaMedium::Name)->setMaxLength(100);
+    Item<QLineEdit>(DlgCDiaMedium::Path)->setMaxLength(255);
+    Item<QLineEdit>(DlgCDiaMedium::SystemLabel)->setMaxLength(20);
+    Item<QLineEdit>(DlgCDiaMedium::Storage)->setMaxLength(100);
     if (m_nr < 0) return true;
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     COpMediumSave medium(*db, COpMediumSave::kEdit);
     if (!medium.Read(m_nr)) return true;
     m_name = medium.GetName();
-    SetDlgItemText(kName, medium.GetName());
-    SetDlgItemText(kPath, medium.GetPath());
-    SetDlgItemText(kLabel, medium.GetLabel());
-    SetDlgItemText(kStorage, medium.GetStorage());
-    Item<QPlainTextEdit>(kDescription)->setPlainText(medium.GetDescription());
+    SetDlgItemText(DlgCDiaMedium::Name, medium.GetName());
+    SetDlgItemText(DlgCDiaMedium::Path, medium.GetPath());
+    SetDlgItemText(DlgCDiaMedium::SystemLabel, medium.GetLabel());
+    SetDlgItemText(DlgCDiaMedium::Storage, medium.GetStorage());
+    Item<QPlainTextEdit>(DlgCDiaMedium::Description)->setPlainText(medium.GetDescription());
     return true;
 }
 
 void CDiaMedium::OnCommand(int id) {
-    if (id != kBrowse) return;
+    if (id != DlgCDiaMedium::BrowsePath) return;
     CDiaDirSelect picker(this);
-    picker.SetPath(GetDlgItemText(kPath));
-    if (picker.DoModal() == IDOK) SetDlgItemText(kPath, picker.GetPath());
+    picker.SetPath(GetDlgItemText(DlgCDiaMedium::Path));
+    if (picker.DoModal() == IDOK) SetDlgItemText(DlgCDiaMedium::Path, picker.GetPath());
 }
 
 void CDiaMedium::OnOK() {
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     COpMediumSave op(*db, COpMediumSave::kEdit);
     op.SetMediumNr(m_nr);
-    op.SetName(GetDlgItemText(kName));
-    op.SetPath(GetDlgItemText(kPath));
-    op.SetLabel(GetDlgItemText(kLabel));
-    op.SetStorage(GetDlgItemText(kStorage));
-    op.SetDescription(Item<QPlainTextEdit>(kDescription)->toPlainText().left(255));
+    op.SetName(GetDlgItemText(DlgCDiaMedium::Name));
+    op.SetPath(GetDlgItemText(DlgCDiaMedium::Path));
+    op.SetLabel(GetDlgItemText(DlgCDiaMedium::SystemLabel));
+    op.SetStorage(GetDlgItemText(DlgCDiaMedium::Storage));
+    op.SetDescription(Item<QPlainTextEdit>(DlgCDiaMedium::Description)->toPlainText().left(255));
     if (const int refusal = op.Check()) {
         // The path warnings of this dialog have no caption.
-        const bool onPath = refusal == kMsgNoPath;
-        ZvMessageBox(this, LoadString(refusal), onPath ? QString() : LoadString(kCaptionInformation),
+        const bool onPath = refusal == Str::MsgPathMissing;
+        ZvMessageBox(this, LoadString(refusal), onPath ? QString() : LoadString(Str::CaptionInformation),
                      MB_OK | (onPath ? MB_ICONWARNING : MB_ICONINFORMATION));
-        GotoDlgCtrl(onPath ? kPath : kName);
+        GotoDlgCtrl(onPath ? DlgCDiaMedium::Path : DlgCDiaMedium::Name);
         return;
     }
     if (!CheckMediumFolder(this, op.GetPath(), QString())) {
-        GotoDlgCtrl(kPath);
+        GotoDlgCtrl(DlgCDiaMedium::Path);
         return;
     }
     m_nr = op.Run();

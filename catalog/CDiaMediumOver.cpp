@@ -13,8 +13,10 @@
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
 #include "CWaitCursor.h"
+#include "DlgCDiaMediumOver.h"
 #include "HelpTopic.h"
 #include "ListQuickFind.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -22,16 +24,7 @@ namespace zv {
 
 namespace {
 
-constexpr int kList = 1430;
-constexpr int kFilter = 1582;
-constexpr int kAdd = 1576;
-constexpr int kEdit = 1577;
-constexpr int kDelete = 1578;
 constexpr int kHelpTopic = 37;
-constexpr int kMsgSelectMedium = 495;
-constexpr int kAskDelete = 498;
-constexpr int kCaptionQuestion = 140;
-constexpr int kCaptionInformation = 143;
 
 QListWidgetItem* Entry(const QString& name, int nr) {
     auto* item = new QListWidgetItem(name);
@@ -42,18 +35,18 @@ QListWidgetItem* Entry(const QString& name, int nr) {
 }  // namespace
 
 CDiaMediumOver::CDiaMediumOver(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaMediumOver"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaMediumOver::kTemplate), parent), m_databasePath(databasePath) {}
 
 QListWidget* CDiaMediumOver::List() const {
-    return Item<QListWidget>(kList);
+    return Item<QListWidget>(DlgCDiaMediumOver::Media);
 }
 
 bool CDiaMediumOver::OnInitDialog() {
-    Item<QLineEdit>(kFilter)->setMaxLength(50);
+    Item<QLineEdit>(DlgCDiaMediumOver::Filter)->setMaxLength(50);
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteStatement media = db->Prepare(QStringLiteral("SELECT ME_Name, ME_Nr FROM Tbl_Medium"));
     while (media.Step()) List()->addItem(Entry(media.ColumnText(0), media.ColumnInt(1)));
-    connect(Item<QLineEdit>(kFilter), &QLineEdit::textChanged, this,
+    connect(Item<QLineEdit>(DlgCDiaMediumOver::Filter), &QLineEdit::textChanged, this,
             [this](const QString& text) { SelectListEntryByPrefix(List(), text); });
     connect(List(), &QListWidget::itemDoubleClicked, this,
             [this] { CErrorBoundary::Run(this, [this] { OnEdit(); }); });
@@ -61,15 +54,15 @@ bool CDiaMediumOver::OnInitDialog() {
 }
 
 void CDiaMediumOver::OnCommand(int id) {
-    if (id == kAdd) OnAdd();
-    if (id == kEdit) OnEdit();
-    if (id == kDelete) OnDelete();
+    if (id == DlgCDiaMediumOver::Add) OnAdd();
+    if (id == DlgCDiaMediumOver::Edit) OnEdit();
+    if (id == DlgCDiaMediumOver::Delete) OnDelete();
 }
 
 int CDiaMediumOver::SelectedRow() {
     const QList<QListWidgetItem*> selected = List()->selectedItems();
     if (!selected.isEmpty()) return List()->row(selected.first());
-    ZvMessageBox(this, LoadString(kMsgSelectMedium), LoadString(kCaptionInformation),
+    ZvMessageBox(this, LoadString(Str::MsgSelectMedium), LoadString(Str::CaptionInformation),
                  MB_OK | MB_ICONINFORMATION);
     return -1;
 }
@@ -96,7 +89,7 @@ void CDiaMediumOver::OnEdit() {
 void CDiaMediumOver::OnDelete() {
     const int row = SelectedRow();
     if (row < 0) return;
-    if (ZvMessageBox(this, LoadString(kAskDelete), LoadString(kCaptionQuestion),
+    if (ZvMessageBox(this, LoadString(Str::AskDeleteMedium), LoadString(Str::CaptionQuestion),
                      MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     CWaitCursor wait;

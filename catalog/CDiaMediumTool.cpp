@@ -13,68 +13,57 @@
 #include "COpMediumConvert.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaMediumTool.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kToPath = 2020;
-constexpr int kToMedium = 2022;
-constexpr int kPrefix = 1425;
-constexpr int kMedia = 1574;
-constexpr int kNewMedium = 2023;
-constexpr int kRun = 2021;
-constexpr int kPathLabel = 2024;
-constexpr int kMediumLabel = 1893;
 constexpr int kHelpTopic = 119;
-constexpr int kCaptionQuestion = 140;
-constexpr int kCaptionInformation = 143;
-constexpr int kMsgNoPrefix = 1074;
-constexpr int kMsgNoMedium = 27709;
-constexpr int kAskToMedium = 1072;
-constexpr int kAskToPath = 1075;
-constexpr int kProgressTitle = 1073;
-constexpr int kMsgDone = 787;
 
 }  // namespace
 
 CDiaMediumTool::CDiaMediumTool(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaMediumTool"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaMediumTool::kTemplate), parent), m_databasePath(databasePath) {}
 
 bool CDiaMediumTool::OnInitDialog() {
-    Item<QLineEdit>(kPrefix)->setMaxLength(255);
+    Item<QLineEdit>(DlgCDiaMediumTool::Prefix)->setMaxLength(255);
     FillMedia(-1);
-    CheckDlgButton(kToMedium, true);
-    for (int radio : {kToPath, kToMedium})
+    CheckDlgButton(DlgCDiaMediumTool::PathToMedium, true);
+    for (int radio : {DlgCDiaMediumTool::MediumToPath, DlgCDiaMediumTool::PathToMedium})
         connect(Item<QAbstractButton>(radio), &QAbstractButton::clicked, this, [this] { EnableForMode(); });
     EnableForMode();
     return true;
 }
 
 int CDiaMediumTool::Mode() const {
-    return IsDlgButtonChecked(kToMedium) ? COpMediumConvert::kPathToMedium : COpMediumConvert::kMediumToPath;
+    return IsDlgButtonChecked(DlgCDiaMediumTool::PathToMedium) ? COpMediumConvert::kPathToMedium
+                                                               : COpMediumConvert::kMediumToPath;
 }
 
 void CDiaMediumTool::EnableForMode() {
     const bool toMedium = Mode() == COpMediumConvert::kPathToMedium;
-    for (int id : {kPrefix, kMedia, kPathLabel, kMediumLabel, kNewMedium}) EnableDlgItem(id, toMedium);
+    for (int id : {DlgCDiaMediumTool::Prefix, DlgCDiaMediumTool::Medium, DlgCDiaMediumTool::PathLabel,
+                   DlgCDiaMediumTool::MediumLabel, DlgCDiaMediumTool::NewMedium})
+        EnableDlgItem(id, toMedium);
 }
 
 void CDiaMediumTool::FillMedia(int select) {
-    auto* combo = Item<QComboBox>(kMedia);
+    auto* combo = Item<QComboBox>(DlgCDiaMediumTool::Medium);
     combo->clear();
     CCtrlLoad::AppendMediumCombo(combo, m_databasePath, static_cast<qint16>(select));
 }
 
 void CDiaMediumTool::OnCommand(int id) {
-    if (id == kNewMedium) OnNewMedium();
-    if (id == kRun) OnRun();
+    if (id == DlgCDiaMediumTool::NewMedium) OnNewMedium();
+    if (id == DlgCDiaMediumTool::Run) OnRun();
 }
 
 void CDiaMediumTool::OnNewMedium() {
-    const int selected = CCtrlItem::GetComboSelectedData(Item<QComboBox>(kMedia));
+    const int selected = CCtrlItem::GetComboSelectedData(Item<QComboBox>(DlgCDiaMediumTool::Medium));
     CDiaMedium dialog(m_databasePath, this);
     dialog.DoModal();
     FillMedia(selected);
@@ -82,27 +71,28 @@ void CDiaMediumTool::OnNewMedium() {
 
 void CDiaMediumTool::OnRun() {
     const int mode = Mode();
-    const QString prefix = GetDlgItemText(kPrefix).trimmed();
-    const int medium = CCtrlItem::GetComboSelectedData(Item<QComboBox>(kMedia));
-    const QString information = LoadString(kCaptionInformation);
+    const QString prefix = GetDlgItemText(DlgCDiaMediumTool::Prefix).trimmed();
+    const int medium = CCtrlItem::GetComboSelectedData(Item<QComboBox>(DlgCDiaMediumTool::Medium));
+    const QString information = LoadString(Str::CaptionInformation);
     if (mode == COpMediumConvert::kPathToMedium) {
         if (prefix.isEmpty()) {
-            ZvMessageBox(this, LoadString(kMsgNoPrefix), information, MB_OK | MB_ICONINFORMATION);
-            GotoDlgCtrl(kPrefix);
+            ZvMessageBox(this, LoadString(Str::MsgPrefixMissing), information, MB_OK | MB_ICONINFORMATION);
+            GotoDlgCtrl(DlgCDiaMediumTool::Prefix);
             return;
         }
         // A conversion never stores a medium number that names no medium.
         if (medium <= 0) {
-            ZvMessageBox(this, LoadString(kMsgNoMedium), information, MB_OK | MB_ICONINFORMATION);
+            ZvMessageBox(this, LoadString(Str::MsgNoMediumToChoose), information, MB_OK | MB_ICONINFORMATION);
             return;
         }
     }
-    const QString question = mode == COpMediumConvert::kPathToMedium ? LoadString(kAskToMedium).arg(prefix)
-                                                                     : LoadString(kAskToPath);
-    if (ZvMessageBox(this, question, LoadString(kCaptionQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    const QString question = mode == COpMediumConvert::kPathToMedium
+                                 ? LoadString(Str::AskPathToMedium).arg(prefix)
+                                 : LoadString(Str::AskMediumToPath);
+    if (ZvMessageBox(this, question, LoadString(Str::CaptionQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     Convert(mode, prefix, medium);
-    ZvMessageBox(this, LoadString(kMsgDone), information, MB_OK | MB_ICONINFORMATION);
+    ZvMessageBox(this, LoadString(Str::MsgOperationDone), information, MB_OK | MB_ICONINFORMATION);
 }
 
 void CDiaMediumTool::Convert(int mode, const QString& prefix, int medium) {
@@ -113,11 +103,13 @@ void CDiaMediumTool::Convert(int mode, const QString& prefix, int medium) {
         ~CRunning() { Enable(true); }
         void Enable(bool on) {
             tool->m_running = !on;
-            for (int id : {kNewMedium, kRun, static_cast<int>(IDCANCEL)}) tool->EnableDlgItem(id, on);
+            for (int id : {int(DlgCDiaMediumTool::NewMedium), int(DlgCDiaMediumTool::Run),
+                           int(DlgCDiaMediumTool::Close)})
+                tool->EnableDlgItem(id, on);
         }
     } running(this);
     CDiaStatus1 progress(this);
-    progress.setWindowTitle(LoadString(kProgressTitle));
+    progress.setWindowTitle(LoadString(Str::TitleProcessingData));
     progress.ShowCentered();
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     COpMediumConvert op(*db);

@@ -10,26 +10,22 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
+#include "DlgCDiaObjectDet.h"
 #include "HelpTopic.h"
 #include "ObjectTypes.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kName = 1117;
-constexpr int kTypeLabel = 1593;
-constexpr int kCountry = 1905;
-constexpr int kCountryLabel = 1925;
 constexpr int kHelpTopic = 20;
-constexpr int kCaptionInformation = 143;
-constexpr int kTextDistrict = 855;
 
 }  // namespace
 
 CDiaObjectDet::CDiaObjectDet(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaObjectDet"), parent), m_databasePath(databasePath) {
+    : CDialogBase(QString::fromLatin1(DlgCDiaObjectDet::kTemplate), parent), m_databasePath(databasePath) {
     if (CAppData* app = CAppData::Installed())
         m_showCountryState = app->GetOptionMisc().GetShowCountryState();
 }
@@ -39,7 +35,7 @@ QString CDiaObjectDet::GetTypeLabel() const {
 }
 
 bool CDiaObjectDet::OnInitDialog() {
-    SetDlgItemText(kTypeLabel, GetTypeLabel());
+    SetDlgItemText(DlgCDiaObjectDet::TypeLabel, GetTypeLabel());
     int parent = -1;
     if (m_nr > 0) {
         const auto db = CConnectionRegistry::ForPath(m_databasePath);
@@ -50,16 +46,17 @@ bool CDiaObjectDet::OnInitDialog() {
         }
     }
     SetupRegionControls(parent);
-    SetDlgItemText(kName, m_name);
+    SetDlgItemText(DlgCDiaObjectDet::Name, m_name);
     return true;
 }
 
 void CDiaObjectDet::SetupRegionControls(int parent) {
     const bool state = m_type == kObjectTypeState;
-    EnableDlgItem(kCountryLabel, state);
-    EnableDlgItem(kCountry, state);
-    if (m_showCountryState.value_or(0) == 0) SetDlgItemText(kCountryLabel, LoadString(kTextDistrict));
-    auto* combo = Item<QComboBox>(kCountry);
+    EnableDlgItem(DlgCDiaObjectDet::CountryLabel, state);
+    EnableDlgItem(DlgCDiaObjectDet::Country, state);
+    if (m_showCountryState.value_or(0) == 0)
+        SetDlgItemText(DlgCDiaObjectDet::CountryLabel, LoadString(Str::TypeDistrict));
+    auto* combo = Item<QComboBox>(DlgCDiaObjectDet::Country);
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteStatement countries =
         db->Prepare(QStringLiteral("SELECT OB_Name, OB_Nummer FROM Tbl_Objekt WHERE OB_Typ = ?"));
@@ -73,12 +70,13 @@ void CDiaObjectDet::OnOK() {
     COpObjectSave op(*db);
     if (m_nr > 0) op.Read(m_nr);
     op.SetType(m_type);
-    op.SetName(GetDlgItemText(kName));
-    op.SetParent(CCtrlItem::GetComboSelectedData(Item<QComboBox>(kCountry)));
+    op.SetName(GetDlgItemText(DlgCDiaObjectDet::Name));
+    op.SetParent(CCtrlItem::GetComboSelectedData(Item<QComboBox>(DlgCDiaObjectDet::Country)));
     if (const int refusal = op.Check(m_showCountryState.value_or(0) != 0)) {
-        const QString text = refusal == 348 ? LoadString(refusal).arg(op.GetName()) : LoadString(refusal);
-        ZvMessageBox(this, text, LoadString(kCaptionInformation), MB_OK | MB_ICONINFORMATION);
-        GotoDlgCtrl(kName);
+        const QString text =
+            refusal == Str::MsgObjectNameTaken ? LoadString(refusal).arg(op.GetName()) : LoadString(refusal);
+        ZvMessageBox(this, text, LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
+        GotoDlgCtrl(DlgCDiaObjectDet::Name);
         return;
     }
     m_nr = op.Run();

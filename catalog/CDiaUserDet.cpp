@@ -15,36 +15,17 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
+#include "DlgCDiaUserDet.h"
 #include "HelpTopic.h"
 #include "ListQuickFind.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kAccount = 1450;
-constexpr int kPassword = 1451;
-constexpr int kDescription = 1453;
-constexpr int kContent = 1677;
-constexpr int kLocked = 1586;
-constexpr int kNumber = 2036;
-constexpr int kUserKeywords = 1948;
-constexpr int kFind = 1902;
-constexpr int kAllKeywords = 1947;
-constexpr int kAdd = 1576;
-constexpr int kRemove = 1578;
-constexpr int kRemoveAll = 1579;
 constexpr int kHelpTopic = 101;
-constexpr int kMsgSelectKeyword = 156;
-constexpr int kMsgSelectUserKeyword = 923;
-constexpr int kAskRemoveAll = 157;
-constexpr int kTextNoFolder = 924;
-constexpr int kMsgNoAccount = 918;
-constexpr int kMsgAccountTaken = 919;
-constexpr int kMsgShortPassword = 920;
-constexpr int kCaptionQuestion = 140;
-constexpr int kCaptionInformation = 143;
 constexpr int kMaxText = 50;
 constexpr int kMaxDescription = 255;
 
@@ -57,29 +38,29 @@ void AddEntry(QListWidget* list, const QString& text, int data) {
 }  // namespace
 
 CDiaUserDet::CDiaUserDet(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaUserDet"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaUserDet::kTemplate), parent), m_databasePath(databasePath) {}
 
 QListWidget* CDiaUserDet::UserKeywords() const {
-    return Item<QListWidget>(kUserKeywords);
+    return Item<QListWidget>(DlgCDiaUserDet::UserKeywords);
 }
 
 QListWidget* CDiaUserDet::AllKeywords() const {
-    return Item<QListWidget>(kAllKeywords);
+    return Item<QListWidget>(DlgCDiaUserDet::AllKeywords);
 }
 
 bool CDiaUserDet::OnInitDialog() {
     CCtrlLoad::FillKeywordList(AllKeywords());
     FillContentCombo();
     LoadUser();
-    Item<QLineEdit>(kAccount)->setMaxLength(kMaxText);
-    Item<QLineEdit>(kPassword)->setMaxLength(kMaxText);
-    Item<QLineEdit>(kFind)->setMaxLength(kMaxText);
-    connect(Item<QLineEdit>(kFind), &QLineEdit::textChanged, this,
+    Item<QLineEdit>(DlgCDiaUserDet::Account)->setMaxLength(kMaxText);
+    Item<QLineEdit>(DlgCDiaUserDet::Password)->setMaxLength(kMaxText);
+    Item<QLineEdit>(DlgCDiaUserDet::FindKeyword)->setMaxLength(kMaxText);
+    connect(Item<QLineEdit>(DlgCDiaUserDet::FindKeyword), &QLineEdit::textChanged, this,
             [this](const QString& text) { SelectListEntryByPrefix(AllKeywords(), text); });
     connect(AllKeywords(), &QListWidget::itemDoubleClicked, this, [this] { AddKeyword(); });
     connect(UserKeywords(), &QListWidget::itemDoubleClicked, this, [this] { RemoveKeyword(); });
     // The description takes at most its column's characters.
-    auto* description = Item<QPlainTextEdit>(kDescription);
+    auto* description = Item<QPlainTextEdit>(DlgCDiaUserDet::Description);
     connect(description, &QPlainTextEdit::textChanged, this, [description] {
         if (description->toPlainText().size() > kMaxDescription)
             description->setPlainText(description->toPlainText().left(kMaxDescription));
@@ -88,9 +69,9 @@ bool CDiaUserDet::OnInitDialog() {
 }
 
 void CDiaUserDet::FillContentCombo() {
-    auto* combo = Item<QComboBox>(kContent);
+    auto* combo = Item<QComboBox>(DlgCDiaUserDet::ContentFolder);
     CCtrlLoad::FillFolderCombo(combo);
-    combo->insertItem(0, LoadString(kTextNoFolder), -1);
+    combo->insertItem(0, LoadString(Str::TextNoContentFolder), -1);
     combo->setCurrentIndex(0);
 }
 
@@ -100,12 +81,12 @@ void CDiaUserDet::LoadUser() {
     COpUserSave user(*db);
     if (!user.Read(m_nr)) return;
     m_account = user.GetAccount();
-    SetDlgItemText(kAccount, user.GetAccount());
-    SetDlgItemText(kPassword, user.GetPassword());
-    Item<QPlainTextEdit>(kDescription)->setPlainText(user.GetDescription());
-    CheckDlgButton(kLocked, user.GetLocked());
-    CCtrlItem::SelectComboByData(Item<QComboBox>(kContent), user.GetContentFolder());
-    SetDlgItemText(kNumber, QString::number(m_nr));
+    SetDlgItemText(DlgCDiaUserDet::Account, user.GetAccount());
+    SetDlgItemText(DlgCDiaUserDet::Password, user.GetPassword());
+    Item<QPlainTextEdit>(DlgCDiaUserDet::Description)->setPlainText(user.GetDescription());
+    CheckDlgButton(DlgCDiaUserDet::Locked, user.GetLocked());
+    CCtrlItem::SelectComboByData(Item<QComboBox>(DlgCDiaUserDet::ContentFolder), user.GetContentFolder());
+    SetDlgItemText(DlgCDiaUserDet::Number, QString::number(m_nr));
     CSqliteStatement name =
         db->Prepare(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer = ?"));
     for (qint32 keyword : user.GetKeywords()) {
@@ -116,15 +97,15 @@ void CDiaUserDet::LoadUser() {
 }
 
 void CDiaUserDet::OnCommand(int id) {
-    if (id == kAdd) AddKeyword();
-    if (id == kRemove) RemoveKeyword();
-    if (id == kRemoveAll) RemoveAllKeywords();
+    if (id == DlgCDiaUserDet::AddKeyword) AddKeyword();
+    if (id == DlgCDiaUserDet::RemoveKeyword) RemoveKeyword();
+    if (id == DlgCDiaUserDet::RemoveAllKeywords) RemoveAllKeywords();
 }
 
 void CDiaUserDet::AddKeyword() {
     const QList<QListWidgetItem*> selected = AllKeywords()->selectedItems();
     if (selected.isEmpty()) {
-        ZvMessageBox(this, LoadString(kMsgSelectKeyword), LoadString(kCaptionInformation),
+        ZvMessageBox(this, LoadString(Str::MsgSelectKeyword), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -136,7 +117,7 @@ void CDiaUserDet::AddKeyword() {
 void CDiaUserDet::RemoveKeyword() {
     const QList<QListWidgetItem*> selected = UserKeywords()->selectedItems();
     if (selected.isEmpty()) {
-        ZvMessageBox(this, LoadString(kMsgSelectUserKeyword), LoadString(kCaptionInformation),
+        ZvMessageBox(this, LoadString(Str::MsgSelectUserKeyword), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -144,18 +125,18 @@ void CDiaUserDet::RemoveKeyword() {
 }
 
 void CDiaUserDet::RemoveAllKeywords() {
-    if (ZvMessageBox(this, LoadString(kAskRemoveAll), LoadString(kCaptionQuestion),
+    if (ZvMessageBox(this, LoadString(Str::AskRemoveAllKeywords), LoadString(Str::CaptionQuestion),
                      MB_YESNO | MB_ICONQUESTION) == IDYES)
         UserKeywords()->clear();
 }
 
 void CDiaUserDet::PutValues(COpUserSave& op) const {
     if (m_nr >= 0) op.Read(m_nr);
-    op.SetAccount(GetDlgItemText(kAccount));
-    op.SetPassword(GetDlgItemText(kPassword));
-    op.SetDescription(Item<QPlainTextEdit>(kDescription)->toPlainText());
-    op.SetLocked(IsDlgButtonChecked(kLocked));
-    op.SetContentFolder(CCtrlItem::GetComboSelectedData(Item<QComboBox>(kContent)));
+    op.SetAccount(GetDlgItemText(DlgCDiaUserDet::Account));
+    op.SetPassword(GetDlgItemText(DlgCDiaUserDet::Password));
+    op.SetDescription(Item<QPlainTextEdit>(DlgCDiaUserDet::Description)->toPlainText());
+    op.SetLocked(IsDlgButtonChecked(DlgCDiaUserDet::Locked));
+    op.SetContentFolder(CCtrlItem::GetComboSelectedData(Item<QComboBox>(DlgCDiaUserDet::ContentFolder)));
     std::vector<qint32> keywords;
     for (int row = 0; row < UserKeywords()->count(); ++row)
         keywords.push_back(UserKeywords()->item(row)->data(Qt::UserRole).toInt());
@@ -165,9 +146,11 @@ void CDiaUserDet::PutValues(COpUserSave& op) const {
 bool CDiaUserDet::Validate(const COpUserSave& op) {
     const std::vector<int> refusals = op.Check();
     for (int refusal : refusals) {
-        ZvMessageBox(this, LoadString(refusal), LoadString(kCaptionInformation), MB_OK | MB_ICONINFORMATION);
-        if (refusal == kMsgNoAccount || refusal == kMsgAccountTaken) GotoDlgCtrl(kAccount);
-        if (refusal == kMsgShortPassword) GotoDlgCtrl(kPassword);
+        ZvMessageBox(this, LoadString(refusal), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONINFORMATION);
+        if (refusal == Str::MsgAccountMissing || refusal == Str::MsgAccountTaken)
+            GotoDlgCtrl(DlgCDiaUserDet::Account);
+        if (refusal == Str::MsgPasswordTooShort) GotoDlgCtrl(DlgCDiaUserDet::Password);
     }
     return refusals.empty();
 }

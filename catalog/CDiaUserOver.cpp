@@ -10,37 +10,30 @@
 #include "COpUserDelete.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaUserOver.h"
 #include "HelpTopic.h"
 #include "ListQuickFind.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kList = 1945;
-constexpr int kFind = 1582;
-constexpr int kNew = 1576;
-constexpr int kEdit = 1577;
-constexpr int kDelete = 1578;
 constexpr int kHelpTopic = 102;
-constexpr int kMsgSelectEntry = 922;
-constexpr int kAskDelete = 921;
-constexpr int kCaptionQuestion = 140;
-constexpr int kCaptionInformation = 143;
 
 }  // namespace
 
 CDiaUserOver::CDiaUserOver(const QString& databasePath, QWidget* parent)
-    : CDialogBase(QStringLiteral("CDiaUserOver"), parent), m_databasePath(databasePath) {}
+    : CDialogBase(QString::fromLatin1(DlgCDiaUserOver::kTemplate), parent), m_databasePath(databasePath) {}
 
 QListWidget* CDiaUserOver::List() const {
-    return Item<QListWidget>(kList);
+    return Item<QListWidget>(DlgCDiaUserOver::Users);
 }
 
 bool CDiaUserOver::OnInitDialog() {
     CCtrlLoad::FillUserList(List());
-    connect(Item<QLineEdit>(kFind), &QLineEdit::textChanged, this,
+    connect(Item<QLineEdit>(DlgCDiaUserOver::Find), &QLineEdit::textChanged, this,
             [this](const QString& text) { SelectListEntryByPrefix(List(), text.trimmed()); });
     connect(List(), &QListWidget::itemDoubleClicked, this,
             [this] { CErrorBoundary::Run(this, [this] { OnEditUser(); }); });
@@ -48,15 +41,15 @@ bool CDiaUserOver::OnInitDialog() {
 }
 
 void CDiaUserOver::OnCommand(int id) {
-    if (id == kNew) OnNewUser();
-    if (id == kEdit) OnEditUser();
-    if (id == kDelete) OnDeleteUser();
+    if (id == DlgCDiaUserOver::New) OnNewUser();
+    if (id == DlgCDiaUserOver::Edit) OnEditUser();
+    if (id == DlgCDiaUserOver::Delete) OnDeleteUser();
 }
 
 QListWidgetItem* CDiaUserOver::SelectedOrWarn() {
     const QList<QListWidgetItem*> selected = List()->selectedItems();
     if (!selected.isEmpty()) return selected.first();
-    ZvMessageBox(this, LoadString(kMsgSelectEntry), LoadString(kCaptionInformation),
+    ZvMessageBox(this, LoadString(Str::MsgSelectListEntry), LoadString(Str::CaptionInformation),
                  MB_OK | MB_ICONINFORMATION);
     return nullptr;
 }
@@ -79,7 +72,7 @@ void CDiaUserOver::OnEditUser() {
 void CDiaUserOver::OnDeleteUser() {
     QListWidgetItem* item = SelectedOrWarn();
     if (!item) return;
-    if (ZvMessageBox(this, LoadString(kAskDelete), LoadString(kCaptionQuestion),
+    if (ZvMessageBox(this, LoadString(Str::AskDeleteUser), LoadString(Str::CaptionQuestion),
                      MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     const auto db = CConnectionRegistry::ForPath(m_databasePath);

@@ -19,8 +19,11 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
+#include "CommandIds.h"
+#include "DlgCFormObject.h"
 #include "HelpTopic.h"
 #include "ObjectTypes.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -28,44 +31,28 @@ namespace zv {
 
 namespace {
 
-constexpr int kTypes = 1116;
-constexpr int kList = 1110;
-constexpr int kNew = 1113;
-constexpr int kEdit = 1114;
-constexpr int kDelete = 1115;
-constexpr int kClose = 1136;
-constexpr int kCmdNewRecord = 32814;
-constexpr int kCmdDeleteRecord = 32807;
-constexpr int kCmdDeleteRecord2 = 32815;
-constexpr int kCmdHelp = 32822;
-constexpr int kEditCommands[] = {57634, 57635, 57637, 57643};
+constexpr int kEditCommands[] = {Cmd::EditCopy, Cmd::EditCut, Cmd::EditPaste, Cmd::EditUndo};
 constexpr int kHelpTopic = 6;
 constexpr int kFirstType = 4;
-constexpr int kMsgSelectEntry = 154;
-constexpr int kAskDeleteObject = 295;
-constexpr int kAskDeleteCountry = 858;
-constexpr int kAskDeleteDistrict = 859;
-constexpr int kTextUpdatingPictures = 296;
-constexpr int kCaptionQuestion = 140;
-constexpr int kCaptionInformation = 143;
 
 }  // namespace
 
 CFormObject::CFormObject(const QString& databasePath, QWidget* parent)
     : QWidget(parent), m_databasePath(databasePath) {
     setObjectName(QStringLiteral("CFormObject"));
-    m_controls = CDialogBuilder::Build(CDialogTemplate::Load(QStringLiteral("CFormObject")), this, {});
+    m_controls = CDialogBuilder::Build(CDialogTemplate::Load(QString::fromLatin1(DlgCFormObject::kTemplate)),
+                                       this, {});
     setMinimumSize(size());
-    m_types = qobject_cast<QComboBox*>(GetDlgItem(kTypes));
-    m_list = qobject_cast<QListWidget*>(GetDlgItem(kList));
+    m_types = qobject_cast<QComboBox*>(GetDlgItem(DlgCFormObject::Types));
+    m_list = qobject_cast<QListWidget*>(GetDlgItem(DlgCFormObject::Objects));
     if (CAppData* app = CAppData::Installed())
         m_showCountryState = app->GetOptionMisc().GetShowCountryState();
 
     const std::pair<int, void (CFormObject::*)()> buttons[] = {
-        {kNew, &CFormObject::OnNewObject},
-        {kEdit, &CFormObject::OnEditObject},
-        {kDelete, &CFormObject::OnDeleteObject},
-        {kClose, &CFormObject::OnCloseWindow},
+        {DlgCFormObject::New, &CFormObject::OnNewObject},
+        {DlgCFormObject::Edit, &CFormObject::OnEditObject},
+        {DlgCFormObject::Delete, &CFormObject::OnDeleteObject},
+        {DlgCFormObject::Close, &CFormObject::OnCloseWindow},
     };
     for (const auto& [id, handler] : buttons)
         connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this,
@@ -139,7 +126,7 @@ void CFormObject::SelectObject(int type, int nr) {
 int CFormObject::SelectedOrWarn() {
     const int nr = GetSelectedObjectNr();
     if (nr < 0 || GetSelectedType() < 0) {
-        ZvMessageBox(this, LoadString(kMsgSelectEntry), LoadString(kCaptionInformation),
+        ZvMessageBox(this, LoadString(Str::MsgSelectEntry), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONWARNING);
         return -1;
     }
@@ -176,15 +163,15 @@ void CFormObject::OnDeleteObject() {
     const QString name = read.ColumnText(0);
     const int type = read.ColumnInt(1);
     read.Reset();
-    int question = kAskDeleteObject;
+    int question = Str::AskDeleteObject;
     if (type == kObjectTypeCountry)
-        question = m_showCountryState.value_or(0) != 0 ? kAskDeleteCountry : kAskDeleteDistrict;
-    if (ZvMessageBox(this, LoadString(question).arg(name), LoadString(kCaptionQuestion),
+        question = m_showCountryState.value_or(0) != 0 ? Str::AskDeleteCountry : Str::AskDeleteDistrict;
+    if (ZvMessageBox(this, LoadString(question).arg(name), LoadString(Str::CaptionQuestion),
                      MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     {
         CDiaStatus progress(this);
-        progress.SetPartText(LoadString(kTextUpdatingPictures));
+        progress.SetPartText(LoadString(Str::TextUpdatingPictures));
         progress.ShowCentered();
         COpObjectDelete(*db).Run(static_cast<qint16>(nr));
         progress.hide();
@@ -209,14 +196,14 @@ qintptr CFormObject::OnUserMessage(const CUserMessage& message) {
 
 bool CFormObject::OnCommand(int id) {
     switch (id) {
-        case kCmdNewRecord:
+        case Cmd::RecordNew:
             OnNewObject();
             return true;
-        case kCmdDeleteRecord:
-        case kCmdDeleteRecord2:
+        case Cmd::RecordDelete:
+        case Cmd::DeleteCurrentRecord:
             OnDeleteObject();
             return true;
-        case kCmdHelp:
+        case Cmd::Help:
             SendHelpTopic(kHelpTopic);
             return true;
         default:
@@ -232,7 +219,8 @@ bool CFormObject::HandlesCommand(int id, bool* enabled) const {
         *enabled = false;
         return true;
     }
-    if (id == kCmdNewRecord || id == kCmdDeleteRecord || id == kCmdDeleteRecord2 || id == kCmdHelp) {
+    if (id == Cmd::RecordNew || id == Cmd::RecordDelete || id == Cmd::DeleteCurrentRecord ||
+        id == Cmd::Help) {
         *enabled = true;
         return true;
     }

@@ -10,13 +10,11 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 
 namespace zv {
 
 namespace {
-
-constexpr int kMsgNameNotWritable = 27704;
-constexpr int kMsgDatabaseUnreadable = 27706;
 
 // SQLite's code for a database that cannot be opened.
 constexpr int kCannotOpenCode = 14;
@@ -37,7 +35,7 @@ COpAliasFileExport::EResult COpAliasFileExport::Run(const QString& filePath) {
     QString text = QStringLiteral("ZvAlias\t1\r\n");
 
     CDbConnection connection(m_connectionText);
-    if (!connection.Open()) throw CDbException(kCannotOpenCode, LoadString(kMsgDatabaseUnreadable));
+    if (!connection.Open()) throw CDbException(kCannotOpenCode, LoadString(Str::MsgAliasExportFailed));
     CSqliteDatabase& db = connection.GetDatabase()->Connection();
     const bool anyLink =
         db.QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_LnkStichwortAlias)")).toBool();
@@ -57,7 +55,7 @@ COpAliasFileExport::EResult COpAliasFileExport::Run(const QString& filePath) {
             if (m_step) m_step();
             const auto* alias = static_cast<const CDataAliasBase*>(node);
             if (!Writable(alias->GetName())) {
-                m_problems << LoadString(kMsgNameNotWritable).arg(alias->GetName());
+                m_problems << LoadString(Str::MsgNameNotWritable).arg(alias->GetName());
                 continue;
             }
             QString line = alias->GetName();
@@ -68,7 +66,7 @@ COpAliasFileExport::EResult COpAliasFileExport::Run(const QString& filePath) {
                 if (Writable(keyword))
                     line += QLatin1Char('\t') + keyword;
                 else
-                    m_problems << LoadString(kMsgNameNotWritable).arg(keyword);
+                    m_problems << LoadString(Str::MsgNameNotWritable).arg(keyword);
             }
             text += line + QStringLiteral("\r\n");
         }

@@ -7,14 +7,13 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "ZvText.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kMsgNameTooLong = 27705;
-constexpr int kMsgDatabaseUnreadable = 27707;
 // SQLite's code for a database that cannot be opened.
 constexpr int kCannotOpenCode = 14;
 const QString kHeader = QStringLiteral("ZvAlias\t1");
@@ -36,7 +35,7 @@ COpAliasFileImport::EResult COpAliasFileImport::Run(const QString& filePath) {
     if (!lines.first().startsWith(kHeader)) return kWrongFormat;
 
     CDbConnection connection(m_connectionText);
-    if (!connection.Open()) throw CDbException(kCannotOpenCode, LoadString(kMsgDatabaseUnreadable));
+    if (!connection.Open()) throw CDbException(kCannotOpenCode, LoadString(Str::MsgAliasImportFailed));
     CSqliteDatabase& db = connection.GetDatabase()->Connection();
     CSqliteTransaction transaction(db);
     COpDbDataAlias store;
@@ -53,7 +52,7 @@ COpAliasFileImport::EResult COpAliasFileImport::Run(const QString& filePath) {
         CDataAliasBase alias;
         alias.SetName(fields.first());
         if (alias.GetName().size() > kMaxNameLength) {
-            m_problems << LoadString(kMsgNameTooLong).arg(alias.GetName());
+            m_problems << LoadString(Str::MsgAliasNameTooLong).arg(alias.GetName());
             continue;
         }
         bool created = false;

@@ -2,15 +2,12 @@
 
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "StringIds.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kMsgNoName = 496;
-constexpr int kMsgNameTaken = 497;
-constexpr int kMsgNoPath = 522;
-constexpr int kMsgNoFullPath = 779;
 constexpr qint16 kFirstEditNumber = 10;
 constexpr qint16 kFirstSetupNumber = 1;
 
@@ -19,16 +16,16 @@ constexpr qint16 kFirstSetupNumber = 1;
 COpMediumSave::COpMediumSave(CSqliteDatabase& db, EKind kind) : m_db(db), m_kind(kind) {}
 
 int COpMediumSave::Check() const {
-    if (m_name.isEmpty()) return kMsgNoName;
+    if (m_name.isEmpty()) return Str::MsgNameMissing;
     if (m_kind == kEdit) {
         // The name index ignores letter case; the medium's own row does not count.
         CSqliteStatement other =
             m_db.Prepare(QStringLiteral("SELECT 1 FROM Tbl_Medium WHERE ME_Name = ? AND ME_Nr <> ?"));
         other.BindText(1, m_name);
         other.BindInt(2, m_nr);
-        if (other.Step()) return kMsgNameTaken;
+        if (other.Step()) return Str::MsgMediumNameTaken;
     }
-    if (m_path.isEmpty()) return m_kind == kEdit ? kMsgNoPath : kMsgNoFullPath;
+    if (m_path.isEmpty()) return m_kind == kEdit ? Str::MsgPathMissing : Str::MsgFullPathMissing;
     return 0;
 }
 

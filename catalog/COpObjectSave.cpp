@@ -3,17 +3,9 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "ObjectTypes.h"
+#include "StringIds.h"
 
 namespace zv {
-
-namespace {
-
-constexpr int kMsgNoName = 347;
-constexpr int kMsgNameTaken = 348;
-constexpr int kMsgNoCountry = 885;
-constexpr int kMsgNoDistrict = 886;
-
-}  // namespace
 
 COpObjectSave::COpObjectSave(CSqliteDatabase& db) : m_db(db) {}
 
@@ -30,7 +22,7 @@ bool COpObjectSave::Read(qint16 nr) {
 }
 
 int COpObjectSave::Check(bool showCountryState) const {
-    if (m_name.isEmpty()) return kMsgNoName;
+    if (m_name.isEmpty()) return Str::MsgObjectNameMissing;
     if (m_name != m_loadedName) {
         // Exact text: another case of the letters is another name here.
         CSqliteStatement same = m_db.Prepare(QStringLiteral(
@@ -38,9 +30,10 @@ int COpObjectSave::Check(bool showCountryState) const {
         same.BindText(1, m_name);
         same.BindInt(2, m_type);
         same.BindInt(3, m_nr);
-        if (same.Step()) return kMsgNameTaken;
+        if (same.Step()) return Str::MsgObjectNameTaken;
     }
-    if (m_type == kObjectTypeState && m_parent <= 0) return showCountryState ? kMsgNoCountry : kMsgNoDistrict;
+    if (m_type == kObjectTypeState && m_parent <= 0)
+        return showCountryState ? Str::MsgCountryMissing : Str::MsgDistrictMissing;
     return 0;
 }
 

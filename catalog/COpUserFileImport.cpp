@@ -7,16 +7,13 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 #include "ZvText.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kMsgUserExists = 1098;
-constexpr int kMsgPictureMissing = 1099;
-constexpr int kMsgShortPassword = 27702;
-constexpr int kMsgLineNotWritten = 27703;
 constexpr int kMaxText = 50;
 const QString kHeader = QStringLiteral("ZvUser\t1");
 
@@ -73,7 +70,7 @@ void COpUserFileImport::ImportLine(const CLine& line) {
         transaction.Commit();
     } catch (const CDbException&) {
         // The line's transaction is rolled back; the file goes on with the next line.
-        m_report += LoadString(kMsgLineNotWritten).arg(line.account);
+        m_report += LoadString(Str::LineUserNotWritten).arg(line.account);
     }
 }
 
@@ -82,13 +79,13 @@ qint32 COpUserFileImport::FindOrAddUser(const CLine& line) {
         "SELECT US_Nr FROM Tbl_User WHERE US_Account = ? COLLATE BINARY ORDER BY US_Nr LIMIT 1"));
     find.BindText(1, line.account);
     if (find.Step()) {
-        m_report += LoadString(kMsgUserExists).arg(line.account);
+        m_report += LoadString(Str::LineUserExists).arg(line.account);
         return find.ColumnInt(0);
     }
     // The user dialog's rule for a new user.
     const QString password = line.password.trimmed().left(kMaxText);
     if (password.size() < COpUserSave::kMinPasswordLength) {
-        m_report += LoadString(kMsgShortPassword).arg(line.account);
+        m_report += LoadString(Str::LineUserPasswordTooShort).arg(line.account);
         return -1;
     }
     CSqliteStatement add = m_db.Prepare(
@@ -134,7 +131,7 @@ void COpUserFileImport::LinkPicture(const QString& numberText, qint32 keyword) {
         QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ? ORDER BY BI_Nummer LIMIT 1"));
     find.BindText(1, number);
     if (!find.Step()) {
-        m_report += LoadString(kMsgPictureMissing).arg(number);
+        m_report += LoadString(Str::LinePictureMissing).arg(number);
         return;
     }
     const qint64 picture = find.ColumnInt64(0);

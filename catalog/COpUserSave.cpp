@@ -2,22 +2,14 @@
 
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "StringIds.h"
 
 namespace zv {
-
-namespace {
-
-constexpr int kMsgNoAccount = 918;
-constexpr int kMsgAccountTaken = 919;
-constexpr int kMsgShortPassword = 920;
-constexpr int kMsgNoKeyword = 27701;
-
-}  // namespace
 
 COpUserSave::COpUserSave(CSqliteDatabase& db) : m_db(db) {}
 
 int COpUserSave::MissingKeywordText() {
-    return kMsgNoKeyword;
+    return Str::MsgUserKeywordMissing;
 }
 
 bool COpUserSave::Read(qint32 nr) {
@@ -45,16 +37,16 @@ std::vector<int> COpUserSave::Check() const {
     std::vector<int> refusals;
     const QString account = m_account.trimmed();
     if (account.isEmpty()) {
-        refusals.push_back(kMsgNoAccount);
+        refusals.push_back(Str::MsgAccountMissing);
     } else if (account != m_loadedAccount) {
         CSqliteStatement same =
             m_db.Prepare(QStringLiteral("SELECT 1 FROM Tbl_User WHERE US_Account = ? COLLATE BINARY"));
         same.BindText(1, account);
-        if (same.Step()) refusals.push_back(kMsgAccountTaken);
+        if (same.Step()) refusals.push_back(Str::MsgAccountTaken);
     }
     if (refusals.empty() && m_password.trimmed().size() < kMinPasswordLength)
-        refusals.push_back(kMsgShortPassword);
-    if (m_keywords.empty()) refusals.push_back(kMsgNoKeyword);
+        refusals.push_back(Str::MsgPasswordTooShort);
+    if (m_keywords.empty()) refusals.push_back(Str::MsgUserKeywordMissing);
     return refusals;
 }
 

@@ -11,18 +11,12 @@
 #include "CDiaMediumTool.h"
 #include "CDiaUserOver.h"
 #include "CFormObject.h"
+#include "CommandIds.h"
 #include "ICommandRegistry.h"
 
 namespace zv {
 
 namespace {
-
-constexpr int kCmdMedia = 32833;
-constexpr int kCmdMediumTool = 32916;
-constexpr int kCmdUsers = 32899;
-constexpr int kCmdImportUsers = 32926;
-constexpr int kCmdExportAliases = 32920;
-constexpr int kCmdImportAliases = 32922;
 
 template <class Dialog, class Argument>
 void RunDialog(ICommandRegistry& registry, Argument&& argument) {
@@ -39,15 +33,15 @@ void RegisterCatalogRecordCommands(ICommandRegistry& registry, CAppData& appData
 
     using Run = void (*)(ICommandRegistry&, CAppData&);
     static constexpr std::pair<int, Run> kCommands[] = {
-        {kCmdMedia,
+        {Cmd::Media,
          [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaMediumOver>(r, a.GetDatabasePath()); }},
-        {kCmdMediumTool,
+        {Cmd::MediaToImagePath,
          [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaMediumTool>(r, a.GetDatabasePath()); }},
-        {kCmdUsers,
+        {Cmd::WebUsers,
          [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaUserOver>(r, a.GetDatabasePath()); }},
-        {kCmdImportUsers, [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaImportUser>(r, a); }},
-        {kCmdExportAliases, [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaExportAlias>(r, a); }},
-        {kCmdImportAliases, [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaImportAlias>(r, a); }},
+        {Cmd::WebImportUsers, [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaImportUser>(r, a); }},
+        {Cmd::ExportAliasesText, [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaExportAlias>(r, a); }},
+        {Cmd::ImportAliasesText, [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaImportAlias>(r, a); }},
     };
     for (const auto& [id, run] : kCommands)
         registry.AddCommand({.id = id, .run = [&registry, &appData, run] { run(registry, appData); }});

@@ -3,19 +3,10 @@
 #include "CServices.h"
 #include "CStringTable.h"
 #include "FolderHelpers.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
-
-namespace {
-
-constexpr int kMsgNoDrive = 499;
-constexpr int kMsgInvalid = 500;
-constexpr int kAskCreate = 501;
-constexpr int kMsgCannotCreate = 9611;
-constexpr int kCaptionQuestion = 140;
-
-}  // namespace
 
 bool CheckMediumFolder(QWidget* parent, const QString& path, const QString& caption) {
     QString folder = path;
@@ -23,19 +14,19 @@ bool CheckMediumFolder(QWidget* parent, const QString& path, const QString& capt
         case kFolderExists:
             return true;
         case kFolderNoDrive:
-            ZvMessageBox(parent, LoadString(kMsgNoDrive), caption, MB_OK | MB_ICONWARNING);
+            ZvMessageBox(parent, LoadString(Str::MsgNoDrive), caption, MB_OK | MB_ICONWARNING);
             return false;
         case kFolderInvalid:
-            ZvMessageBox(parent, LoadString(kMsgInvalid), caption, MB_OK | MB_ICONWARNING);
+            ZvMessageBox(parent, LoadString(Str::MsgInvalidFolder), caption, MB_OK | MB_ICONWARNING);
             return false;
         default:
             break;
     }
-    if (ZvMessageBox(parent, LoadString(kAskCreate), LoadString(kCaptionQuestion),
+    if (ZvMessageBox(parent, LoadString(Str::MsgCreatePictureFolder), LoadString(Str::CaptionQuestion),
                      MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     if (CreateFolderPath(folder)) return true;
-    ZvMessageBox(parent, LoadString(kMsgCannotCreate), caption, MB_OK | MB_ICONWARNING);
+    ZvMessageBox(parent, LoadString(Str::MsgCannotCreate), caption, MB_OK | MB_ICONWARNING);
     return false;
 }
 

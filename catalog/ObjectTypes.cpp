@@ -4,6 +4,7 @@
 
 #include "CStringTable.h"
 #include "PictureFields.h"
+#include "StringIds.h"
 
 namespace zv {
 
@@ -15,8 +16,8 @@ QString ObjectTypeLabel(int type, std::optional<int> showCountryState) {
     if (type == kObjectTypeCountry || type == kObjectTypeState) {
         if (!showCountryState) return QString();
         const bool places = *showCountryState != 0;
-        if (type == kObjectTypeCountry) return LoadString(places ? 853 : 855);
-        return LoadString(places ? 854 : 856);
+        if (type == kObjectTypeCountry) return LoadString(places ? Str::TypeCountry : Str::TypeDistrict);
+        return LoadString(places ? Str::TypeState : Str::TypeMunicipality);
     }
     for (const auto& [number, text] : kLabels)
         if (number == type) return LoadString(text);

@@ -4,16 +4,15 @@
 
 #include "CServices.h"
 #include "CStringTable.h"
+#include "StringIds.h"
 
 namespace zv {
 
 namespace {
 
-constexpr int kTextFilter = 247;
-
 // The filter text "Name|pattern|Name|pattern||" in Qt's form; "*.*" means every file.
 QString QtFilter() {
-    const QStringList parts = LoadString(kTextFilter).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    const QStringList parts = LoadString(Str::FilterTextFiles).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString name = parts[i];
