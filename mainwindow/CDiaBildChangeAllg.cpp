@@ -47,20 +47,22 @@ bool CDiaBildChangeAllg::OnInitDialog() {
     AddRow(1698, {1020});
     AddRow(1699, {1021});
     AddRow(1718, {1456});
-    AddRow(1586, m_showCountryState ? QList<int>{1905, 1904} : QList<int>{1904});
+    AddRow(1586, m_showCountryState ? QList<int>{1905, 1904, 1725, 1724} : QList<int>{1904, 1724});
     AddRow(1587, {1457});
     AddRow(1717, {1580});
     AddRow(1720, {1458});
     AddRow(1721, {1095});
-    AddRow(1722, {1474});
-    AddRow(1928, {1906});
+    AddRow(1722, {1474, 1723});
+    AddRow(1928, {1906, 1912});
     AddRow(1929, {1908});
     AddRow(1930, {1907});
     AddRow(1700, {1572});
     AddRow(1736, {1732, 1715, 1731, 1733, 1097, 1100, 1868, 1866, 1867});
     ConnectRows();
-    // New objects and keywords, and keywords from the keyword tree or another picture, need the catalog.
-    for (int button : {1723, 1912, 1724, 1725, 1734, 1735, 1737}) EnableDlgItem(button, false);
+    // New keywords, and keywords from the keyword tree or another picture, need the keyword dialogs.
+    for (int button : {1734, 1735, 1737}) EnableDlgItem(button, false);
+    // The district is shown, never chosen, when the places are municipalities.
+    if (!m_showCountryState) EnableDlgItem(1725, false);
     CheckDlgButton(DlgCDiaBildChangeAllg::RadioHinzufuegen, true);
     PrepareCountryAndState();
 
@@ -100,6 +102,18 @@ void CDiaBildChangeAllg::OnCommand(int id) {
             break;
         case DlgCDiaBildChangeAllg::Button1100:
             m_keywords->RemoveAll();
+            break;
+        case DlgCDiaBildChangeAllg::Button1723:
+            NewObject(1474, EPictureField::Original);
+            break;
+        case DlgCDiaBildChangeAllg::Button1912:
+            NewObject(1906, EPictureField::Direction);
+            break;
+        case DlgCDiaBildChangeAllg::Button1724:
+            NewObject(1904, EPictureField::State);
+            break;
+        case DlgCDiaBildChangeAllg::Button1725:
+            NewObject(1905, EPictureField::Country);
             break;
         default:
             break;
