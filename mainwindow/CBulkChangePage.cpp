@@ -8,11 +8,11 @@
 #include "CCtrlItem.h"
 #include "CDiaObjectDet.h"
 #include "CServices.h"
+#include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "HelpTopic.h"
-#include "CSqliteDatabase.h"
-#include "UserMessages.h"
 #include "StringIds.h"
+#include "UserMessages.h"
 #include "WinTypes.h"
 
 namespace zv {

@@ -50,7 +50,8 @@ void CDiaBildChangeDigital::OnCommand(int id) {
     CDiaMedium dialog(m_db.Path(), this);
     if (dialog.DoModal() != IDOK) return;
     auto* combo = Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1574);
-    combo->addItem(QStringLiteral("%1 (%2)").arg(dialog.GetName(), dialog.GetPath()), int(dialog.GetMediumNr()));
+    combo->addItem(QStringLiteral("%1 (%2)").arg(dialog.GetName(), dialog.GetPath()),
+                   int(dialog.GetMediumNr()));
     combo->setCurrentIndex(combo->count() - 1);
 }
 

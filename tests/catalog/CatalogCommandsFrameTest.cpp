@@ -38,9 +38,12 @@ class CatalogCommandsFrameTest : public test::CatalogTest {
 
 TEST_F(CatalogCommandsFrameTest, EachCommandOpensItsDialog) {
     const std::pair<int, const char*> commands[] = {
-        {Cmd::Media, "CDiaMediumOver"},           {Cmd::MediaToImagePath, "CDiaMediumTool"},
-        {Cmd::WebUsers, "CDiaUserOver"},          {Cmd::WebImportUsers, "CDiaImportUser"},
-        {Cmd::ExportAliasesText, "CDiaExportAlias"}, {Cmd::ImportAliasesText, "CDiaImportAlias"},
+        {Cmd::Media, "CDiaMediumOver"},
+        {Cmd::MediaToImagePath, "CDiaMediumTool"},
+        {Cmd::WebUsers, "CDiaUserOver"},
+        {Cmd::WebImportUsers, "CDiaImportUser"},
+        {Cmd::ExportAliasesText, "CDiaExportAlias"},
+        {Cmd::ImportAliasesText, "CDiaImportAlias"},
     };
     for (const auto& [id, name] : commands) {
         EXPECT_TRUE(m_frame->IsCommandEnabled(id)) << name;

@@ -97,7 +97,8 @@ TEST_F(MediaDialogsTest, TheListAddsChangesAndDeletesKeepingThePicturesOnTheirFi
         ASSERT_EQ(list->count(), 2);
         test::SaveScreenshot(&d, QStringLiteral("CDiaMediumOver"));
         test::Click(d, DlgCDiaMediumOver::Delete);
-        EXPECT_EQ(TakeBoxes(), QStringList{QStringLiteral("Selektieren Sie bitte ein Medium in der Liste !")});
+        EXPECT_EQ(TakeBoxes(),
+                  QStringList{QStringLiteral("Selektieren Sie bitte ein Medium in der Liste !")});
 
         d.SetDlgItemText(DlgCDiaMediumOver::Filter, QStringLiteral("di"));
         ASSERT_NE(list->currentItem(), nullptr);
