@@ -40,7 +40,7 @@ TEST(BulkChangeNewEntriesTest, EachPlusButtonFollowsItsRowAndAddsWhatItCreates) 
     const Make settings = [&] { return std::make_unique<CDiaBildChangeTech>(*db, nullptr); };
     const Make digital = [&] { return std::make_unique<CDiaBildChangeDigital>(*db, nullptr); };
     const Case cases[] = {
-        {general, 1722, 1723, 1474, "CDiaObjectDet"}, {general, 1928, 1912, 1906, "CDiaObjectDet"},
+        {general, 1722, 1723, 1474, "CDiaObjectDet"},  {general, 1928, 1912, 1906, "CDiaObjectDet"},
         {general2, 1724, 1725, 1476, "CDiaObjectDet"}, {general2, 1727, 1728, 1099, "CDiaObjectDet"},
         {settings, 1737, 1757, 1472, "CDiaObjectDet"}, {settings, 1716, 1747, 1508, "CDiaObjectDet"},
         {digital, 1704, 1766, 1096, "CDiaObjectDet"},  {digital, 1702, 1762, 1575, "CDiaObjectDet"},
@@ -57,13 +57,15 @@ TEST(BulkChangeNewEntriesTest, EachPlusButtonFollowsItsRowAndAddsWhatItCreates) 
         const QString name = QStringLiteral("Neu %1").arg(++created);
         test::WhenModalNamed(QString::fromLatin1(c.dialog), [&](CDialogBase& d) {
             // Object name and medium name share the id of their first edit control.
-            d.SetDlgItemText(QString::fromLatin1(c.dialog) == QLatin1String("CDiaMedium") ? 1424 : 1117, name);
+            d.SetDlgItemText(QString::fromLatin1(c.dialog) == QLatin1String("CDiaMedium") ? 1424 : 1117,
+                             name);
             if (QString::fromLatin1(c.dialog) == QLatin1String("CDiaMedium")) d.SetDlgItemText(1425, folder);
             test::Click(d, IDOK);
         });
         test::Click(*page, c.button);
-        const QString expected =
-            QString::fromLatin1(c.dialog) == QLatin1String("CDiaMedium") ? name + QStringLiteral(" (%1)").arg(folder) : name;
+        const QString expected = QString::fromLatin1(c.dialog) == QLatin1String("CDiaMedium")
+                                     ? name + QStringLiteral(" (%1)").arg(folder)
+                                     : name;
         EXPECT_EQ(page->Item<QComboBox>(c.combo)->currentText().toStdString(), expected.toStdString());
     }
     EXPECT_EQ(hub.CountOf(UM_RELOAD_PICTURE_PAGES), 8);
