@@ -26,22 +26,22 @@ CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
 }
 
 bool CDiaBildChangeAllg::OnInitDialog() {
-    BulkChangeLists::FillFormatCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1458));
-    BulkChangeLists::FillQualityCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1095));
+    BulkChangeLists::FillFormatCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Format));
+    BulkChangeLists::FillQualityCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Quality));
     FillObjectCombo(1474, EPictureField::Original);
     FillObjectCombo(1906, EPictureField::Direction);
-    m_keywords = new CKeywordListPanel(Item<QListWidget>(DlgCDiaBildChangeAllg::List1715),
-                                       Item<QListWidget>(DlgCDiaBildChangeAllg::List1731),
-                                       Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1732), this);
+    m_keywords = new CKeywordListPanel(Item<QListWidget>(DlgCDiaBildChangeAllg::PictureKeywords),
+                                       Item<QListWidget>(DlgCDiaBildChangeAllg::Keywords),
+                                       Item<QLineEdit>(DlgCDiaBildChangeAllg::KeywordFind), this);
     m_keywords->FillAll(m_db);
     LimitText(DlgCDiaBildChangeAllg::Date, 15);
     LimitText(DlgCDiaBildChangeAllg::Time, 12);
     // The page lets 30 characters through, more than the form's 20.
-    LimitText(DlgCDiaBildChangeAllg::Edit1021, 30);
-    LimitText(DlgCDiaBildChangeAllg::Edit1456, EPictureField::Place);
-    LimitText(DlgCDiaBildChangeAllg::Edit1457, EPictureField::Title);
+    LimitText(DlgCDiaBildChangeAllg::DateNote, 30);
+    LimitText(DlgCDiaBildChangeAllg::Place, EPictureField::Place);
+    LimitText(DlgCDiaBildChangeAllg::Title, EPictureField::Title);
     for (int edit : {1908, 1907, 1572}) LimitText(edit, 12);
-    LimitText(DlgCDiaBildChangeAllg::Edit1732, 50);
+    LimitText(DlgCDiaBildChangeAllg::KeywordFind, 50);
 
     AddRow(1697, {1450});
     AddRow(1698, {1020});
@@ -70,8 +70,8 @@ bool CDiaBildChangeAllg::OnInitDialog() {
 }
 
 void CDiaBildChangeAllg::PrepareCountryAndState() {
-    auto* upper = Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1905);
-    auto* lower = Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1904);
+    auto* upper = Item<QComboBox>(DlgCDiaBildChangeAllg::Country);
+    auto* lower = Item<QComboBox>(DlgCDiaBildChangeAllg::State);
     FillObjectCombo(1905, EPictureField::Country);
     if (m_showCountryState) {
         SetDlgItemText(DlgCDiaBildChangeAllg::CheckBundesstaatLand, QStringLiteral("Bundesstaat,\nLand"));
@@ -83,7 +83,7 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
     }
     SetDlgItemText(DlgCDiaBildChangeAllg::CheckBundesstaatLand, LoadString(Str::LabelCommunity));
     // The district follows the municipality: it is shown, never chosen.
-    EnableDlgItem(DlgCDiaBildChangeAllg::Combo1905, false);
+    EnableDlgItem(DlgCDiaBildChangeAllg::Country, false);
     FillObjectCombo(1904, EPictureField::State);
     connect(lower, &QComboBox::currentIndexChanged, this, [this, upper, lower] {
         const int municipality = CCtrlItem::GetComboSelectedData(lower);
@@ -94,25 +94,25 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
 
 void CDiaBildChangeAllg::OnCommand(int id) {
     switch (id) {
-        case DlgCDiaBildChangeAllg::Button1733:
+        case DlgCDiaBildChangeAllg::KeywordAdd:
             m_keywords->AddSelected();
             break;
-        case DlgCDiaBildChangeAllg::Button1097:
+        case DlgCDiaBildChangeAllg::KeywordRemove:
             m_keywords->RemoveSelected();
             break;
-        case DlgCDiaBildChangeAllg::Button1100:
+        case DlgCDiaBildChangeAllg::KeywordRemoveAll:
             m_keywords->RemoveAll();
             break;
-        case DlgCDiaBildChangeAllg::Button1723:
+        case DlgCDiaBildChangeAllg::AddOriginal:
             NewObject(1474, EPictureField::Original);
             break;
-        case DlgCDiaBildChangeAllg::Button1912:
+        case DlgCDiaBildChangeAllg::AddDirection:
             NewObject(1906, EPictureField::Direction);
             break;
-        case DlgCDiaBildChangeAllg::Button1724:
+        case DlgCDiaBildChangeAllg::AddState:
             NewObject(1904, EPictureField::State);
             break;
-        case DlgCDiaBildChangeAllg::Button1725:
+        case DlgCDiaBildChangeAllg::AddCountry:
             NewObject(1905, EPictureField::Country);
             break;
         default:
@@ -150,38 +150,38 @@ void CDiaBildChangeAllg::PutValues(CBildChangeValues& values) const {
         values.SetField(EPictureField::Time,
                         SecondsOfDayOrUnset(GetDlgItemText(DlgCDiaBildChangeAllg::Time)));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckZusatz))
-        values.SetField(EPictureField::DateNote, GetDlgItemText(DlgCDiaBildChangeAllg::Edit1021));
+        values.SetField(EPictureField::DateNote, GetDlgItemText(DlgCDiaBildChangeAllg::DateNote));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckOrt))
-        values.SetField(EPictureField::Place, GetDlgItemText(DlgCDiaBildChangeAllg::Edit1456));
+        values.SetField(EPictureField::Place, GetDlgItemText(DlgCDiaBildChangeAllg::Place));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckBundesstaatLand)) {
-        values.SetField(EPictureField::Country, ComboData(DlgCDiaBildChangeAllg::Combo1905));
-        values.SetField(EPictureField::State, ComboData(DlgCDiaBildChangeAllg::Combo1904));
+        values.SetField(EPictureField::Country, ComboData(DlgCDiaBildChangeAllg::Country));
+        values.SetField(EPictureField::State, ComboData(DlgCDiaBildChangeAllg::State));
     }
     if (IsChecked(DlgCDiaBildChangeAllg::CheckTitelObjekt))
-        values.SetField(EPictureField::Title, GetDlgItemText(DlgCDiaBildChangeAllg::Edit1457));
+        values.SetField(EPictureField::Title, GetDlgItemText(DlgCDiaBildChangeAllg::Title));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckBeschreibung)) {
         values.SetField(EPictureField::Description,
-                        WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1580)));
+                        WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeAllg::Description)));
     }
     if (IsChecked(DlgCDiaBildChangeAllg::CheckFormat))
-        values.SetField(EPictureField::Format, ComboData(DlgCDiaBildChangeAllg::Combo1458));
+        values.SetField(EPictureField::Format, ComboData(DlgCDiaBildChangeAllg::Format));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckQualitaet))
-        values.SetField(EPictureField::Quality, ComboData(DlgCDiaBildChangeAllg::Combo1095));
+        values.SetField(EPictureField::Quality, ComboData(DlgCDiaBildChangeAllg::Quality));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckOriginal))
-        values.SetField(EPictureField::Original, ComboData(DlgCDiaBildChangeAllg::Combo1474));
+        values.SetField(EPictureField::Original, ComboData(DlgCDiaBildChangeAllg::Original));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckRichtung))
-        values.SetField(EPictureField::Direction, ComboData(DlgCDiaBildChangeAllg::Combo1906));
+        values.SetField(EPictureField::Direction, ComboData(DlgCDiaBildChangeAllg::Direction));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckKoordinateY))
         values.SetField(EPictureField::CoordinateY,
-                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1908)));
+                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::CoordY)));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckKoordinateX))
         values.SetField(EPictureField::CoordinateX,
-                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1907)));
+                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::CoordX)));
     if (IsChecked(DlgCDiaBildChangeAllg::CheckHoeheUeM))
         values.SetField(EPictureField::PlaceHeight,
-                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Edit1572)));
+                        ParsePlaceValue(GetDlgItemText(DlgCDiaBildChangeAllg::Height)));
 
-    auto* chosen = Item<QListWidget>(DlgCDiaBildChangeAllg::List1715);
+    auto* chosen = Item<QListWidget>(DlgCDiaBildChangeAllg::PictureKeywords);
     if (IsChecked(DlgCDiaBildChangeAllg::CheckStichworte) && chosen->count() > 0) {
         QList<int> keywords;
         for (int row = 0; row < chosen->count(); ++row)

@@ -18,15 +18,15 @@ CDiaBildChangeDigital::CDiaBildChangeDigital(CSqliteDatabase& db, QWidget* paren
     : CBulkChangePage(QString::fromLatin1(DlgCDiaBildChangeDigital::kTemplate), db, parent) {}
 
 bool CDiaBildChangeDigital::OnInitDialog() {
-    BulkChangeLists::FillMediumCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1574));
+    BulkChangeLists::FillMediumCombo(m_db, Item<QComboBox>(DlgCDiaBildChangeDigital::Medium));
     FillObjectCombo(1575, EPictureField::Processing);
     FillObjectCombo(1096, EPictureField::AspectRatio);
-    BulkChangeLists::FillNumberCombo(Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1094));
+    BulkChangeLists::FillNumberCombo(Item<QComboBox>(DlgCDiaBildChangeDigital::PriceClass));
     // Path prefixes: the search text and its replacement.
-    LimitText(DlgCDiaBildChangeDigital::Edit1451, EPictureField::ImageFile);
-    LimitText(DlgCDiaBildChangeDigital::Edit1450, EPictureField::ImageFile);
-    LimitText(DlgCDiaBildChangeDigital::Edit1571, 10);
-    LimitText(DlgCDiaBildChangeDigital::Edit1572, 10);
+    LimitText(DlgCDiaBildChangeDigital::PathFind, EPictureField::ImageFile);
+    LimitText(DlgCDiaBildChangeDigital::PathReplace, EPictureField::ImageFile);
+    LimitText(DlgCDiaBildChangeDigital::Width, 10);
+    LimitText(DlgCDiaBildChangeDigital::Height, 10);
     AddRow(1587, {1451, 1450});
     AddRow(1586, {1574, 1760, 1770, 1767, 1768, 1769});
     AddRow(1699, {1571});
@@ -43,13 +43,13 @@ bool CDiaBildChangeDigital::OnInitDialog() {
 }
 
 void CDiaBildChangeDigital::OnCommand(int id) {
-    if (id == DlgCDiaBildChangeDigital::Button1766) NewObject(1096, EPictureField::AspectRatio);
-    if (id == DlgCDiaBildChangeDigital::Button1762) NewObject(1575, EPictureField::Processing);
-    if (id != DlgCDiaBildChangeDigital::Button1760) return;
+    if (id == DlgCDiaBildChangeDigital::AddAspect) NewObject(1096, EPictureField::AspectRatio);
+    if (id == DlgCDiaBildChangeDigital::AddWork) NewObject(1575, EPictureField::Processing);
+    if (id != DlgCDiaBildChangeDigital::AddMedium) return;
     // The new medium posts UM_RELOAD_MEDIA itself.
     CDiaMedium dialog(m_db.Path(), this);
     if (dialog.DoModal() != IDOK) return;
-    auto* combo = Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1574);
+    auto* combo = Item<QComboBox>(DlgCDiaBildChangeDigital::Medium);
     combo->addItem(QStringLiteral("%1 (%2)").arg(dialog.GetName(), dialog.GetPath()),
                    int(dialog.GetMediumNr()));
     combo->setCurrentIndex(combo->count() - 1);
@@ -75,27 +75,27 @@ CBildChangeValues::EFileOperation CDiaBildChangeDigital::FileOperation() const {
 
 void CDiaBildChangeDigital::PutValues(CBildChangeValues& values) const {
     if (IsChecked(DlgCDiaBildChangeDigital::CheckBilddatei))
-        values.SetPathPrefix(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1451),
-                             GetDlgItemText(DlgCDiaBildChangeDigital::Edit1450));
+        values.SetPathPrefix(GetDlgItemText(DlgCDiaBildChangeDigital::PathFind),
+                             GetDlgItemText(DlgCDiaBildChangeDigital::PathReplace));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckBildmedium))
-        values.SetMedium(ComboData(DlgCDiaBildChangeDigital::Combo1574), FileOperation());
+        values.SetMedium(ComboData(DlgCDiaBildChangeDigital::Medium), FileOperation());
     if (IsChecked(DlgCDiaBildChangeDigital::CheckBreite))
-        values.SetField(EPictureField::PixelWidth, AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1571)));
+        values.SetField(EPictureField::PixelWidth, AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Width)));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckHoehe))
-        values.SetField(EPictureField::PixelHeight, AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1572)));
+        values.SetField(EPictureField::PixelHeight, AtoI(GetDlgItemText(DlgCDiaBildChangeDigital::Height)));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckInOnlineDB))
         values.SetField(EPictureField::OnlineDatabase, IsChecked(DlgCDiaBildChangeDigital::CheckJa) ? 1 : 0);
     if (IsChecked(DlgCDiaBildChangeDigital::CheckVerkaufen))
-        values.SetField(EPictureField::ForSale, IsChecked(DlgCDiaBildChangeDigital::CheckJa1954) ? 1 : 0);
+        values.SetField(EPictureField::ForSale, IsChecked(DlgCDiaBildChangeDigital::ForSaleYes) ? 1 : 0);
     if (IsChecked(DlgCDiaBildChangeDigital::CheckPreisklasse))
-        values.SetField(EPictureField::PriceClass, ComboData(DlgCDiaBildChangeDigital::Combo1094));
+        values.SetField(EPictureField::PriceClass, ComboData(DlgCDiaBildChangeDigital::PriceClass));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckSeitenverhaeltnis))
-        values.SetField(EPictureField::AspectRatio, ComboData(DlgCDiaBildChangeDigital::Combo1096));
+        values.SetField(EPictureField::AspectRatio, ComboData(DlgCDiaBildChangeDigital::Aspect));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckBearbeitung))
-        values.SetField(EPictureField::Processing, ComboData(DlgCDiaBildChangeDigital::Combo1575));
+        values.SetField(EPictureField::Processing, ComboData(DlgCDiaBildChangeDigital::Work));
     if (IsChecked(DlgCDiaBildChangeDigital::CheckBearbeitungText)) {
         values.SetField(EPictureField::ProcessingNote,
-                        WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeDigital::Edit1763))
+                        WithoutTrailingLineBreaks(GetDlgItemText(DlgCDiaBildChangeDigital::WorkText))
                             .left(PictureFields::Get(EPictureField::ProcessingNote).textLimit));
     }
 }

@@ -47,7 +47,7 @@ bool CDiaBildChangeTech::OnInitDialog() {
         AddRow(row.check, {row.combo, row.newButton});
     }
     for (int edit : {1475, 1477, 1744, 1520, 1522}) LimitText(edit, 12);
-    LimitText(DlgCDiaBildChangeTech::Edit1521, 10);
+    LimitText(DlgCDiaBildChangeTech::Iso, 10);
     AddRow(1739, {1475});
     AddRow(1741, {1477});
     AddRow(1704, {1744});
@@ -63,22 +63,22 @@ void CDiaBildChangeTech::OnCommand(int id) {
     for (const CObjectRow& row : kObjectRows)
         if (id == row.newButton) NewObject(row.combo, row.field);
     if (id != 1760) return;
-    const QString text = GetDlgItemText(DlgCDiaBildChangeTech::Edit1522).trimmed();
+    const QString text = GetDlgItemText(DlgCDiaBildChangeTech::CreationDate).trimmed();
     int day = DayNumberOrUnset(text);
     if (day < 0) day = CDiaCalendar::DayNumberOf(QDate::currentDate());
     CDiaCalendar calendar(this);
     calendar.SetDayNumber(day);
     if (calendar.DoModal() != IDOK) return;
     const QDate chosen = CDiaCalendar::DateOf(calendar.GetDayNumber());
-    SetDlgItemText(DlgCDiaBildChangeTech::Edit1522,
+    SetDlgItemText(DlgCDiaBildChangeTech::CreationDate,
                    FormatC("%02i.%02i.%i", chosen.day(), chosen.month(), chosen.year()));
 }
 
 bool CDiaBildChangeTech::Validate() {
     if (IsChecked(DlgCDiaBildChangeTech::CheckBrennweite)) {
-        QString focal = GetDlgItemText(DlgCDiaBildChangeTech::Edit1475);
+        QString focal = GetDlgItemText(DlgCDiaBildChangeTech::FocalLength);
         const bool ok = IsPositiveWholeNumberText(focal);
-        SetDlgItemText(DlgCDiaBildChangeTech::Edit1475, focal);
+        SetDlgItemText(DlgCDiaBildChangeTech::FocalLength, focal);
         if (!ok) return Refuse(626, 1475);
     }
     const std::pair<int, int> decimals[] = {{1741, 1477}, {1704, 1744}, {1706, 1520}};
@@ -86,8 +86,8 @@ bool CDiaBildChangeTech::Validate() {
         if (IsChecked(check) && !IsPositiveDecimalText(GetDlgItemText(edit))) return Refuse(627, edit);
     }
     if (IsChecked(DlgCDiaBildChangeTech::CheckErzeugungsdatum)) {
-        const QString date = GetDlgItemText(DlgCDiaBildChangeTech::Edit1522).trimmed();
-        SetDlgItemText(DlgCDiaBildChangeTech::Edit1522, date);
+        const QString date = GetDlgItemText(DlgCDiaBildChangeTech::CreationDate).trimmed();
+        SetDlgItemText(DlgCDiaBildChangeTech::CreationDate, date);
         if (!IsDateTextOrEmpty(date)) return Refuse(841, 1522);
     }
     return true;
@@ -98,19 +98,19 @@ void CDiaBildChangeTech::PutValues(CBildChangeValues& values) const {
         if (IsChecked(row.check)) values.SetField(row.field, ComboData(row.combo));
     }
     if (IsChecked(DlgCDiaBildChangeTech::CheckBrennweite))
-        values.SetField(EPictureField::FocalLength, AtoI(GetDlgItemText(DlgCDiaBildChangeTech::Edit1475)));
+        values.SetField(EPictureField::FocalLength, AtoI(GetDlgItemText(DlgCDiaBildChangeTech::FocalLength)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckBlende))
-        values.SetField(EPictureField::Aperture, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1477)));
+        values.SetField(EPictureField::Aperture, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Aperture)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckVerschlusszeitText))
-        values.SetField(EPictureField::ShutterTime, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1744)));
+        values.SetField(EPictureField::ShutterTime, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::ShutterText)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckBelichtungskorText))
-        values.SetField(EPictureField::Correction, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Edit1520)));
+        values.SetField(EPictureField::Correction,
+                        AtoF(GetDlgItemText(DlgCDiaBildChangeTech::ExposureCorrectionText)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckISO))
-        values.SetField(EPictureField::Iso,
-                        LeadingNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::Edit1521)));
+        values.SetField(EPictureField::Iso, LeadingNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::Iso)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckErzeugungsdatum))
         values.SetColumn(QStringLiteral("BI_DatumCr"),
-                         DayNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::Edit1522)));
+                         DayNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::CreationDate)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckNeu))
         values.SetColumn(QStringLiteral("BI_ImportNew"), IsChecked(DlgCDiaBildChangeTech::CheckJa) ? 1 : 0);
 }

@@ -38,9 +38,9 @@ double TakePlaceValue(const QString& text) {
 CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountryState, QWidget* parent)
     : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetAllg::kTemplate), databasePath, 2, parent),
       m_showCountryState(showCountryState),
-      m_keywords(new CKeywordListPanel(Item<QListWidget>(DlgCDiaPictDetAllg::List1715),
-                                       Item<QListWidget>(DlgCDiaPictDetAllg::List1910),
-                                       Item<QLineEdit>(DlgCDiaPictDetAllg::Edit1582), this)) {
+      m_keywords(new CKeywordListPanel(Item<QListWidget>(DlgCDiaPictDetAllg::PictureKeywords),
+                                       Item<QListWidget>(DlgCDiaPictDetAllg::Keywords),
+                                       Item<QLineEdit>(DlgCDiaPictDetAllg::KeywordFind), this)) {
     LimitText(DlgCDiaPictDetAllg::Place, EPictureField::Place);
     LimitText(DlgCDiaPictDetAllg::Title, EPictureField::Title);
     LimitText(DlgCDiaPictDetAllg::CoordY, 15);
@@ -192,18 +192,19 @@ void CDiaPictDetAllg::ClearAfterNew(const CDataField& flags) {
 }
 
 void CDiaPictDetAllg::EnableControls(bool enable) {
-    EnableItems({DlgCDiaPictDetAllg::Place, DlgCDiaPictDetAllg::State, DlgCDiaPictDetAllg::Button1724,
-                 DlgCDiaPictDetAllg::Title, DlgCDiaPictDetAllg::Description, DlgCDiaPictDetAllg::Format,
-                 DlgCDiaPictDetAllg::Quality, DlgCDiaPictDetAllg::Original, DlgCDiaPictDetAllg::Button1723,
-                 DlgCDiaPictDetAllg::Direction, DlgCDiaPictDetAllg::Button1912, DlgCDiaPictDetAllg::CoordY,
-                 DlgCDiaPictDetAllg::CoordX, DlgCDiaPictDetAllg::Height, DlgCDiaPictDetAllg::Button1576,
-                 DlgCDiaPictDetAllg::Button1578, DlgCDiaPictDetAllg::Button1579,
-                 DlgCDiaPictDetAllg::Button1734, DlgCDiaPictDetAllg::Button1914},
-                enable);
+    EnableItems(
+        {DlgCDiaPictDetAllg::Place, DlgCDiaPictDetAllg::State, DlgCDiaPictDetAllg::StateObjects,
+         DlgCDiaPictDetAllg::Title, DlgCDiaPictDetAllg::Description, DlgCDiaPictDetAllg::Format,
+         DlgCDiaPictDetAllg::Quality, DlgCDiaPictDetAllg::Original, DlgCDiaPictDetAllg::OriginalObjects,
+         DlgCDiaPictDetAllg::Direction, DlgCDiaPictDetAllg::DirectionObjects, DlgCDiaPictDetAllg::CoordY,
+         DlgCDiaPictDetAllg::CoordX, DlgCDiaPictDetAllg::Height, DlgCDiaPictDetAllg::KeywordAdd,
+         DlgCDiaPictDetAllg::KeywordRemove, DlgCDiaPictDetAllg::KeywordRemoveAll,
+         DlgCDiaPictDetAllg::KeywordNew, DlgCDiaPictDetAllg::KeywordShow},
+        enable);
     // "< H" and "< B" open the keyword dialogs of the catalog, which do not exist yet.
     EnableItems({1911, 1098}, false);
     m_keywords->SetEnabled(enable);
-    EnableItems({DlgCDiaPictDetAllg::Country, DlgCDiaPictDetAllg::Button1725},
+    EnableItems({DlgCDiaPictDetAllg::Country, DlgCDiaPictDetAllg::CountryObjects},
                 enable && m_showCountryState == 1);
 }
 
@@ -255,32 +256,32 @@ void CDiaPictDetAllg::OnKeywordRemoved(const QString& name) {
 
 void CDiaPictDetAllg::OnCommand(int id) {
     switch (id) {
-        case DlgCDiaPictDetAllg::Button1576:
+        case DlgCDiaPictDetAllg::KeywordAdd:
             m_keywords->AddSelected();
             break;
-        case DlgCDiaPictDetAllg::Button1578:
+        case DlgCDiaPictDetAllg::KeywordRemove:
             m_keywords->RemoveSelected();
             break;
-        case DlgCDiaPictDetAllg::Button1579:
+        case DlgCDiaPictDetAllg::KeywordRemoveAll:
             m_keywords->RemoveAll();
             break;
-        case DlgCDiaPictDetAllg::Button1734:
+        case DlgCDiaPictDetAllg::KeywordNew:
             m_newKeywordPending = true;
             SendToMainFrame(UM_NEW_KEYWORD, 0);
             break;
-        case DlgCDiaPictDetAllg::Button1914:
+        case DlgCDiaPictDetAllg::KeywordShow:
             SendToMainFrame(UM_SHOW_KEYWORD, m_keywords->ShownKeyword());
             break;
-        case DlgCDiaPictDetAllg::Button1724:
+        case DlgCDiaPictDetAllg::StateObjects:
             OpenObjectWindow(kStateObjects, DlgCDiaPictDetAllg::State);
             break;
-        case DlgCDiaPictDetAllg::Button1725:
+        case DlgCDiaPictDetAllg::CountryObjects:
             OpenObjectWindow(kCountryObjects, DlgCDiaPictDetAllg::Country);
             break;
-        case DlgCDiaPictDetAllg::Button1723:
+        case DlgCDiaPictDetAllg::OriginalObjects:
             OpenObjectWindow(kOriginalObjects, DlgCDiaPictDetAllg::Original);
             break;
-        case DlgCDiaPictDetAllg::Button1912:
+        case DlgCDiaPictDetAllg::DirectionObjects:
             OpenObjectWindow(kDirectionObjects, DlgCDiaPictDetAllg::Direction);
             break;
         default:

@@ -19,15 +19,15 @@ const int kDuplicateObjects = PictureFields::Get(EPictureField::Duplicate).objec
 
 CDiaPictDetAllg2::CDiaPictDetAllg2(const QString& databasePath, QWidget* parent)
     : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetAllg2::kTemplate), databasePath, 3, parent) {
-    LimitText(DlgCDiaPictDetAllg2::Edit1913, EPictureField::DocumentName);
-    LimitText(DlgCDiaPictDetAllg2::Edit1711, EPictureField::Storage);
-    LimitText(DlgCDiaPictDetAllg2::Edit1450, EPictureField::Creator);
-    LimitText(DlgCDiaPictDetAllg2::Edit1452, EPictureField::CopyrightUrl);
-    NotifyOnChange({DlgCDiaPictDetAllg2::Edit1522, DlgCDiaPictDetAllg2::Edit1913,
-                    DlgCDiaPictDetAllg2::Edit1711, DlgCDiaPictDetAllg2::Edit1450,
-                    DlgCDiaPictDetAllg2::Edit1451, DlgCDiaPictDetAllg2::Edit1452,
-                    DlgCDiaPictDetAllg2::CheckModelReleased, DlgCDiaPictDetAllg2::CheckLocationReleased,
-                    DlgCDiaPictDetAllg2::ShotTypeCombo, DlgCDiaPictDetAllg2::DuplicateCombo});
+    LimitText(DlgCDiaPictDetAllg2::Document, EPictureField::DocumentName);
+    LimitText(DlgCDiaPictDetAllg2::Storage, EPictureField::Storage);
+    LimitText(DlgCDiaPictDetAllg2::Photographer, EPictureField::Creator);
+    LimitText(DlgCDiaPictDetAllg2::CopyrightUrl, EPictureField::CopyrightUrl);
+    NotifyOnChange({DlgCDiaPictDetAllg2::Remarks, DlgCDiaPictDetAllg2::Document, DlgCDiaPictDetAllg2::Storage,
+                    DlgCDiaPictDetAllg2::Photographer, DlgCDiaPictDetAllg2::CopyrightInfo,
+                    DlgCDiaPictDetAllg2::CopyrightUrl, DlgCDiaPictDetAllg2::CheckModelReleased,
+                    DlgCDiaPictDetAllg2::CheckLocationReleased, DlgCDiaPictDetAllg2::ShotTypeCombo,
+                    DlgCDiaPictDetAllg2::DuplicateCombo});
 }
 
 void CDiaPictDetAllg2::FillLists() {
@@ -40,14 +40,14 @@ void CDiaPictDetAllg2::LoadFromRecord(const CRecBild& record) {
         CFilling filling(*this);
         SelectComboByData(DlgCDiaPictDetAllg2::ShotTypeCombo, record.BI_AufnahmeArt);
         SelectComboByData(DlgCDiaPictDetAllg2::DuplicateCombo, record.BI_Duplikat);
-        SetDlgItemText(DlgCDiaPictDetAllg2::Edit1522, record.BI_Bemerkungen);
-        SetDlgItemText(DlgCDiaPictDetAllg2::Edit1913, record.BI_DocumentName);
-        SetDlgItemText(DlgCDiaPictDetAllg2::Edit1711, record.BI_Standort);
+        SetDlgItemText(DlgCDiaPictDetAllg2::Remarks, record.BI_Bemerkungen);
+        SetDlgItemText(DlgCDiaPictDetAllg2::Document, record.BI_DocumentName);
+        SetDlgItemText(DlgCDiaPictDetAllg2::Storage, record.BI_Standort);
         CheckDlgButton(DlgCDiaPictDetAllg2::CheckModelReleased, record.BI_Model);
         CheckDlgButton(DlgCDiaPictDetAllg2::CheckLocationReleased, record.BI_Location);
-        SetDlgItemText(DlgCDiaPictDetAllg2::Edit1450, record.BI_Creator);
-        SetDlgItemText(DlgCDiaPictDetAllg2::Edit1451, record.BI_CopyrightInfo);
-        SetDlgItemText(DlgCDiaPictDetAllg2::Edit1452, record.BI_CopyrightURL);
+        SetDlgItemText(DlgCDiaPictDetAllg2::Photographer, record.BI_Creator);
+        SetDlgItemText(DlgCDiaPictDetAllg2::CopyrightInfo, record.BI_CopyrightInfo);
+        SetDlgItemText(DlgCDiaPictDetAllg2::CopyrightUrl, record.BI_CopyrightURL);
     }
     ClearModified();
 }
@@ -58,40 +58,40 @@ void CDiaPictDetAllg2::SaveToRecord(CRecBild& record) {
     QString remarks = MultiLineText(1522);
     COpString::RemoveTrailingCrLf(remarks);
     record.BI_Bemerkungen = remarks;
-    record.BI_DocumentName = GetDlgItemText(DlgCDiaPictDetAllg2::Edit1913);
-    record.BI_Standort = GetDlgItemText(DlgCDiaPictDetAllg2::Edit1711);
+    record.BI_DocumentName = GetDlgItemText(DlgCDiaPictDetAllg2::Document);
+    record.BI_Standort = GetDlgItemText(DlgCDiaPictDetAllg2::Storage);
     record.BI_Model = IsDlgButtonChecked(DlgCDiaPictDetAllg2::CheckModelReleased);
     record.BI_Location = IsDlgButtonChecked(DlgCDiaPictDetAllg2::CheckLocationReleased);
-    record.BI_Creator = GetDlgItemText(DlgCDiaPictDetAllg2::Edit1450);
+    record.BI_Creator = GetDlgItemText(DlgCDiaPictDetAllg2::Photographer);
     record.BI_CopyrightInfo =
         MultiLineText(1451).left(PictureFields::Get(EPictureField::CopyrightInfo).textLimit);
-    record.BI_CopyrightURL = GetDlgItemText(DlgCDiaPictDetAllg2::Edit1452);
+    record.BI_CopyrightURL = GetDlgItemText(DlgCDiaPictDetAllg2::CopyrightUrl);
     ClearModified();
 }
 
 void CDiaPictDetAllg2::ClearAfterNew(const CDataField& flags) {
     CFilling filling(*this);
-    if (flags.GetDelBemerkung()) SetDlgItemText(DlgCDiaPictDetAllg2::Edit1522, QString());
-    if (flags.GetDelDocument()) SetDlgItemText(DlgCDiaPictDetAllg2::Edit1913, QString());
+    if (flags.GetDelBemerkung()) SetDlgItemText(DlgCDiaPictDetAllg2::Remarks, QString());
+    if (flags.GetDelDocument()) SetDlgItemText(DlgCDiaPictDetAllg2::Document, QString());
     if (flags.GetDelAufnahmeart()) SelectComboByData(DlgCDiaPictDetAllg2::ShotTypeCombo, 0);
-    if (flags.GetDelAufbewahrung()) SetDlgItemText(DlgCDiaPictDetAllg2::Edit1711, QString());
+    if (flags.GetDelAufbewahrung()) SetDlgItemText(DlgCDiaPictDetAllg2::Storage, QString());
     if (flags.GetDelDuplikat()) SelectComboByData(DlgCDiaPictDetAllg2::DuplicateCombo, 0);
     if (flags.GetDelModel()) CheckDlgButton(DlgCDiaPictDetAllg2::CheckModelReleased, false);
     if (flags.GetDelLocation()) CheckDlgButton(DlgCDiaPictDetAllg2::CheckLocationReleased, false);
-    if (flags.GetDelCreator()) SetDlgItemText(DlgCDiaPictDetAllg2::Edit1450, QString());
-    if (flags.GetDelCopyInfo()) SetDlgItemText(DlgCDiaPictDetAllg2::Edit1451, QString());
-    if (flags.GetDelCopyUrl()) SetDlgItemText(DlgCDiaPictDetAllg2::Edit1452, QString());
+    if (flags.GetDelCreator()) SetDlgItemText(DlgCDiaPictDetAllg2::Photographer, QString());
+    if (flags.GetDelCopyInfo()) SetDlgItemText(DlgCDiaPictDetAllg2::CopyrightInfo, QString());
+    if (flags.GetDelCopyUrl()) SetDlgItemText(DlgCDiaPictDetAllg2::CopyrightUrl, QString());
 }
 
 void CDiaPictDetAllg2::EnableControls(bool enable) {
-    EnableItems(
-        {DlgCDiaPictDetAllg2::Edit1522, DlgCDiaPictDetAllg2::Edit1913, DlgCDiaPictDetAllg2::Button1915,
-         DlgCDiaPictDetAllg2::ButtonOeffnen, DlgCDiaPictDetAllg2::ShotTypeCombo,
-         DlgCDiaPictDetAllg2::Button1725, DlgCDiaPictDetAllg2::Edit1711, DlgCDiaPictDetAllg2::DuplicateCombo,
-         DlgCDiaPictDetAllg2::Button1728, DlgCDiaPictDetAllg2::CheckModelReleased,
-         DlgCDiaPictDetAllg2::CheckLocationReleased, DlgCDiaPictDetAllg2::Edit1450,
-         DlgCDiaPictDetAllg2::Edit1451, DlgCDiaPictDetAllg2::Edit1452},
-        enable);
+    EnableItems({DlgCDiaPictDetAllg2::Remarks, DlgCDiaPictDetAllg2::Document,
+                 DlgCDiaPictDetAllg2::PickDocument, DlgCDiaPictDetAllg2::ButtonOeffnen,
+                 DlgCDiaPictDetAllg2::ShotTypeCombo, DlgCDiaPictDetAllg2::ShotTypeObjects,
+                 DlgCDiaPictDetAllg2::Storage, DlgCDiaPictDetAllg2::DuplicateCombo,
+                 DlgCDiaPictDetAllg2::DuplicateObjects, DlgCDiaPictDetAllg2::CheckModelReleased,
+                 DlgCDiaPictDetAllg2::CheckLocationReleased, DlgCDiaPictDetAllg2::Photographer,
+                 DlgCDiaPictDetAllg2::CopyrightInfo, DlgCDiaPictDetAllg2::CopyrightUrl},
+                enable);
 }
 
 void CDiaPictDetAllg2::ReloadLists() {
@@ -101,16 +101,16 @@ void CDiaPictDetAllg2::ReloadLists() {
 
 void CDiaPictDetAllg2::OnCommand(int id) {
     switch (id) {
-        case DlgCDiaPictDetAllg2::Button1915:
+        case DlgCDiaPictDetAllg2::PickDocument:
             ChooseDocument();
             break;
         case DlgCDiaPictDetAllg2::ButtonOeffnen:
             OpenDocument();
             break;
-        case DlgCDiaPictDetAllg2::Button1725:
+        case DlgCDiaPictDetAllg2::ShotTypeObjects:
             OpenObjectWindow(kShotTypeObjects, DlgCDiaPictDetAllg2::ShotTypeCombo);
             break;
-        case DlgCDiaPictDetAllg2::Button1728:
+        case DlgCDiaPictDetAllg2::DuplicateObjects:
             OpenObjectWindow(kDuplicateObjects, DlgCDiaPictDetAllg2::DuplicateCombo);
             break;
         default:
@@ -121,12 +121,12 @@ void CDiaPictDetAllg2::OnCommand(int id) {
 void CDiaPictDetAllg2::ChooseDocument() {
     const QString path = CServices::FileDialogs().GetOpenFileName(this, QString(), QString(), QString());
     if (path.isEmpty()) return;
-    SetDlgItemText(DlgCDiaPictDetAllg2::Edit1913, path);
+    SetDlgItemText(DlgCDiaPictDetAllg2::Document, path);
     SetModified();
 }
 
 void CDiaPictDetAllg2::OpenDocument() {
-    const QString document = GetDlgItemText(DlgCDiaPictDetAllg2::Edit1913).trimmed();
+    const QString document = GetDlgItemText(DlgCDiaPictDetAllg2::Document).trimmed();
     int message = 0;
     if (document.isEmpty()) {
         message = 984;

@@ -176,13 +176,13 @@ void CDiaPictDetDigital::ClearAfterNew(const CDataField& flags) {
 
 void CDiaPictDetDigital::EnableControls(bool enable) {
     EnableItems(
-        {DlgCDiaPictDetDigital::Medium, DlgCDiaPictDetDigital::File, DlgCDiaPictDetDigital::Button1918,
+        {DlgCDiaPictDetDigital::Medium, DlgCDiaPictDetDigital::File, DlgCDiaPictDetDigital::ChooseFile,
          DlgCDiaPictDetDigital::ButtonOeffnen, DlgCDiaPictDetDigital::Width, DlgCDiaPictDetDigital::Height,
-         DlgCDiaPictDetDigital::Online, DlgCDiaPictDetDigital::Work, DlgCDiaPictDetDigital::Button1762,
+         DlgCDiaPictDetDigital::Online, DlgCDiaPictDetDigital::Work, DlgCDiaPictDetDigital::WorkObjects,
          DlgCDiaPictDetDigital::Note, DlgCDiaPictDetDigital::Shop, DlgCDiaPictDetDigital::PriceClass,
-         DlgCDiaPictDetDigital::Aspect, DlgCDiaPictDetDigital::Button1920},
+         DlgCDiaPictDetDigital::Aspect, DlgCDiaPictDetDigital::AspectObjects},
         enable);
-    EnableDlgItem(DlgCDiaPictDetDigital::Button1760, enable);
+    EnableDlgItem(DlgCDiaPictDetDigital::MediumObjects, enable);
     // The pixel calculator comes with its subsystem.
     EnableDlgItem(DlgCDiaPictDetDigital::ButtonPixelrechner, false);
 }
@@ -207,22 +207,22 @@ void CDiaPictDetDigital::OpenMediaList() {
 
 void CDiaPictDetDigital::OnCommand(int id) {
     switch (id) {
-        case DlgCDiaPictDetDigital::Button1918:
+        case DlgCDiaPictDetDigital::ChooseFile:
             ChoosePictureFile();
             break;
         case DlgCDiaPictDetDigital::ButtonOeffnen:
             OpenInExternalProgram();
             break;
-        case DlgCDiaPictDetDigital::Button1921:
+        case DlgCDiaPictDetDigital::ReplaceThumbnail:
             ReplaceThumbnail();
             break;
-        case DlgCDiaPictDetDigital::Button1920:
+        case DlgCDiaPictDetDigital::AspectObjects:
             OpenObjectWindow(kAspectObjects, DlgCDiaPictDetDigital::Aspect);
             break;
-        case DlgCDiaPictDetDigital::Button1762:
+        case DlgCDiaPictDetDigital::WorkObjects:
             OpenObjectWindow(kWorkObjects, DlgCDiaPictDetDigital::Work);
             break;
-        case DlgCDiaPictDetDigital::Button1760:
+        case DlgCDiaPictDetDigital::MediumObjects:
             OpenMediaList();
             break;
         default:

@@ -104,8 +104,8 @@ void CDiaPictDetTech::LoadFromRecord(const CRecBild& record) {
         SetDlgItemText(DlgCDiaPictDetTech::ShutterTime, shutter);
         SetDlgItemText(DlgCDiaPictDetTech::Correction, correction);
         SetDlgItemText(DlgCDiaPictDetTech::Iso, iso);
-        SetDlgItemText(DlgCDiaPictDetTech::Text1916, DateLabel(record.BI_DatumCr));
-        SetDlgItemText(DlgCDiaPictDetTech::Text1917, DateLabel(record.BI_DatumMod));
+        SetDlgItemText(DlgCDiaPictDetTech::CapturedDate, DateLabel(record.BI_DatumCr));
+        SetDlgItemText(DlgCDiaPictDetTech::ChangedDate, DateLabel(record.BI_DatumMod));
     }
     ClearModified();
 }

@@ -61,10 +61,10 @@ QString FillCounts(QString text, std::initializer_list<qint64> values) {
 
 // Controls of the keyword-tree panel and the quick search: their subsystems plug them in later.
 constexpr int kLaterControls[] = {
-    DlgCFormBild::Edit1451,       DlgCFormBild::Button1988,      DlgCFormBild::Tree1614,
-    DlgCFormBild::ButtonKopieren, DlgCFormBild::ButtonEinfuegen, DlgCFormBild::ButtonHSuche,
-    DlgCFormBild::Button1992,     DlgCFormBild::Button1993,      DlgCFormBild::List2007,
-    DlgCFormBild::Button1995,     DlgCFormBild::Button1989,      DlgCFormBild::SearchTerm,
+    DlgCFormBild::TreeFindText,          DlgCFormBild::TreeFindNext,      DlgCFormBild::KeywordTree,
+    DlgCFormBild::ButtonKopieren,        DlgCFormBild::ButtonEinfuegen,   DlgCFormBild::ButtonHSuche,
+    DlgCFormBild::TreeAddKeyword,        DlgCFormBild::TreeRemoveKeyword, DlgCFormBild::TreeKeywordList,
+    DlgCFormBild::TreeKeywordListRemove, DlgCFormBild::TreeClearMarks,    DlgCFormBild::SearchTerm,
     DlgCFormBild::ButtonSuchen};
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "CServices.h"
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
+#include "CommandIds.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -25,33 +27,21 @@ struct CNavigationCommand {
 };
 
 constexpr CNavigationCommand kNavigation[] = {
-    {32777, UM_NAV_FIRST, QStyle::SP_MediaSkipBackward},
-    {32778, UM_NAV_LAST, QStyle::SP_MediaSkipForward},
-    {32772, UM_NAV_NEXT, QStyle::SP_ArrowRight},
-    {32774, UM_NAV_PREVIOUS, QStyle::SP_ArrowLeft},
-    {32773, UM_NAV_NEXT10, QStyle::SP_MediaSeekForward},
-    {32775, UM_NAV_PREVIOUS10, QStyle::SP_MediaSeekBackward},
+    {Cmd::NavFirst, UM_NAV_FIRST, QStyle::SP_MediaSkipBackward},
+    {Cmd::NavLast, UM_NAV_LAST, QStyle::SP_MediaSkipForward},
+    {Cmd::NavNext, UM_NAV_NEXT, QStyle::SP_ArrowRight},
+    {Cmd::NavPrevious, UM_NAV_PREVIOUS, QStyle::SP_ArrowLeft},
+    {Cmd::NavForwardTen, UM_NAV_NEXT10, QStyle::SP_MediaSeekForward},
+    {Cmd::NavBackTen, UM_NAV_PREVIOUS10, QStyle::SP_MediaSeekBackward},
 };
-
-constexpr int kCmdFirstLook = 32933;
-constexpr int kCmdLastLook = 32943;
-constexpr int kCmdTurnLeft = 32839;
-constexpr int kCmdTurnRight = 32840;
-constexpr int kCmdMirrorHorizontal = 32841;
-constexpr int kCmdMirrorVertical = 32842;
-constexpr int kCmdColumnWidths = 32867;
-constexpr int kCmdCopy = 57634;
-constexpr int kCmdCut = 57635;
-constexpr int kCmdPaste = 57637;
-constexpr int kCmdUndo = 57643;
 
 // The framework's edit commands on a text field of type T.
 template <typename T>
 void Edit(T* field, int commandId) {
-    if (commandId == kCmdCopy) field->copy();
-    if (commandId == kCmdCut) field->cut();
-    if (commandId == kCmdPaste) field->paste();
-    if (commandId == kCmdUndo) field->undo();
+    if (commandId == Cmd::EditCopy) field->copy();
+    if (commandId == Cmd::EditCut) field->cut();
+    if (commandId == Cmd::EditPaste) field->paste();
+    if (commandId == Cmd::EditUndo) field->undo();
 }
 
 }  // namespace
@@ -80,65 +70,68 @@ void CMainFrame::AddFrameCommands() {
                  },
              .enabled = [isOpen] { return isOpen(WindowKind::Picture); },
              .icon = command.icon});
-    for (int id : {kCmdTurnLeft, kCmdTurnRight, kCmdMirrorHorizontal, kCmdMirrorVertical})
+    for (int id : {Cmd::RotateLeft, Cmd::RotateRight, Cmd::MirrorHorizontal, Cmd::MirrorVertical})
         add({.id = id,
              .run = [this, id] { RotateOrFlip(id); },
              .enabled = [isOpen] { return isOpen(WindowKind::LightTable) || isOpen(WindowKind::Image); }});
-    for (int id = kCmdFirstLook; id <= kCmdLastLook; ++id) add({.id = id, .run = [this, id] { OnLook(id); }});
-    add({.id = 32786, .run = [this] {
+    for (int id = Cmd::LookWindows2000; id <= Cmd::LookBlack; ++id)
+        add({.id = id, .run = [this, id] { OnLook(id); }});
+    add({.id = Cmd::SaveWindowPlacements, .run = [this] {
              m_windows.SavePlacements();
-             ZvMessageBox(this, LoadString(827), LoadString(143), MB_OK | MB_ICONINFORMATION);
+             ZvMessageBox(this, LoadString(Str::MsgPlacementsSaved), LoadString(Str::CaptionInformation),
+                          MB_OK | MB_ICONINFORMATION);
          }});
     // The column widths are the picture and folder windows' own.
-    add({.id = kCmdColumnWidths,
+    add({.id = Cmd::SaveColumnWidths,
          .run =
              [this] {
                  for (WindowKind kind : {WindowKind::Picture, WindowKind::Folder})
                      if (auto* target = dynamic_cast<CCommandTarget*>(m_windows.View(kind)))
-                         target->OnCommand(kCmdColumnWidths);
+                         target->OnCommand(Cmd::SaveColumnWidths);
              },
          .enabled = [isOpen] { return isOpen(WindowKind::Picture) || isOpen(WindowKind::Folder); }});
-    add({.id = 32951, .run = [this] { ResetWindowLayout(); }});
-    add({.id = 32825, .run = [this] { ShowHelp(0); }});
-    add({.id = 32822,
+    add({.id = Cmd::ResetWindowPlacements, .run = [this] { ResetWindowLayout(); }});
+    add({.id = Cmd::HelpManual, .run = [this] { ShowHelp(0); }});
+    add({.id = Cmd::Help,
          .run = [this] { ShowHelp(0); },
          .icon = QStyle::SP_DialogHelpButton,
          .toolBarText = QStringLiteral("Hilfe")});
-    add({.id = 32823, .run = [this] { ShowHelp(43); }});
-    add({.id = 32954, .run = [] { CServices::Launcher().OpenDocument(CLogFile::GetInstance().GetPath()); }});
-    add({.id = 57664, .run = [this] {
+    add({.id = Cmd::HelpSupport, .run = [this] { ShowHelp(43); }});
+    add({.id = Cmd::ShowLogFile,
+         .run = [] { CServices::Launcher().OpenDocument(CLogFile::GetInstance().GetPath()); }});
+    add({.id = Cmd::AppAbout, .run = [this] {
              CDiaAbout about(m_store, this);
              about.SetProgramFolder(m_programFolder);
              about.DoModal();
          }});
-    add({.id = 57606, .run = [this] { CServices::PrintDialogs().Setup(this, *m_printer); }});
-    add({.id = 57665, .run = [this] { close(); }});
-    add({.id = 57680,
+    add({.id = Cmd::FilePrintSetup, .run = [this] { CServices::PrintDialogs().Setup(this, *m_printer); }});
+    add({.id = Cmd::AppExit, .run = [this] { close(); }});
+    add({.id = Cmd::NextPane,
          .run = [this] { m_area->activateNextSubWindow(); },
          .enabled = [this] { return !m_area->subWindowList().isEmpty(); }});
-    add({.id = 57681,
+    add({.id = Cmd::PreviousPane,
          .run = [this] { m_area->activatePreviousSubWindow(); },
          .enabled = [this] { return !m_area->subWindowList().isEmpty(); }});
-    for (int id : {kCmdCopy, kCmdCut, kCmdPaste, kCmdUndo})
+    for (int id : {Cmd::EditCopy, Cmd::EditCut, Cmd::EditPaste, Cmd::EditUndo})
         add({.id = id, .run = [this, id] { EditFocusedText(id); }});
 
     // Tool-bar buttons of commands that the active window handles: their look only.
-    add({.id = 57603, .icon = QStyle::SP_DialogSaveButton});
-    add({.id = 32814, .icon = QStyle::SP_FileIcon});
-    add({.id = 32815,
+    add({.id = Cmd::FileSave, .icon = QStyle::SP_DialogSaveButton});
+    add({.id = Cmd::RecordNew, .icon = QStyle::SP_FileIcon});
+    add({.id = Cmd::DeleteCurrentRecord,
          .icon = QStyle::SP_TrashIcon,
          .toolBarText = QStringLiteral("Aktuellen Datensatz löschen")});
-    add({.id = 32887, .icon = QStyle::SP_BrowserReload});
-    add({.id = 32864, .toolBarText = QStringLiteral("Alle Bilder in Bildliste anzeigen")});
+    add({.id = Cmd::Refresh, .icon = QStyle::SP_BrowserReload});
+    add({.id = Cmd::ShowAllPictures, .toolBarText = QStringLiteral("Alle Bilder in Bildliste anzeigen")});
 }
 
 void CMainFrame::RotateOrFlip(int commandId) {
     // The picture window changes its current picture's stored orientation (code as UM_ROTATE_FLIP:
     // 1 clockwise, 2 counter-clockwise, 3 horizontal, 4 vertical); the image window turns its view.
-    const int code = commandId == kCmdTurnRight          ? 1
-                     : commandId == kCmdTurnLeft         ? 2
-                     : commandId == kCmdMirrorHorizontal ? 3
-                                                         : 4;
+    const int code = commandId == Cmd::RotateRight        ? 1
+                     : commandId == Cmd::RotateLeft       ? 2
+                     : commandId == Cmd::MirrorHorizontal ? 3
+                                                          : 4;
     m_windows.Deliver(WindowKind::Picture, CUserMessage{UM_ROTATE_FLIP, code, 0});
     m_windows.Deliver(WindowKind::LightTable, CUserMessage{UM_ROTATE_FLIP, code, 0});
     if (code <= 2)

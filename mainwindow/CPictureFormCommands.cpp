@@ -23,7 +23,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kCmdHelp = Cmd::Help;
 constexpr int kHelpTopic = 1;
 
 // The fields of the form and of its four detail pages.
@@ -55,7 +54,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::CheckImageFiles:
         case Cmd::LoadDefaults:
         case Cmd::SaveDefaults:
-        case kCmdHelp:
+        case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
         default:
@@ -83,7 +82,7 @@ bool CPictureFormCommands::Run(int id) {
         case Cmd::SaveDefaults:
             SaveDefaults();
             return true;
-        case kCmdHelp:
+        case Cmd::Help:
             // The help page of the picture window rather than the start page.
             if (CMainFrameHub* hub = CMainFrameHub::Current())
                 hub->SendUserMessage(CUserMessage{UM_SHOW_HELP, kHelpTopic, 0});

@@ -6,6 +6,8 @@
 #include "CDialogBuilder.h"
 #include "CStringTable.h"
 #include "CommandIds.h"
+#include "DlgCFormBild.h"
+#include "StringIds.h"
 
 namespace zv {
 
@@ -15,24 +17,36 @@ namespace {
 constexpr qsizetype kToolTipBuffer = 80;
 
 constexpr std::pair<int, int> kToolTips[] = {
-    {1232, 1997}, {1234, 1998}, {1235, 2000}, {Cmd::FileSave, 1999}, {1643, 2002},
-    {1644, 2003}, {1982, 2001}, {1988, 1995}, {1989, 1990},          {1990, 1994},
-    {1991, 1993}, {1992, 1992}, {1993, 1991}, {1994, 1996},          {1995, 1050},
+    {DlgCFormBild::CloseButton, Str::TipCloseWindow},
+    {DlgCFormBild::DeleteButton, Str::TipDeletePictures},
+    {DlgCFormBild::NewButton, Str::TipNewPicture},
+    {DlgCFormBild::SaveButton, Str::TipSavePicture},
+    {DlgCFormBild::Release, Str::TipReleaseMarked},
+    {DlgCFormBild::ReleaseAll, Str::TipReleaseAll},
+    {DlgCFormBild::ColumnChooser, Str::TipColumns},
+    {DlgCFormBild::TreeFindNext, Str::TipFindInTree},
+    {DlgCFormBild::TreeClearMarks, Str::TipClearMarks},
+    {DlgCFormBild::ButtonS1, Str::TipFindFirstMarked},
+    {DlgCFormBild::ButtonSN, Str::TipFindNextMarked},
+    {DlgCFormBild::TreeAddKeyword, Str::TipAddTreeEntry},
+    {DlgCFormBild::TreeRemoveKeyword, Str::TipRemoveTreeEntry},
+    {DlgCFormBild::ButtonHSuche, Str::TipLoadAssignedPictures},
+    {DlgCFormBild::TreeKeywordListRemove, Str::TipRemoveListEntry},
 };
 
 constexpr CCommandMenuEntry kListMenu[] = {
-    {566, Cmd::InsertMarkedIntoFolder},
-    {572, Cmd::InsertListIntoFolder},
+    {Str::MenuInsertMarkedIntoFolder, Cmd::InsertMarkedIntoFolder},
+    {Str::MenuInsertListIntoFolder, Cmd::InsertListIntoFolder},
     {0, 0},
-    {568, Cmd::BulkChange},
-    {964, Cmd::LoadImageFile},
-    {983, Cmd::LoadDocument},
+    {Str::MenuBulkChange, Cmd::BulkChange},
+    {Str::MenuLoadImageFile, Cmd::LoadImageFile},
+    {Str::MenuLoadDocument, Cmd::LoadDocument},
     {0, 0},
-    {1070, Cmd::ImportMetadataMarked},
-    {726, Cmd::CopyImageFiles},
-    {838, Cmd::WebTransfer},
+    {Str::MenuCreateThumbnails, Cmd::ImportMetadataMarked},
+    {Str::MenuCopyImageFiles, Cmd::CopyImageFiles},
+    {Str::MenuWebTransfer, Cmd::WebTransfer},
     {0, 0},
-    {567, Cmd::RecordDelete},
+    {Str::MenuDeleteMarked, Cmd::RecordDelete},
 };
 
 }  // namespace

@@ -8,11 +8,15 @@
 #   strings/*.txt   "id<TAB>Name<TAB>text" names a text, "id<TAB>text" leaves it unnamed (texts hold no raw tab)
 #   menus/*.txt     "ITEM<TAB>id<TAB>Name<TAB>text"; "[Commands]" lines "Name<TAB>id" for commands without a
 #                   menu item; accelerators and tool-bar entries refer to the names
-#   dialogs/*.dlg   every control line with an id other than -1 writes it as "id:Name"
+#   dialogs/*.dlg   every control line with an id other than -1 writes it as "id:Name"; the name says what the
+#                   control is for (Camera, AddCamera, KeywordRemove), not its kind and number
 # Outputs in OUTDIR:
 #   CommandIds.h      namespace zv::Cmd { enum : int { Name = id, ... }; }
 #   StringIds.h       namespace zv::Str { enum : int { Name = id, ... }; }
 #   Dlg<Template>.h   namespace zv::Dlg<Template> { kTemplate, kResourceId, enum : int { Name = id, ... }; }
+# A name is looked up in its own namespace (one per dialog template), so code that names a control, text or
+# command the resources lack does not compile. A dialog's code and tests use its own template's namespace: a
+# name from another template compiles whenever that template has it, whatever number it stands for.
 # A file is rewritten only when its content changes, so unchanged headers do not trigger rebuilds.
 import argparse
 import os
@@ -21,6 +25,8 @@ import shlex
 import sys
 
 NAME = re.compile(r"^[A-Z][A-Za-z0-9]*$")
+# A kind and a number ("Edit1451"): the id again, not a name.
+PLACEHOLDER = re.compile(r"^[A-Z][A-Za-z]*[0-9]{3,}$")
 
 
 class Failure(Exception):
@@ -126,6 +132,8 @@ def read_dialog(path):
                     fail(path, line, "a control without id has no name")
             elif not name:
                 fail(path, line, f"control {number} has no name (write {number}:Name)")
+            elif PLACEHOLDER.match(name) and name.endswith(str(number)):
+                fail(path, line, f"control name {name} repeats its number; say what the control is for")
             else:
                 names.add(name, number, path, line)
     if resource_id is None:

@@ -16,7 +16,7 @@ void CDiaMsgBox3::ShowCentered() {
 }
 
 bool CDiaMsgBox3::OnInitDialog() {
-    SetDlgItemText(DlgCDiaMsgBox3::Text1877, LoadString(m_textId));
+    SetDlgItemText(DlgCDiaMsgBox3::Message, LoadString(m_textId));
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace zv {
 
 CDiaStatus::CDiaStatus(QWidget* parent)
     : CDiaStatus(QString::fromLatin1(DlgCDiaStatus::kTemplate),
-                 Ids{DlgCDiaStatus::Progress1158, DlgCDiaStatus::Progress1170, DlgCDiaStatus::TextTeil,
+                 Ids{DlgCDiaStatus::PartBar, DlgCDiaStatus::TotalBar, DlgCDiaStatus::TextTeil,
                      DlgCDiaStatus::TextGesamt},
                  0, parent) {}
 

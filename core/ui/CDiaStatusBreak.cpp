@@ -5,8 +5,8 @@ namespace zv {
 
 CDiaStatusBreak::CDiaStatusBreak(QWidget* parent)
     : CDiaStatus(QString::fromLatin1(DlgCDiaStatusBreak::kTemplate),
-                 Ids{DlgCDiaStatusBreak::Progress1772, DlgCDiaStatusBreak::Progress1773,
-                     DlgCDiaStatusBreak::TextTeil, DlgCDiaStatusBreak::TextGesamt},
+                 Ids{DlgCDiaStatusBreak::PartBar, DlgCDiaStatusBreak::TotalBar, DlgCDiaStatusBreak::TextTeil,
+                     DlgCDiaStatusBreak::TextGesamt},
                  1771, parent) {}
 
 }  // namespace zv

@@ -95,7 +95,7 @@ class FrameWiringTest : public ::testing::Test {
         auto* general = dialog.findChild<CDialogBase*>(QStringLiteral("CDiaBildChangeAllg"));
         ASSERT_NE(general, nullptr);
         general->Item<QCheckBox>(DlgCDiaBildChangeAllg::CheckOrt)->setChecked(true);
-        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1456, place);
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Place, place);
         m_services.messageBoxes.Answer(IDYES);
         dialog.Item<QPushButton>(IDOK)->click();
     }

@@ -4,6 +4,7 @@
 #include "CDiaOptionPath.h"
 #include "CDiaOptionThumb.h"
 #include "DialogChecks.h"
+#include "DlgCDiaDirSelect.h"
 #include "DlgCDiaOptionPath.h"
 #include "DlgCDiaOptionThumb.h"
 #include "OptionPageFixture.h"
@@ -112,7 +113,7 @@ TEST_F(PictureFoldersPage, FolderPickerPutsItsChoiceIntoTheEdit) {
     test::RunModal(page, [&](CDialogBase& d) {
         EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionPath::EditFolder1), base);
         test::WhenModal([&](CDialogBase& picker) {
-            picker.SetDlgItemText(10001, base + QStringLiteral("/gewaehlt"));
+            picker.SetDlgItemText(DlgCDiaDirSelect::Edit, base + QStringLiteral("/gewaehlt"));
             Click(picker, 1);
         });
         Click(d, DlgCDiaOptionPath::ButtonFolder1);

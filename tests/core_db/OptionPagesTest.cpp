@@ -16,10 +16,13 @@
 #include "CommandIds.h"
 #include "DialogChecks.h"
 #include "DlgCDiaOptionBildNr.h"
+#include "DlgCDiaOptionDatabase.h"
 #include "DlgCDiaOptionDigital.h"
 #include "DlgCDiaOptionExif.h"
 #include "DlgCDiaOptionFeld.h"
 #include "DlgCDiaOptionMisc.h"
+#include "DlgCDiaOptionPath.h"
+#include "DlgCDiaOptionThumb.h"
 #include "OptionPageCommands.h"
 #include "OptionPageFixture.h"
 #include "TestEnvironment.h"
@@ -42,14 +45,14 @@ TEST_F(PictureNumberPage, ShowsTheDefaultsAndGreysOutTheLengthWithoutLeadingZero
     test::RunModal(page, [&](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionBildNr"));
-        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionDigital::CheckAutoDim));
+        EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionBildNr::CheckLeadingZeros));
         EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionBildNr::EditLength), QStringLiteral("6"));
         EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaOptionBildNr::CheckIncrement));
         EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionBildNr::EditLength)->isEnabled());
-        Click(d, 1586);
+        Click(d, DlgCDiaOptionBildNr::CheckLeadingZeros);
         EXPECT_FALSE(d.GetDlgItem(DlgCDiaOptionBildNr::EditLength)->isEnabled());
         EXPECT_FALSE(d.GetDlgItem(DlgCDiaOptionBildNr::LabelLength)->isEnabled());
-        Click(d, 1586);
+        Click(d, DlgCDiaOptionBildNr::CheckLeadingZeros);
         EXPECT_TRUE(d.GetDlgItem(DlgCDiaOptionBildNr::LabelLength)->isEnabled());
         EXPECT_EQ(d.Item<QLineEdit>(DlgCDiaOptionBildNr::EditLength)->maxLength(), 6);
         Click(d, 2);
@@ -62,14 +65,14 @@ TEST_F(PictureNumberPage, RefusesLengthsOutsideFiveToTwentyWithFocusOnTheLength)
     page.SetOption(&appData.GetOptionBildNr());
     test::RunModal(page, [&](CDialogBase& d) {
         for (const char* text : {"4", "21", "", "-5", "7a"}) {
-            SetText(d, 1450, QString::fromUtf8(text));
-            Click(d, 1);
+            SetText(d, DlgCDiaOptionBildNr::EditLength, QString::fromUtf8(text));
+            Click(d, IDOK);
             EXPECT_TRUE(d.isVisible()) << text;
             EXPECT_EQ(
                 TakeBoxes(),
                 (Boxes{{QStringLiteral("Erwarte Eingabe: Länge der Bildnummer 5..20 !"), kInformation}}))
                 << text;
-            EXPECT_EQ(FocusId(d), 1450) << text;
+            EXPECT_EQ(FocusId(d), DlgCDiaOptionBildNr::EditLength) << text;
         }
         Click(d, 2);
     });
@@ -90,10 +93,10 @@ TEST_F(PictureNumberPage, OkStoresAndSavesOnlyThePictureNumberSettings) {
         page.SetOption(&appData.GetOptionBildNr());
         EXPECT_EQ(test::RunModal(page,
                                  [&](CDialogBase& d) {
-                                     d.CheckDlgButton(DlgCDiaOptionDigital::CheckAutoDim, c.leadingZeros);
-                                     SetText(d, 1450, QString::fromUtf8(c.text));
+                                     d.CheckDlgButton(DlgCDiaOptionBildNr::CheckLeadingZeros, c.leadingZeros);
+                                     SetText(d, DlgCDiaOptionBildNr::EditLength, QString::fromUtf8(c.text));
                                      d.CheckDlgButton(DlgCDiaOptionBildNr::CheckIncrement, true);
-                                     Click(d, 1);
+                                     Click(d, IDOK);
                                  }),
                   IDOK);
         EXPECT_EQ(appData.GetOptionBildNr().GetLen(), c.storedLen) << c.text;
@@ -140,10 +143,14 @@ TEST_F(OptionPageTest, DigitalPageRoundTripsFlagsAndTheDeleteChoice) {
     test::RunModal(page, [&](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionDigital"));
-        for (const int id : {1586, 1587, 1588, 1589, 1862}) EXPECT_TRUE(d.IsDlgButtonChecked(id)) << id;
+        for (const int id :
+             {DlgCDiaOptionDigital::CheckAutoDim, DlgCDiaOptionDigital::CheckAutoFormat,
+              DlgCDiaOptionDigital::CheckAutoDimWork, DlgCDiaOptionDigital::CheckAutoFormatWork,
+              DlgCDiaOptionDigital::RadioNieLoeschen})
+            EXPECT_TRUE(d.IsDlgButtonChecked(id)) << id;
         d.CheckDlgButton(DlgCDiaOptionDigital::CheckAutoFormat, false);
-        Click(d, 1660);
-        Click(d, 1);
+        Click(d, DlgCDiaOptionDigital::RadioImmerLoeschen);
+        Click(d, IDOK);
     });
     EXPECT_EQ(option.GetAutoFormat(), 0);
     EXPECT_EQ(option.GetAutoDim(), 1);
@@ -205,7 +212,7 @@ TEST_F(MetadataPage, AllAndNoneButtonsAndUntouchedEntriesKeepTheirState) {
         EXPECT_TRUE(Checked(d, 1936).empty());
         Click(d, DlgCDiaOptionExif::ButtonExifAll);
         EXPECT_EQ(Checked(d, 1936).size(), 12u);
-        Click(d, 1);
+        Click(d, IDOK);
     });
     for (int f = COptionExif::kExifDatum; f <= COptionExif::kGpsAltitude; ++f) {
         EXPECT_EQ(option.Get(static_cast<COptionExif::Flag>(f)), 1) << f;
@@ -222,14 +229,14 @@ TEST_F(MetadataPage, CopyrightUrlFlagSurvivesOkAndCanBeSwitched) {
     COptionExif& option = appData.GetOptionExif();
     CDiaOptionExif page;
     page.SetOption(&option);
-    test::RunModal(page, [&](CDialogBase& d) { Click(d, 1); });
+    test::RunModal(page, [&](CDialogBase& d) { Click(d, IDOK); });
     EXPECT_EQ(option.GetXmpRightsUrl(), 1);
 
     CDiaOptionExif again;
     again.SetOption(&option);
     test::RunModal(again, [&](CDialogBase& d) {
         Click(d, DlgCDiaOptionExif::ButtonXmpNone);
-        Click(d, 1);
+        Click(d, IDOK);
     });
     EXPECT_EQ(option.GetXmpRightsUrl(), 0);
     EXPECT_FALSE(option.IsAnyXmpOn());
@@ -241,9 +248,11 @@ TEST_F(OptionPageTest, InputFieldPageStoresEachFlagFromItsOwnBox) {
         std::vector<CDataField::Flag> on;
     };
     const Case cases[] = {
-        {1523, {CDataField::kDelBelKorr}},   {1520, {CDataField::kDelKorrektur}},
-        {1478, {CDataField::kDelLocation}},  {1586, {CDataField::kDelOnlineDB}},
-        {1511, {CDataField::kDelZubehoer3}},
+        {DlgCDiaOptionFeld::CheckBelichtungskorrektur, {CDataField::kDelBelKorr}},
+        {DlgCDiaOptionFeld::CheckBelichtungskorrekturText, {CDataField::kDelKorrektur}},
+        {DlgCDiaOptionFeld::CheckLocation, {CDataField::kDelLocation}},
+        {DlgCDiaOptionFeld::CheckInOnlineDB, {CDataField::kDelOnlineDB}},
+        {DlgCDiaOptionFeld::CheckZubehoer3, {CDataField::kDelZubehoer3}},
     };
     CDataField& fields = appData.GetDataField();
     for (const Case& c : cases) {
@@ -253,7 +262,7 @@ TEST_F(OptionPageTest, InputFieldPageStoresEachFlagFromItsOwnBox) {
             test::ExpectControlsInside(d);
             EXPECT_FALSE(d.GetDlgItem(DlgCDiaOptionFeld::CheckZubehoer2)->isVisibleTo(&d));
             d.CheckDlgButton(c.checkBox, true);
-            Click(d, 1);
+            Click(d, IDOK);
         });
         for (int f = 0; f < CDataField::kFlagCount; ++f) {
             const auto flag = static_cast<CDataField::Flag>(f);
@@ -288,15 +297,15 @@ TEST_F(OptionPageTest, GeneralPageChoosesTheProgramWithoutAnExeFilterAndStoresFo
     test::RunModal(page, [&](CDialogBase& d) {
         test::ExpectControlsInside(d);
         test::SaveScreenshot(&d, QStringLiteral("CDiaOptionMisc"));
-        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaOptionDigital::CheckAutoDim));
+        EXPECT_FALSE(d.IsDlgButtonChecked(DlgCDiaOptionMisc::CheckCountryState));
         EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionMisc::CheckLoadPicList));
         EXPECT_TRUE(d.IsDlgButtonChecked(DlgCDiaOptionMisc::CheckAskSizePos));
-        EXPECT_EQ(d.Item<QLineEdit>(DlgCDiaOptionBildNr::EditLength)->maxLength(), 255);
+        EXPECT_EQ(d.Item<QLineEdit>(DlgCDiaOptionMisc::EditProgram)->maxLength(), 255);
         Click(d, DlgCDiaOptionMisc::ButtonProgram);
-        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionBildNr::EditLength), QStringLiteral("/usr/bin/gimp"));
-        d.CheckDlgButton(DlgCDiaOptionDigital::CheckAutoDim, true);
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionMisc::EditProgram), QStringLiteral("/usr/bin/gimp"));
+        d.CheckDlgButton(DlgCDiaOptionMisc::CheckCountryState, true);
         d.CheckDlgButton(DlgCDiaOptionMisc::CheckAskSizePos, false);
-        Click(d, 1);
+        Click(d, IDOK);
     });
     ASSERT_EQ(services.fileDialogs.AskedDialogs().size(), 1u);
     EXPECT_FALSE(services.fileDialogs.AskedDialogs()[0].filter.contains(QStringLiteral(".exe")));
@@ -315,8 +324,8 @@ TEST_F(OptionPageTest, GeneralPageKeepsThePathWhenTheFileDialogIsCancelled) {
     page.SetOption(&option);
     test::RunModal(page, [&](CDialogBase& d) {
         Click(d, DlgCDiaOptionMisc::ButtonProgram);
-        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionBildNr::EditLength), QStringLiteral("/opt/bild"));
-        SetText(d, 1450, QStringLiteral("/anders"));
+        EXPECT_EQ(d.GetDlgItemText(DlgCDiaOptionMisc::EditProgram), QStringLiteral("/opt/bild"));
+        SetText(d, DlgCDiaOptionMisc::EditProgram, QStringLiteral("/anders"));
         Click(d, 2);
     });
     EXPECT_EQ(option.GetExtPrg(), QStringLiteral("/opt/bild"));
@@ -335,14 +344,16 @@ TEST_F(OptionPageTest, OptionCommandsOpenTheirPageBoundToTheApplicationData) {
     appData.GetOptionThumb().SetSize(222);
     appData.GetDataOptions().SetPathPic1(QStringLiteral("/bilder/eins"));
     const Case cases[] = {
-        {Cmd::OptionMisc, "Allgemeine Optionen", 1450, QStringLiteral("/bin/bild")},
-        {Cmd::OptionFeld, "Optionen Eingabefelder", 1427, QStringLiteral("Nummer")},
-        {Cmd::OptionBildNr, "Optionen Bildnummer", 1450, QStringLiteral("9")},
-        {Cmd::OptionDigital, "Optionen Digitale Bilder", 1586, QStringLiteral("Breite und Höhe")},
-        {Cmd::OptionExif, "Optionen Metadaten", 1939, QStringLiteral("++")},
-        {Cmd::OptionThumb, "Optionen Vorschaubilder", 1831, QStringLiteral("222")},
-        {Cmd::OptionPath, "Verzeichnisse", 1585, QStringLiteral("/bilder/eins")},
-        {Cmd::OptionDatabase, "Optionen Datenbank", 1424, appData.GetDatabasePath()},
+        {Cmd::OptionMisc, "Allgemeine Optionen", DlgCDiaOptionMisc::EditProgram, QStringLiteral("/bin/bild")},
+        {Cmd::OptionFeld, "Optionen Eingabefelder", DlgCDiaOptionFeld::CheckNummer, QStringLiteral("Nummer")},
+        {Cmd::OptionBildNr, "Optionen Bildnummer", DlgCDiaOptionBildNr::EditLength, QStringLiteral("9")},
+        {Cmd::OptionDigital, "Optionen Digitale Bilder", DlgCDiaOptionDigital::CheckAutoDim,
+         QStringLiteral("Breite und Höhe")},
+        {Cmd::OptionExif, "Optionen Metadaten", DlgCDiaOptionExif::ButtonExifAll, QStringLiteral("++")},
+        {Cmd::OptionThumb, "Optionen Vorschaubilder", DlgCDiaOptionThumb::EditSize, QStringLiteral("222")},
+        {Cmd::OptionPath, "Verzeichnisse", DlgCDiaOptionPath::EditFolder1, QStringLiteral("/bilder/eins")},
+        {Cmd::OptionDatabase, "Optionen Datenbank", DlgCDiaOptionDatabase::EditPath,
+         appData.GetDatabasePath()},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(IsOptionPageCommand(c.command));

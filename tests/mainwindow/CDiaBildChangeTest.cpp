@@ -147,17 +147,17 @@ TEST_F(CDiaBildChangeTest, CancelKeepsTheDialogOpenAndYesChangesTheListedPicture
         CDialogBase* general = Page(d, "CDiaBildChangeAllg");
         Check(general, 1697);  // an empty date clears the date
         Check(general, 1718);
-        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1456, QStringLiteral("Gipfel"));
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Place, QStringLiteral("Gipfel"));
         Check(general, 1717);
-        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1580, QStringLiteral("Aussicht\r\n\r\n"));
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Description, QStringLiteral("Aussicht\r\n\r\n"));
         Check(general, 1930);
-        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1907, QStringLiteral(" -7.5 "));
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::CoordX, QStringLiteral(" -7.5 "));
         Check(general, 1736);
-        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1732, QStringLiteral("berg"));
-        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
-        general->Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1732)->setText(QStringLiteral("tal"));
-        QTest::keyClick(general->Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1732), Qt::Key_Return);
-        EXPECT_EQ(general->GetDlgItemText(DlgCDiaBildChangeAllg::Edit1732), QString());
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::KeywordFind, QStringLiteral("berg"));
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordAdd)->click();
+        general->Item<QLineEdit>(DlgCDiaBildChangeAllg::KeywordFind)->setText(QStringLiteral("tal"));
+        QTest::keyClick(general->Item<QLineEdit>(DlgCDiaBildChangeAllg::KeywordFind), Qt::Key_Return);
+        EXPECT_EQ(general->GetDlgItemText(DlgCDiaBildChangeAllg::KeywordFind), QString());
         CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
         Check(digital, 1765);  // no price class chosen
         d.Item<QPushButton>(1)->click();
@@ -193,7 +193,7 @@ TEST_F(CDiaBildChangeTest, ADatabaseErrorEndsTheCommandWithNothingChanged) {
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
         CDialogBase* general = Page(d, "CDiaBildChangeAllg");
         Check(general, 1718);
-        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1456, QStringLiteral("Gipfel"));
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::Place, QStringLiteral("Gipfel"));
         d.Item<QPushButton>(1)->click();
     });
     EXPECT_EQ(result, IDCANCEL);
@@ -217,32 +217,32 @@ TEST_F(CDiaBildChangeTest, TheOtherPagesWriteTheirCheckedFields) {
     test::RunModal(dialog, [](CDialogBase& d) {
         CDialogBase* second = Page(d, "CDiaBildChangeAllg2");
         Check(second, 1719);
-        second->SetDlgItemText(DlgCDiaBildChangeAllg2::Edit1710, QStringLiteral("Notiz\r\n"));
+        second->SetDlgItemText(DlgCDiaBildChangeAllg2::Remarks, QStringLiteral("Notiz\r\n"));
         Check(second, 1724);
-        second->Item<QComboBox>(DlgCDiaBildChangeAllg2::Combo1476)->setCurrentIndex(1);
+        second->Item<QComboBox>(DlgCDiaBildChangeAllg2::ShotType)->setCurrentIndex(1);
         Check(second, 1729);  // "Ja" left cleared
         Check(second, 1586);
-        second->SetDlgItemText(DlgCDiaBildChangeDigital::Edit1450, QStringLiteral("Anna"));
+        second->SetDlgItemText(DlgCDiaBildChangeDigital::PathReplace, QStringLiteral("Anna"));
         CDialogBase* tech = Page(d, "CDiaBildChangeTech");
         Check(tech, 1737);  // the empty entry
         Check(tech, 1739);
-        tech->SetDlgItemText(DlgCDiaBildChangeTech::Edit1475, QStringLiteral(" 50 "));
+        tech->SetDlgItemText(DlgCDiaBildChangeTech::FocalLength, QStringLiteral(" 50 "));
         Check(tech, 1741);
-        tech->SetDlgItemText(DlgCDiaBildChangeTech::Edit1477, QStringLiteral("5.6"));
+        tech->SetDlgItemText(DlgCDiaBildChangeTech::Aperture, QStringLiteral("5.6"));
         Check(tech, 1709);
-        tech->SetDlgItemText(DlgCDiaBildChangeTech::Edit1521, QStringLiteral("100a"));
+        tech->SetDlgItemText(DlgCDiaBildChangeTech::Iso, QStringLiteral("100a"));
         Check(tech, 1586);  // empty creation date
         Check(tech, 1587);
         Check(tech, 1668);
         CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
         Check(digital, 1699);
-        digital->SetDlgItemText(DlgCDiaBildChangeDigital::Edit1571, QStringLiteral("0"));
+        digital->SetDlgItemText(DlgCDiaBildChangeDigital::Width, QStringLiteral("0"));
         Check(digital, 1765);
-        digital->Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1094)->setCurrentIndex(2);
+        digital->Item<QComboBox>(DlgCDiaBildChangeDigital::PriceClass)->setCurrentIndex(2);
         Check(digital, 1761);
         Check(digital, 1701);
         Check(digital, 1703);
-        digital->SetDlgItemText(DlgCDiaBildChangeDigital::Edit1763, QStringLiteral("retuschiert\n"));
+        digital->SetDlgItemText(DlgCDiaBildChangeDigital::WorkText, QStringLiteral("retuschiert\n"));
         d.Item<QPushButton>(1)->click();
     });
     const std::pair<const char*, QVariant> expected[] = {
@@ -290,27 +290,27 @@ TEST_F(CDiaBildChangeTest, KeywordListRefusesMissingSelectionsAndDuplicates) {
     CDiaBildChange dialog(*m_db);
     test::RunModal(dialog, [this](CDialogBase& d) {
         CDialogBase* general = Page(d, "CDiaBildChangeAllg");
-        EXPECT_FALSE(general->GetDlgItem(DlgCDiaBildChangeAllg::List1731)->isEnabled());
+        EXPECT_FALSE(general->GetDlgItem(DlgCDiaBildChangeAllg::Keywords)->isEnabled());
         Check(general, 1736);
-        EXPECT_TRUE(general->GetDlgItem(DlgCDiaBildChangeAllg::List1731)->isEnabled());
-        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
-        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1097)->click();
+        EXPECT_TRUE(general->GetDlgItem(DlgCDiaBildChangeAllg::Keywords)->isEnabled());
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordAdd)->click();
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordRemove)->click();
         EXPECT_EQ(m_services.messageBoxes.Texts(),
                   (QStringList{
                       QStringLiteral("Markieren Sie bitte ein Stichwort in der Liste 'Stichworte' !"),
                       QStringLiteral("Markieren Sie bitte ein Stichwort in der Liste 'Stichworte Bild' !")}));
-        auto* chosen = general->Item<QListWidget>(DlgCDiaBildChangeAllg::List1715);
-        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1732, QStringLiteral("Berg"));
-        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
-        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
-        general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1732, QStringLiteral("Bergs"));
-        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1733)->click();
+        auto* chosen = general->Item<QListWidget>(DlgCDiaBildChangeAllg::PictureKeywords);
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::KeywordFind, QStringLiteral("Berg"));
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordAdd)->click();
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordAdd)->click();
+        general->SetDlgItemText(DlgCDiaBildChangeAllg::KeywordFind, QStringLiteral("Bergs"));
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordAdd)->click();
         EXPECT_EQ(chosen->count(), 2);
         m_services.messageBoxes.Answer(IDNO);
-        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1100)->click();
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordRemoveAll)->click();
         EXPECT_EQ(chosen->count(), 2);
         m_services.messageBoxes.Answer(IDYES);
-        general->Item<QPushButton>(DlgCDiaBildChangeAllg::Button1100)->click();
+        general->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordRemoveAll)->click();
         EXPECT_EQ(chosen->count(), 0);
         d.Item<QPushButton>(2)->click();
     });
@@ -325,11 +325,11 @@ TEST_F(CDiaBildChangeTest, CheckBoxesEnableTheirValueControls) {
         Check(digital, 1586);
         for (int id : mediumControls) EXPECT_TRUE(digital->GetDlgItem(id)->isEnabled()) << id;
         EXPECT_TRUE(digital->IsDlgButtonChecked(DlgCDiaBildChangeDigital::RadioKeineOperation));
-        EXPECT_EQ(digital->Item<QComboBox>(DlgCDiaBildChangeDigital::Combo1574)->currentText(),
+        EXPECT_EQ(digital->Item<QComboBox>(DlgCDiaBildChangeDigital::Medium)->currentText(),
                   QStringLiteral(" Kein Bildmedium"));
         // The keyword-tree pane waits for the keyword tree.
         EXPECT_FALSE(d.GetDlgItem(DlgCDiaBildChange::CheckStichworthierarchie)->isEnabled());
-        EXPECT_FALSE(d.GetDlgItem(DlgCDiaBildChange::Tree1998)->isEnabled());
+        EXPECT_FALSE(d.GetDlgItem(DlgCDiaBildChange::KeywordTree)->isEnabled());
         d.Item<QPushButton>(2)->click();
     });
 }
@@ -359,11 +359,11 @@ TEST_F(CDiaBildChangeTest, PagesTakeLengthsAndObjectTypesFromTheFieldTable) {
         }
         // The additional date text lets more through than its column holds, as it always did.
         EXPECT_EQ(
-            Page(d, "CDiaBildChangeAllg")->Item<QLineEdit>(DlgCDiaBildChangeAllg::Edit1021)->maxLength(), 30);
-        auto* shotType = Page(d, "CDiaBildChangeAllg2")->Item<QComboBox>(DlgCDiaBildChangeAllg2::Combo1476);
+            Page(d, "CDiaBildChangeAllg")->Item<QLineEdit>(DlgCDiaBildChangeAllg::DateNote)->maxLength(), 30);
+        auto* shotType = Page(d, "CDiaBildChangeAllg2")->Item<QComboBox>(DlgCDiaBildChangeAllg2::ShotType);
         ASSERT_EQ(shotType->count(), 2);
         EXPECT_EQ(shotType->itemText(1), QStringLiteral("Studio"));
-        auto* format = Page(d, "CDiaBildChangeAllg")->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1458);
+        auto* format = Page(d, "CDiaBildChangeAllg")->Item<QComboBox>(DlgCDiaBildChangeAllg::Format);
         ASSERT_EQ(format->count(), 4);
         EXPECT_EQ(format->itemText(1), QStringLiteral("Quer"));
         EXPECT_EQ(format->itemData(1).toInt(), 2);
@@ -378,8 +378,8 @@ TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
         dialog.SetToday(kToday);
         test::RunModal(dialog, [](CDialogBase& d) {
             CDialogBase* general = Page(d, "CDiaBildChangeAllg");
-            auto* country = general->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1905);
-            auto* state = general->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1904);
+            auto* country = general->Item<QComboBox>(DlgCDiaBildChangeAllg::Country);
+            auto* state = general->Item<QComboBox>(DlgCDiaBildChangeAllg::State);
             EXPECT_EQ(state->count(), 0);
             Check(general, 1586);
             EXPECT_TRUE(country->isEnabled());
@@ -402,10 +402,10 @@ TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
         EXPECT_EQ(general->GetDlgItemText(DlgCDiaBildChange::CheckStichworthierarchie),
                   QStringLiteral("Gemeinde,\nAmtsbezirk"));
         Check(general, 1586);
-        EXPECT_FALSE(general->GetDlgItem(DlgCDiaBildChangeAllg::Combo1905)->isEnabled());
-        auto* municipality = general->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1904);
+        EXPECT_FALSE(general->GetDlgItem(DlgCDiaBildChangeAllg::Country)->isEnabled());
+        auto* municipality = general->Item<QComboBox>(DlgCDiaBildChangeAllg::State);
         municipality->setCurrentIndex(municipality->findText(QStringLiteral("Wien")));
-        EXPECT_EQ(general->Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1905)->currentText(),
+        EXPECT_EQ(general->Item<QComboBox>(DlgCDiaBildChangeAllg::Country)->currentText(),
                   QStringLiteral("Österreich"));
         test::SaveScreenshot(&d, QStringLiteral("CDiaBildChange"));
         d.Item<QPushButton>(1)->click();

@@ -20,7 +20,10 @@
 #include "CMainFrame.h"
 #include "COpPictureDelete.h"
 #include "CSqliteDatabase.h"
+#include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaDateCopy.h"
+#include "DlgCDiaFolder.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
@@ -31,9 +34,6 @@
 namespace zv {
 namespace {
 
-constexpr int kCmdDateCopy = 32902;
-constexpr int kCmdInitialise = 32802;
-constexpr int kCmdFolderWindow = 32855;
 const QString kFailure = QStringLiteral("Datenträger voll");
 
 // A trigger that makes every statement of kind on table fail, standing in for a full disk, an I/O error
@@ -98,7 +98,7 @@ class ErrorBoundaryTest : public ::testing::Test {
     }
     // Whether the program goes on: a command still opens its window.
     bool FrameStillWorks() {
-        m_frame.RunCommand(kCmdFolderWindow);
+        m_frame.RunCommand(Cmd::FilePictureFolder);
         const bool open = m_frame.Windows().IsOpen(WindowKind::Folder);
         m_frame.CloseWindow(WindowKind::Folder);
         return open;
@@ -117,12 +117,12 @@ TEST_F(ErrorBoundaryTest, DateCopyWithFailingUpdatesShowsTheErrorAndTheProgramGo
     m_db->Exec(FailingTrigger(QStringLiteral("UPDATE"), QStringLiteral("Tbl_Bild")));
     const QString before = Dump(*m_db);
     test::WhenModal([](CDialogBase& d) {
-        d.Item<QAbstractButton>(1843)->click();  // "Kopieren"
+        d.Item<QAbstractButton>(DlgCDiaDateCopy::Copy)->click();
         // The dialog stays open and can be closed.
         EXPECT_TRUE(d.Item<QAbstractButton>(IDCANCEL)->isEnabled());
         d.Item<QAbstractButton>(IDCANCEL)->click();
     });
-    m_frame.RunCommand(kCmdDateCopy);
+    m_frame.RunCommand(Cmd::DateCopy);
 
     ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
     const auto& box = m_services.messageBoxes.ShownBoxes()[0];
@@ -150,12 +150,12 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
         {"date copy", "UPDATE", "Tbl_Bild",
          [this] {
              test::WhenModal([](CDialogBase& d) {
-                 d.Item<QAbstractButton>(1843)->click();
+                 d.Item<QAbstractButton>(DlgCDiaDateCopy::Copy)->click();
                  d.Item<QAbstractButton>(IDCANCEL)->click();
              });
-             m_frame.RunCommand(kCmdDateCopy);
+             m_frame.RunCommand(Cmd::DateCopy);
          }},
-        {"initialise", "DELETE", "Tbl_Bild", [this] { m_frame.RunCommand(kCmdInitialise); }},
+        {"initialise", "DELETE", "Tbl_Bild", [this] { m_frame.RunCommand(Cmd::DatabaseInitialize); }},
         {"restore", "INSERT", "Tbl_Bild",
          [this, backupFile] {
              CErrorBoundary::Run(&m_frame, [&] { CBackup().Restore(Path(), backupFile); });
@@ -171,7 +171,7 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
          [this] {
              CDiaFolder dialog(Path(), &m_frame);
              test::RunModal(dialog, [](CDialogBase& d) {
-                 d.SetDlgItemText(1424, QStringLiteral("Familie"));
+                 d.SetDlgItemText(DlgCDiaFolder::Name, QStringLiteral("Familie"));
                  d.Item<QAbstractButton>(IDOK)->click();
                  d.Item<QAbstractButton>(IDCANCEL)->click();
              });

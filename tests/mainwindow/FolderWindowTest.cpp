@@ -15,6 +15,7 @@
 #include "CStringTable.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBildShow.h"
 #include "DlgCDiaSucheBild2.h"
 #include "DlgCFormFolder.h"
 #include "FolderArchiveTest.h"
@@ -53,9 +54,9 @@ class FolderWindowTest : public test::FolderArchiveTest {
     // The slide-show dialog that a start opens: pictures change by themselves every few seconds.
     static void AnswerSlideShowDialog(int seconds, bool repeat) {
         test::WhenModal([seconds, repeat](CDialogBase& d) {
-            d.CheckDlgButton(DlgCFormFolder::NewOnly, true);
-            d.SetDlgItemText(1450, QString::number(seconds));
-            d.CheckDlgButton(1674, repeat);
+            d.CheckDlgButton(DlgCDiaBildShow::AutoMode, true);
+            d.SetDlgItemText(DlgCDiaBildShow::Seconds, QString::number(seconds));
+            d.CheckDlgButton(DlgCDiaBildShow::Repeat, repeat);
             d.Item<QAbstractButton>(IDOK)->click();
         });
     }
@@ -119,7 +120,7 @@ TEST_F(FolderWindowTest, AddsThePicturesOfACommandBehindTheFocusedRow) {
         if (form.GetList()->topLevelItem(i)->isSelected()) marked.push_back(i);
     EXPECT_EQ(marked, std::vector<int>{5});
     EXPECT_EQ(form.GetList()->currentItem(), form.GetList()->topLevelItem(5));
-    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(1474))->text(), QStringLiteral("8"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(DlgCFormFolder::RowCount))->text(), QStringLiteral("8"));
     // Stored in the order they were added, behind the links with a saved place.
     EXPECT_EQ(Stored(1), QStringLiteral("B1 B7 B6 B7 B2 B3 B4 B5"));
 }
@@ -388,7 +389,7 @@ TEST_F(FolderWindowTest, AFailedSaveOfTheOrderWhenTheWindowGoesAwayIsReported) {
     {
         CFormFolder form(m_path, m_store);
         Mark(form, {1});
-        Click(form, 1659);  // "Auf"
+        Click(form, DlgCFormFolder::Up);
         ASSERT_TRUE(form.IsOrderChanged());
         m_db->Exec(
             QStringLiteral("CREATE TRIGGER FailSort BEFORE UPDATE ON Tbl_LnkBildFolder "

@@ -189,7 +189,7 @@ TEST_F(FormBildTest, GoToNumberTakesTheExactCaseAmongEqualNumbers) {
         m_form->GoToNumber(QString::fromLatin1(c.number));
         EXPECT_EQ(m_form->GetCurrentPicture(), c.picture) << c.number;
     }
-    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(400)});
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgPictureNotInSelection)});
 }
 
 // Sorting by a column runs on its index, in the order of the case-folding collation (umlauts included).
@@ -499,7 +499,8 @@ TEST_F(FormBildTest, DeletesTheMarkedPictures) {
     m_services.messageBoxes.Answer(IDYES);
     Click(1234);
     ASSERT_FALSE(m_services.messageBoxes.Texts().isEmpty());
-    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(577).replace(QStringLiteral("%d"), "3"));
+    EXPECT_EQ(m_services.messageBoxes.Texts().back(),
+              LoadString(Str::AskDeleteMarkedPictures).replace(QStringLiteral("%d"), "3"));
     EXPECT_EQ(Rows(), (std::vector<qint32>{1, 5}));
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT group_concat(BI_Nr) FROM Tbl_Bild")).toString(),
               QStringLiteral("1,5"));

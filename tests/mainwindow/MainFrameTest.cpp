@@ -639,8 +639,8 @@ TEST_F(MainFrameTest, PrinterSetupKeepsItsChoiceForTheNextJob) {
     services.printDialogs.Answer(
         [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); });
     services.printDialogs.Cancel();
-    frame->RunCommand(57606);
-    frame->RunCommand(57606);
+    frame->RunCommand(Cmd::FilePrintSetup);
+    frame->RunCommand(Cmd::FilePrintSetup);
     ASSERT_EQ(services.printDialogs.AskedDialogs().size(), 2u);
     EXPECT_EQ(services.printDialogs.AskedDialogs()[0].kind, QStringLiteral("setup"));
     EXPECT_EQ(frame->Printer().pageLayout().orientation(), QPageLayout::Landscape);

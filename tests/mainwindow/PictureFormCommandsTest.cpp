@@ -263,7 +263,7 @@ TEST_F(PictureFormCommandsTest, BulkChangeRereadsRowsAndPictureOnlyAfterAChange)
                 auto* general = dialog.findChild<CDialogBase*>(QStringLiteral("CDiaBildChangeAllg"));
                 ASSERT_NE(general, nullptr);
                 general->Item<QCheckBox>(DlgCDiaBildChangeAllg::CheckOrt)->setChecked(true);
-                general->SetDlgItemText(DlgCDiaBildChangeAllg::Edit1456, QStringLiteral("Genf"));
+                general->SetDlgItemText(DlgCDiaBildChangeAllg::Place, QStringLiteral("Genf"));
                 m_services.messageBoxes.Answer(c.apply);
                 dialog.Item<QPushButton>(IDOK)->click();
             });
@@ -338,9 +338,9 @@ TEST_F(PictureFormCommandsTest, DefaultValuesGoThroughTheirFileAndLoadAsAnEditOf
         ASSERT_NE(f.edit, nullptr) << f.text.toStdString();
         f.edit->setText(f.text);
     }
-    auto* country = general.Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1905);
+    auto* country = general.Item<QComboBox>(DlgCDiaBildChangeAllg::Country);
     country->setCurrentIndex(country->findData(3));
-    auto* state = general.Item<QComboBox>(DlgCDiaBildChangeAllg::Combo1904);
+    auto* state = general.Item<QComboBox>(DlgCDiaBildChangeAllg::State);
     state->setCurrentIndex(state->findData(6));
     general2.Item<QCheckBox>(DlgCDiaPictDetAllg2::CheckModelReleased)->setChecked(true);
     ASSERT_TRUE(form.IsModified());

@@ -25,6 +25,7 @@
 #include "CommandIds.h"
 #include "CommandMenu.h"
 #include "DialogDriver.h"
+#include "DlgCDiaPictlistRowSelect.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
@@ -138,7 +139,7 @@ TEST_F(PictureWindowToolsTest, ColumnChooserOkClosesTheWindowWhichReopensWithThe
     Form()->GetPictureListCtrl()->setColumnWidth(0, 123);  // the user widened the number column
 
     test::WhenModal([](CDialogBase& d) {
-        auto* list = d.Item<QListWidget>(DlgCFormBild::List);
+        auto* list = d.Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
         list->item(1)->setCheckState(Qt::Unchecked);  // "Datum"
         list->item(3)->setCheckState(Qt::Checked);    // "Beschreibung"
         d.Item<QAbstractButton>(IDOK)->click();
@@ -172,9 +173,9 @@ TEST_F(PictureWindowToolsTest, HeaderRightClickOpensTheChooserAndCancelKeepsEver
     bool opened = false;
     test::WhenModal([&opened](CDialogBase& d) {
         opened = true;
-        auto* list = d.Item<QListWidget>(DlgCFormBild::List);
+        auto* list = d.Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
         list->setCurrentRow(3);
-        d.Item<QAbstractButton>(1659)->click();
+        d.Item<QAbstractButton>(DlgCDiaPictlistRowSelect::Up)->click();
         list->item(0)->setCheckState(Qt::Unchecked);
         d.Item<QAbstractButton>(IDCANCEL)->click();
     });

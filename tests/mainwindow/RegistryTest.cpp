@@ -9,15 +9,13 @@
 
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
+#include "CommandIds.h"
 #include "LowerLibrary.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 
 namespace zv {
 namespace {
-
-constexpr int kCmdImport = 32845;
-constexpr int kCmdOpenObjects = 32780;
 
 class RegistryTest : public ::testing::Test {
   protected:
@@ -43,8 +41,8 @@ class RegistryTest : public ::testing::Test {
 };
 
 TEST_F(RegistryTest, ALibraryBelowTheMainWindowAddsACommandAndAWindow) {
-    QAction* import = MenuItem(kCmdImport);
-    QAction* objects = MenuItem(kCmdOpenObjects);
+    QAction* import = MenuItem(Cmd::ImportDigitalPictures);
+    QAction* objects = MenuItem(Cmd::FileObject);
     ASSERT_NE(import, nullptr);
     ASSERT_NE(objects, nullptr);
     EXPECT_FALSE(import->isEnabled());
@@ -78,7 +76,7 @@ TEST_F(RegistryTest, ALibraryBelowTheMainWindowAddsACommandAndAWindow) {
     log.enabled = false;
     frame->UpdateCommandStates();
     EXPECT_FALSE(import->isEnabled());
-    frame->RunCommand(kCmdImport);
+    frame->RunCommand(Cmd::ImportDigitalPictures);
     EXPECT_EQ(log.commandRuns, 1);
 
     // Closed through the frame, the window opens anew from its entry.
@@ -111,7 +109,7 @@ TEST_F(RegistryTest, ALaterEntryReplacesTheFramesOwn) {
     frame->AddCommand(
         {.id = 32951, .run = [&run] { run.push_back(32951); }, .enabled = [] { return false; }});
     EXPECT_FALSE(MenuItem(32951)->isEnabled());
-    frame->RunCommand(32951);
+    frame->RunCommand(Cmd::ResetWindowPlacements);
     EXPECT_TRUE(run.empty());
     frame->AddCommand({.id = 32951, .run = [&run] { run.push_back(32951); }});
     MenuItem(32951)->trigger();

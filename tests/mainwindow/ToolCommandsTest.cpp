@@ -101,7 +101,7 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
     }
 
     test::WhenModal([](CDialogBase& d) {
-        d.Item<QAbstractButton>(1901)->click();
+        d.Item<QAbstractButton>(DlgCDiaNavigator::RadioBilddatenAnzeigenUnd)->click();
         d.Item<QAbstractButton>(IDOK)->click();
     });
     frame.RunCommand(Cmd::Navigator);

@@ -21,7 +21,7 @@ namespace zv {
 namespace {
 
 // Both dialogs share the number field's id.
-static_assert(DlgCDiaSucheBildNr::Number == DlgCDiaSucheBild2::Number);
+static_assert(int{DlgCDiaSucheBildNr::Number} == int{DlgCDiaSucheBild2::Number});
 constexpr int kNumber = DlgCDiaSucheBildNr::Number;
 
 // Types the text, presses OK and, when the dialog refused and stayed open, closes it with Cancel.
