@@ -54,9 +54,11 @@ CFormObject::CFormObject(const QString& databasePath, QWidget* parent)
         {DlgCFormObject::Delete, &CFormObject::OnDeleteObject},
         {DlgCFormObject::Close, &CFormObject::OnCloseWindow},
     };
-    for (const auto& [id, handler] : buttons)
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this,
+    for (const auto& button : buttons) {
+        const auto handler = button.second;
+        connect(qobject_cast<QAbstractButton*>(GetDlgItem(button.first)), &QAbstractButton::clicked, this,
                 [this, handler] { CErrorBoundary::Run(this, [this, handler] { (this->*handler)(); }); });
+    }
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this] { CErrorBoundary::Run(this, [this] { OnEditObject(); }); });
     connect(m_types, &QComboBox::activated, this,

@@ -43,8 +43,11 @@ void RegisterCatalogRecordCommands(ICommandRegistry& registry, CAppData& appData
         {Cmd::ExportAliasesText, [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaExportAlias>(r, a); }},
         {Cmd::ImportAliasesText, [](ICommandRegistry& r, CAppData& a) { RunDialog<CDiaImportAlias>(r, a); }},
     };
-    for (const auto& [id, run] : kCommands)
-        registry.AddCommand({.id = id, .run = [&registry, &appData, run] { run(registry, appData); }});
+    for (const auto& command : kCommands) {
+        const Run run = command.second;
+        registry.AddCommand(
+            {.id = command.first, .run = [&registry, &appData, run] { run(registry, appData); }});
+    }
 }
 
 }  // namespace zv
