@@ -145,10 +145,10 @@ bool CDIB::ReadFromFile(QIODevice& file) {
     std::array<QRgb, kColourEntries> colours;
     colours.fill(qRgb(0, 0, 0));
     const int entryBytes = core ? 3 : 4;
-    QByteArray table(colourCount * entryBytes, '\0');
+    QByteArray table(qsizetype(colourCount) * entryBytes, '\0');
     if (!ReadExactly(file, table.data(), table.size())) return false;
     for (int i = 0; i < colourCount; ++i) {
-        const uchar* entry = reinterpret_cast<const uchar*>(table.constData()) + i * entryBytes;
+        const uchar* entry = reinterpret_cast<const uchar*>(table.constData()) + ptrdiff_t(i) * entryBytes;
         colours[size_t(i)] = qRgb(entry[2], entry[1], entry[0]);
     }
 
@@ -244,13 +244,13 @@ QImage CDIB::ToImage() const {
                     out[x] = m_colours[row[x]];
                     break;
                 case 16: {
-                    const int v = row[2 * x] | (row[2 * x + 1] << 8);
+                    const int v = row[ptrdiff_t(2) * x] | (row[ptrdiff_t(2) * x + 1] << 8);
                     out[x] =
                         qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31, (v & 31) * 255 / 31);
                     break;
                 }
                 default: {
-                    const std::uint8_t* p = row + x * (bits / 8);
+                    const std::uint8_t* p = row + ptrdiff_t(x) * (bits / 8);
                     out[x] = qRgb(p[2], p[1], p[0]);
                 }
             }

@@ -24,12 +24,13 @@ void BlurPass(std::vector<float>& plane, int width, int height, const std::vecto
     const int length = horizontal ? width : height;
     for (int l = 0; l < lines; ++l) {
         auto at = [&](int i) -> float& {
-            return horizontal ? plane[size_t(l) * width + i] : plane[size_t(i) * width + l];
+            return horizontal ? plane[size_t(l) * size_t(width) + size_t(i)]
+                              : plane[size_t(i) * size_t(width) + size_t(l)];
         };
         for (int i = 0; i < length; ++i) {
             float sum = 0;
-            for (int k = -half; k <= half; ++k)
-                sum += kernel[size_t(k + half)] * at(std::clamp(i + k, 0, length - 1));
+            for (int k = 0; k < int(kernel.size()); ++k)
+                sum += kernel[size_t(k)] * at(std::clamp(i + k - half, 0, length - 1));
             line[size_t(i)] = sum;
         }
         for (int i = 0; i < length; ++i) at(i) = line[size_t(i)];
@@ -40,8 +41,10 @@ std::vector<float> GaussianKernel(int half) {
     const double sigma = std::max(0.5, half / 2.0);
     std::vector<float> kernel(size_t(2 * half + 1));
     double total = 0;
-    for (int k = -half; k <= half; ++k)
-        total += kernel[size_t(k + half)] = float(std::exp(-k * k / (2 * sigma * sigma)));
+    for (size_t index = 0; index < kernel.size(); ++index) {
+        const int k = int(index) - half;
+        total += kernel[index] = float(std::exp(-k * k / (2 * sigma * sigma)));
+    }
     for (float& value : kernel) value = float(value / total);
     return kernel;
 }
@@ -100,7 +103,7 @@ QImage UnsharpMasked(const QImage& image, int radius, double amount, int thresho
             QRgb* row = reinterpret_cast<QRgb*>(result.scanLine(y));
             for (int x = 0; x < w; ++x) {
                 const int value = int((row[x] >> shift) & 0xFF);
-                const double difference = value - plane[size_t(y) * w + x];
+                const double difference = value - double(plane[size_t(y) * size_t(w) + size_t(x)]);
                 if (std::abs(difference) < threshold) continue;
                 const QRgb changed = QRgb(Clamp255(value + amount * difference)) << shift;
                 row[x] = (row[x] & ~(QRgb(0xFF) << shift)) | changed;
