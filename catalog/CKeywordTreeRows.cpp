@@ -44,20 +44,24 @@ std::vector<qint32> CKeywordTreeRows::PathKeywords(qint32 nr) const {
 
 std::vector<qint32> CKeywordTreeRows::InSortOrder() const {
     std::vector<const Row*> sorted;
+    sorted.reserve(m_rows.size());
     for (const Row& row : m_rows) sorted.push_back(&row);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Row* a, const Row* b) { return a->sort < b->sort; });
     std::vector<qint32> result;
+    result.reserve(sorted.size());
     for (const Row* row : sorted) result.push_back(row->nr);
     return result;
 }
 
 std::vector<qint32> CKeywordTreeRows::DeepestFirst() const {
     std::vector<const Row*> sorted;
+    sorted.reserve(m_rows.size());
     for (const Row& row : m_rows) sorted.push_back(&row);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Row* a, const Row* b) { return a->level > b->level; });
     std::vector<qint32> result;
+    result.reserve(sorted.size());
     for (const Row* row : sorted) result.push_back(row->nr);
     return result;
 }

@@ -42,10 +42,10 @@ void RegisterCatalogCommands(ICommandRegistry& registry, CAppData& appData) {
     registry.AddCommand({.id = Cmd::RebuildDatabase, .run = [&registry, &appData] {
                              RebuildDatabase(registry.MainWindow(), appData.GetDatabasePath());
                          }});
-    for (const auto& [command, kind] :
+    for (const auto& entry :
          {std::pair{int(Cmd::MatchKeywordsToTree), CDiaDbBuildKeywordTree::EKind::Build},
           std::pair{int(Cmd::ClearKeywordTreeLinks), CDiaDbBuildKeywordTree::EKind::Reset}})
-        registry.AddCommand({.id = command, .run = [&registry, &appData, kind] {
+        registry.AddCommand({.id = entry.first, .run = [&registry, &appData, kind = entry.second] {
                                  CDiaDbBuildKeywordTree run(kind, appData.GetDatabasePath(),
                                                             registry.MainWindow());
                                  run.DoModal();
