@@ -1,14 +1,15 @@
 #include "CatalogCommands.h"
 
 #include "CAppData.h"
+#include "CatalogRecordCommands.h"
 #include "CDataKeywordTree.h"
 #include "CDiaDbBuildKeywordTree.h"
 #include "CDiaKeywordTree.h"
 #include "CDiaKeywordTreeDel.h"
 #include "CDiaStatus1.h"
+#include "CommandIds.h"
 #include "CServices.h"
 #include "CStringTable.h"
-#include "CommandIds.h"
 #include "ICommandRegistry.h"
 #include "StringIds.h"
 #include "WinTypes.h"
@@ -53,6 +54,7 @@ void RegisterCatalogCommands(ICommandRegistry& registry, CAppData& appData) {
                              CDiaKeywordTreeDel run(appData.GetDatabasePath(), registry.MainWindow());
                              run.DoModal();
                          }});
+    RegisterCatalogRecordCommands(registry, appData);
 }
 
 }  // namespace zv

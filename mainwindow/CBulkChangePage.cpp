@@ -6,10 +6,13 @@
 
 #include "BulkChangeLists.h"
 #include "CCtrlItem.h"
+#include "CDiaObjectDet.h"
 #include "CServices.h"
+#include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "HelpTopic.h"
 #include "StringIds.h"
+#include "UserMessages.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -45,6 +48,16 @@ void CBulkChangePage::LimitText(int editId, int maxLength) {
 void CBulkChangePage::FillObjectCombo(int comboId, EPictureField field) {
     BulkChangeLists::FillObjectCombo(m_db, Item<QComboBox>(comboId), PictureFields::Get(field).objectType,
                                      true);
+}
+
+void CBulkChangePage::NewObject(int comboId, EPictureField field) {
+    CDiaObjectDet dialog(m_db.Path(), this);
+    dialog.SetObjectType(PictureFields::Get(field).objectType);
+    if (dialog.DoModal() != IDOK) return;
+    auto* combo = Item<QComboBox>(comboId);
+    combo->addItem(dialog.GetName(), int(dialog.GetObjectNr()));
+    combo->setCurrentIndex(combo->count() - 1);
+    SendMainFrameNotice(UM_RELOAD_PICTURE_PAGES);
 }
 
 int CBulkChangePage::ComboData(int comboId) const {

@@ -37,6 +37,9 @@ class CBulkChangePage : public CDialogBase {
 
     // Fills a combo box with the objects of the field's type after an empty entry.
     void FillObjectCombo(int comboId, EPictureField field);
+    // The "+" beside a combo box: the object dialog for a new object of the field's type; after OK the
+    // object is added to the combo box and selected, and the picture pages reload their lists.
+    void NewObject(int comboId, EPictureField field);
 
     bool IsChecked(int id) const { return IsDlgButtonChecked(id); }
     // Item data of the selected entry of a combo box; -1 when none is selected.

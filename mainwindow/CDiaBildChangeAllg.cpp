@@ -48,20 +48,20 @@ bool CDiaBildChangeAllg::OnInitDialog() {
     AddRow(1698, {1020});
     AddRow(1699, {1021});
     AddRow(1718, {1456});
-    AddRow(1586, m_showCountryState ? QList<int>{1905, 1904} : QList<int>{1904});
+    AddRow(1586, m_showCountryState ? QList<int>{1905, 1904, 1725, 1724} : QList<int>{1904, 1724});
     AddRow(1587, {1457});
     AddRow(1717, {1580});
     AddRow(1720, {1458});
     AddRow(1721, {1095});
-    AddRow(1722, {1474});
-    AddRow(1928, {1906});
+    AddRow(1722, {1474, 1723});
+    AddRow(1928, {1906, 1912});
     AddRow(1929, {1908});
     AddRow(1930, {1907});
     AddRow(1700, {1572});
     AddRow(1736, {1732, 1715, 1731, 1733, 1097, 1735, 1737, 1100, 1734, 1868, 1866, 1867});
     ConnectRows();
-    // New objects need the catalog's object window.
-    for (int button : {1723, 1912, 1724, 1725}) EnableDlgItem(button, false);
+    // The district is shown, never chosen, when the places are municipalities.
+    if (!m_showCountryState) EnableDlgItem(1725, false);
     CheckDlgButton(DlgCDiaBildChangeAllg::RadioHinzufuegen, true);
     PrepareCountryAndState();
 
@@ -107,6 +107,18 @@ void CDiaBildChangeAllg::OnCommand(int id) {
             break;
         case DlgCDiaBildChangeAllg::KeywordRemoveAll:
             m_keywords->RemoveAll();
+            break;
+        case DlgCDiaBildChangeAllg::AddOriginal:
+            NewObject(1474, EPictureField::Original);
+            break;
+        case DlgCDiaBildChangeAllg::AddDirection:
+            NewObject(1906, EPictureField::Direction);
+            break;
+        case DlgCDiaBildChangeAllg::AddState:
+            NewObject(1904, EPictureField::State);
+            break;
+        case DlgCDiaBildChangeAllg::AddCountry:
+            NewObject(1905, EPictureField::Country);
             break;
         case DlgCDiaBildChangeAllg::ButtonH:
             TakeKeywords(ChooseTreeKeywords(m_db, this));

@@ -25,22 +25,21 @@ bool CDiaBildChangeAllg2::OnInitDialog() {
     LimitText(DlgCDiaBildChangeAllg2::CopyrightUrl, EPictureField::CopyrightUrl);
     AddRow(1719, {1710});
     AddRow(1929, {1913, 1915});
-    AddRow(1724, {1476});
+    AddRow(1724, {1476, 1725});
     AddRow(1726, {1711});
-    AddRow(1727, {1099});
+    AddRow(1727, {1099, 1728});
     AddRow(1729, {1471});
     AddRow(1730, {1478});
     AddRow(1586, {1450});
     AddRow(1587, {1451});
     AddRow(1588, {1452});
     ConnectRows();
-    // New objects need the object dialog of the catalog.
-    EnableDlgItem(DlgCDiaBildChangeAllg2::AddShotType, false);
-    EnableDlgItem(DlgCDiaBildChangeAllg2::AddDuplicate, false);
     return true;
 }
 
 void CDiaBildChangeAllg2::OnCommand(int id) {
+    if (id == DlgCDiaBildChangeAllg2::AddShotType) NewObject(1476, EPictureField::ShotType);
+    if (id == DlgCDiaBildChangeAllg2::AddDuplicate) NewObject(1099, EPictureField::Duplicate);
     if (id != 1915) return;
     const QString path = CServices::FileDialogs().GetOpenFileName(this, QString(), QString(), QString());
     if (!path.isEmpty()) SetDlgItemText(DlgCDiaBildChangeAllg2::Document, path);

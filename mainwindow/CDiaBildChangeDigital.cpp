@@ -6,7 +6,10 @@
 
 #include "BulkChangeChecks.h"
 #include "BulkChangeLists.h"
+#include "CDiaMedium.h"
+#include "CSqliteDatabase.h"
 #include "DlgCDiaBildChangeDigital.h"
+#include "WinTypes.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -25,20 +28,31 @@ bool CDiaBildChangeDigital::OnInitDialog() {
     LimitText(DlgCDiaBildChangeDigital::Width, 10);
     LimitText(DlgCDiaBildChangeDigital::Height, 10);
     AddRow(1587, {1451, 1450});
-    AddRow(1586, {1574, 1770, 1767, 1768, 1769});
+    AddRow(1586, {1574, 1760, 1770, 1767, 1768, 1769});
     AddRow(1699, {1571});
     AddRow(1700, {1572});
     AddRow(1761, {1701});
     AddRow(1764, {1954});
     AddRow(1765, {1094});
-    AddRow(1704, {1096});
-    AddRow(1702, {1575});
+    AddRow(1704, {1096, 1766});
+    AddRow(1702, {1575, 1762});
     AddRow(1703, {1763});
     ConnectRows();
-    // New media and objects need the dialogs of the catalog.
-    for (int button : {1760, 1766, 1762}) EnableDlgItem(button, false);
     CheckDlgButton(DlgCDiaBildChangeDigital::RadioKeineOperation, true);
     return true;
+}
+
+void CDiaBildChangeDigital::OnCommand(int id) {
+    if (id == DlgCDiaBildChangeDigital::AddAspect) NewObject(1096, EPictureField::AspectRatio);
+    if (id == DlgCDiaBildChangeDigital::AddWork) NewObject(1575, EPictureField::Processing);
+    if (id != DlgCDiaBildChangeDigital::AddMedium) return;
+    // The new medium posts UM_RELOAD_MEDIA itself.
+    CDiaMedium dialog(m_db.Path(), this);
+    if (dialog.DoModal() != IDOK) return;
+    auto* combo = Item<QComboBox>(DlgCDiaBildChangeDigital::Medium);
+    combo->addItem(QStringLiteral("%1 (%2)").arg(dialog.GetName(), dialog.GetPath()),
+                   int(dialog.GetMediumNr()));
+    combo->setCurrentIndex(combo->count() - 1);
 }
 
 bool CDiaBildChangeDigital::Validate() {

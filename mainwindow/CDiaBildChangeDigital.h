@@ -15,6 +15,7 @@ class CDiaBildChangeDigital : public CBulkChangePage {
 
   protected:
     bool OnInitDialog() override;
+    void OnCommand(int id) override;
 
   private:
     CBildChangeValues::EFileOperation FileOperation() const;

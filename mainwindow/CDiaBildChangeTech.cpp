@@ -45,9 +45,7 @@ CDiaBildChangeTech::CDiaBildChangeTech(CSqliteDatabase& db, QWidget* parent)
 bool CDiaBildChangeTech::OnInitDialog() {
     for (const CObjectRow& row : kObjectRows) {
         FillObjectCombo(row.combo, row.field);
-        AddRow(row.check, {row.combo});
-        // New objects need the object dialog of the catalog.
-        EnableDlgItem(row.newButton, false);
+        AddRow(row.check, {row.combo, row.newButton});
     }
     for (int edit : {1475, 1477, 1744, 1520, 1522}) LimitText(edit, 12);
     LimitText(DlgCDiaBildChangeTech::Iso, 10);
@@ -63,6 +61,8 @@ bool CDiaBildChangeTech::OnInitDialog() {
 }
 
 void CDiaBildChangeTech::OnCommand(int id) {
+    for (const CObjectRow& row : kObjectRows)
+        if (id == row.newButton) NewObject(row.combo, row.field);
     if (id != 1760) return;
     const QString text = GetDlgItemText(DlgCDiaBildChangeTech::CreationDate).trimmed();
     int day = DayNumberOrUnset(text);

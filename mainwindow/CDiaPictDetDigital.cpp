@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "CDataField.h"
+#include "CDiaMediumOver.h"
 #include "CMainFrameHub.h"
 #include "COpString.h"
 #include "COptionMisc.h"
@@ -181,8 +182,9 @@ void CDiaPictDetDigital::EnableControls(bool enable) {
          DlgCDiaPictDetDigital::Note, DlgCDiaPictDetDigital::Shop, DlgCDiaPictDetDigital::PriceClass,
          DlgCDiaPictDetDigital::Aspect, DlgCDiaPictDetDigital::AspectObjects},
         enable);
-    // The storage-media dialog and the pixel calculator come with their subsystems.
-    EnableItems({1760, 2052}, false);
+    EnableDlgItem(DlgCDiaPictDetDigital::MediumObjects, enable);
+    // The pixel calculator comes with its subsystem.
+    EnableDlgItem(DlgCDiaPictDetDigital::ButtonPixelrechner, false);
 }
 
 void CDiaPictDetDigital::ReloadLists() {
@@ -195,6 +197,12 @@ void CDiaPictDetDigital::ReloadMedia() {
     FillMediumCombo();
     CFilling filling(*this);
     SelectComboByData(DlgCDiaPictDetDigital::Medium, medium);
+}
+
+void CDiaPictDetDigital::OpenMediaList() {
+    CDiaMediumOver dialog(Database().Path(), this);
+    dialog.DoModal();
+    ReloadMedia();
 }
 
 void CDiaPictDetDigital::OnCommand(int id) {
@@ -214,8 +222,11 @@ void CDiaPictDetDigital::OnCommand(int id) {
         case DlgCDiaPictDetDigital::WorkObjects:
             OpenObjectWindow(kWorkObjects, DlgCDiaPictDetDigital::Work);
             break;
+        case DlgCDiaPictDetDigital::MediumObjects:
+            OpenMediaList();
+            break;
         default:
-            // The storage-media dialog and the pixel calculator come with their subsystems.
+            // The pixel calculator comes with its subsystem.
             break;
     }
 }

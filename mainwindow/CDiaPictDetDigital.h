@@ -48,6 +48,8 @@ class CDiaPictDetDigital : public CPictDetPage {
     QString MediumPath() const;
     void ChoosePictureFile();
     void ReplaceThumbnail();
+    // The storage-media list, then the medium combo box read again.
+    void OpenMediaList();
 
     const COptionMisc* m_optionMisc = nullptr;
     const COptionThumb* m_optionThumb = nullptr;

@@ -651,6 +651,30 @@ TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
 namespace zv {
 namespace {
 
+TEST_F(FormBildTest, TheDigitalPagesMediaButtonOpensTheMediaListAndListsANewMedium) {
+    m_form->UpdateList(0);
+    m_form->SelectPicture(3);
+    CDiaPictDetDigital& digital = m_form->PageDigital();
+    auto* media = PageControl<QComboBox>(digital, 1574);
+    const int before = media->count();
+    const QString folder = test::MakeTempFolder(QStringLiteral("neu"));
+    test::WhenModalNamed(QStringLiteral("CDiaMediumOver"), [&](CDialogBase& list) {
+        test::WhenModalNamed(QStringLiteral("CDiaMedium"), [&](CDialogBase& medium) {
+            medium.SetDlgItemText(1424, QStringLiteral("Stick"));
+            medium.SetDlgItemText(1425, folder);
+            test::Click(medium, IDOK);
+        });
+        test::Click(list, 1576);
+        list.EndDialog(IDCANCEL);
+    });
+    ASSERT_TRUE(PageControl<QPushButton>(digital, 1760)->isEnabled());
+    PageControl<QPushButton>(digital, 1760)->click();
+    EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty())
+        << m_services.messageBoxes.Texts().join("|").toStdString();
+    ASSERT_EQ(media->count(), before + 1);
+    EXPECT_NE(media->findText(QStringLiteral("Stick")), -1);
+}
+
 TEST_F(FormBildTest, KeywordsFromTheTreeAndFromAnotherPicture) {
     m_db->Exec(QStringLiteral(
         "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_Name, KT_NrStichwort) "

@@ -1,0 +1,89 @@
+#include "COpAliasFileImport.h"
+
+#include "CDataAliasBase.h"
+#include "CDbConnection.h"
+#include "CDbException.h"
+#include "COpDbDataAlias.h"
+#include "CSqliteDatabase.h"
+#include "CSqliteStatement.h"
+#include "CStringTable.h"
+#include "StringIds.h"
+#include "ZvText.h"
+
+namespace zv {
+
+namespace {
+
+// SQLite's code for a database that cannot be opened.
+constexpr int kCannotOpenCode = 14;
+const QString kHeader = QStringLiteral("ZvAlias\t1");
+
+}  // namespace
+
+COpAliasFileImport::COpAliasFileImport(const QString& connectionText) : m_connectionText(connectionText) {}
+
+COpAliasFileImport::EResult COpAliasFileImport::Run(const QString& filePath) {
+    m_problems.clear();
+    QString text;
+    if (!ReadTextFile(filePath, &text)) return kCannotOpen;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A line end after the last line starts no further line.
+    if (lines.last().isEmpty()) lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    if (lines.isEmpty()) return kSuccess;
+    if (!lines.first().startsWith(kHeader)) return kWrongFormat;
+
+    CDbConnection connection(m_connectionText);
+    if (!connection.Open()) throw CDbException(kCannotOpenCode, LoadString(Str::MsgAliasImportFailed));
+    CSqliteDatabase& db = connection.GetDatabase()->Connection();
+    CSqliteTransaction transaction(db);
+    COpDbDataAlias store;
+    CSqliteStatement keyword = db.Prepare(QStringLiteral(
+        "SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name, ST_Nummer LIMIT 1"));
+    CSqliteStatement findLink = db.Prepare(
+        QStringLiteral("SELECT 1 FROM Tbl_LnkStichwortAlias WHERE LSA_NrAlias = ? AND LSA_NrStichwort = ?"));
+    CSqliteStatement addLink = db.Prepare(
+        QStringLiteral("INSERT INTO Tbl_LnkStichwortAlias (LSA_NrAlias, LSA_NrStichwort) VALUES (?, ?)"));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (m_step) m_step();
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        if (fields.size() < 2) continue;
+        CDataAliasBase alias;
+        alias.SetName(fields.first());
+        if (alias.GetName().size() > kMaxNameLength) {
+            m_problems << LoadString(Str::MsgAliasNameTooLong).arg(alias.GetName());
+            continue;
+        }
+        bool created = false;
+        if (!store.SelectByName(connection, alias)) {
+            store.Insert(connection, alias, true);
+            created = true;
+        }
+        int linked = 0;
+        for (qsizetype f = 1; f < fields.size(); ++f) {
+            if (fields[f].isEmpty()) continue;
+            keyword.Reset();
+            keyword.BindText(1, fields[f]);
+            if (!keyword.Step()) continue;
+            const qint64 keywordNr = keyword.ColumnInt64(0);
+            keyword.Reset();
+            ++linked;
+            findLink.Reset();
+            findLink.BindInt(1, alias.GetNr());
+            findLink.BindInt(2, keywordNr);
+            const bool exists = findLink.Step();
+            findLink.Reset();
+            if (exists) continue;
+            addLink.Reset();
+            addLink.BindInt(1, alias.GetNr());
+            addLink.BindInt(2, keywordNr);
+            addLink.Execute();
+        }
+        if (linked == 0 && created) store.Delete(connection, alias);
+    }
+    transaction.Commit();
+    return kSuccess;
+}
+
+}  // namespace zv
