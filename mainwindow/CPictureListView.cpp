@@ -29,6 +29,7 @@ CPictureListView::CPictureListView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -40,6 +41,13 @@ CPictureListView::CPictureListView(QWidget* parent) : QTableView(parent) {
 void CPictureListView::SetPictureModel(CPictureListModel* model) {
     m_model = model;
     setModel(model);
+    if (model) connect(model, &CPictureListModel::FetchFinished, this, &CPictureListView::FitColumns);
+}
+
+void CPictureListView::FitColumns() {
+    if (!m_fitColumns || !m_model || m_model->rowCount() == 0) return;
+    m_fitColumns = false;
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column) resizeColumnToContents(column);
 }
 
 int CPictureListView::GetSelectedItem() const {

@@ -29,6 +29,9 @@ class CPictureListView : public QTableView {
     int SelectedCount() const;
     // Column widths in pixels, in display order.
     std::vector<int> ColumnWidths() const;
+    // With fit set, the columns but the last (which fills the rest) take the width of their header and the
+    // rows shown after the next fetch; for a list whose widths were never saved.
+    void FitColumnsAfterFetch(bool fit) { m_fitColumns = fit; }
 
   signals:
     // A navigation key (Page Up/Down, Home, End, Up, Down) was released, or a row was clicked.
@@ -42,7 +45,10 @@ class CPictureListView : public QTableView {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void FitColumns();
+
     CPictureListModel* m_model = nullptr;
+    bool m_fitColumns = false;
 };
 
 }  // namespace zv
