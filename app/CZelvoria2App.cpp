@@ -5,6 +5,7 @@
 #include "CAppData.h"
 #include "CDbException.h"
 #include "CFrameWiring.h"
+#include "CGdPictureImaging.h"
 #include "CLogFile.h"
 #include "CMainFrame.h"
 #include "COpCheckDatabase.h"
@@ -124,16 +125,15 @@ int CZelvoria2App::ExitInstance() {
 }
 
 bool CZelvoria2App::CheckImagingComponent() {
-    const QStringList missing = MissingImageFormats();
-    if (missing.isEmpty()) {
+    const bool installed = m_imagingCheck ? m_imagingCheck() : CGdPictureImaging::IsComponentInstalled();
+    if (installed) {
         Log(QStringLiteral("Image formats JPEG and TIFF are installed."));
         return true;
     }
-    Log(QStringLiteral("Image formats not installed: ") + missing.join(QStringLiteral(", ")));
-    ZvMessageBox(
-        m_mainFrame.get(),
-        LoadString(Str::MsgImageFormatMissing).arg(missing.join(QStringLiteral(", ")), kSupportAddress),
-        LoadString(Str::AppTitle), MB_OK | MB_ICONINFORMATION);
+    Log(QStringLiteral("Image formats not installed: JPEG, TIFF"));
+    ZvMessageBox(m_mainFrame.get(),
+                 LoadString(Str::MsgImageFormatMissing).arg(QStringLiteral("JPEG, TIFF"), kSupportAddress),
+                 LoadString(Str::AppTitle), MB_OK | MB_ICONINFORMATION);
     return false;
 }
 

@@ -18,6 +18,8 @@ class CZelvoria2App {
   public:
     // Runs the database options page on the application data; true when it closed with OK.
     using DatabasePage = std::function<bool(CAppData&)>;
+    // Whether the imaging component is installed (CGdPictureImaging::IsComponentInstalled by default).
+    using ImagingCheck = std::function<bool()>;
 
     explicit CZelvoria2App(std::unique_ptr<IPasswordVault> vault = nullptr);
     ~CZelvoria2App();
@@ -35,6 +37,7 @@ class CZelvoria2App {
     void SetProgramFolder(const QString& folder) { m_programFolder = folder; }
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     void SetDatabasePage(DatabasePage page) { m_databasePage = std::move(page); }
+    void SetImagingCheck(ImagingCheck check) { m_imagingCheck = std::move(check); }
 
     bool CheckImagingComponent();
     bool CheckDatabase();
@@ -47,6 +50,7 @@ class CZelvoria2App {
     std::unique_ptr<CSingleInstance> m_singleInstance;
     std::unique_ptr<CMainFrame> m_mainFrame;
     DatabasePage m_databasePage;
+    ImagingCheck m_imagingCheck;
 };
 
 }  // namespace zv

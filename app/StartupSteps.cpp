@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QStorageInfo>
 #include <array>
 
@@ -61,15 +59,6 @@ bool EnsureThumbnailFolder(CAppData& appData) {
     appData.GetOptionThumb().SetFolder(WithoutSlash(appData.GetDataFolder()) + QLatin1Char('/') +
                                        CAppData::kPreviewFolderName);
     return true;
-}
-
-QStringList MissingImageFormats() {
-    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
-    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
-    QStringList missing;
-    if (!readable.contains("jpeg") || !writable.contains("jpeg")) missing << QStringLiteral("JPEG");
-    if (!readable.contains("tiff") || !writable.contains("tiff")) missing << QStringLiteral("TIFF");
-    return missing;
 }
 
 bool HasPreviousVersion() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
@@ -22,9 +21,6 @@ bool EnsureDatabaseFile(CAppData& appData);
 // An empty thumbnail folder, or one whose top folder exists while the folder does not, becomes data
 // folder/"Preview". True when the folder changed.
 bool EnsureThumbnailFolder(CAppData& appData);
-
-// The image formats the program needs ("JPEG", "TIFF") for which Qt has no reader and writer.
-QStringList MissingImageFormats();
 
 // Whether the settings of version 2.8 (profile "Zelvoria 2.8" with a section "BildNr") exist.
 bool HasPreviousVersion();

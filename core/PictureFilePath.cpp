@@ -19,7 +19,7 @@ QString FolderWithSlash(const QString& folder) {
 }  // namespace
 
 QString PictureFilePath(const QString& mediumPath, const QString& storedFile) {
-    const QString file = WithSlashes(storedFile);
+    QString file = WithSlashes(storedFile);
     if (mediumPath.isEmpty()) return file;
     QString relative = file;
     while (relative.startsWith(QLatin1Char('/'))) relative.remove(0, 1);

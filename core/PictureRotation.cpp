@@ -21,7 +21,10 @@ CRotationFlip ApplyRotateFlip(CRotationFlip state, int step, int mirrorKind, boo
 }
 
 int RotationCode(const CRotationFlip& state) {
-    return 2 * (((state.rotation % 4) + 4) % 4) + (state.flip % 2);
+    // A stored negative turn count is no orientation the imaging adapter knows: unchanged, unmirrored.
+    const int turns = state.rotation % 4;
+    if (turns < 0) return 0;
+    return 2 * turns + (state.flip != 0 ? 1 : 0);
 }
 
 int ShowImageParam(const CRotationFlip& state) {

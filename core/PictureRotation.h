@@ -15,7 +15,8 @@ struct CRotationFlip {
 // *badStep.
 CRotationFlip ApplyRotateFlip(CRotationFlip state, int step, int mirrorKind, bool* badStep = nullptr);
 
-// The code of the imaging adapter: 2 x turns + mirror (0 to 7).
+// The code of the imaging adapter: 2 x (turns modulo 4) + 1 when mirrored (0 to 7). The remainder keeps
+// the sign of the turns; a negative one gives 0 whatever the mirror (-4 gives 0 or 1, -1 gives 0).
 int RotationCode(const CRotationFlip& state);
 
 // lParam of the show-picture message: turns in bits 0-7, mirror in bits 8-15, bit 16 set.

@@ -50,6 +50,8 @@ CKeywordListPanel::CKeywordListPanel(QListWidget* assigned, QListWidget* all, QL
     for (QListWidget* list : {m_assigned, m_all}) {
         list->setSortingEnabled(false);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        // One line per keyword: the layout need not measure thousands of entries.
+        list->setUniformItemSizes(true);
     }
     m_search->setMaxLength(100);
     connect(m_search, &QLineEdit::textChanged, this, &CKeywordListPanel::SearchChanged);
@@ -60,9 +62,10 @@ CKeywordListPanel::CKeywordListPanel(QListWidget* assigned, QListWidget* all, QL
 
 void CKeywordListPanel::FillAll(CSqliteDatabase& db) {
     m_all->clear();
-    CSqliteStatement select = db.Prepare(QStringLiteral("SELECT ST_Name, ST_Nummer FROM Tbl_Stichwort"));
+    // The archive's collation orders as the list does; SQLite sorts faster than the list widget.
+    CSqliteStatement select = db.Prepare(QStringLiteral(
+        "SELECT ST_Name, ST_Nummer FROM Tbl_Stichwort ORDER BY ST_Name COLLATE ZVNOCASE, ST_Nummer"));
     while (select.Step()) m_all->addItem(new CKeywordItem(select.ColumnText(0), select.ColumnInt(1)));
-    m_all->sortItems();
 }
 
 void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
@@ -96,6 +99,7 @@ void CKeywordListPanel::SaveAssigned(CSqliteDatabase& db, int pictureNr) const {
 
 std::vector<CKeywordListPanel::Keyword> CKeywordListPanel::Assigned() const {
     std::vector<Keyword> result;
+    result.reserve(m_assigned->count());
     for (int i = 0; i < m_assigned->count(); ++i) {
         result.emplace_back(m_assigned->item(i)->text(), m_assigned->item(i)->data(Qt::UserRole).toInt());
     }

@@ -134,7 +134,7 @@ double CDefaultFieldMap::ParseValue(EDefaultFieldKind kind, const QString& text)
         case K::Correction:
             return trimmed.isEmpty() ? 0 : AtoF(trimmed);
         case K::WholeNumber:
-            return trimmed.isEmpty() ? -1 : AtoI64(trimmed);
+            return trimmed.isEmpty() ? -1 : static_cast<double>(AtoI64(trimmed));
         case K::Text:
         case K::Combo:
         case K::Check:

@@ -107,7 +107,7 @@ void CDiaBildChangeAllg::OnCommand(int id) {
 }
 
 QString CDiaBildChangeAllg::TrimmedText(int editId) {
-    const QString text = GetDlgItemText(editId).trimmed();
+    QString text = GetDlgItemText(editId).trimmed();
     SetDlgItemText(editId, text);
     return text;
 }

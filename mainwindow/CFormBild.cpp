@@ -50,6 +50,9 @@ namespace zv {
 
 namespace {
 
+// A list up to this long is read whole before the window paints it, so that its count stands at once.
+constexpr int kFirstReadRows = 16384;
+
 // Fills the "%d" places of a text in order.
 QString FillCounts(QString text, std::initializer_list<qint64> values) {
     for (qint64 value : values) {
@@ -231,9 +234,7 @@ void CFormBild::UpdateList(int force) {
         CLogFile::GetInstance().Log(QStringLiteral("CFormBild::UpdateList(): End"));
         return;
     }
-    COpCheckMessageQueue::PumpMessages();
     SendToMainFrame(UM_THUMBS_STOP_LOADING);
-    COpCheckMessageQueue::PumpMessages();
     m_bBusy = true;
     bool run = true;
     if (!m_appData.GetOptionMisc().GetLoadPicList()) {
@@ -249,12 +250,18 @@ void CFormBild::UpdateList(int force) {
                                          m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending));
         if (sql != m_strLastSql) {
             m_strLastSql = sql;
-            m_pictureCount = -1;
             try {
                 // The list reads only the record numbers, which an index answers alone; the cells are
                 // read by block for the rows in view.
-                m_model->RunQuery(BuildListSql(m_strBaseSql, QStringLiteral("Tbl_Bild.BI_Nr "),
-                                               m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending)));
+                const QString numbers = QStringLiteral("Tbl_Bild.BI_Nr ");
+                m_model->RunQuery(
+                    BuildListSql(m_strBaseSql, numbers,
+                                 WithTieBreak(m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending))),
+                    BuildCountSql(m_strBaseSql, numbers),
+                    BuildListSql(m_strBaseSql, numbers,
+                                 WithTieBreak(m_rowModel.BuildOrderBy(m_nSortColumn, m_bSortAscending))));
+                // A short list is read whole before the first paint, so that its count stands at once.
+                m_model->ReadOn(kFirstReadRows);
             } catch (const CDbException& error) {
                 m_model->Clear();
                 ZvMessageBox(this, QString::fromUtf8(error.what()), LoadString(Str::AppTitle),
@@ -268,7 +275,7 @@ void CFormBild::UpdateList(int force) {
         m_listPictures->EnsureSelectedVisible();
     }
     UpdateCountLabel();
-    COpCheckMessageQueue::PumpMessages();
+    // No pump here: the list reads its further rows in slices from the event loop, between paints.
     PostToMainFrame(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_listPictures)), 0);
     m_bBusy = false;
     m_bListIsQuery = true;
@@ -370,7 +377,7 @@ int CFormBild::Navigate(int type) {
         return 1;
     }
     const auto navigation = static_cast<NavigationType>(type);
-    if (navigation == NavigationType::Last) m_model->FetchAll();
+    if (navigation == NavigationType::Last) m_model->ReadLast();
     int target = -1;
     if (navigation == NavigationType::ByNumber) {
         target = FirstRowWithNumber(m_strFindNumber);
@@ -470,13 +477,16 @@ void CFormBild::SelectPicture(int recordNumber) {
 }
 
 void CFormBild::UpdateCountLabel() {
-    // The table is counted once per query, when its list has been read, and again after pictures were
-    // added or removed; while the list is read the last count stands.
-    if (m_pictureCount < 0 && !m_model->IsFetching()) {
+    // The table is counted again only when its content may have changed (through this connection or
+    // another one) or pictures were added or removed here; while the list is read the last count stands.
+    if (!m_model->IsFetching()) {
         try {
-            m_pictureCount = CConnectionRegistry::ForPath(m_databasePath)
-                                 ->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild"))
-                                 .toLongLong();
+            CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
+            const std::pair<qint64, qint64> version{db.DataVersion(), db.TotalChanges()};
+            if (m_pictureCount < 0 || version != m_countedVersion) {
+                m_pictureCount = db.QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toLongLong();
+                m_countedVersion = version;
+            }
         } catch (const CDbException&) {
             m_pictureCount = 0;
         }

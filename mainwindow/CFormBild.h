@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "CDialogBuilder.h"
 #include "CPictListRow.h"
@@ -152,7 +153,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     QString m_strSavedSql;
     QString m_strLastSql;
     QString m_strFindNumber;
-    qint64 m_pictureCount = -1;  // pictures in the table; -1 until counted
+    qint64 m_pictureCount = -1;                          // pictures in the table; -1 until counted
+    std::pair<qint64, qint64> m_countedVersion{-1, -1};  // the database's content version at the count
     int m_nSortColumn = 0;
     bool m_bSortAscending = true;
     int m_nCurrentNr = -1;

@@ -407,6 +407,7 @@ void CFormBild::DeleteMarkedPictures() {
         return;
 
     std::vector<qint32> pictures;
+    pictures.reserve(rows.size());
     for (int row : rows) pictures.push_back(m_model->RecordNumber(row));
     CDiaStatus1 progress;
     progress.ShowCentered();

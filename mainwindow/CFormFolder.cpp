@@ -109,9 +109,9 @@ void CFormFolder::ConnectControls() {
         {DlgCFormFolder::NewOnly, [this] { LoadFolder(); }},
         {DlgCFormFolder::Close, [this] { OnCloseWindow(); }},
     };
-    for (const auto& [id, handler] : buttons)
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this,
-                [this, handler] { CErrorBoundary::Run(this, handler); });
+    for (const auto& button : buttons)
+        connect(qobject_cast<QAbstractButton*>(GetDlgItem(button.first)), &QAbstractButton::clicked, this,
+                [this, handler = button.second] { CErrorBoundary::Run(this, handler); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (m_rendering) return;
         TakeSelection();
@@ -344,6 +344,7 @@ void CFormFolder::OnDeleteFromFolder() {
                 : LoadString(Str::AskRemoveMarkedFromFolder).arg(static_cast<int>(marked.size()));
         if (AskYesNo(question)) {
             std::vector<qint32> links;
+            links.reserve(marked.size());
             for (int index : marked) links.push_back(m_rows.Row(index).link);
             m_folders->DeleteLinks(links);
             for (auto it = marked.rbegin(); it != marked.rend(); ++it) m_rows.RemoveAt(*it);

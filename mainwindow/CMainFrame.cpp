@@ -221,7 +221,7 @@ QMenu* CMainFrame::TopMenu(const QString& text) const {
 
 void CMainFrame::AddCommand(CCommandEntry entry) {
     const int id = entry.id;
-    m_commands.insert(id, std::move(entry));
+    m_commands.emplace(id, std::move(entry));
     for (QAction* action : m_actions.value(id)) PresentAction(action);
     UpdateCommandStates();
 }

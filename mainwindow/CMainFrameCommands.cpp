@@ -47,7 +47,10 @@ void Edit(T* field, int commandId) {
 }  // namespace
 
 void CMainFrame::AddFrameCommands() {
-    const auto add = [this](CCommandEntry entry) { m_commands.insert(entry.id, std::move(entry)); };
+    const auto add = [this](CCommandEntry entry) {
+        const int id = entry.id;
+        m_commands.emplace(id, std::move(entry));
+    };
     const auto isOpen = [this](WindowKind kind) { return m_windows.IsOpen(kind); };
 
     // The opening commands of the window table: a kind opens once a library registered its window; the

@@ -56,7 +56,7 @@ QString COpBildChange::MediumPath(int mediumNr) {
     if (found != m_mediumPaths.constEnd()) return *found;
     CSqliteStatement select = m_db.Prepare(QStringLiteral("SELECT ME_Path FROM Tbl_Medium WHERE ME_Nr=?"));
     select.BindInt(1, mediumNr);
-    const QString path = select.Step() ? select.ColumnText(0) : QString();
+    QString path = select.Step() ? select.ColumnText(0) : QString();
     m_mediumPaths.insert(mediumNr, path);
     return path;
 }

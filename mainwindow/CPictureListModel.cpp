@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "CSqliteDatabase.h"
 #include "T_ODate.h"
 #include "T_OTime.h"
@@ -30,6 +31,7 @@ CPictureListModel::~CPictureListModel() = default;
 void CPictureListModel::SetDatabasePath(const QString& path) {
     if (path == m_path) return;
     Clear();
+    m_queryDb.reset();
     m_path = path;
 }
 
@@ -57,14 +59,21 @@ void CPictureListModel::Clear() {
 void CPictureListModel::StopQuery() {
     m_sliceTimer.stop();
     m_statement.reset();
-    m_queryDb.reset();
+    m_tailStart = -1;
 }
 
-void CPictureListModel::RunQuery(const QString& sql) {
+int CPictureListModel::KnownRows() const {
+    return m_tailStart >= 0 ? m_read : static_cast<int>(m_numbers.size());
+}
+
+void CPictureListModel::RunQuery(const QString& sql, const QString& countSql, const QString& reversedSql) {
     Clear();
+    m_countSql = countSql;
+    m_reversedSql = reversedSql;
     // A connection of its own: its read snapshot lasts while the query is read in slices, and the
-    // window's writes on the shared connection go on meanwhile.
-    m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
+    // window's writes on the shared connection go on meanwhile. It stays open for the next query.
+    if (!m_queryDb)
+        m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
     m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
     m_captureFirstBlock = MapResultColumns();
     const bool more = ReadSlice(kFirstSliceRows);
@@ -81,6 +90,48 @@ void CPictureListModel::FetchAll() {
     m_sliceTimer.stop();
     ReadSlice(std::numeric_limits<int>::max());
     emit FetchFinished();
+}
+
+void CPictureListModel::ReadOn(int rows) {
+    if (!m_statement) return;
+    if (ReadSlice(rows)) {
+        m_sliceTimer.start();
+    } else {
+        emit FetchFinished();
+    }
+}
+
+void CPictureListModel::ReadLast() {
+    if (!m_statement || m_tailStart >= 0) return;
+    if (m_countSql.isEmpty() || m_reversedSql.isEmpty()) {
+        FetchAll();
+        return;
+    }
+    // On the query's own connection: the count and the last rows come from the snapshot it reads.
+    const int known = static_cast<int>(m_numbers.size());
+    qint64 total = 0;
+    std::vector<qint32> tail;
+    try {
+        total = m_queryDb->QueryValue(m_countSql).toLongLong();
+        if (total > known + kBlockRows && total <= std::numeric_limits<int>::max()) {
+            CSqliteStatement reversed = m_queryDb->Prepare(m_reversedSql);
+            while (tail.size() < static_cast<size_t>(kBlockRows) && reversed.Step())
+                tail.push_back(static_cast<qint32>(reversed.ColumnInt64(0)));
+        }
+    } catch (const CDbException&) {
+        tail.clear();  // a query these forms do not suit is read to its end instead
+    }
+    if (tail.size() < static_cast<size_t>(kBlockRows)) {
+        FetchAll();
+        return;
+    }
+    const int count = static_cast<int>(total);
+    beginInsertRows(QModelIndex(), known, count - 1);
+    m_numbers.resize(static_cast<size_t>(count), -1);
+    std::copy(tail.rbegin(), tail.rend(), m_numbers.end() - kBlockRows);
+    m_read = known;
+    m_tailStart = count - kBlockRows;
+    endInsertRows();
 }
 
 void CPictureListModel::ReadNextSlice() {
@@ -114,7 +165,13 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
     bool more = true;
     QElapsedTimer clock;
     clock.start();
+    // With the last rows known ahead, the reading ends where they begin.
+    const int end = m_tailStart >= 0 ? m_tailStart - m_read : std::numeric_limits<int>::max();
     while (static_cast<int>(read.size()) < limit) {
+        if (static_cast<int>(read.size()) >= end) {
+            more = false;
+            break;
+        }
         // The clock is asked only now and then: it costs more than a step.
         if (budget > 0 && read.size() % 256 == 255 && clock.nsecsElapsed() >= budget) break;
         if (!m_statement->Step()) {
@@ -132,22 +189,34 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
             firstBlock.rows.push_back(texts);
         }
     }
-    if (!read.empty()) {
+    if (!read.empty() && m_tailStart >= 0) {
+        // The rows are there already (empty): fill them in.
+        const int first = m_read;
+        std::copy(read.begin(), read.end(), m_numbers.begin() + first);
+        m_read += static_cast<int>(read.size());
+        for (int block = first / kBlockRows; block <= (m_read - 1) / kBlockRows; ++block)
+            m_blocks.remove(block);
+        emit dataChanged(index(first, 0), index(m_read - 1, std::max(0, columnCount() - 1)));
+    } else if (!read.empty()) {
         const int first = static_cast<int>(m_numbers.size());
         beginInsertRows(QModelIndex(), first, first + static_cast<int>(read.size()) - 1);
         m_numbers.insert(m_numbers.end(), read.begin(), read.end());
-        if (m_captureFirstBlock && first == 0) m_blocks.insert(0, std::move(firstBlock));
+        if (m_captureFirstBlock && first == 0) m_blocks.emplace(0, std::move(firstBlock));
         endInsertRows();
     }
     if (!more) StopQuery();
     return more;
 }
 
-int CPictureListModel::RecordNumber(int row) const {
-    return row >= 0 && row < static_cast<int>(m_numbers.size()) ? m_numbers[static_cast<size_t>(row)] : -1;
+int CPictureListModel::RecordNumber(int row) {
+    if (row < 0 || row >= static_cast<int>(m_numbers.size())) return -1;
+    if (m_tailStart >= 0 && row >= m_read && row < m_tailStart && !ReadSlice(row - m_read + 1))
+        emit FetchFinished();
+    return m_numbers[static_cast<size_t>(row)];
 }
 
 int CPictureListModel::FindRow(int recordNumber) const {
+    if (recordNumber < 0) return -1;
     const auto it = std::find(m_numbers.begin(), m_numbers.end(), recordNumber);
     return it == m_numbers.end() ? -1 : static_cast<int>(it - m_numbers.begin());
 }
@@ -157,20 +226,22 @@ int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
     size_t row = 0;
     for (;;) {
         // One plain scan per number: a few numbers are looked for, among up to millions of rows.
-        size_t found = m_numbers.size();
+        const auto known = static_cast<size_t>(KnownRows());
+        size_t found = known;
         for (qint32 number : numbers)
             found =
                 std::min<size_t>(found, std::find(m_numbers.begin() + static_cast<qsizetype>(row),
                                                   m_numbers.begin() + static_cast<qsizetype>(found), number) -
                                             m_numbers.begin());
-        if (found < m_numbers.size()) return static_cast<int>(found);
-        row = m_numbers.size();
+        if (found < known) return static_cast<int>(found);
+        row = known;
         if (!m_statement) return -1;
         if (!ReadSlice(kBlockRows * 64)) emit FetchFinished();
     }
 }
 
 void CPictureListModel::AppendRow(int recordNumber, bool shortDates) {
+    if (m_tailStart >= 0) FetchAll();
     const int row = static_cast<int>(m_numbers.size());
     if (shortDates) m_shortDateNumbers.insert(recordNumber);
     beginInsertRows(QModelIndex(), row, row);
@@ -180,6 +251,7 @@ void CPictureListModel::AppendRow(int recordNumber, bool shortDates) {
 }
 
 void CPictureListModel::RemoveRows(std::vector<int> rows) {
+    if (m_tailStart >= 0) FetchAll();
     const int count = static_cast<int>(m_numbers.size());
     std::erase_if(rows, [count](int row) { return row < 0 || row >= count; });
     std::sort(rows.begin(), rows.end());
@@ -224,7 +296,7 @@ int CPictureListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant CPictureListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return QVariant();
-    if (role == Qt::UserRole) return RecordNumber(index.row());
+    if (role == Qt::UserRole) return m_numbers[static_cast<size_t>(index.row())];
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return QVariant();
     return CellText(index.row(), m_kinds[static_cast<size_t>(index.column())]);
 }

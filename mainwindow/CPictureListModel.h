@@ -38,15 +38,24 @@ class CPictureListModel : public QAbstractTableModel {
     void SetColumns(const std::vector<int>& kinds, const QStringList& headers);
     const std::vector<int>& ColumnKinds() const { return m_kinds; }
 
-    // Drops all rows and runs sql; the first column of its rows is the record number. Engine errors
-    // raise CDbException.
-    void RunQuery(const QString& sql);
+    // Drops all rows and runs sql; the first column of its rows is the record number. countSql counts
+    // the rows of sql and reversedSql gives them in exactly the opposite order: with both, the last rows
+    // can be shown before the rows above them are read. Engine errors raise CDbException.
+    void RunQuery(const QString& sql, const QString& countSql = QString(),
+                  const QString& reversedSql = QString());
+    // Makes the last rows of a running query known without reading the rows above them, which stay
+    // empty until the reading reaches them; reads everything when the query has no count and reversed
+    // form.
+    void ReadLast();
+    // Reads a running query on by up to rows rows; the rest follows from the event loop.
+    void ReadOn(int rows);
     // Reads the rest of a running query at once.
     void FetchAll();
     bool IsFetching() const { return m_statement != nullptr; }
     void Clear();
 
-    int RecordNumber(int row) const;
+    // The row's record number; reads a running query on as far as the row when it is not known yet.
+    int RecordNumber(int row);
     // The first row holding the record number, -1 when none.
     int FindRow(int recordNumber) const;
     // The first row whose record number is among numbers; reads a running query on only as far as
@@ -94,6 +103,8 @@ class CPictureListModel : public QAbstractTableModel {
     bool ReadSlice(int limit, qint64 budget = 0);
     void ReadNextSlice();
     void StopQuery();
+    // Rows before this one are known; all rows when no last rows were read ahead.
+    int KnownRows() const;
     const Block& BlockFor(int row) const;
     void LoadBlock(int blockIndex, Block& block) const;
     void DropBlockOf(int row);
@@ -110,6 +121,10 @@ class CPictureListModel : public QAbstractTableModel {
     bool m_allShortDates = false;
     std::unique_ptr<CSqliteDatabase> m_queryDb;
     std::unique_ptr<CSqliteStatement> m_statement;
+    QString m_countSql;
+    QString m_reversedSql;
+    int m_read = 0;        // rows the query has given while its last rows are known ahead
+    int m_tailStart = -1;  // the first of the last rows read ahead; -1 when none
     std::array<int, kKindCount> m_resultColumn{};  // query column of each kind, -1 when absent
     bool m_captureFirstBlock = false;
     QTimer m_sliceTimer;

@@ -103,6 +103,7 @@ int CPictureListView::SelectedCount() const {
 
 std::vector<int> CPictureListView::ColumnWidths() const {
     std::vector<int> widths;
+    widths.reserve(horizontalHeader()->count());
     for (int column = 0; column < horizontalHeader()->count(); ++column)
         widths.push_back(columnWidth(column));
     return widths;

@@ -56,8 +56,9 @@ void RegisterMainWindowCommands(ICommandRegistry& registry, CAppData& appData) {
         {32956, RunBackupRestore},     {32790, RunLegacyBackup},       {32791, RunLegacyRestore},
         {32806, RunLegacyBackupSetup},
     };
-    for (const auto& [id, run] : kCommands)
-        registry.AddCommand({.id = id, .run = [&registry, &appData, run] { run(registry, appData); }});
+    for (const auto& command : kCommands)
+        registry.AddCommand({.id = command.first,
+                             .run = [&registry, &appData, run = command.second] { run(registry, appData); }});
     registry.AddCommand({.id = Cmd::Navigator,
                          .run = [&registry, &appData] { RunNavigator(registry, appData); },
                          .toolBarText = QStringLiteral("Navigator")});

@@ -18,4 +18,11 @@ QString EffectiveBaseQuery(const QString& baseSql);
 // text without "%s" runs as it stands.
 QString BuildListSql(const QString& baseSql, const QString& selectList, const QString& orderBy);
 
+// Counts the rows of the base query with the column list selectList.
+QString BuildCountSql(const QString& baseSql, const QString& selectList);
+
+// orderBy with the record number last, in the direction of its last term, so that rows equal in every
+// sort column keep one order and the reversed order is exactly the opposite. The empty text stays.
+QString WithTieBreak(const QString& orderBy);
+
 }  // namespace zv

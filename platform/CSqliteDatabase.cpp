@@ -85,6 +85,14 @@ int CSqliteDatabase::Changes() const {
     return sqlite3_changes(m_db);
 }
 
+qint64 CSqliteDatabase::TotalChanges() const {
+    return sqlite3_total_changes64(m_db);
+}
+
+qint64 CSqliteDatabase::DataVersion() const {
+    return QueryValue(QStringLiteral("PRAGMA data_version")).toLongLong();
+}
+
 bool CSqliteDatabase::InTransaction() const {
     return sqlite3_get_autocommit(m_db) == 0;
 }

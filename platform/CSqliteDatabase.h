@@ -33,6 +33,10 @@ class CSqliteDatabase {
 
     qint64 LastInsertRowId() const;
     int Changes() const;
+    // Rows changed through this connection since it opened, and a number that changes whenever another
+    // connection commits: together they tell whether the file's content may have changed.
+    qint64 TotalChanges() const;
+    qint64 DataVersion() const;
     bool InTransaction() const;
     bool TableExists(const QString& table) const;
 

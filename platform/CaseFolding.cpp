@@ -53,6 +53,18 @@ int AsciiCompare(const char* a, int lengthA, const char* b, int lengthB) {
     return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
 }
 
+bool IsAscii(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) return false;
+    }
+    return true;
+}
+
+int AsciiCompare(const QString& a, const QString& b) {
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded < 0 ? -1 : (folded > 0 ? 1 : 0);
+}
+
 // What one code point contributes to the two keys of CompareCaseFolded. Both keys are built code point
 // by code point (folding and decomposition look at nothing else, and the dropped marks are the only ones
 // that canonical reordering moves), so comparing these pieces in turn gives the same answer without
@@ -90,31 +102,12 @@ const std::array<FoldPieces, kTableEnd>& FoldTable() {
     return *table;
 }
 
-// Reads UTF-8 code point by code point and hands out the UTF-16 units of one key. Fails on text that is
-// not valid UTF-8 or holds a code point beyond the table.
-class KeyCursor {
+// Reads UTF-8 code point by code point; kTableEnd stands for what the table cannot answer (invalid UTF-8,
+// four-byte sequences).
+class Utf8Source {
   public:
-    KeyCursor(const char* text, int length, bool primary)
-        : m_at(text), m_end(text + length), m_primary(primary) {}
-
-    // The next unit, or nothing at the end; sets failed when the fast path cannot answer.
-    std::optional<char16_t> Next(bool& failed) {
-        while (m_pending == m_pendingLength) {
-            if (m_at == m_end) return std::nullopt;
-            const char32_t c = Decode();
-            if (c >= kTableEnd || !FoldTable()[c].usable) {
-                failed = true;
-                return std::nullopt;
-            }
-            const FoldPieces& entry = FoldTable()[c];
-            m_units = m_primary ? entry.primary.data() : entry.folded.data();
-            m_pendingLength = m_primary ? entry.primaryLength : entry.foldedLength;
-            m_pending = 0;
-        }
-        return m_units[m_pending++];
-    }
-
-  private:
+    Utf8Source(const char* text, int length) : m_at(text), m_end(text + length) {}
+    bool AtEnd() const { return m_at == m_end; }
     char32_t Decode() {
         const auto lead = static_cast<unsigned char>(*m_at++);
         if (lead < 0x80) return lead;
@@ -137,8 +130,54 @@ class KeyCursor {
         return c < smallest ? kTableEnd : c;  // overlong forms are not valid UTF-8
     }
 
+  private:
     const char* m_at;
     const char* m_end;
+};
+
+// Reads UTF-16 unit by unit; surrogates (code points beyond the table) give kTableEnd.
+class Utf16Source {
+  public:
+    explicit Utf16Source(const QString& text)
+        : m_at(reinterpret_cast<const char16_t*>(text.utf16())), m_end(m_at + text.size()) {}
+    bool AtEnd() const { return m_at == m_end; }
+    char32_t Decode() {
+        const char16_t unit = *m_at++;
+        return unit >= 0xD800 && unit < 0xE000 ? kTableEnd : unit;
+    }
+
+  private:
+    const char16_t* m_at;
+    const char16_t* m_end;
+};
+
+// Hands out the UTF-16 units of one key of a text, code point by code point. Fails on a code point the
+// table cannot answer.
+template <class Source>
+class KeyCursor {
+  public:
+    KeyCursor(Source source, bool primary) : m_source(source), m_table(FoldTable()), m_primary(primary) {}
+
+    // The next unit, or nothing at the end; sets failed when the fast path cannot answer.
+    std::optional<char16_t> Next(bool& failed) {
+        while (m_pending == m_pendingLength) {
+            if (m_source.AtEnd()) return std::nullopt;
+            const char32_t c = m_source.Decode();
+            if (c >= kTableEnd || !m_table[c].usable) {
+                failed = true;
+                return std::nullopt;
+            }
+            const FoldPieces& entry = m_table[c];
+            m_units = m_primary ? entry.primary.data() : entry.folded.data();
+            m_pendingLength = m_primary ? entry.primaryLength : entry.foldedLength;
+            m_pending = 0;
+        }
+        return m_units[m_pending++];
+    }
+
+  private:
+    Source m_source;
+    const std::array<FoldPieces, kTableEnd>& m_table;
     bool m_primary;
     const char16_t* m_units = nullptr;
     int m_pending = 0;
@@ -146,9 +185,10 @@ class KeyCursor {
 };
 
 // Compares one key of both texts unit by unit, as QString::compare would compare the built keys.
-std::optional<int> CompareKeys(const char* a, int lengthA, const char* b, int lengthB, bool primary) {
-    KeyCursor left(a, lengthA, primary);
-    KeyCursor right(b, lengthB, primary);
+template <class Source>
+std::optional<int> CompareKeys(const Source& a, const Source& b, bool primary) {
+    KeyCursor<Source> left(a, primary);
+    KeyCursor<Source> right(b, primary);
     bool failed = false;
     for (;;) {
         const std::optional<char16_t> x = left.Next(failed);
@@ -159,10 +199,11 @@ std::optional<int> CompareKeys(const char* a, int lengthA, const char* b, int le
     }
 }
 
-std::optional<int> CompareUtf8Fast(const char* a, int lengthA, const char* b, int lengthB) {
-    const std::optional<int> primary = CompareKeys(a, lengthA, b, lengthB, true);
+template <class Source>
+std::optional<int> CompareFast(const Source& a, const Source& b) {
+    const std::optional<int> primary = CompareKeys(a, b, true);
     if (!primary || *primary != 0) return primary;
-    return CompareKeys(a, lengthA, b, lengthB, false);
+    return CompareKeys(a, b, false);
 }
 
 int CollationCallback(void*, int lengthA, const void* a, int lengthB, const void* b) {
@@ -171,8 +212,9 @@ int CollationCallback(void*, int lengthA, const void* a, int lengthB, const void
     if (IsAscii(ta, lengthA) && IsAscii(tb, lengthB)) {
         return AsciiCompare(ta, lengthA, tb, lengthB);
     }
-    if (const std::optional<int> fast = CompareUtf8Fast(ta, lengthA, tb, lengthB)) return *fast;
-    return CompareCaseFolded(QString::fromUtf8(ta, lengthA), QString::fromUtf8(tb, lengthB));
+    if (const std::optional<int> fast = CompareFast(Utf8Source(ta, lengthA), Utf8Source(tb, lengthB)))
+        return *fast;
+    return CompareCaseFoldedKeys(QString::fromUtf8(ta, lengthA), QString::fromUtf8(tb, lengthB));
 }
 
 // One character of a pattern piece: a literal or "_" (any one character).
@@ -241,6 +283,12 @@ int CompareCaseFoldedUtf8(const char* a, int lengthA, const char* b, int lengthB
 }
 
 int CompareCaseFolded(const QString& a, const QString& b) {
+    if (IsAscii(a) && IsAscii(b)) return AsciiCompare(a, b);
+    if (const std::optional<int> fast = CompareFast(Utf16Source(a), Utf16Source(b))) return *fast;
+    return CompareCaseFoldedKeys(a, b);
+}
+
+int CompareCaseFoldedKeys(const QString& a, const QString& b) {
     const int primary = PrimaryKey(a).compare(PrimaryKey(b));
     if (primary != 0) return primary < 0 ? -1 : 1;
     const int folded = a.toCaseFolded().compare(b.toCaseFolded());

@@ -10,7 +10,10 @@ inline constexpr const char* kCaseFoldCollation = "ZVNOCASE";
 
 // Orders like a German reader expects: letters with and without accents sort together (ä beside a,
 // ß as ss), then by the case-folded text, so that texts are equal only when they differ in case alone.
+// Most texts compare without building a key.
 int CompareCaseFolded(const QString& a, const QString& b);
+// The same order by building both keys: what every faster path must agree with.
+int CompareCaseFoldedKeys(const QString& a, const QString& b);
 // The same order on UTF-8 bytes, as the collation sees them; most texts compare without building a key.
 int CompareCaseFoldedUtf8(const char* a, int lengthA, const char* b, int lengthB);
 

@@ -3,12 +3,12 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache pkg-config clang-format clang-tidy
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
   libgl-dev libegl-dev libxkbcommon-dev
   libsqlite3-dev sqlite3
-  libcurl4-openssl-dev libminizip-dev zlib1g-dev libraw-dev
+  libcurl4-openssl-dev libminizip-dev zlib1g-dev libraw-dev libvips-tools
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev
   python3 python3-pyftpdlib

@@ -107,7 +107,8 @@ bool CFrameResource::Parse(const QString& content, QString* error) {
                 break;
             }
             case Accelerators: {
-                if (fields.size() != 2 || fields[0].isEmpty()) return fail(n + 1, QStringLiteral("bad accelerator"));
+                if (fields.size() != 2 || fields[0].isEmpty())
+                    return fail(n + 1, QStringLiteral("bad accelerator"));
                 m_accelerators.push_back(CAcceleratorEntry{fields[0], 0});
                 acceleratorNames.emplace_back(n + 1, fields[1]);
                 break;
@@ -127,7 +128,8 @@ bool CFrameResource::Parse(const QString& content, QString* error) {
     }
     for (const auto& [line, name] : toolBarNames) {
         const int id = name == QLatin1String("-") ? 0 : commands.value(name);
-        if (id == 0 && name != QLatin1String("-")) return fail(line, QStringLiteral("unknown command ") + name);
+        if (id == 0 && name != QLatin1String("-"))
+            return fail(line, QStringLiteral("unknown command ") + name);
         m_toolBar.push_back(id);
     }
     return true;

@@ -67,6 +67,7 @@ class CQtMessageBoxService final : public CMessageBoxService {
                 break;
         }
         std::vector<std::pair<QPushButton*, int>> made;
+        made.reserve(buttons.size());
         for (const Button& b : buttons) {
             made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.id);
         }

@@ -10,10 +10,12 @@
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
+#include "CStringTable.h"
 #include "CZelvoria2App.h"
 #include "FakePasswordVault.h"
 #include "ScriptedServices.h"
 #include "StartupSteps.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -147,6 +149,19 @@ TEST(Startup, DatabaseOutcomesShowTheirMessageAndTheDatabasePage) {
         EXPECT_TRUE(logged) << c.name;
         QFile::remove(app.GetAppData().GetDataFolder() + QStringLiteral("Database/Zelvoria011.db"));
     }
+}
+
+TEST(Startup, MissingImagingComponentShowsItsMessageAndEnds) {
+    test::CScriptedServices services;
+    CZelvoria2App app(test::NoVault());
+    app.SetImagingCheck([] { return false; });
+    EXPECT_FALSE(app.InitInstance());
+    ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1u);
+    EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].text,
+              LoadString(Str::MsgImageFormatMissing)
+                  .arg(QStringLiteral("JPEG, TIFF"), QStringLiteral("support@example.org")));
+    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Image formats not installed: JPEG, TIFF")));
+    EXPECT_FALSE(LogTexts().contains(QStringLiteral("Open windows")));
 }
 
 TEST(Startup, DatabasePageOkGoesOn) {

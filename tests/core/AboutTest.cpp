@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -140,6 +141,31 @@ TEST(About, TitleLinkHelpAndLogo) {
     EXPECT_EQ(shot.pixelColor(inside * shot.devicePixelRatio()), QColor(Qt::darkGreen));
     test::ExpectControlsInside(with);
     test::SaveScreenshot(&with, QStringLiteral("CDiaAbout"));
+}
+
+// The build places the project's logo beside the programs; the box draws it into its picture area.
+TEST(About, ShowsTheInstalledLogo) {
+    test::CScriptedServices services;
+    CSettingsStore settings;
+    const QImage installed(QCoreApplication::applicationDirPath() + QStringLiteral("/logo.bmp"));
+    ASSERT_FALSE(installed.isNull());
+    CDiaAbout about(settings);
+    about.Create();
+    about.show();
+    EXPECT_TRUE(about.HasLogo());
+    const QImage shot = about.grab().toImage();
+    const QRect area = about.GetDlgItem(DlgCDiaAbout::PictureArea)->geometry();
+    const QImage drawn =
+        shot.copy(QRect(area.topLeft() * shot.devicePixelRatio(), area.size() * shot.devicePixelRatio()));
+    const QImage expected = installed.scaled(drawn.size()).convertToFormat(QImage::Format_RGB32);
+    for (const QPointF at : {QPointF(0.5, 0.2), QPointF(0.5, 0.9), QPointF(0.7, 0.3)}) {
+        const QPoint p(int(at.x() * drawn.width()), int(at.y() * drawn.height()));
+        const QColor a = drawn.pixelColor(p);
+        const QColor b = expected.pixelColor(p);
+        EXPECT_LE(
+            std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()), 30)
+            << at.x() << "," << at.y();
+    }
 }
 
 }  // namespace

@@ -113,6 +113,66 @@ TEST_F(PictureListModelTest, ReadsALongQueryInSlices) {
     EXPECT_EQ(model.FindFirstRowOf({}), -1);
 }
 
+// The last rows are shown before the rows above them are read; the list ends as a full read makes it.
+TEST_F(PictureListModelTest, ShowsTheLastRowsBeforeTheRest) {
+    auto db = CConnectionRegistry::ForPath(m_path);
+    {
+        CSqliteTransaction transaction(*db);
+        // Numbers repeat, so that only the record number keeps equal rows in one order.
+        for (int nr = 1; nr <= 2500; ++nr)
+            Add(nr, QStringLiteral("%1").arg(nr % 700, 5, 10, QLatin1Char('0')));
+        transaction.Commit();
+    }
+    const QString sql =
+        QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr > 10 ORDER BY BI_Nummer, BI_Nr;");
+    const QString count =
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr > 10);");
+    const QString reversed =
+        QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr > 10 ORDER BY BI_Nummer DESC, BI_Nr DESC;");
+    CPictureListModel whole;
+    Open(whole, {0}, sql);
+    whole.FetchAll();
+    ASSERT_EQ(whole.rowCount(), 2490);
+
+    CPictureListModel model;
+    model.SetDatabasePath(m_path);
+    model.SetColumns({0}, {QStringLiteral("0")});
+    model.RunQuery(sql, count, reversed);
+    ASSERT_TRUE(model.IsFetching());
+    const int firstRead = static_cast<int>(model.RecordNumbers().size());
+    model.ReadLast();
+    ASSERT_EQ(model.rowCount(), 2490);
+    EXPECT_TRUE(model.IsFetching());
+    EXPECT_EQ(model.RecordNumbers()[2489], whole.RecordNumbers()[2489]);
+    EXPECT_EQ(model.CellText(2489, 0), whole.CellText(2489, 0));
+    EXPECT_EQ(model.RecordNumbers()[firstRead + 1], -1);  // not read yet
+    EXPECT_EQ(model.FindRow(-1), -1);
+    // Asking for a row between reads on as far as it.
+    EXPECT_EQ(model.RecordNumber(1200), whole.RecordNumbers()[1200]);
+    EXPECT_EQ(model.CellText(1200, 0), whole.CellText(1200, 0));
+    EXPECT_EQ(model.FindFirstRowOf({whole.RecordNumbers()[2000]}), 2000);
+    QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+    if (model.IsFetching()) {
+        ASSERT_TRUE(finished.wait(5000));
+    }
+    EXPECT_EQ(model.RecordNumbers(), whole.RecordNumbers());
+
+    // Rows removed while the rows between are still unread keep every other row in its place.
+    model.RunQuery(sql, count, reversed);
+    model.ReadLast();
+    model.RemoveRows({0, 2489});
+    std::vector<qint32> expected(whole.RecordNumbers().begin() + 1, whole.RecordNumbers().end() - 1);
+    EXPECT_EQ(model.RecordNumbers(), expected);
+
+    // Without the count and reversed form, or with forms that fail, the query is read to its end.
+    for (const QString& badCount : {QString(), QStringLiteral("SELECT COUNT(*) FROM Tbl_Missing;")}) {
+        model.RunQuery(sql, badCount, badCount.isEmpty() ? QString() : reversed);
+        model.ReadLast();
+        EXPECT_FALSE(model.IsFetching());
+        EXPECT_EQ(model.RecordNumbers(), whole.RecordNumbers());
+    }
+}
+
 TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
     for (int nr = 1; nr <= 600; ++nr) Add(nr, QStringLiteral("N%1").arg(nr), 45000);
     CPictureListModel model;

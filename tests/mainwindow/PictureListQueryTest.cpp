@@ -36,6 +36,26 @@ TEST(PictureListQuery, CompletesTheBaseQuery) {
     }
 }
 
+TEST(PictureListQuery, CountAndTieBreakForTheLastRows) {
+    EXPECT_EQ(BuildCountSql(QString::fromLatin1(kNewPicturesQuery), QStringLiteral("Tbl_Bild.BI_Nr ")),
+              QStringLiteral("SELECT COUNT(*) FROM (SELECT Tbl_Bild.BI_Nr  FROM Tbl_Bild WHERE "
+                             "(((Tbl_Bild.BI_ImportNew)=TRUE)) );"));
+    struct Case {
+        QString orderBy;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Tbl_Bild.BI_Ort2", "Tbl_Bild.BI_Ort2, Tbl_Bild.BI_Nr"},
+        {"Tbl_Bild.BI_Ort2 DESC", "Tbl_Bild.BI_Ort2 DESC, Tbl_Bild.BI_Nr DESC"},
+        // The last term decides the direction.
+        {"Tbl_Bild.BI_DatumCr DESC, Tbl_Bild.BI_Nummer DESC",
+         "Tbl_Bild.BI_DatumCr DESC, Tbl_Bild.BI_Nummer DESC, Tbl_Bild.BI_Nr DESC"},
+        {"Tbl_Bild.BI_Descender", "Tbl_Bild.BI_Descender, Tbl_Bild.BI_Nr"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithTieBreak(c.orderBy), c.expected) << c.orderBy.toStdString();
+}
+
 TEST(PictureListQuery, EmptyBaseMeansAllPictures) {
     EXPECT_EQ(EffectiveBaseQuery(QString()), QStringLiteral("SELECT %s FROM Tbl_Bild "));
     EXPECT_EQ(EffectiveBaseQuery(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE x ")),

@@ -132,8 +132,9 @@ TEST(CaseFolding, JetPatternsBecomeEscapedSqlPatterns) {
     EXPECT_EQ(EscapeLikeText(QStringLiteral("a%b_c")), QStringLiteral("a\\%b\\_c"));
 }
 
-// The collation compares UTF-8 without building keys where it can; stored indexes depend on its order,
-// so it must answer exactly as the key comparison on every text, including those it hands on.
+// The collation compares UTF-8 (and the list sorts compare UTF-16) without building keys where they can;
+// stored indexes depend on the order, so both must answer exactly as the key comparison on every text,
+// including those they hand on.
 TEST(CaseFolding, ByteComparisonAgreesWithTheKeyComparison) {
     const QStringList pieces = {"a",      "A",      "b", "Z",      "z",      "0",      "9", " ", "_", "-",
                                 ".",      "ä",      "Ä", "ö",      "Ö",      "ü",      "Ü", "ß", "ẞ", "ss",
@@ -158,10 +159,12 @@ TEST(CaseFolding, ByteComparisonAgreesWithTheKeyComparison) {
         const QString b = round % 4 == 0 ? a.toUpper() : randomText();
         const QByteArray ua = a.toUtf8();
         const QByteArray ub = b.toUtf8();
+        const int expected = sign(CompareCaseFoldedKeys(a, b));
         ASSERT_EQ(sign(CompareCaseFoldedUtf8(ua.constData(), static_cast<int>(ua.size()), ub.constData(),
                                              static_cast<int>(ub.size()))),
-                  sign(CompareCaseFolded(a, b)))
+                  expected)
             << a.toStdString() << " vs " << b.toStdString();
+        ASSERT_EQ(sign(CompareCaseFolded(a, b)), expected) << a.toStdString() << " vs " << b.toStdString();
     }
     // Bytes that are not UTF-8 compare as their replacement characters do.
     const QByteArray broken(
@@ -169,7 +172,11 @@ TEST(CaseFolding, ByteComparisonAgreesWithTheKeyComparison) {
         "(a",
         3);
     EXPECT_EQ(sign(CompareCaseFoldedUtf8(broken.constData(), 3, "b", 1)),
-              sign(CompareCaseFolded(QString::fromUtf8(broken), QStringLiteral("b"))));
+              sign(CompareCaseFoldedKeys(QString::fromUtf8(broken), QStringLiteral("b"))));
+    // Lone surrogates in UTF-16 are handed on to the key comparison.
+    const QString lone = QString(QChar(0xD800)) + QStringLiteral("a");
+    EXPECT_EQ(sign(CompareCaseFolded(lone, QStringLiteral("b"))),
+              sign(CompareCaseFoldedKeys(lone, QStringLiteral("b"))));
 }
 
 TEST(CaseFolding, CollationAndLikeWorkInsideSqlite) {

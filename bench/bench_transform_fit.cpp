@@ -1,0 +1,173 @@
+// 200 camera-sized JPEGs (6000 x 4000) fitted to 1024 pixels with normal sharpening at quality 90 by the
+// image transformation, one file after the other on one thread with the progress window the exports show,
+// timed beside "vipsthumbnail --size 1024 --no-rotate" at quality 90 over the same files in the same run.
+// Fails when the two sides' pictures disagree.
+//   bench_transform_fit [number of files, default 200]
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+
+#include "CDiaStatusBreak.h"
+#include "CGdPictureImaging.h"
+#include "CImgTransform.h"
+#include "COpCheckMessageQueue.h"
+
+using namespace zv;
+
+namespace {
+
+constexpr QSize kCameraSize(6000, 4000);
+constexpr int kMaxEdge = 1024;
+constexpr int kQuality = 90;
+
+// A picture with smooth areas and fine detail, so that both sides decode real JPEG data.
+QImage Scene() {
+    QImage image(kCameraSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, kCameraSize.height());
+    sky.setColorAt(0, QColor(60, 110, 190));
+    sky.setColorAt(1, QColor(230, 200, 160));
+    painter.fillRect(image.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 400; ++i) {
+        painter.setBrush(QColor::fromHsv((i * 37) % 360, 120 + i % 120, 90 + (i * 13) % 160));
+        painter.setPen(QPen(Qt::black, 1 + i % 5));
+        const int x = (i * 7919) % kCameraSize.width();
+        const int y = (i * 104729) % kCameraSize.height();
+        painter.drawEllipse(QPoint(x, y), 20 + (i * 31) % 300, 15 + (i * 17) % 200);
+    }
+    return image;
+}
+
+QStringList MakeFiles(const QString& folder, int count) {
+    QImage scene = Scene();
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        QPainter painter(&scene);
+        painter.fillRect(QRect(100, 100, 1600, 300), Qt::white);
+        painter.setPen(Qt::black);
+        QFont font;
+        font.setPixelSize(240);
+        painter.setFont(font);
+        painter.drawText(QRect(100, 100, 1600, 300), Qt::AlignCenter, QStringLiteral("Bild %1").arg(i));
+        painter.end();
+        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
+        QImageWriter writer(path, "jpeg");
+        writer.setQuality(92);
+        if (!writer.write(scene)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return {};
+        }
+        files << path;
+    }
+    return files;
+}
+
+double Transform(const QStringList& files, const QString& target) {
+    QElapsedTimer timer;
+    timer.start();
+    CDiaStatusBreak progress;
+    progress.ShowCentered();
+    progress.SetTotalRange(int(files.size()));
+    CGdPictureImaging imaging;
+    CImgTransform transform;
+    transform.SetMaxSize(kMaxEdge);
+    transform.SetSharpen(CImgTransform::kSharpenNormal);
+    transform.SetJpegQuality(kQuality);
+    for (int i = 0; i < files.size(); ++i) {
+        progress.SetTotalPos(i);
+        progress.SetTotalText(QFileInfo(files[i]).fileName());
+        COpCheckMessageQueue::PumpMessages();
+        QString destination = target + QLatin1Char('/') + QFileInfo(files[i]).fileName();
+        if (transform.Run(files[i], destination, imaging) != CImgTransform::kDone) {
+            std::fprintf(stderr, "transformation failed: %s\n", qPrintable(files[i]));
+            return -1;
+        }
+    }
+    return timer.elapsed() / 1000.0;
+}
+
+double Vips(const QStringList& files, const QString& target) {
+    QElapsedTimer timer;
+    timer.start();
+    QProcess vips;
+    QStringList arguments = {QStringLiteral("--size"), QString::number(kMaxEdge),
+                             QStringLiteral("--no-rotate"), QStringLiteral("-o"),
+                             target + QStringLiteral("/%s.jpg[Q=%1]").arg(kQuality)};
+    arguments << files;
+    vips.start(QStringLiteral("vipsthumbnail"), arguments);
+    if (!vips.waitForFinished(-1) || vips.exitCode() != 0) {
+        std::fprintf(stderr, "vipsthumbnail failed: %s\n", vips.readAllStandardError().constData());
+        return -1;
+    }
+    return timer.elapsed() / 1000.0;
+}
+
+// Both sides show the same picture: sizes within a pixel, and small copies close in colour.
+bool Agree(const QString& ours, const QString& reference) {
+    const QImage a(ours);
+    const QImage b(reference);
+    if (a.isNull() || b.isNull() || std::abs(a.width() - b.width()) > 1 ||
+        std::abs(a.height() - b.height()) > 1) {
+        std::fprintf(stderr, "sizes differ: %s\n", qPrintable(ours));
+        return false;
+    }
+    const QImage sa = a.scaled(64, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage sb = b.scaled(64, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < sa.height(); ++y) {
+        for (int x = 0; x < sa.width(); ++x) {
+            const QRgb p = sa.pixel(x, y);
+            const QRgb q = sb.pixel(x, y);
+            difference +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    difference /= 3.0 * sa.width() * sa.height();
+    if (difference > 6.0) {
+        std::fprintf(stderr, "pictures differ by %.1f on average: %s\n", difference, qPrintable(ours));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The reference runs on one thread as well.
+    qputenv("VIPS_CONCURRENCY", "1");
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    QTemporaryDir work;
+    const QString sources = work.filePath(QStringLiteral("sources"));
+    const QString ours = work.filePath(QStringLiteral("ours"));
+    const QString reference = work.filePath(QStringLiteral("vips"));
+    for (const QString& folder : {sources, ours, reference}) QDir().mkpath(folder);
+    std::printf("writing %d JPEGs of %d x %d\n", count, kCameraSize.width(), kCameraSize.height());
+    std::fflush(stdout);
+    const QStringList files = MakeFiles(sources, count);
+    if (files.size() != count) return 1;
+
+    const double vipsSeconds = Vips(files, reference);
+    const double ourSeconds = Transform(files, ours);
+    if (vipsSeconds <= 0 || ourSeconds <= 0) return 1;
+    for (const QString& file : files) {
+        const QString name = QFileInfo(file).fileName();
+        if (!Agree(
+                ours + QLatin1Char('/') + name,
+                reference + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QStringLiteral(".jpg")))
+            return 1;
+    }
+    std::printf("transformation %.2f s, vipsthumbnail %.2f s (%d files, one thread each)\n", ourSeconds,
+                vipsSeconds, count);
+    std::printf("RATIO transform_fit %.3f\n", ourSeconds / vipsSeconds);
+    return 0;
+}

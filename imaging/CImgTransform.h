@@ -1,0 +1,85 @@
+#pragma once
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+
+#include "ZvBinary.h"
+
+namespace zv {
+
+class CGdPictureImaging;
+
+// Makes a derived image file from a source file: fitted into a maximum edge, turned and mirrored,
+// sharpened, with a text watermark, written in the format the destination's extension names (as JPEG when
+// that format cannot be written). With nothing to change it copies the file. Set up once, run per file.
+class CImgTransform {
+  public:
+    enum Result {
+        kDone = 0,
+        kLoadFailed = 1000,
+        kSourceMissing = 1001,
+        kSaveFailed = 1002,
+        kCopyFailed = 1003
+    };
+    enum SharpenMode { kSharpenNormal = 0, kSharpenMore = 1, kSharpenUnsharpMask = 2 };
+
+    CImgTransform() = default;
+    virtual ~CImgTransform() = default;
+
+    // Longest edge of the result; 0 or less keeps the size.
+    void SetMaxSize(int edge) { m_maxEdge = edge; }
+    // Clockwise quarter turns and the mirror flag (non-zero: mirrored left to right).
+    void SetRotation(int turns, int mirror);
+    void SetSharpen(int mode);
+    void SetUnsharpMask(int radius, double amount, int threshold);
+    // Position 0 to 8 (3 x 3 grid row by row from the top left), alpha in percent (0 invisible).
+    void SetWatermark(const QString& text, const LogFontData& font, ColorRef colour, int position, int alpha);
+    // Clamped to 1..100.
+    void SetJpegQuality(int quality);
+
+    // Writes destination from source. When the destination's format cannot be written, the file is written
+    // as JPEG and destination's file name changes: its last point (unless it starts the name) goes and
+    // ".jpg" is added (Bild.psd becomes Bildpsd.jpg); the folder never changes. Returns a Result.
+    int Run(const QString& source, QString& destination, CGdPictureImaging& imaging) const;
+
+    // width x height fitted to edge on the longer side (also enlarged), in truncating integers.
+    static QSize FitToMaxSize(QSize size, int edge);
+    // Top left of a text box of textSize at position on a picture of imageSize; (0, 0) outside 0..8.
+    static QPoint WatermarkPosition(int position, QSize imageSize, QSize textSize);
+    // ARGB of a COLORREF with alpha percent x 255 / 100 in the top byte.
+    static quint32 WatermarkColour(ColorRef colour, int alphaPercent);
+    // The adapter's text style from a LOGFONT: 1 bold italic, 2 italic, 3 bold, 0 regular (weight 500 and
+    // below is not bold).
+    static int WatermarkStyle(const LogFontData& font);
+    // The JPEG name of a destination whose format cannot be written.
+    static QString JpegDestination(const QString& destination);
+
+  private:
+    bool NothingToChange(int rotationCode) const;
+    int Transform(int id, int rotationCode, QString& destination, CGdPictureImaging& imaging) const;
+    void DrawWatermark(CGdPictureImaging& imaging, int id, int width, int height) const;
+
+    int m_maxEdge = -1;
+    int m_turns = -1;
+    int m_mirror = -1;
+    QString m_watermarkText;
+    // All zero: the default font.
+    LogFontData m_watermarkFont = [] {
+        LogFontData font;
+        font.weight = 0;
+        return font;
+    }();
+    ColorRef m_watermarkColour = 0;
+    int m_watermarkPosition = 0;
+    int m_watermarkAlpha = 50;
+    bool m_sharpen = false;
+    int m_sharpenMode = kSharpenNormal;
+    int m_unsharpRadius = 5;
+    double m_unsharpAmount = 0.5;
+    int m_unsharpThreshold = 40;
+    bool m_jpegQualitySet = false;
+    int m_jpegQuality = 95;
+};
+
+}  // namespace zv

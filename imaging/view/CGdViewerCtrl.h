@@ -1,0 +1,97 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "ViewGeometry.h"
+
+class QAction;
+class QMenu;
+
+namespace zv {
+
+// The picture view of the digital-image window, the image import and the viewer program: shows a file as
+// stored (never turned by a camera orientation), turns and mirrors it by rotation code, zooms, copies to
+// the clipboard and has a context menu for zoom, mouse modes, display quality and a magnifier.
+class CGdViewerCtrl : public QWidget {
+    Q_OBJECT
+
+  public:
+    enum class MouseMode { Off, Pan, MarkArea, ZoomArea };
+    enum class Quality { Automatic, Low, Medium, High };
+
+    // A view filling the frame, showing whole pictures, with its context menu.
+    static CGdViewerCtrl* CreateIn(QWidget* frame);
+    explicit CGdViewerCtrl(QWidget* parent = nullptr);
+
+    // Shows the file; a file that cannot be read leaves the view empty. The name is kept either way.
+    void DisplayFromFile(const QString& fileName);
+    QString GetFileName() const { return m_fileName; }
+    // Codes 1 to 7 turn and mirror the shown picture (code / 2 quarter turns clockwise, then mirrored
+    // when odd); 0 and any other value do nothing.
+    void RotateFlip(int rotationCode);
+    void ZoomFit();
+    // Actual size, or the whole picture when it is larger than the view.
+    void SetPreviewZoom();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomActualSize();
+    // Zooms to the marked area (nothing when none is marked).
+    void ZoomMarkedArea();
+    // The whole shown picture to the clipboard.
+    void CopyToClipboard();
+    // The marked area, or the whole picture when none is marked.
+    void CopyMarkedAreaToClipboard();
+    void MoveWindow(const QRect& rectangle);
+
+    // The context menu's texts in the order the Part gives them.
+    void BuildContextMenu();
+    QMenu* ContextMenu() const { return m_menu; }
+
+    void SetMouseMode(MouseMode mode);
+    MouseMode GetMouseMode() const { return m_mouseMode; }
+    void SetQuality(Quality quality);
+    Quality GetQuality() const { return m_quality; }
+    void SetMagnifier(bool on);
+    bool GetMagnifier() const { return m_magnifier; }
+
+    const QImage& Picture() const { return m_picture; }
+    double Zoom() const;
+    // The picture's rectangle in the view; empty without a picture.
+    QRectF PictureRect() const;
+    QRect MarkedArea() const { return m_marked; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    enum class Zooming { Fit, Preview, Free };
+    void Place();
+    ViewPlacement Placement() const;
+    void SetZoom(double zoom);
+    void PaintMagnifier(class QPainter& painter) const;
+    QRect DraggedPictureArea() const;
+    Qt::TransformationMode ScalingFor(double zoom) const;
+    QAction* AddItem(QMenu* menu, const QString& text, bool checkable);
+
+    QString m_fileName;
+    QImage m_picture;
+    // The placement while zooming freely; fitted placements are worked out from the view's size.
+    ViewPlacement m_placement;
+    Zooming m_zooming = Zooming::Fit;
+    MouseMode m_mouseMode = MouseMode::Off;
+    Quality m_quality = Quality::Automatic;
+    bool m_magnifier = false;
+    QRect m_marked;
+    bool m_dragging = false;
+    QPoint m_dragStart;
+    QPoint m_dragNow;
+    QMenu* m_menu = nullptr;
+};
+
+}  // namespace zv
