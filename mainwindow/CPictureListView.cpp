@@ -47,7 +47,9 @@ void CPictureListView::SetPictureModel(CPictureListModel* model) {
 void CPictureListView::FitColumns() {
     if (!m_fitColumns || !m_model || m_model->rowCount() == 0) return;
     m_fitColumns = false;
-    for (int column = 0; column + 1 < m_model->columnCount(); ++column) resizeColumnToContents(column);
+    // Never narrower than the width the column had.
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column)
+        setColumnWidth(column, qMax(columnWidth(column), sizeHintForColumn(column)));
 }
 
 int CPictureListView::GetSelectedItem() const {

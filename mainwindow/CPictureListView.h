@@ -29,8 +29,8 @@ class CPictureListView : public QTableView {
     int SelectedCount() const;
     // Column widths in pixels, in display order.
     std::vector<int> ColumnWidths() const;
-    // With fit set, the columns but the last (which fills the rest) take the width of their header and the
-    // rows shown after the next fetch; for a list whose widths were never saved.
+    // With fit set, the columns but the last (which fills the rest) widen to the rows shown after the next
+    // fetch; for a list whose widths were never saved.
     void FitColumnsAfterFetch(bool fit) { m_fitColumns = fit; }
 
   signals:
