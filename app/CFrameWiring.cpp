@@ -2,6 +2,7 @@
 #include "CommandIds.h"
 
 #include "CAppData.h"
+#include "CatalogCommands.h"
 #include "CoreDbCommands.h"
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
@@ -11,6 +12,7 @@ namespace zv {
 
 void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData) {
     RegisterCoreDbCommands(registry, appData);
+    RegisterCatalogCommands(registry, appData);
     RegisterMainWindowCommands(registry, appData);
 }
 

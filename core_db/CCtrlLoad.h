@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QListWidget;
@@ -40,9 +41,14 @@ class CCtrlLoad {
     // The type-19 objects under one type-18 object.
     static void FillSubObjectCombo(QComboBox* combo, int parentObject, bool withEmpty);
     // Adds the root "Inhalt" (item data 0) and the keyword tree below it, each level sorted by text, item
-    // data KT_Nr; keyword nodes show the keyword's name ("Unbekannt" when it is gone). The tree is not
-    // emptied first. Any depth is followed. The root is expanded.
+    // data KT_Nr; keyword nodes (keyword number above 0) show the keyword's name ("Unbekannt" when it is
+    // gone), text nodes their stored label. The tree is not emptied first. Any depth is followed. The root
+    // is expanded.
     static void FillKeywordTree(QTreeWidget* tree);
+    // The same from the archive at databasePath; rowsRead (when given) hears the total number of rows
+    // first, then the count after every tenth row.
+    static void FillKeywordTree(QTreeWidget* tree, const QString& databasePath,
+                                const std::function<void(int rowsRead, int rowCount)>& rowsRead);
     // Empties the tree and fills it with one picture folder's content tree the same way (item data CO_Nr).
     static void FillContentTree(QTreeWidget* tree, int folder);
     // Every alias ordered by name: name with AL_Nr, through the caller's open connection.

@@ -61,7 +61,7 @@ void ForEachMedium(Add add, const QString& databasePath = DatabasePath()) {
 
 // The text of a tree row: its own name, or the name of the keyword it stands for.
 QString NodeText(CRecStichwort& keywords, int keyword, const QString& name) {
-    if (keyword < 0) return name;
+    if (keyword <= 0) return name;
     return keywords.SeekNr(keyword) ? keywords.ST_Name : LoadString(Str::TextUnknown);
 }
 
@@ -70,7 +70,8 @@ QString NodeText(CRecStichwort& keywords, int keyword, const QString& name) {
 // depth is followed.
 class CTreeFiller {
   public:
-    explicit CTreeFiller(QTreeWidget* tree) : m_tree(tree), m_keywords(DatabasePath()) {
+    explicit CTreeFiller(QTreeWidget* tree, const QString& databasePath = DatabasePath())
+        : m_tree(tree), m_keywords(databasePath) {
         m_root = new QTreeWidgetItem(QStringList{LoadString(Str::TextRoot)});
         SetTreeItemData(m_root, 0);
         m_tree->addTopLevelItem(m_root);
@@ -205,13 +206,23 @@ void CCtrlLoad::FillKeywordAliasList(QListWidget* list, int keyword, CDbConnecti
 }
 
 void CCtrlLoad::FillKeywordTree(QTreeWidget* tree) {
-    CTreeFiller filler(tree);
-    CRecKeywordTree rs(DatabasePath());
+    FillKeywordTree(tree, DatabasePath(), {});
+}
+
+void CCtrlLoad::FillKeywordTree(QTreeWidget* tree, const QString& databasePath,
+                                const std::function<void(int rowsRead, int rowCount)>& rowsRead) {
+    CTreeFiller filler(tree, databasePath);
+    CRecKeywordTree rs(databasePath);
     rs.Open();
     if (!rs.IsTableEmpty()) {
+        const int rowCount = int(rs.GetRecordCount());
+        if (rowsRead) rowsRead(0, rowCount);
+        int count = 0;
         rs.SetCurrentIndex(QStringLiteral("KeySort"));
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
             filler.Add(rs.KT_Level, rs.KT_NrStichwort, rs.KT_Name, rs.KT_Nr);
+            if (++count % 10 == 0 && rowsRead) rowsRead(count, rowCount);
+        }
     }
     rs.Close();
     filler.Finish();

@@ -15,6 +15,12 @@ int COpDbDataAlias::OnAfterRead(CDbConnection&, CADORecordset&, CDataAliasBase&)
 }
 void COpDbDataAlias::OnAfterUpdate(CDbConnection&, CDataAliasBase&) {}
 void COpDbDataAlias::OnAfterInsert(CDbConnection&, CDataAliasBase&) {}
-void COpDbDataAlias::OnBeforeDelete(CDbConnection&, CDataAliasBase&) {}
+// The alias's keyword links go with it: a new alias may get its number again.
+void COpDbDataAlias::OnBeforeDelete(CDbConnection& connection, CDataAliasBase& alias) {
+    CADOCommand command(DatabaseOf(connection),
+                        QStringLiteral("DELETE FROM Tbl_LnkStichwortAlias WHERE LSA_NrAlias = ?;"));
+    command.AddParameter(alias.GetNr());
+    command.Execute();
+}
 
 }  // namespace zv

@@ -62,7 +62,46 @@ int CGdPictureImaging::LoadFromFile(const QString& path) {
 }
 
 ImagingStatus CGdPictureImaging::ReleaseImage(int id) {
+    m_tags.erase(id);
     return m_images.erase(id) != 0 ? ImagingStatus::Ok : ImagingStatus::InvalidImage;
+}
+
+const CMetaTags* CGdPictureImaging::GetMetaTags(int id) const {
+    const CLazyImage* image = Find(id);
+    if (!image) return nullptr;
+    const auto [entry, added] = m_tags.try_emplace(id);
+    if (added && !image->Path().isEmpty()) entry->second.ReadFile(image->Path());
+    return &entry->second;
+}
+
+int CGdPictureImaging::GetExifTagCount(int id) const {
+    const CMetaTags* tags = GetMetaTags(id);
+    return tags ? tags->GetExifTagCount() : 0;
+}
+
+int CGdPictureImaging::GetExifTagId(int id, int index) const {
+    const CMetaTags* tags = GetMetaTags(id);
+    return tags ? tags->GetExifTagId(index) : 0;
+}
+
+QString CGdPictureImaging::GetExifTagValueString(int id, int index) const {
+    const CMetaTags* tags = GetMetaTags(id);
+    return tags ? tags->GetExifTagValueString(index) : QString();
+}
+
+int CGdPictureImaging::GetIptcTagCount(int id) const {
+    const CMetaTags* tags = GetMetaTags(id);
+    return tags ? tags->GetIptcTagCount() : 0;
+}
+
+int CGdPictureImaging::GetIptcTagId(int id, int index) const {
+    const CMetaTags* tags = GetMetaTags(id);
+    return tags ? tags->GetIptcTagId(index) : 0;
+}
+
+QString CGdPictureImaging::GetIptcTagValueString(int id, int index) const {
+    const CMetaTags* tags = GetMetaTags(id);
+    return tags ? tags->GetIptcTagValueString(index) : QString();
 }
 
 int CGdPictureImaging::GetWidth(int id) const {

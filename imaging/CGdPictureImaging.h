@@ -7,6 +7,9 @@
 #include <map>
 #include <memory>
 
+#include "CMetaTags.h"
+#include "IMetaTagSource.h"
+
 namespace zv {
 
 class CLazyImage;
@@ -25,10 +28,10 @@ constexpr int kNone = 0, kArw = 1, kBmp = 2, kCr2 = 3, kCrw = 4, kDng = 5, kExr 
 // transformations, thumbnails, light table, imports, exports and print use. Images are loaded lazily
 // (header first, pixels on first use) and never turned by a camera orientation. One object per user and
 // thread; every id obtained is released with ReleaseImage.
-class CGdPictureImaging {
+class CGdPictureImaging : public IMetaTagSource {
   public:
     CGdPictureImaging();
-    ~CGdPictureImaging();
+    ~CGdPictureImaging() override;
     CGdPictureImaging(const CGdPictureImaging&) = delete;
     CGdPictureImaging& operator=(const CGdPictureImaging&) = delete;
 
@@ -84,6 +87,17 @@ class CGdPictureImaging {
     // The image formats the program needs (JPEG and TIFF, read and write) are installed.
     static bool IsComponentInstalled();
 
+    // The EXIF tags of a loaded image (IFD0, Exif and GPS directories; GPS tags by their numbers 0 to 30)
+    // and its IPTC tags (512 + dataset of record 2), read from its file when first asked for. Indexes
+    // run from 1 to the count; an unknown id or index gives 0 or the empty text.
+    int GetExifTagCount(int id) const;
+    int GetExifTagId(int id, int index) const;
+    QString GetExifTagValueString(int id, int index) const;
+    int GetIptcTagCount(int id) const;
+    int GetIptcTagId(int id, int index) const;
+    QString GetIptcTagValueString(int id, int index) const;
+    const CMetaTags* GetMetaTags(int id) const override;
+
   private:
     CLazyImage* Find(int id) const;
     int Add(std::unique_ptr<CLazyImage> image);
@@ -91,6 +105,8 @@ class CGdPictureImaging {
     ImagingStatus Save(int id, const QString& path, const char* format, int quality, int compression);
 
     std::map<int, std::unique_ptr<CLazyImage>> m_images;
+    // Tags of the images asked for so far.
+    mutable std::map<int, CMetaTags> m_tags;
     int m_nextId = 1;
     int m_textMode = 0;
 };

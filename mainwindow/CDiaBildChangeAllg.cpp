@@ -14,6 +14,7 @@
 #include "CStringTable.h"
 #include "DlgCDiaBildChangeAllg.h"
 #include "PictureFieldFormats.h"
+#include "PictureKeywordChoice.h"
 #include "StringIds.h"
 #include "WinTypes.h"
 
@@ -57,10 +58,10 @@ bool CDiaBildChangeAllg::OnInitDialog() {
     AddRow(1929, {1908});
     AddRow(1930, {1907});
     AddRow(1700, {1572});
-    AddRow(1736, {1732, 1715, 1731, 1733, 1097, 1100, 1868, 1866, 1867});
+    AddRow(1736, {1732, 1715, 1731, 1733, 1097, 1735, 1737, 1100, 1734, 1868, 1866, 1867});
     ConnectRows();
-    // New objects and keywords, and keywords from the keyword tree or another picture, need the catalog.
-    for (int button : {1723, 1912, 1724, 1725, 1734, 1735, 1737}) EnableDlgItem(button, false);
+    // New objects need the catalog's object window.
+    for (int button : {1723, 1912, 1724, 1725}) EnableDlgItem(button, false);
     CheckDlgButton(DlgCDiaBildChangeAllg::RadioHinzufuegen, true);
     PrepareCountryAndState();
 
@@ -90,6 +91,12 @@ void CDiaBildChangeAllg::PrepareCountryAndState() {
     });
 }
 
+void CDiaBildChangeAllg::TakeKeywords(const std::optional<CKeywordChoice>& choice) {
+    if (!choice) return;
+    if (choice->replace) m_keywords->ClearAssigned();
+    for (const auto& [name, number] : choice->keywords) m_keywords->AddAssigned(name, number);
+}
+
 void CDiaBildChangeAllg::OnCommand(int id) {
     switch (id) {
         case DlgCDiaBildChangeAllg::KeywordAdd:
@@ -100,6 +107,16 @@ void CDiaBildChangeAllg::OnCommand(int id) {
             break;
         case DlgCDiaBildChangeAllg::KeywordRemoveAll:
             m_keywords->RemoveAll();
+            break;
+        case DlgCDiaBildChangeAllg::ButtonH:
+            TakeKeywords(ChooseTreeKeywords(m_db, this));
+            break;
+        case DlgCDiaBildChangeAllg::ButtonB:
+            TakeKeywords(ChoosePictureKeywords(m_db, this));
+            break;
+        case DlgCDiaBildChangeAllg::KeywordNew:
+            if (const auto keyword = CreateKeyword(m_db, this))
+                m_keywords->OnKeywordAdded(keyword->first, keyword->second, true);
             break;
         default:
             break;

@@ -1,10 +1,13 @@
 #pragma once
+#include <optional>
+
 #include "CBulkChangePage.h"
 #include "DlgCDiaBildChangeAllg.h"
 
 namespace zv {
 
 class CKeywordListPanel;
+struct CKeywordChoice;
 
 // Bulk-change page "Beschreibung": date, time, place, title, description, format, quality, origin,
 // direction and coordinates, and the keywords to add to or remove from every picture.
@@ -26,6 +29,8 @@ class CDiaBildChangeAllg : public CBulkChangePage {
 
   private:
     void PrepareCountryAndState();
+    // Puts the keywords that "< H" or "< B" brought back into the list of keywords to change.
+    void TakeKeywords(const std::optional<CKeywordChoice>& choice);
     // Trims the edit's text in place and returns it.
     QString TrimmedText(int editId);
 

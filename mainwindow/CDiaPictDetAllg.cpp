@@ -11,6 +11,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "DlgCDiaPictDetAllg.h"
+#include "PictureKeywordChoice.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -192,17 +193,28 @@ void CDiaPictDetAllg::ClearAfterNew(const CDataField& flags) {
 }
 
 void CDiaPictDetAllg::EnableControls(bool enable) {
-    EnableItems(
-        {DlgCDiaPictDetAllg::Place, DlgCDiaPictDetAllg::State, DlgCDiaPictDetAllg::StateObjects,
-         DlgCDiaPictDetAllg::Title, DlgCDiaPictDetAllg::Description, DlgCDiaPictDetAllg::Format,
-         DlgCDiaPictDetAllg::Quality, DlgCDiaPictDetAllg::Original, DlgCDiaPictDetAllg::OriginalObjects,
-         DlgCDiaPictDetAllg::Direction, DlgCDiaPictDetAllg::DirectionObjects, DlgCDiaPictDetAllg::CoordY,
-         DlgCDiaPictDetAllg::CoordX, DlgCDiaPictDetAllg::Height, DlgCDiaPictDetAllg::KeywordAdd,
-         DlgCDiaPictDetAllg::KeywordRemove, DlgCDiaPictDetAllg::KeywordRemoveAll,
-         DlgCDiaPictDetAllg::KeywordNew, DlgCDiaPictDetAllg::KeywordShow},
-        enable);
-    // "< H" and "< B" open the keyword dialogs of the catalog, which do not exist yet.
-    EnableItems({1911, 1098}, false);
+    EnableItems({DlgCDiaPictDetAllg::Place,
+                 DlgCDiaPictDetAllg::State,
+                 DlgCDiaPictDetAllg::StateObjects,
+                 DlgCDiaPictDetAllg::Title,
+                 DlgCDiaPictDetAllg::Description,
+                 DlgCDiaPictDetAllg::Format,
+                 DlgCDiaPictDetAllg::Quality,
+                 DlgCDiaPictDetAllg::Original,
+                 DlgCDiaPictDetAllg::OriginalObjects,
+                 DlgCDiaPictDetAllg::Direction,
+                 DlgCDiaPictDetAllg::DirectionObjects,
+                 DlgCDiaPictDetAllg::CoordY,
+                 DlgCDiaPictDetAllg::CoordX,
+                 DlgCDiaPictDetAllg::Height,
+                 DlgCDiaPictDetAllg::KeywordAdd,
+                 DlgCDiaPictDetAllg::KeywordRemove,
+                 DlgCDiaPictDetAllg::KeywordRemoveAll,
+                 DlgCDiaPictDetAllg::KeywordNew,
+                 DlgCDiaPictDetAllg::KeywordShow,
+                 DlgCDiaPictDetAllg::ButtonH,
+                 DlgCDiaPictDetAllg::ButtonB},
+                enable);
     m_keywords->SetEnabled(enable);
     EnableItems({DlgCDiaPictDetAllg::Country, DlgCDiaPictDetAllg::CountryObjects},
                 enable && m_showCountryState == 1);
@@ -254,6 +266,18 @@ void CDiaPictDetAllg::OnKeywordRemoved(const QString& name) {
     m_keywords->OnKeywordRemoved(name);
 }
 
+void CDiaPictDetAllg::TakeKeywords(const std::optional<CKeywordChoice>& choice, bool alwaysModified) {
+    if (!choice) return;
+    bool added = false;
+    if (choice->replace) {
+        m_keywords->ClearAssigned();
+        added = true;
+    }
+    for (const auto& [name, number] : choice->keywords)
+        added = m_keywords->AddAssigned(name, number) || added;
+    if (added || alwaysModified) SetModified();
+}
+
 void CDiaPictDetAllg::OnCommand(int id) {
     switch (id) {
         case DlgCDiaPictDetAllg::KeywordAdd:
@@ -284,8 +308,13 @@ void CDiaPictDetAllg::OnCommand(int id) {
         case DlgCDiaPictDetAllg::DirectionObjects:
             OpenObjectWindow(kDirectionObjects, DlgCDiaPictDetAllg::Direction);
             break;
+        case DlgCDiaPictDetAllg::ButtonH:
+        case DlgCDiaPictDetAllg::ButtonB:
+            TakeKeywords(id == DlgCDiaPictDetAllg::ButtonH ? ChooseTreeKeywords(Database(), this)
+                                                           : ChoosePictureKeywords(Database(), this),
+                         id == DlgCDiaPictDetAllg::ButtonH);
+            break;
         default:
-            // "< H" and "< B" open the keyword dialogs of the catalog when they exist.
             break;
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
+#include <optional>
+
 #include "CPictDetPage.h"
 #include "PictureFieldFormats.h"
 
 namespace zv {
 
 class CKeywordListPanel;
+struct CKeywordChoice;
 
 // Detail page "Beschreibung": place with country and state (or district and municipality), title,
 // description, format, quality, original, direction, coordinates and height, and the picture's keywords.
@@ -39,6 +42,8 @@ class CDiaPictDetAllg : public CPictDetPage {
     void FillStateCombo(int country);
     void CountryChanged();
     void StateChanged();
+    // Adds the keywords that "< H" or "< B" brought back.
+    void TakeKeywords(const std::optional<CKeywordChoice>& choice, bool alwaysModified);
 
     int m_showCountryState;
     bool m_newKeywordPending = false;

@@ -15,6 +15,7 @@
 #include "CStringTable.h"
 #include "CommandIds.h"
 #include "PictureBulkChange.h"
+#include "PictureMetadataImport.h"
 #include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -52,6 +53,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::BulkChange:
         case Cmd::InsertListIntoFolder:
         case Cmd::CheckImageFiles:
+        case Cmd::ImportMetadata:
         case Cmd::LoadDefaults:
         case Cmd::SaveDefaults:
         case Cmd::Help:
@@ -75,6 +77,9 @@ bool CPictureFormCommands::Run(int id) {
             return true;
         case Cmd::CheckImageFiles:
             CheckImageFiles();
+            return true;
+        case Cmd::ImportMetadata:
+            RunPictureMetadataImport(m_form, m_appData.GetSettingsStore(), m_appData.GetDatabasePath());
             return true;
         case Cmd::LoadDefaults:
             LoadDefaults();

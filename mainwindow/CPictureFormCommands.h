@@ -10,8 +10,8 @@ class CAppData;
 class CFormBild;
 
 // The picture window's commands on its marked or all pictures and its tools: the bulk change, the
-// transfer into the selected picture folder, the picture default values and the check of the image
-// files; the help of the window. Constructed for one command on the form that runs it.
+// metadata import, the transfer into the selected picture folder, the picture default values and the check of
+// the image files; the help of the window. Constructed for one command on the form that runs it.
 class CPictureFormCommands {
   public:
     CPictureFormCommands(CFormBild& form, CAppData& appData) : m_form(form), m_appData(appData) {}

@@ -15,7 +15,8 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(sed -n '/^set(ZV_FUZZ_TARGETS/,/^)/p' fuzz/CMakeLists.txt | grep -o 'fuzz_[a-z_]*')
 fi
-cmake --build "$build" -j 4 --target "${targets[@]}"
+cmake --build "$build" -j 3 --target "${targets[@]}" make_metadata_seeds
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$build/make_metadata_seeds" "$build/seeds"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
@@ -27,6 +28,7 @@ run_target() {
   mkdir -p "$corpus" "$artifacts"
   local seeds=()
   [ -d "fuzz/corpus/$target" ] && seeds=("fuzz/corpus/$target")
+  [ -d "$build/seeds/$target" ] && seeds+=("$build/seeds/$target")
   local start=$SECONDS
   if "$build/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=30 \
       -rss_limit_mb=4096 -max_len=65536 -artifact_prefix="$artifacts/" -print_final_stats=1 \

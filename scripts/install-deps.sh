@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev
   python3 python3-pyftpdlib
   fonts-dejavu-core
+  libimage-exiftool-perl libexiv2-dev
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -9,6 +11,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "BulkChangeFixture.h"
 #include "CAppData.h"
@@ -19,6 +23,9 @@
 #include "DlgCDiaBildChangeAllg2.h"
 #include "DlgCDiaBildChangeDigital.h"
 #include "DlgCDiaBildChangeTech.h"
+#include "DlgCDiaKeywordTreeSelect.h"
+#include "DlgCDiaStichwortBildNr.h"
+#include "DlgCDiaStichwortDet.h"
 #include "FakePasswordVault.h"
 #include "PictureFields.h"
 #include "RecordingHub.h"
@@ -412,6 +419,78 @@ TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
     });
     EXPECT_EQ(Value(3, "BI_Country").toInt(), 8);
     EXPECT_EQ(Value(3, "BI_State").toInt(), 7);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// Waits until a tree dialog filled its tree after it appeared.
+QTreeWidget* FilledTree(CDialogBase& dialog) {
+    auto* tree = dialog.Item<QTreeWidget>(DlgCDiaKeywordTreeSelect::Tree);
+    const QDeadlineTimer deadline(5000);
+    while (tree->topLevelItemCount() == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return tree;
+}
+
+QTreeWidgetItem* Entry(QTreeWidget* tree, int data) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == data) return *it;
+    return nullptr;
+}
+
+QStringList Texts(QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+TEST_F(CDiaBildChangeTest, KeywordButtonsBringBackTheirChoice) {
+    CAppData appData(test::NoVault());
+    CAppDataScope scope(appData);
+    m_db->Exec(QStringLiteral(
+        "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_Name, KT_NrStichwort) "
+        "VALUES (1, 0, 1, 2, 'Berg', 20), (2, 1, 2, 3, 'Tal', 22);"
+        "INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES (3, 21, 0);"));
+    CDiaBildChange dialog(*m_db);
+    dialog.SetPictureList({1});
+    test::RunModal(dialog, [&](CDialogBase& d) {
+        CDialogBase* page = Page(d, "CDiaBildChangeAllg");
+        Check(page, DlgCDiaBildChangeAllg::CheckStichworte);
+        auto* picked = page->Item<QListWidget>(DlgCDiaBildChangeAllg::PictureKeywords);
+        for (int button : {DlgCDiaBildChangeAllg::KeywordNew, DlgCDiaBildChangeAllg::ButtonH,
+                           DlgCDiaBildChangeAllg::ButtonB})
+            EXPECT_TRUE(page->Item<QPushButton>(button)->isEnabled()) << button;
+        test::WhenModal([](CDialogBase& chooser) {
+            QTreeWidget* tree = FilledTree(chooser);
+            tree->setCurrentItem(Entry(tree, 2));
+            test::Click(chooser, DlgCDiaKeywordTreeSelect::Ok);
+        });
+        page->Item<QPushButton>(DlgCDiaBildChangeAllg::ButtonH)->click();
+        EXPECT_EQ(Texts(picked), (QStringList{"Berg", "Tal"}));
+        test::WhenModal([](CDialogBase& other) {
+            other.SetDlgItemText(DlgCDiaStichwortBildNr::Number, QStringLiteral("B3"));
+            other.Item<QRadioButton>(DlgCDiaStichwortBildNr::Replace)->setChecked(true);
+            test::Click(other, IDOK);
+        });
+        page->Item<QPushButton>(DlgCDiaBildChangeAllg::ButtonB)->click();
+        EXPECT_EQ(Texts(picked), QStringList{"Bergsee"});
+        test::WhenModal([](CDialogBase& keyword) {
+            keyword.SetDlgItemText(DlgCDiaStichwortDet::Name, QStringLiteral("Gletscher"));
+            test::Click(keyword, IDOK);
+        });
+        page->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordNew)->click();
+        EXPECT_EQ(Texts(picked), (QStringList{"Bergsee", "Gletscher"}));
+        EXPECT_TRUE(Texts(page->Item<QListWidget>(DlgCDiaBildChangeAllg::Keywords)).contains("Gletscher"));
+        d.Item<QPushButton>(IDCANCEL)->click();
+    });
+    EXPECT_EQ(
+        m_db->QueryValue(QStringLiteral("SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = 'Gletscher'"))
+            .toInt(),
+        23);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 
 #include "CAppData.h"
@@ -32,6 +36,9 @@
 #include "CaseFolding.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaKeywordTreeSelect.h"
+#include "DlgCDiaPictDetAllg.h"
+#include "DlgCDiaStichwortBildNr.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
@@ -562,6 +569,47 @@ TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
     EXPECT_EQ(form->GetPictureListCtrl()->PictureModel()->RecordNumbers(), (std::vector<qint32>{2}));
     frame.SendUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
     EXPECT_EQ(form->GetCurrentPicture(), 2);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST_F(FormBildTest, KeywordsFromTheTreeAndFromAnotherPicture) {
+    m_db->Exec(QStringLiteral(
+        "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_Name, KT_NrStichwort) "
+        "VALUES (1, 0, 1, 2, 'Alpen', 40000), (2, 1, 2, 3, 'Region', -1), (3, 2, 3, 4, 'Berg', 1)"));
+    m_form->UpdateList(0);
+    m_form->SelectPicture(3);
+    CDiaPictDetAllg& general = m_form->PageGeneral();
+    auto* picked = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
+    auto texts = [picked] {
+        QStringList result;
+        for (int i = 0; i < picked->count(); ++i) result << picked->item(i)->text();
+        return result;
+    };
+    ASSERT_TRUE(PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonH)->isEnabled());
+    test::WhenModal([](CDialogBase& chooser) {
+        auto* tree = chooser.Item<QTreeWidget>(DlgCDiaKeywordTreeSelect::Tree);
+        const QDeadlineTimer deadline(5000);
+        while (tree->topLevelItemCount() == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == 3) tree->setCurrentItem(*it);
+        test::Click(chooser, DlgCDiaKeywordTreeSelect::Ok);
+    });
+    PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonH)->click();
+    EXPECT_EQ(texts(), (QStringList{"Alpen", "Berg"}));
+    EXPECT_TRUE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
+
+    test::WhenModal([](CDialogBase& other) {
+        other.SetDlgItemText(DlgCDiaStichwortBildNr::Number, QStringLiteral("D-4"));  // picture 5
+        test::Click(other, IDOK);
+    });
+    PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonB)->click();
+    EXPECT_EQ(texts(), (QStringList{"Alpen", "Berg", "See"}));
 }
 
 }  // namespace

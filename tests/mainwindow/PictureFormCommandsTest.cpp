@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -33,10 +34,12 @@
 #include "DialogDriver.h"
 #include "DlgCDiaBildChangeAllg.h"
 #include "DlgCDiaBildChangeType.h"
+#include "DlgCDiaMetaReread.h"
 #include "DlgCDiaPictDetAllg2.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
+#include "MetaFileBuilder.h"
 #include "PictureWindowArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -203,12 +206,12 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     bool enabled = false;
     for (int command : {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange,
-                        Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults})
+                        Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports, imaging and printing wait for their subsystems.
-    for (int command : {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText,
-                        Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::ImportMetadataMarked,
-                        Cmd::ImportMetadata, Cmd::FilePrint}) {
+    for (int command :
+         {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText, Cmd::WebGallery,
+          Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::ImportMetadataMarked, Cmd::FilePrint}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
@@ -277,6 +280,50 @@ TEST_F(PictureFormCommandsTest, BulkChangeRereadsRowsAndPictureOnlyAfterAChange)
         EXPECT_EQ(model.index(0, titleColumn).data().toString(), reread ? "Neu" : "Titel 2") << c.name;
         EXPECT_EQ(m_hub.posted.empty(), !reread) << c.name;
     }
+}
+
+TEST_F(PictureFormCommandsTest, MetadataImportOnAnEmptyListEndsSilently) {
+    CFormBild& form = OpenForm();
+    ShowNoRows(form);
+    m_services.messageBoxes.Clear();
+    form.OnCommand(Cmd::ImportMetadata);
+    EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(PictureFormCommandsTest, MetadataImportRereadsRowsAndPicture) {
+    test::CameraMeta meta;
+    meta.iptc = {{5, "Seeblick"}};
+    test::WriteFile(m_mediumFolder + QStringLiteral("/bild2.jpg"),
+                    test::BuildCameraJpeg(meta, test::TestPixels(16, 16)));
+    CFormBild& form = OpenForm();
+    form.Navigate(5);  // the first row, A-1
+    ASSERT_EQ(form.GetCurrentPicture(), 2);
+    const CPictureListModel& model = *form.GetPictureListCtrl()->PictureModel();
+    const int titleColumn = static_cast<int>(
+        std::find(model.ColumnKinds().begin(), model.ColumnKinds().end(), 4) - model.ColumnKinds().begin());
+    QStringList log;
+    test::WhenModal([&log](CDialogBase& choice) {
+        test::WhenModalNamed(QStringLiteral("CDiaMetaReread"), [&log](CDialogBase& dialog) {
+            test::Click(dialog, DlgCDiaMetaReread::ExifNone);
+            test::Click(dialog, DlgCDiaMetaReread::XmpNone);
+            dialog.Item<QListWidget>(DlgCDiaMetaReread::ListXmp)
+                ->item(1)
+                ->setCheckState(Qt::Checked);  // title
+            test::Click(dialog, DlgCDiaMetaReread::Import);
+            auto* list = dialog.Item<QListWidget>(DlgCDiaMetaReread::Log);
+            for (int i = 0; i < list->count(); ++i) log << list->item(i)->text();
+            test::Click(dialog, IDCANCEL);
+        });
+        choice.Item<QRadioButton>(DlgCDiaBildChangeType::RadioAll)->setChecked(true);
+        choice.Item<QPushButton>(IDOK)->click();
+    });
+    form.OnCommand(Cmd::ImportMetadata);
+    // The other files are no pictures.
+    EXPECT_EQ(log.size(), 4);
+    EXPECT_EQ(Edit(form.PageGeneral(), 1450)->text(), "Seeblick");
+    EXPECT_EQ(model.index(0, titleColumn).data().toString(), "Seeblick");
+    EXPECT_EQ(model.index(1, titleColumn).data().toString(), "Titel 1");
 }
 
 TEST_F(PictureFormCommandsTest, BulkChangeFirstSavesOrDropsTheEditsOfTheCurrentPicture) {
