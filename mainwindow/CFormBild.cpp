@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "CAnchorLayout.h"
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
@@ -99,6 +100,9 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
         CPictDetPage* page = Page(tab);
         page->Create();
         page->move(pageRect.topLeft());
+        // The pages lie over the tab control and follow it.
+        if (CAnchorLayout* layout = CDialogBuilder::Layout(this))
+            layout->Follow(page, layout->FollowOf(GetDlgItem(DlgCFormBild::Tabs)));
         connect(page, &CPictDetPage::PictureModified, this, &CFormBild::OnPageModified);
     }
 
@@ -189,6 +193,9 @@ void CFormBild::SetupListColumns() {
     m_model->SetColumns(kinds, headers);
     m_strLastSql.clear();
     for (size_t i = 0; i < widths.size(); ++i) m_listPictures->setColumnWidth(static_cast<int>(i), widths[i]);
+    // Widths never saved fit the first rows shown.
+    m_listPictures->FitColumnsAfterFetch(
+        !m_appData.GetSettingsStore().Contains(QStringLiteral("Misc"), QStringLiteral("Rows")));
 }
 
 void CFormBild::OnButton(int id) {

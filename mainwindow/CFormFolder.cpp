@@ -202,6 +202,11 @@ void CFormFolder::Render() {
         items.push_back(item);
     }
     m_list->addTopLevelItems(items);
+    // Without a saved width the number column widens to its numbers.
+    if (!m_store.Contains(kSectionWindow, QStringLiteral("WidthNr")) && !items.isEmpty()) {
+        m_list->resizeColumnToContents(0);
+        m_list->setColumnWidth(0, qMax(kDefaultNumberWidth, m_list->columnWidth(0)));
+    }
     for (int i = 0; i < m_rows.Count(); ++i) items[i]->setSelected(m_rows.Row(i).selected);
     if (m_rows.Focus() >= 0) {
         QTreeWidgetItem* focused = items[m_rows.Focus()];

@@ -1,7 +1,11 @@
 #include "CFrameBase.h"
 
 #include <QKeyEvent>
+#include <QEvent>
 #include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "COptionWindowPos.h"
 #include "CSettingsStore.h"
@@ -10,19 +14,58 @@
 
 namespace zv {
 
-CFrameBase::CFrameBase(WindowKind kind, QWidget* view) : m_kind(kind) {
+CFrameBase::CFrameBase(WindowKind kind, QWidget* view) : m_kind(kind), m_view(view) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(view);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(view);
+    setWidget(scroll);
     setWindowTitle(KindTitle(kind));
     setWindowIcon(ProgramIcon());
+}
+
+QSize CFrameBase::DefaultSize() const {
+    const QSize content = m_view ? m_view->sizeHint().expandedTo(m_view->minimumSize()) : QSize();
+    QSize wanted = KindDefaultSize(m_kind).expandedTo(content + Decoration());
+    if (const QMdiArea* area = mdiArea()) wanted = wanted.boundedTo(area->viewport()->size());
+    return wanted;
+}
+
+void CFrameBase::UpdateMinimumSize() {
+    if (!m_view || !widget()) return;
+    QSize minimum = m_view->minimumSizeHint().expandedTo(m_view->minimumSize()) + Decoration();
+    if (const QMdiArea* area = mdiArea()) minimum = minimum.boundedTo(area->viewport()->size());
+    setMinimumSize(minimum);
+}
+
+void CFrameBase::showEvent(QShowEvent* event) {
+    QMdiSubWindow::showEvent(event);
+    // The MDI area's size bounds the minimum; it changes with the main window.
+    if (QMdiArea* area = mdiArea(); area && m_watchedArea != area->viewport()) {
+        m_watchedArea = area->viewport();
+        m_watchedArea->installEventFilter(this);
+    }
+    UpdateMinimumSize();
+}
+
+bool CFrameBase::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watchedArea && event->type() == QEvent::Resize) UpdateMinimumSize();
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+QSize CFrameBase::Decoration() const {
+    // Title bar and borders: the frame's preferred size around its widget's.
+    return widget() ? sizeHint() - widget()->sizeHint() : QSize();
 }
 
 void CFrameBase::RestorePlacement(const CSettingsStore& store) {
     COptionWindowPos stored;
     stored.Load(store, KindInfo(m_kind).sectionStringId);
     // "X2" 0 or missing: no placement stored.
-    if (stored.GetX2() == 0)
-        resize(GetDefaultWidth(), GetDefaultHeight());
+    m_placedByArea = stored.GetX2() == 0;
+    if (m_placedByArea)
+        resize(DefaultSize());
     else
         setGeometry(stored.GetX1(), stored.GetY1(), stored.GetX2() - stored.GetX1(),
                     stored.GetY2() - stored.GetY1());
@@ -31,15 +74,25 @@ void CFrameBase::RestorePlacement(const CSettingsStore& store) {
     if (stored.GetMaximized() == 1) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void CFrameBase::SavePlacement(CSettingsStore& store) const {
+void CFrameBase::KeepDefaultPlacementInArea() {
+    const QMdiArea* area = mdiArea();
+    if (!m_placedByArea || !area || isMaximized()) return;
+    const QSize room = area->viewport()->size();
+    const QRect r = geometry();
+    move(qMax(0, qMin(r.x(), room.width() - r.width())), qMax(0, qMin(r.y(), room.height() - r.height())));
+}
+
+void CFrameBase::SavePlacement(CSettingsStore& store) {
     const QRect r = m_normalRect;
     COptionWindowPos placement;
     placement.SetX1(r.left());
     placement.SetY1(r.top());
     placement.SetX2(r.left() + r.width());
     placement.SetY2(r.top() + r.height());
-    placement.SetMaximized(isMaximized() && !m_fullScreen ? 1 : 0);
+    placement.SetMaximized(IsMaximizedForSave() ? 1 : 0);
     placement.Save(store, KindInfo(m_kind).sectionStringId);
+    // Changes count from the placement last saved.
+    RecordPlacement();
 }
 
 void CFrameBase::SetFullScreen(bool on) {
@@ -102,7 +155,7 @@ void CFrameBase::ShowExisting() {
     if (mdiArea()) mdiArea()->setActiveSubWindow(this);
     raise();
     if (!IsOnScreen()) {
-        setGeometry(10, 10, GetDefaultWidth(), GetDefaultHeight());
+        setGeometry(QRect(QPoint(10, 10), DefaultSize()));
         update();
     }
 }

@@ -28,6 +28,7 @@
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
 #include "CWaitCursor.h"
+#include "CWindowMenu.h"
 #include "CommandIds.h"
 #include "HelpTopics.h"
 #include "Looks.h"
@@ -90,6 +91,9 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
     setWindowIcon(ProgramIcon());
     setWindowTitle(LoadString(Str::AppVersionTitle));
     setCentralWidget(m_area);
+    // A window opens in the state it was saved in: opening or activating one does not maximise it because
+    // another is maximised (windows saved maximised would otherwise come back stacked, hiding each other).
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_windows.SetClosedHandler([this](const CUserMessage& message) { m_router.Dispatch(message); });
     connect(&m_windows, &CWindowManager::WindowsChanged, this, &CMainFrame::UpdateCommandStates);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommandStates);
@@ -126,6 +130,7 @@ bool CMainFrame::LoadFrame() {
     }
     BuildToolBar(resource);
     BuildStatusBar();
+    if (QMenu* windows = TopMenu(QStringLiteral("&Fenster"))) new CWindowMenu(windows, m_area);
     // The test item of the menu is never offered.
     for (QAction* action : m_actions.take(Cmd::Test)) {
         menuBar()->removeAction(action);
@@ -236,8 +241,8 @@ bool CMainFrame::OpenWindow(WindowKind kind) {
 }
 
 QWidget* CMainFrame::ActiveView() const {
-    QMdiSubWindow* active = m_area->activeSubWindow();
-    return active ? active->widget() : nullptr;
+    auto* active = qobject_cast<CFrameBase*>(m_area->activeSubWindow());
+    return active ? active->View() : nullptr;
 }
 
 void CMainFrame::RunCommand(int id) {
@@ -293,6 +298,9 @@ void CMainFrame::OpenWindowsAtStart() {
         CLogFile::GetInstance().Log(logText);
         RunCommand(KindInfo(kind).openCommand);
     }
+    // A maximised window lies behind the windows that have their own placement.
+    for (QMdiSubWindow* window : m_area->subWindowList(QMdiArea::CreationOrder))
+        if (!window->isMaximized()) m_area->setActiveSubWindow(window);
 }
 
 void CMainFrame::ShowAboutAtStart() {

@@ -28,6 +28,7 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -39,6 +40,15 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
 void CPictureListView::SetPictureModel(CPictureListModel* model) {
     m_model = model;
     setModel(model);
+    if (model) connect(model, &CPictureListModel::FetchFinished, this, &CPictureListView::FitColumns);
+}
+
+void CPictureListView::FitColumns() {
+    if (!m_fitColumns || !m_model || m_model->rowCount() == 0) return;
+    m_fitColumns = false;
+    // Never narrower than the width the column had.
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column)
+        setColumnWidth(column, qMax(columnWidth(column), sizeHintForColumn(column)));
 }
 
 int CPictureListView::GetSelectedItem() const {

@@ -30,6 +30,9 @@ class CPictureListView : public CReportView {
     int SelectedCount() const;
     // Column widths in pixels, in display order.
     std::vector<int> ColumnWidths() const;
+    // With fit set, the columns but the last (which fills the rest) widen to the rows shown after the next
+    // fetch; for a list whose widths were never saved.
+    void FitColumnsAfterFetch(bool fit) { m_fitColumns = fit; }
 
   signals:
     // A navigation key (Page Up/Down, Home, End, Up, Down) was released, or a row was clicked.
@@ -43,7 +46,10 @@ class CPictureListView : public CReportView {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void FitColumns();
+
     CPictureListModel* m_model = nullptr;
+    bool m_fitColumns = false;
 };
 
 }  // namespace zv

@@ -54,6 +54,7 @@ bool CWindowManager::Open(WindowKind kind) {
     m_area->addSubWindow(frame);
     frame->RestorePlacement(m_store);
     frame->show();
+    frame->KeepDefaultPlacementInArea();
     frame->RecordPlacement();
     m_frames[Index(kind)] = frame;
     connect(frame, &QObject::destroyed, this, [this, kind](QObject* gone) { OnFrameDestroyed(kind, gone); });
@@ -94,9 +95,14 @@ qintptr CWindowManager::Deliver(WindowKind kind, const CUserMessage& message) co
 void CWindowManager::ArrangeDefaultLayout(const QSize& frameSize) {
     const int w = frameSize.width();
     const int h = frameSize.height();
-    const QSize picture = KindDefaultSize(WindowKind::Picture);
-    if (Open(WindowKind::Picture))
-        Frame(WindowKind::Picture)->setGeometry(0, 0, picture.width(), picture.height());
+    // The picture window's default size fits its form; the light table starts at its right edge.
+    QSize picture = KindDefaultSize(WindowKind::Picture);
+    if (Open(WindowKind::Picture)) {
+        CFrameBase* frame = Frame(WindowKind::Picture);
+        if (frame->isMaximized()) frame->showNormal();
+        picture = frame->DefaultSize();
+        frame->setGeometry(0, 0, picture.width(), picture.height());
+    }
     if (Open(WindowKind::LightTable))
         Frame(WindowKind::LightTable)->setGeometry(picture.width(), 0, w - picture.width() - 12, h - 120);
     if (Open(WindowKind::Image))

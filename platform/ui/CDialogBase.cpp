@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CAnchorLayout.h"
 #include "CErrorBoundary.h"
 
 namespace zv {
@@ -35,7 +36,11 @@ void CDialogBase::EnsureBuilt() {
         return CreateCustomControl(c, parent);
     });
     m_baseUnits = CDialogBuilder::BaseUnits(font());
-    setFixedSize(size());
+    // A resizable template grows from its own size, which stays its minimum; the others keep their size.
+    if (m_template.IsResizable())
+        setMinimumSize(size());
+    else
+        setFixedSize(size());
     for (const CControlTemplate& c : m_template.controls) {
         auto* button = qobject_cast<QPushButton*>(m_controls.Find(c.id));
         if (!button || button->objectName() != QString::number(c.id)) continue;
@@ -144,7 +149,13 @@ void CDialogBase::GotoDlgCtrl(int id) {
 }
 
 void CDialogBase::MoveDlgItem(int id, const QRect& dialogUnits) {
-    if (QWidget* w = GetDlgItem(id)) w->setGeometry(DialogUnitsToPixels(dialogUnits));
+    QWidget* w = GetDlgItem(id);
+    if (!w) return;
+    // A control that follows the dialog follows it from its new place.
+    if (CAnchorLayout* layout = CDialogBuilder::Layout(this))
+        layout->Rebase(w, DialogUnitsToPixels(dialogUnits));
+    else
+        w->setGeometry(DialogUnitsToPixels(dialogUnits));
 }
 
 QRect CDialogBase::DialogUnitsToPixels(const QRect& dialogUnits) const {

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "CAnchorLayout.h"
 #include "CSpinButton.h"
 
 namespace zv {
@@ -169,6 +170,10 @@ QWidget* MakeStandard(const CControlTemplate& c, QWidget* parent) {
 
 }  // namespace
 
+CAnchorLayout* CDialogBuilder::Layout(const QWidget* host) {
+    return host ? qobject_cast<CAnchorLayout*>(host->layout()) : nullptr;
+}
+
 CControlMap CDialogBuilder::Build(const CDialogTemplate& tmpl, QWidget* host, const CustomFactory& custom) {
     const QFont font = DialogFont(tmpl);
     host->setFont(font);
@@ -180,6 +185,7 @@ CControlMap CDialogBuilder::Build(const CDialogTemplate& tmpl, QWidget* host, co
     // A static text with a mnemonic ("Name &Verzeichnis") moves the focus to the control after it.
     QLabel* mnemonicLabel = nullptr;
     bool previousWasRadio = false;
+    std::vector<std::pair<QWidget*, CControlFollow>> followers;
     for (const CControlTemplate& c : tmpl.controls) {
         QWidget* widget = custom ? custom(c, host) : nullptr;
         if (!widget) widget = MakeStandard(c, host);
@@ -213,8 +219,12 @@ CControlMap CDialogBuilder::Build(const CDialogTemplate& tmpl, QWidget* host, co
             mnemonicLabel = label;
         }
         map.Insert(c.id, widget);
+        if (!c.follow.IsFixed()) followers.emplace_back(widget, c.follow);
     }
     host->resize(client.size());
+    // The template's size is the host's minimum; controls follow the host as their template says.
+    auto* layout = new CAnchorLayout(host, client.size());
+    for (const auto& [widget, follow] : followers) layout->Follow(widget, follow);
     return map;
 }
 

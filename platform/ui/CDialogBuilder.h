@@ -11,6 +11,8 @@ class QWidget;
 
 namespace zv {
 
+class CAnchorLayout;
+
 // Widgets made from a template, found by control id (the first control of an id wins; -1 is not kept).
 class CControlMap {
   public:
@@ -38,13 +40,17 @@ class CDialogBuilder {
     // Dialog units to pixels: x * cx / 4 and y * cy / 8.
     static QRect ToPixels(const QRect& dialogUnits, const QSize& baseUnits);
 
-    // Builds every control of tmpl as a child of host, sets host's font and size, and returns the map.
+    // Builds every control of tmpl as a child of host, sets host's font and size, and returns the map. The
+    // host gets a CAnchorLayout: the template's size is its minimum, and controls follow it as the template
+    // says.
     static CControlMap Build(const CDialogTemplate& tmpl, QWidget* host,
                              const CustomFactory& custom = nullptr);
     // Puts the tab stops inside compound (a page laid over a form) right after the stop after, in their
     // own order, so that Tab reaches the page where it stands; returns the page's last stop (after when
     // it has none).
     static QWidget* PlaceInTabOrder(QWidget* after, QWidget* compound);
+    // The layout Build gave host; null for a host not built from a template.
+    static CAnchorLayout* Layout(const QWidget* host);
 };
 
 }  // namespace zv

@@ -49,6 +49,16 @@ int ToInt(const QString& text, bool* ok) {
     return value;
 }
 
+// "MOVE:x,y" or "GROW:x,y" with both shares in 0..100.
+bool ReadShares(const QString& token, int* x, int* y) {
+    const QStringList parts = token.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+    if (parts.size() != 2) return false;
+    bool ok = true;
+    *x = ToInt(parts[0], &ok);
+    *y = ToInt(parts[1], &ok);
+    return ok && *x >= 0 && *x <= 100 && *y >= 0 && *y <= 100;
+}
+
 [[noreturn]] void Malformed(const QString& name, int lineNumber, const QString& line) {
     throw std::runtime_error(
         QStringLiteral("Dialog template %1, line %2: %3").arg(name).arg(lineNumber).arg(line).toStdString());
@@ -98,7 +108,15 @@ CDialogTemplate CDialogTemplate::Parse(const QString& text, const QString& name)
             control.y = ToInt(t[4], &ok);
             control.cx = ToInt(t[5], &ok);
             control.cy = ToInt(t[6], &ok);
-            control.flags = t.mid(7);
+            for (const QString& flag : t.mid(7)) {
+                if (flag.startsWith(QLatin1String("MOVE:"))) {
+                    if (!ReadShares(flag, &control.follow.moveX, &control.follow.moveY)) ok = false;
+                } else if (flag.startsWith(QLatin1String("GROW:"))) {
+                    if (!ReadShares(flag, &control.follow.growX, &control.follow.growY)) ok = false;
+                } else {
+                    control.flags << flag;
+                }
+            }
             result.controls.push_back(control);
         }
         if (!ok) Malformed(name, n + 1, line);

@@ -385,6 +385,86 @@ TEST_F(MainFrameTest, MaximizedTravelsWithThePlacementOfEveryKind) {
     }
 }
 
+// The exit question counts changes from the placement last saved, not from the one the window opened with.
+TEST_F(MainFrameTest, ExitQuestionOnlyForAChangeSinceTheLastSave) {
+    struct Case {
+        bool moveAfterSave;
+        size_t questions;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}}) {
+        test::CScriptedServices quiet;
+        frame.reset();
+        frame = std::make_unique<CMainFrame>(store, test::MakeTempFolder(QStringLiteral("program")));
+        ASSERT_TRUE(frame->LoadFrame());
+        frame->show();
+        RegisterAll();
+        frame->RunCommand(Cmd::FileKeyword);
+        CFrameBase* keyword = frame->Windows().Frame(WindowKind::Keyword);
+        keyword->setGeometry(3, 4, 200, 200);
+        frame->RunCommand(Cmd::SaveWindowPlacements);
+        if (c.moveAfterSave) keyword->setGeometry(5, 6, 200, 200);
+        quiet.messageBoxes.Answer(IDNO);
+        frame->close();
+        // The box of the save command, then the question when asked.
+        EXPECT_EQ(quiet.messageBoxes.ShownBoxes().size(), 1 + c.questions) << c.moveAfterSave;
+    }
+}
+
+// A window saved maximised comes back maximised behind the windows with their own placement.
+TEST_F(MainFrameTest, WindowsSavedMaximizedDoNotHideTheOthers) {
+    RegisterAll();
+    for (WindowKind maximized : {WindowKind::Picture, WindowKind::Folder}) {
+        for (WindowKind kind : {WindowKind::Picture, WindowKind::Folder}) {
+            const QString section = KindSection(kind);
+            store.PutInt(section, QStringLiteral("OpenAtStart"), 1);
+            store.PutInt(section, QStringLiteral("Maximized"), kind == maximized ? 1 : 0);
+            store.PutString(section, QStringLiteral("X1"), QStringLiteral("20"));
+            store.PutString(section, QStringLiteral("Y1"), QStringLiteral("30"));
+            store.PutString(section, QStringLiteral("X2"), QStringLiteral("420"));
+            store.PutString(section, QStringLiteral("Y2"), QStringLiteral("330"));
+        }
+        frame->OpenWindowsAtStart();
+        const WindowKind normal = maximized == WindowKind::Picture ? WindowKind::Folder : WindowKind::Picture;
+        CFrameBase* big = frame->Windows().Frame(maximized);
+        CFrameBase* small = frame->Windows().Frame(normal);
+        ASSERT_TRUE(big && small);
+        EXPECT_TRUE(big->isMaximized()) << KindTitle(maximized).toStdString();
+        EXPECT_FALSE(small->isMaximized()) << KindTitle(maximized).toStdString();
+        EXPECT_EQ(small->geometry(), QRect(20, 30, 400, 300));
+        EXPECT_EQ(frame->findChild<QMdiArea*>()->activeSubWindow(), small);
+        frame->CloseWindow(WindowKind::Picture);
+        frame->CloseWindow(WindowKind::Folder);
+    }
+}
+
+// "Fenster" ends with the open windows, numbered in opening order, the active one checked.
+TEST_F(MainFrameTest, WindowMenuListsTheOpenWindows) {
+    RegisterAll();
+    QMenu* menu = frame->TopMenu(QStringLiteral("&Fenster"));
+    ASSERT_NE(menu, nullptr);
+    const qsizetype fixedEntries = menu->actions().size();
+    const auto windowEntries = [&] {
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction* action : menu->actions().mid(fixedEntries))
+            if (!action->isSeparator()) texts << action->text() + (action->isChecked() ? "*" : "");
+        return texts;
+    };
+    EXPECT_TRUE(windowEntries().isEmpty());
+    frame->RunCommand(Cmd::FilePicture);
+    frame->RunCommand(Cmd::FilePictureFolder);
+    EXPECT_EQ(windowEntries(), (QStringList{"&1 Bild", "&2 Bildordner*"}));
+    menu->actions()[fixedEntries + 1]->trigger();
+    EXPECT_EQ(frame->findChild<QMdiArea*>()->activeSubWindow(), frame->Windows().Frame(WindowKind::Picture));
+    EXPECT_EQ(windowEntries(), (QStringList{"&1 Bild*", "&2 Bildordner"}));
+    frame->CloseWindow(WindowKind::Picture);
+    EXPECT_EQ(windowEntries(), (QStringList{"&1 Bildordner*"}));
+    // Main and child windows carry the program's icon.
+    const QIcon child = frame->Windows().Frame(WindowKind::Folder)->windowIcon();
+    ASSERT_FALSE(frame->windowIcon().isNull());
+    EXPECT_EQ(child.pixmap(16).toImage(), frame->windowIcon().pixmap(16).toImage());
+}
+
 TEST(FramePlacement, OnScreenRule) {
     const QRect area(0, 0, 1000, 800);
     struct Case {

@@ -137,6 +137,9 @@ TEST_F(PictureWindowToolsTest, ColumnChooserOkClosesTheWindowWhichReopensWithThe
                                 QStringLiteral("Aufnahmeort"), QStringLiteral("Titel, Objekt")};
     ASSERT_EQ(Headers(), before);
     Form()->GetPictureListCtrl()->setColumnWidth(0, 123);  // the user widened the number column
+    // The last column fills the rest of the list: its width is what the list shows.
+    const QString titleWidth =
+        QStringLiteral("%1").arg(Form()->GetPictureListCtrl()->columnWidth(3), 4, 10, QLatin1Char('0'));
 
     test::WhenModal([](CDialogBase& d) {
         auto* list = d.Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
@@ -156,7 +159,8 @@ TEST_F(PictureWindowToolsTest, ColumnChooserOkClosesTheWindowWhichReopensWithThe
     EXPECT_EQ(box.type, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION));
     EXPECT_EQ(
         StoredRows(),
-        QStringLiteral("01#00#1#0123#01#0#0100#03#1#0100#05#1#0100#02#0#0100#04#1#0100#06#0#0100#07#0#0100"));
+        QStringLiteral("01#00#1#0123#01#0#0100#03#1#0100#05#1#0100#02#0#0100#04#1#%1#06#0#0100#07#0#0100")
+            .arg(titleWidth));
     // The close is posted: the window goes once the frame's queue has been processed.
     EXPECT_TRUE(m_frame.Windows().IsOpen(WindowKind::Picture));
     QCoreApplication::processEvents();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <stdexcept>
 
+#include "CAnchorLayout.h"
 #include "CDialogBase.h"
 #include "CDialogBuilder.h"
 #include "DialogDriver.h"
@@ -69,12 +71,16 @@ TEST(DialogTemplate, ParsesHeaderAndControls) {
 
 TEST(DialogTemplate, RejectsMalformedText) {
     const char* bad[] = {
-        "PUSHBUTTON 1 \"OK\" 1 2 3 4",                         // no DIALOG line
-        "DIALOG 1 \"x\" 10\n",                                 // short header
-        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON 1 \"OK\" 1 2 3",     // short control
-        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON a \"OK\" 1 2 3 4",   // id not a number
-        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON :A \"OK\" 1 2 3 4",  // a name without id
-        "DIALOG 1 \"x 10 10",                                  // open quote
+        "PUSHBUTTON 1 \"OK\" 1 2 3 4",                              // no DIALOG line
+        "DIALOG 1 \"x\" 10\n",                                      // short header
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON 1 \"OK\" 1 2 3",          // short control
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON a \"OK\" 1 2 3 4",        // id not a number
+        "DIALOG 1 \"x\" 10 10\nPUSHBUTTON :A \"OK\" 1 2 3 4",       // a name without id
+        "DIALOG 1 \"x 10 10",                                       // open quote
+        "DIALOG 1 \"x\" 10 10\nLISTBOX 1 \"\" 1 2 3 4 GROW:100",    // one share only
+        "DIALOG 1 \"x\" 10 10\nLISTBOX 1 \"\" 1 2 3 4 MOVE:0,101",  // more than the whole
+        "DIALOG 1 \"x\" 10 10\nLISTBOX 1 \"\" 1 2 3 4 GROW:-5,0",   // a negative share
+        "DIALOG 1 \"x\" 10 10\nLISTBOX 1 \"\" 1 2 3 4 MOVE:a,b",    // not numbers
     };
     for (const char* text : bad) {
         EXPECT_THROW(CDialogTemplate::Parse(QString::fromUtf8(text), "bad"), std::runtime_error) << text;
@@ -128,6 +134,82 @@ EDITTEXT 5 "" 5 45 80 12
     EXPECT_EQ(dialog.Item<QLabel>(1)->buddy(), dialog.GetDlgItem(3));
     EXPECT_EQ(dialog.Item<QLabel>(2)->buddy(), nullptr);
     EXPECT_EQ(dialog.Item<QLabel>(4)->buddy(), nullptr);
+}
+
+// A list that fills the dialog, two lists sharing the height of a column, buttons kept at their edges.
+const char* kGrowing = R"(DIALOG 302 "Wachsen" 200 100
+STYLE MODALFRAME CAPTION THICKFRAME
+LISTBOX 1:Fill "" 5 5 100 70 READONLY GROW:100,100
+LISTBOX 2:Upper "" 110 5 85 40 MOVE:100,0 GROW:0,50
+LISTBOX 3:Lower "" 110 50 85 25 MOVE:100,50 GROW:0,50
+PUSHBUTTON 4:Corner "OK" 145 80 50 14 MOVE:100,100
+PUSHBUTTON 5:Middle "Mitte" 75 80 50 14 MOVE:50,100
+LTEXT 6:Still "Fest" 5 85 40 8
+)";
+
+TEST(DialogTemplate, ReadsHowControlsFollowTheWindow) {
+    const CDialogTemplate t = CDialogTemplate::Parse(kGrowing, "growing");
+    EXPECT_TRUE(t.IsResizable());
+    EXPECT_FALSE(CDialogTemplate::Parse(kSample, "sample").IsResizable());
+    EXPECT_EQ(t.Find(1)->follow, (CControlFollow{0, 0, 100, 100}));
+    EXPECT_EQ(t.Find(3)->follow, (CControlFollow{100, 50, 0, 50}));
+    EXPECT_TRUE(t.Find(6)->follow.IsFixed());
+    // The follow words are not flags; the other flags stay.
+    EXPECT_EQ(t.Find(1)->flags, QStringList{QStringLiteral("READONLY")});
+}
+
+TEST(DialogTemplate, PlacesAControlByItsShareOfTheExtraSize) {
+    const QRect base(10, 20, 100, 50);
+    const QSize baseSize(200, 100);
+    struct Case {
+        CControlFollow follow;
+        QSize size;
+        QRect expected;
+    } cases[] = {
+        {{0, 0, 0, 0}, {400, 300}, base},                     // stays
+        {{0, 0, 100, 100}, {400, 300}, {10, 20, 300, 250}},   // fills
+        {{100, 100, 0, 0}, {400, 300}, {210, 220, 100, 50}},  // kept at the corner
+        {{50, 0, 0, 50}, {300, 200}, {60, 20, 100, 100}},     // half of the extra size
+        {{0, 0, 100, 100}, {150, 80}, base},                  // smaller: the window scrolls
+        {{100, 0, 100, 0}, {250, 90}, {60, 20, 150, 50}},     // wider only
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CAnchorLayout::Place(base, c.follow, baseSize, c.size), c.expected)
+            << c.size.width() << "x" << c.size.height();
+}
+
+TEST(DialogTemplate, ResizableDialogGrowsFromItsTemplateSize) {
+    CDialogBase dialog(CDialogTemplate::Parse(kGrowing, "growing"));
+    ASSERT_TRUE(dialog.Create());
+    const QSize base = dialog.size();
+    EXPECT_EQ(dialog.minimumSize(), base);
+    EXPECT_GT(dialog.maximumWidth(), base.width());
+    QRect before[7];
+    for (int id = 1; id <= 6; ++id) before[id] = dialog.GetDlgItem(id)->geometry();
+    dialog.show();
+    dialog.resize(base + QSize(100, 60));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.GetDlgItem(1)->geometry(), before[1].adjusted(0, 0, 100, 60));
+    EXPECT_EQ(dialog.GetDlgItem(2)->geometry(), before[2].translated(100, 0).adjusted(0, 0, 0, 30));
+    EXPECT_EQ(dialog.GetDlgItem(3)->geometry(), before[3].translated(100, 30).adjusted(0, 0, 0, 30));
+    EXPECT_EQ(dialog.GetDlgItem(4)->geometry(), before[4].translated(100, 60));
+    EXPECT_EQ(dialog.GetDlgItem(5)->geometry(), before[5].translated(50, 60));
+    EXPECT_EQ(dialog.GetDlgItem(6)->geometry(), before[6]);
+    // A control moved by code follows from its new place.
+    dialog.MoveDlgItem(4, QRect(100, 80, 40, 14));
+    const QRect moved = dialog.DialogUnitsToPixels(QRect(100, 80, 40, 14));
+    EXPECT_EQ(dialog.GetDlgItem(4)->geometry(), moved.translated(100, 60));
+    dialog.resize(base + QSize(120, 60));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.GetDlgItem(4)->geometry(), moved.translated(120, 60));
+    // Back at its template size, every control is where the template puts it.
+    dialog.resize(base);
+    QApplication::processEvents();
+    for (int id : {1, 2, 3, 5}) EXPECT_EQ(dialog.GetDlgItem(id)->geometry(), before[id]) << id;
+    // A dialog without THICKFRAME keeps its size.
+    CSampleDialog fixed;
+    fixed.Create();
+    EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
 }
 
 TEST(DialogTemplate, DoModalReturnsTheButtonThatEndedIt) {
