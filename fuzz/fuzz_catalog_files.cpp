@@ -20,7 +20,8 @@ QString ArchivePath() {
 }
 
 QString ConnectionText() {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + ArchivePath() + QStringLiteral("#0");
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + ArchivePath() +
+           QStringLiteral("#0");
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     const std::shared_ptr<CSqliteDatabase> db = CConnectionRegistry::ForPath(ArchivePath());
     db->Exec(QStringLiteral(
-        "DELETE FROM Tbl_Alias; DELETE FROM Tbl_LnkStichwortAlias; DELETE FROM Tbl_User; DELETE FROM Tbl_Stichwort; "
+        "DELETE FROM Tbl_Alias; DELETE FROM Tbl_LnkStichwortAlias; DELETE FROM Tbl_User; DELETE FROM "
+        "Tbl_Stichwort; "
         "DELETE FROM Tbl_LnkUserStichwort; DELETE FROM Tbl_LnkBildStichwort; DELETE FROM Tbl_Bild; "
         "INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (1, 'Berg'), (2, 'Meer'); "
         "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (1, 'A1'), (2, 'A2')"));

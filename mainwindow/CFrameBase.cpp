@@ -1,7 +1,7 @@
 #include "CFrameBase.h"
 
-#include <QKeyEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QScrollBar>
