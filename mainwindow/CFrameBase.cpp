@@ -19,6 +19,8 @@ CFrameBase::CFrameBase(WindowKind kind, QWidget* view) : m_kind(kind), m_view(vi
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The scroll area is no Tab stop of its own: Tab walks the form's controls only.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(view);
     setWidget(scroll);
     setWindowTitle(KindTitle(kind));
