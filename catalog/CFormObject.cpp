@@ -71,6 +71,7 @@ CFormObject::CFormObject(const QString& databasePath, QWidget* parent)
 void CFormObject::FillTypeCombo() {
     m_types->clear();
     std::vector<std::pair<QString, int>> entries;
+    entries.reserve(std::size(kObjectTypes));
     for (int type : kObjectTypes) entries.emplace_back(ObjectTypeLabel(type, m_showCountryState), type);
     // The combo box sorts its entries as the user reads them.
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
