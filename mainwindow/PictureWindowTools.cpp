@@ -42,7 +42,7 @@ constexpr CCommandMenuEntry kListMenu[] = {
     {Str::MenuLoadImageFile, Cmd::LoadImageFile},
     {Str::MenuLoadDocument, Cmd::LoadDocument},
     {0, 0},
-    {Str::MenuCreateThumbnails, Cmd::ImportMetadataMarked},
+    {Str::MenuCreateThumbnails, Cmd::CreateThumbnails},
     {Str::MenuCopyImageFiles, Cmd::CopyImageFiles},
     {Str::MenuWebTransfer, Cmd::WebTransfer},
     {0, 0},

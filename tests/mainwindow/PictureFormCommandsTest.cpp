@@ -211,7 +211,7 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     // Commands of exports, imaging and printing wait for their subsystems.
     for (int command :
          {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText, Cmd::WebGallery,
-          Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::ImportMetadataMarked, Cmd::FilePrint}) {
+          Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::CreateThumbnails, Cmd::FilePrint}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
