@@ -13,7 +13,7 @@ namespace zv {
 namespace {
 
 // The parts of a BMP file, each writable on its own so a test can make it lie.
-struct BmpSpec {
+struct BmpLayout {
     QByteArray type = "BM";
     qint64 fileSize = -1;  // -1: the real length
     qint64 offBits = -1;   // -1: right behind the colours
@@ -40,7 +40,7 @@ void Put32(QByteArray& out, qint64 value) {
 }
 
 // Colour i is (i, 2i, 3i) modulo 256; pixel bytes count up from 1.
-QByteArray Bmp(const BmpSpec& s) {
+QByteArray Bmp(const BmpLayout& s) {
     QByteArray header;
     if (s.headerSize == 12) {
         Put32(header, 12);
@@ -103,7 +103,7 @@ TEST(Dib, NewIsASixteenSquareBlackGreyScale) {
 TEST(Dib, ReadsTheKindsOfBitmapItMeets) {
     struct Case {
         const char* name;
-        BmpSpec spec;
+        BmpLayout layout;
         int colourCount;
         QRgb topLeft;
     };
@@ -121,12 +121,12 @@ TEST(Dib, ReadsTheKindsOfBitmapItMeets) {
     };
     for (const Case& c : cases) {
         CDIB dib;
-        ASSERT_TRUE(ReadBytes(dib, Bmp(c.spec))) << c.name;
-        EXPECT_EQ(dib.GetWidth(), c.spec.width) << c.name;
+        ASSERT_TRUE(ReadBytes(dib, Bmp(c.layout))) << c.name;
+        EXPECT_EQ(dib.GetWidth(), c.layout.width) << c.name;
         EXPECT_EQ(dib.GetHeight(), 2) << c.name;
         EXPECT_EQ(dib.GetColorCount(), c.colourCount) << c.name;
         const QImage image = dib.ToImage();
-        ASSERT_EQ(image.size(), QSize(c.spec.width, 2)) << c.name;
+        ASSERT_EQ(image.size(), QSize(c.layout.width, 2)) << c.name;
         EXPECT_EQ(image.pixel(0, 0), c.topLeft) << c.name;
     }
     CDIB sixteen;
