@@ -6,6 +6,7 @@
 #include "CoreDbCommands.h"
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
+#include "SearchCommands.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -13,6 +14,7 @@ namespace zv {
 void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData) {
     RegisterCoreDbCommands(registry, appData);
     RegisterCatalogCommands(registry, appData);
+    RegisterSearchCommands(registry, appData);
     RegisterMainWindowCommands(registry, appData);
 }
 

@@ -125,6 +125,8 @@ enum UserMessage : int {
     UM_NAV_BY_NUMBER = 0x47E,
     // wParam 0; lParam 0.
     UM_LIST_HEADER_RCLICK = 0x47F,
+    // Posted by the keyword window to the hub, which prints the keyword list. wParam 0; lParam 0.
+    UM_PRINT_KEYWORD_LIST = 0x480,
     // From the drag-and-drop tree to its parent dialog. wParam 0; lParam 0.
     UM_TREE_DROP_DONE = 0x7E8,
 };

@@ -79,6 +79,7 @@ TEST(UserMessages, NumbersOfTheTable) {
                  {UM_NAV_NEXT, 0x478},
                  {UM_NAV_BY_NUMBER, 0x47E},
                  {UM_LIST_HEADER_RCLICK, 0x47F},
+                 {UM_PRINT_KEYWORD_LIST, 0x480},
                  {UM_TREE_DROP_DONE, 0x7E8}};
     for (const Case& c : cases) EXPECT_EQ(c.message, c.number);
 }
