@@ -26,6 +26,10 @@ QString PictureFilePath(const QString& mediumPath, const QString& storedFile) {
     return FolderWithSlash(mediumPath) + relative;
 }
 
+QString ThumbnailFilePath(const QString& thumbnailFolder, int pictureNr) {
+    return FolderWithSlash(thumbnailFolder) + QString::number(pictureNr) + QStringLiteral(".jpg");
+}
+
 bool StaysInsideMediumFolder(const QString& storedFile) {
     int depth = 0;
     for (const QString& part : WithSlashes(storedFile).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {

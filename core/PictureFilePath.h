@@ -8,6 +8,10 @@ namespace zv {
 // from Windows data; the result uses "/".
 QString PictureFilePath(const QString& mediumPath, const QString& storedFile);
 
+// The thumbnail file of a picture: "<number>.jpg" in the thumbnail folder. Every reader and writer of
+// thumbnails forms the name here.
+QString ThumbnailFilePath(const QString& thumbnailFolder, int pictureNr);
+
 // The text to store for a chosen file: the part below the medium's folder when the file lies below it
 // (compared exactly, letter case kept); the full path otherwise, and then belowMedium is false.
 QString StoredPictureFile(const QString& chosenFile, const QString& mediumPath, bool* belowMedium);

@@ -262,7 +262,7 @@ void CDiaPictDetDigital::ReplaceThumbnail() {
     const QString chosen = CServices::FileDialogs().GetOpenFileName(this, QString(), QString(), JpegFilter());
     // A picture without a record has no thumbnail to replace.
     if (chosen.isEmpty() || !m_optionThumb || m_recordNumber < 0) return;
-    const QString target = QStringLiteral("%1/%2.jpg").arg(m_optionThumb->GetFolder()).arg(m_recordNumber);
+    const QString target = ThumbnailFilePath(m_optionThumb->GetFolder(), m_recordNumber);
     QFile::remove(target);
     if (QFile::copy(chosen, target)) emit ThumbnailReplaced(m_recordNumber);
 }

@@ -83,7 +83,7 @@ void COpPictureDelete::DeleteImageFile(int medium, const QString& file) {
 
 void COpPictureDelete::DeleteThumbnail(int pictureNr) const {
     if (m_thumbnailFolder.isEmpty()) return;
-    QFile::remove(PictureFilePath(m_thumbnailFolder, QStringLiteral("%1.jpg").arg(pictureNr)));
+    QFile::remove(ThumbnailFilePath(m_thumbnailFolder, pictureNr));
 }
 
 }  // namespace zv

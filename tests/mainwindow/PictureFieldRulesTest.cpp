@@ -158,5 +158,12 @@ TEST(PictureFilePath, StoredFileAndFoundFile) {
     EXPECT_EQ(PictureFilePath(QString(), "/home/u/a.jpg"), QStringLiteral("/home/u/a.jpg"));
 }
 
+// Delete, replace and the light table must all find the same file, with or without a closing separator.
+TEST(PictureFilePath, ThumbnailFileIsNumberDotJpgInTheFolder) {
+    EXPECT_EQ(ThumbnailFilePath("/home/u/Thumbs", 42), QStringLiteral("/home/u/Thumbs/42.jpg"));
+    EXPECT_EQ(ThumbnailFilePath("/home/u/Thumbs/", 7), QStringLiteral("/home/u/Thumbs/7.jpg"));
+    EXPECT_EQ(ThumbnailFilePath("C:\\Thumbs", 1), QStringLiteral("C:/Thumbs/1.jpg"));
+}
+
 }  // namespace
 }  // namespace zv
