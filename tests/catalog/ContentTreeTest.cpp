@@ -149,7 +149,8 @@ TEST_F(ContentTreeTest, MergeCopiesBothWaysAndOkWritesBothTrees) {
     EXPECT_EQ(StoredContent(0), "Inhalt[Natur[Baum],Orte[Baum[Haus[Natur[Baum],Orte]]]]");
     // New numbers and sort positions 1, 2, 3...
     EXPECT_EQ(Value("SELECT MIN(CO_Nr) FROM Tbl_Content WHERE CO_NrFolder = 0"), 5);
-    EXPECT_EQ(Rows("SELECT CO_SortID FROM Tbl_Content WHERE CO_NrFolder = 0 ORDER BY CO_Nr"), "1;2;3;4;5;6;7;8");
+    EXPECT_EQ(Rows("SELECT CO_SortID FROM Tbl_Content WHERE CO_NrFolder = 0 ORDER BY CO_Nr"),
+              "1;2;3;4;5;6;7;8");
     EXPECT_EQ(StoredContent(5), "Inhalt[Rom]");
     // Copying alone derives nothing.
     EXPECT_EQ(Rows("SELECT LBS_StichwortNr FROM Tbl_LnkBildStichwort ORDER BY 1"), "1;2");
