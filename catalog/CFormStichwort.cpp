@@ -43,7 +43,7 @@ bool IsOneOf(int id, const auto& ids) {
 QString KeywordName(const QString& databasePath, int nr) {
     CRecStichwort rs(databasePath);
     rs.Open();
-    const QString name = rs.SeekNr(nr) ? rs.ST_Name : QString();
+    QString name = rs.SeekNr(nr) ? rs.ST_Name : QString();
     rs.Close();
     return name;
 }
