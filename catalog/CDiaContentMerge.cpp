@@ -120,7 +120,7 @@ void CDiaContentMerge::Load() {
 void CDiaContentMerge::LoadFolderTree() {
     m_folder = Folders()->currentIndex() >= 0 ? Folders()->currentData().toInt() : -1;
     m_lastFoundRight = nullptr;
-    if (m_folder >= 0) CCtrlLoad::FillContentTree(ContentTree(), m_folder);
+    if (m_folder >= 0) CCtrlLoad::FillContentTree(ContentTree(), m_folder, m_databasePath, {});
 }
 
 void CDiaContentMerge::FolderChosen() {

@@ -31,6 +31,7 @@ static_assert(int(Ids::Tree) == Base::Tree && int(Ids::Keywords) == Base::Keywor
               int(Ids::NodeNumber) == Base::NodeNumber && int(Ids::NodeType) == Base::NodeType);
 
 constexpr int kHelpTopic = 51;
+// The progress range of loading and saving.
 constexpr int kSaveRange = 1000;
 
 // The entries of a branch, children before their parent.
@@ -45,8 +46,9 @@ CDiaContentTree::CDiaContentTree(const QString& databasePath, QWidget* parent)
     : CTreeEditorBase(Ids::kTemplate, databasePath, kHelpTopic, parent) {}
 
 void CDiaContentTree::LoadEntries(CDiaStatus1& progress) {
-    Q_UNUSED(progress);
-    CCtrlLoad::FillContentTree(m_tree, m_folder);
+    progress.SetRange(kSaveRange);
+    CCtrlLoad::FillContentTree(m_tree, m_folder, m_databasePath,
+                               [&progress](int rowsRead) { progress.SetPos(rowsRead % kSaveRange); });
 }
 
 qint32 CDiaContentTree::InsertEntry(QTreeWidgetItem* parent, qint32 keyword, const QString& label,

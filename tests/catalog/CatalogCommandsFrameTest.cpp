@@ -8,13 +8,16 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "CDialogBase.h"
 #include "CMainFrame.h"
+#include "CUserMessageReceiver.h"
 #include "CatalogCommands.h"
 #include "CatalogFixture.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaContentMerge.h"
 #include "DlgCFormFolder.h"
 #include "DlgCFormObject.h"
 #include "DlgCFormStichwort.h"
@@ -138,6 +141,48 @@ TEST_F(CatalogCommandsFrameTest, AssignmentAndContentTreeCommandsOpenTheirDialog
         m_frame->RunCommand(id);
         EXPECT_TRUE(opened) << name;
     }
+}
+
+// A picture window that notes the messages it receives.
+class CRecordingView : public QWidget, public CUserMessageReceiver {
+  public:
+    explicit CRecordingView(std::vector<int>* received) : m_received(received) {}
+    qintptr OnUserMessage(const CUserMessage& message) override {
+        m_received->push_back(message.message);
+        return 0;
+    }
+
+  private:
+    std::vector<int>* m_received;
+};
+
+TEST_F(CatalogCommandsFrameTest, TheMergeReloadsThePictureWindowsKeywordTreeAfterItChangedIt) {
+    AddKeyword(1, "Baum");
+    Exec(
+        "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_NrStichwort, KT_Name) "
+        "VALUES (1, 0, 1, 1, 1, 'Baum')");
+    std::vector<int> received;
+    m_frame->AddWindow({.kind = WindowKind::Picture,
+                        .create = [&received]() -> QWidget* { return new CRecordingView(&received); }});
+    ASSERT_TRUE(m_frame->OpenWindow(WindowKind::Picture));
+    for (bool change : {false, true}) {
+        SCOPED_TRACE(change ? "keyword node deleted" : "nothing changed");
+        received.clear();
+        test::WhenModalNamed(QStringLiteral("CDiaContentMerge"), [change](CDialogBase& dialog) {
+            auto* tree = dialog.findChild<QTreeWidget*>(QString::number(DlgCDiaContentMerge::KeywordTree));
+            const QDeadlineTimer deadline(5000);
+            while (tree->topLevelItemCount() == 0 && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (change) {
+                tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+                test::Click(dialog, DlgCDiaContentMerge::LeftDelete);  // Yes
+            }
+            test::Click(dialog, IDOK);
+        });
+        m_frame->RunCommand(Cmd::KeywordTreeToContents);
+        EXPECT_EQ(std::count(received.begin(), received.end(), int(UM_RELOAD_KEYWORD_TREE)), change ? 1 : 0);
+    }
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Tbl_KeywordTree"), 0);
 }
 
 // The content tree shown: folder 0 from the main frame, the folder window's own folder from its button and
