@@ -260,5 +260,65 @@ TEST_F(AssignmentTest, KeywordChangesInTheAliasOwnedDialogReachTheHubAndTheList)
     EXPECT_EQ(hub.sent[0].lParam.toString(), "Alp");
 }
 
+// The alias buttons of both dialogs: Berg (owning Gipfel) or Gipfel is the current owner.
+TEST_F(AssignmentTest, AliasButtonsFollowTheOwnerSide) {
+    namespace A = DlgCDiaAliasStichwort;
+    struct Case {
+        const char* name;
+        bool keywordsOwn;
+        int button;
+        const char* typed;  // the alias dialog's name, null: no alias dialog
+        const char* aliases;
+        const char* assigned;
+        const char* links;  // after OK, answered Yes
+        int questions;      // 688 and the delete question
+    };
+    const Case cases[] = {
+        {"keyword owners, new alias is assigned", true, Ids::AliasNew, "Kuppe", "Forst,Gipfel,Hügel,Kuppe",
+         "Gipfel,Kuppe", "1:1;1:4", 1},
+        {"alias owners, new alias becomes the owner", false, A::AliasNew, "Kuppe", "Forst,Gipfel,Hügel,Kuppe",
+         "", "1:1", 0},
+        {"keyword owners, renamed alias is renamed in the assigned list", true, Ids::AliasEdit, "Zinne",
+         "Forst,Hügel,Zinne", "Zinne", "1:1", 0},
+        {"alias owners, renamed owner keeps its place", false, A::AliasEdit, "Zinne", "Forst,Zinne,Hügel",
+         "Berg", "1:1", 0},
+        {"keyword owners, deleted alias leaves the assigned list", true, Ids::AliasDelete, nullptr,
+         "Forst,Hügel", "", "", 1},
+        {"alias owners, deleted owner gives way to the next", false, A::AliasDelete, nullptr, "Forst,Hügel",
+         "", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("DELETE FROM Tbl_Alias WHERE AL_Nr > 3");
+        Exec("DELETE FROM Tbl_LnkStichwortAlias");
+        Exec("INSERT OR REPLACE INTO Tbl_Alias (AL_Nr, AL_Name) VALUES (1, 'Gipfel')");
+        AddAliasLink(1, 1);
+        std::unique_ptr<CDiaKeywordAliasBase> dialog;
+        if (c.keywordsOwn)
+            dialog = std::make_unique<CDiaStichwortAlias>(appData);
+        else
+            dialog = std::make_unique<CDiaAliasStichwort>(appData);
+        RunModal(*dialog, [&](CDialogBase& d) {
+            Choose(d, c.keywordsOwn ? int(Ids::Keywords) : int(A::Aliases),
+                   c.keywordsOwn ? "Berg" : "Gipfel");
+            Choose(d, Ids::Aliases, "Gipfel");
+            if (c.typed) {
+                const QString typed = QString::fromUtf8(c.typed);
+                test::WhenModal([typed](CDialogBase& alias) {
+                    alias.SetDlgItemText(DlgCDiaAlias::Name, typed);
+                    Click(alias, IDOK);
+                });
+            }
+            Click(d, c.button);
+            EXPECT_EQ(Entries(d, Ids::Aliases).join(','), QString::fromUtf8(c.aliases));
+            EXPECT_EQ(Entries(d, c.keywordsOwn ? int(Ids::Assigned) : int(A::Assigned)).join(','),
+                      QString::fromUtf8(c.assigned));
+            Click(d, IDOK);
+        });
+        EXPECT_EQ(Links(), c.links);
+        EXPECT_EQ(int(TakeBoxes().size()), c.questions);
+    }
+}
+
 }  // namespace
 }  // namespace zv
