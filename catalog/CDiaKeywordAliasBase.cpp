@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 
 #include "CAppData.h"
 #include "CCtrlLoad.h"
@@ -113,6 +114,8 @@ bool CDiaKeywordAliasBase::OnInitDialog() {
 void CDiaKeywordAliasBase::FillAliases() {
     CDbConnection connection(m_appData.GetConnectionString());
     if (!connection.Open()) return;
+    // Emptying the owner list is no choice of the user's.
+    const QScopedValueRollback guard(m_selecting, true);
     CCtrlLoad::FillAliasList(Aliases(), connection);
     SortAsNames(Aliases());
 }
@@ -130,7 +133,7 @@ bool CDiaKeywordAliasBase::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CDiaKeywordAliasBase::Select(QListWidget* list, QListWidgetItem* item) {
-    m_selecting = true;
+    const QScopedValueRollback guard(m_selecting, true);
     if (item) {
         list->setCurrentItem(item);
         list->scrollToItem(item);
@@ -138,13 +141,13 @@ void CDiaKeywordAliasBase::Select(QListWidget* list, QListWidgetItem* item) {
         list->setCurrentRow(-1);
         list->clearSelection();
     }
-    m_selecting = false;
 }
 
 void CDiaKeywordAliasBase::OwnerSearchChanged(const QString& text) {
-    m_selecting = true;
-    SelectFirstStartingWith(Owners(), text);
-    m_selecting = false;
+    {
+        const QScopedValueRollback guard(m_selecting, true);
+        SelectFirstStartingWith(Owners(), text);
+    }
     OwnerChanged();
 }
 
@@ -264,9 +267,10 @@ void CDiaKeywordAliasBase::DeleteKeyword() {
     if (nr < 0) return Inform(Str::MsgSelectKeywordsEntry);
     const QString name = item->text();
     if (!Ask(Str::AskDeleteKeyword, name)) return;
-    m_selecting = true;
-    RemoveNameEntry(Keywords(), item);
-    m_selecting = false;
+    {
+        const QScopedValueRollback guard(m_selecting, true);
+        RemoveNameEntry(Keywords(), item);
+    }
     // The links go with the row: numbers are given again.
     COpDeleteKeyword(m_databasePath, nr).Run();
     Send(UM_KEYWORD_DELETED_ALL, name.left(kMaxMessageName), 0);
@@ -327,9 +331,10 @@ void CDiaKeywordAliasBase::DeleteAlias() {
     if (!Ask(Str::AskDeleteAliasNamed, name)) return;
     // The links go with the row.
     COpDeleteAlias(m_databasePath, nr).Run();
-    m_selecting = true;
-    RemoveNameEntry(Aliases(), item);
-    m_selecting = false;
+    {
+        const QScopedValueRollback guard(m_selecting, true);
+        RemoveNameEntry(Aliases(), item);
+    }
     if (OwnsKeywords()) {
         const int index = m_state->IndexOf(name);
         if (index >= 0) m_state->Remove(index, false);
