@@ -8,6 +8,7 @@
 
 #include "CCtrlItem.h"
 #include "CCtrlLoad.h"
+#include "CDataKeywordTree.h"
 #include "CDiaStatus1.h"
 #include "CErrorBoundary.h"
 #include "COpContentMergeSave.h"
@@ -16,6 +17,7 @@
 #include "CaseFolding.h"
 #include "DlgCDiaContentMerge.h"
 #include "HelpTopic.h"
+#include "KeywordTreeEntries.h"
 #include "StringIds.h"
 #include "TreeItemSort.h"
 #include "WinTypes.h"
@@ -35,6 +37,12 @@ void CopyBranch(const QTreeWidgetItem* item, QTreeWidgetItem* target) {
     SetTreeItemData(copy, -1);
     for (int i = 0; i < item->childCount(); ++i) CopyBranch(item->child(i), copy);
     copy->setExpanded(true);
+}
+
+// Whether a copy of the source under target stays within the deepest level a tree entry may have.
+bool FitsBelow(const QTreeWidgetItem* source, const QTreeWidgetItem* target) {
+    const int height = source->parent() ? SubtreeHeight(source) : SubtreeHeight(source) - 1;
+    return EntryDepth(target) + height <= CDataKeywordTree::kMaxLevel;
 }
 
 // Copies the source (each entry of it when it is the root) under target.
@@ -160,6 +168,7 @@ void CDiaContentMerge::CopyToKeywordTree() {
     QTreeWidgetItem* target = KeywordTree()->currentItem();
     if (!source) return Inform(Str::MsgSelectContentSource);
     if (!target) return Inform(Str::MsgSelectKeywordTarget);
+    if (!FitsBelow(source, target)) return Inform(Str::MsgTreeTooDeep);
     CopyInto(source, target);
     SortChildren(target);
     target->setExpanded(false);
@@ -172,6 +181,7 @@ void CDiaContentMerge::CopyToContentTree() {
     QTreeWidgetItem* target = ContentTree()->currentItem();
     if (!source) return Inform(Str::MsgSelectKeywordSource);
     if (!target) return Inform(Str::MsgSelectContentTarget);
+    if (!FitsBelow(source, target)) return Inform(Str::MsgTreeTooDeep);
     CopyInto(source, target);
     target->setExpanded(true);
     m_contentTreeChanged = true;

@@ -192,6 +192,44 @@ TEST_F(ContentTreeTest, AFolderSwitchAnsweredNoDiscardsTheChange) {
     EXPECT_EQ(StoredContent(0), "Inhalt[Natur[Baum],Orte]");
 }
 
+TEST_F(ContentTreeTest, MergeCopiesThatWouldLieBelowLevelNineteenAreRefused) {
+    // Folder 5: a chain Rom > E2 > ... > E18, so that Rom's deepest entry stands at level 18.
+    for (int level = 2; level <= 18; ++level)
+        Exec(
+            "INSERT INTO Tbl_Content (CO_Nr, CO_Level, CO_NrParent, CO_SortID, CO_Name, CO_NrFolder, "
+            "CO_NrStichwort) VALUES (?, ?, ?, ?, ?, 5, -1)",
+            {level + 3, level, level + 2, level, QStringLiteral("E%1").arg(level)});
+    CDiaContentMerge merge(m_path);
+    RunModal(merge, [&](CDialogBase& d) {
+        QTreeWidget* left = Loaded(d, M::KeywordTree);
+        QTreeWidget* right = Loaded(d, M::ContentTree);
+        auto* folders = d.Item<QComboBox>(M::Folders);
+        folders->setCurrentIndex(folders->findData(5));
+        emit folders->activated(folders->currentIndex());
+        // Rom's branch (18 levels) fits under the root's entry Baum (level 1 + 18 = 19)...
+        right->setCurrentItem(ItemWithData(*right, 4));
+        left->setCurrentItem(ItemWithData(*left, 1));
+        Click(d, M::CopyLeft);
+        EXPECT_TRUE(TakeBoxes().isEmpty());
+        // ...but not under Haus (level 2).
+        left->setCurrentItem(ItemWithData(*left, 2));
+        Click(d, M::CopyLeft);
+        EXPECT_EQ(TakeBoxes(),
+                  QStringList({"Ein Eintrag kann höchstens auf Stufe 19 des Stichwortbaums stehen."}));
+        // Below the content tree's deepest entry Haus alone fits; Baum's branch, now holding the chain, does
+        // not.
+        right->setCurrentItem(ItemWithData(*right, 21));
+        left->setCurrentItem(ItemWithData(*left, 2));
+        Click(d, M::CopyRight);
+        EXPECT_TRUE(TakeBoxes().isEmpty());
+        left->setCurrentItem(ItemWithData(*left, 1));
+        Click(d, M::CopyRight);
+        EXPECT_EQ(TakeBoxes().size(), 1);
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(StoredKeywordTree(), "Inhalt[Baum[Haus]]");
+}
+
 TEST_F(ContentTreeTest, AnErrorInTheContentSaveLeavesBothTreesAsTheyWere) {
     Exec("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_Content BEGIN SELECT RAISE(ABORT, 'refused'); END");
     CDiaContentMerge merge(m_path);
