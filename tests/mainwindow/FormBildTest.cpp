@@ -712,3 +712,45 @@ TEST_F(FormBildTest, KeywordsFromTheTreeAndFromAnotherPicture) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// The current picture and the marked rows are the same pictures after a header sort and after a change of
+// look, and the form still shows the current one.
+TEST_F(FormBildTest, TheSelectionOutlivesASortAndAChangeOfLook) {
+    m_form.reset();
+    CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
+    ASSERT_TRUE(frame.LoadFrame());
+    RegisterMainWindowCommands(frame, *m_appData);
+    ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
+    auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
+    ASSERT_NE(form, nullptr);
+    CPictureListView* list = form->GetPictureListCtrl();
+    CPictureListModel& model = *list->PictureModel();
+    ASSERT_EQ(model.RecordNumbers(), (std::vector<qint32>{2, 1, 4, 5, 3}));
+    form->SelectPicture(4);
+    list->SelectItem(model.FindRow(3), false);
+    list->SelectItem(model.FindRow(4), false);  // the current row again
+    const auto expectKept = [&](const char* after) {
+        EXPECT_EQ(form->GetCurrentPicture(), 4) << after;
+        ASSERT_GE(list->GetSelectedItem(), 0) << after;
+        EXPECT_EQ(model.RecordNumber(list->GetSelectedItem()), 4) << after;
+        std::vector<qint32> marked = form->GetMarkedPictureNumbers();
+        std::sort(marked.begin(), marked.end());
+        EXPECT_EQ(marked, (std::vector<qint32>{3, 4})) << after;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetDlgItem(DlgCFormBild::Number))->text(),
+                  QStringLiteral("C-3"))
+            << after;
+    };
+    emit list->HeaderClicked(0);
+    ASSERT_EQ(model.RecordNumbers(), (std::vector<qint32>{3, 5, 4, 1, 2}));
+    expectKept("sort");
+    frame.RunCommand(Cmd::LookOffice2003);
+    expectKept("look");
+    frame.RunCommand(Cmd::LookBlack);
+    expectKept("second look");
+}
+
+}  // namespace
+}  // namespace zv
