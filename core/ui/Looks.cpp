@@ -73,8 +73,8 @@ QColor Against(QColor colour, std::initializer_list<QColor> backgrounds, double 
         bool enough = true;
         for (const QColor& background : backgrounds) enough = enough && Contrast(colour, background) >= ratio;
         if (enough) break;
-        colour = dark ? QColor::fromHsvF(colour.hsvHueF(), colour.hsvSaturationF() * 0.97,
-                                         std::min(1.0, colour.valueF() * 1.04 + 0.01))
+        colour = dark ? QColor::fromHsvF(colour.hsvHueF(), colour.hsvSaturationF() * 0.97F,
+                                         std::min(1.0F, colour.valueF() * 1.04F + 0.01F))
                       : colour.darker(104);
     }
     return colour;
