@@ -72,8 +72,11 @@ void CPictureListModel::RunQuery(const QString& sql, const QString& countSql, co
         m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
     m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
     m_captureFirstBlock = MapResultColumns();
+    m_queryVersion = -1;
     const bool more = ReadSlice(kFirstSliceRows);
     m_captureFirstBlock = false;
+    // While the query is read its snapshot stands: this version names it.
+    if (more) m_queryVersion = m_queryDb->DataVersion();
     if (more) {
         m_sliceTimer.start();
     } else {
@@ -108,7 +111,7 @@ void CPictureListModel::ReadLast() {
     qint64 total = 0;
     std::vector<qint32> tail;
     try {
-        total = m_queryDb->QueryValue(m_countSql).toLongLong();
+        total = CountRows();
         if (total > known + kBlockRows && total <= std::numeric_limits<int>::max()) {
             CSqliteStatement reversed = m_queryDb->Prepare(m_reversedSql);
             while (tail.size() < static_cast<size_t>(kBlockRows) && reversed.Step())
@@ -128,6 +131,16 @@ void CPictureListModel::ReadLast() {
     m_read = known;
     m_tailStart = count - kBlockRows;
     endInsertRows();
+}
+
+qint64 CPictureListModel::CountRows() {
+    // Another sort of the same rows needs no count of its own while the archive stays as it was.
+    if (m_queryVersion < 0 || m_counted.sql != m_countSql || m_counted.version != m_queryVersion) {
+        m_counted.rows = m_queryDb->QueryValue(m_countSql).toLongLong();
+        m_counted.sql = m_countSql;
+        m_counted.version = m_queryVersion;
+    }
+    return m_counted.rows;
 }
 
 void CPictureListModel::ReadNextSlice() {
@@ -200,7 +213,12 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
         if (m_captureFirstBlock && first == 0) m_blocks.emplace(0, std::move(firstBlock));
         endInsertRows();
     }
-    if (!more) StopQuery();
+    if (!more) {
+        // A query read to its end has counted its rows.
+        if (m_tailStart < 0 && m_queryVersion >= 0 && !m_countSql.isEmpty())
+            m_counted = {m_countSql, m_queryVersion, static_cast<qint64>(m_numbers.size())};
+        StopQuery();
+    }
     return more;
 }
 

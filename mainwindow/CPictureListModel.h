@@ -100,6 +100,9 @@ class CPictureListModel : public QAbstractTableModel {
     // false when it reached its end (the statement is then closed).
     bool ReadSlice(int limit, qint64 budget = 0);
     void ReadNextSlice();
+    // The rows of the running query by its count form; the last count serves again while the archive
+    // has not changed.
+    qint64 CountRows();
     void StopQuery();
     // Rows before this one are known; all rows when no last rows were read ahead.
     int KnownRows() const;
@@ -119,6 +122,14 @@ class CPictureListModel : public QAbstractTableModel {
     std::unique_ptr<CSqliteStatement> m_statement;
     QString m_countSql;
     QString m_reversedSql;
+    // The archive's data version seen by the running query; -1 before one ran.
+    qint64 m_queryVersion = -1;
+    struct Count {
+        QString sql;
+        qint64 version = -1;
+        qint64 rows = 0;
+    };
+    Count m_counted;
     int m_read = 0;        // rows the query has given while its last rows are known ahead
     int m_tailStart = -1;  // the first of the last rows read ahead; -1 when none
     std::array<int, kKindCount> m_resultColumn{};  // query column of each kind, -1 when absent
