@@ -221,6 +221,24 @@ TEST_F(PictureListModelTest, TheLastRowsFollowChangesOfTheArchive) {
         EXPECT_EQ(model.RecordNumbers().back(), whole.RecordNumbers().back()) << change.sql;
         model.FetchAll();
         EXPECT_EQ(model.RecordNumbers(), whole.RecordNumbers()) << change.sql;
+
+        // Counted now: the next sort has all its rows from the first slice on, the unread ones empty,
+        // and its last rows and the rows between read as a full read gives them.
+        model.RunQuery(sorted("ASC"), count, sorted("DESC"));
+        const int firstRead = static_cast<int>(model.RecordNumbers().size());
+        for (int i = 0; i < 100 && model.rowCount() == firstRead; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(model.rowCount(), change.rows) << change.sql;
+        ASSERT_TRUE(model.IsFetching());
+        EXPECT_EQ(model.RecordNumbers().back(), -1);
+        model.ReadLast();
+        EXPECT_EQ(model.RecordNumbers().back(), whole.RecordNumbers().back()) << change.sql;
+        EXPECT_EQ(model.CellText(change.rows - 1, 0), whole.CellText(change.rows - 1, 0)) << change.sql;
+        EXPECT_EQ(model.RecordNumber(change.rows / 2), whole.RecordNumbers()[change.rows / 2]) << change.sql;
+        QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+        if (model.IsFetching()) {
+            ASSERT_TRUE(finished.wait(5000));
+        }
+        EXPECT_EQ(model.RecordNumbers(), whole.RecordNumbers()) << change.sql;
     }
 }
 
