@@ -3,6 +3,7 @@
 #include "CAppData.h"
 #include "CFormSuche2.h"
 #include "ICommandRegistry.h"
+#include "StatisticsCommands.h"
 
 namespace zv {
 
@@ -11,6 +12,7 @@ void RegisterSearchCommands(ICommandRegistry& registry, CAppData& appData) {
                             return new CFormSuche2(appData.GetDatabasePath(), appData.GetSettingsStore(),
                                                    appData.GetOptionMisc().GetShowCountryState());
                         }});
+    RegisterStatisticsCommands(registry, appData);
 }
 
 }  // namespace zv

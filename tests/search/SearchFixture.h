@@ -3,11 +3,17 @@
 
 #include <QString>
 #include <memory>
+#include <ostream>
 
 #include "CAppData.h"
 #include "CSqliteDatabase.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace zv::test {
 
