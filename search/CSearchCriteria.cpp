@@ -184,9 +184,11 @@ std::optional<QString> CSearchCriteria::Condition(const CSearchCriterion& c) con
             if (c.number == 0) return QStringLiteral("((%1 <= 0) OR (%1 IS NULL))").arg(Column(*field));
             return QStringLiteral("(%1 = %2)").arg(Column(*field), SqlFromInt(c.number));
         case ESearchKind::Keyword:
+            // A list made once per statement, not a look-up per picture; no join drops pictures without
+            // links.
             return QStringLiteral(
-                       "EXISTS (SELECT 1 FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = Tbl_Bild.BI_Nr "
-                       "AND LBS_StichwortNr = %1)")
+                       "(Tbl_Bild.BI_Nr IN (SELECT LBS_BildNr FROM Tbl_LnkBildStichwort WHERE "
+                       "LBS_StichwortNr = %1))")
                 .arg(SqlFromInt(c.number));
         case ESearchKind::YesNo:
             return QStringLiteral("(%1 %2 0)")
@@ -257,8 +259,12 @@ CSearchSql CSearchCriteria::BuildSql(const std::vector<CSearchCriterion>& criter
         where += part;
     }
     if (groupOpen) where += QLatin1Char(')');
-    result.sql =
-        QStringLiteral("SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE (") + where + QStringLiteral(") ");
+    // The conditions are met in one pass over the table, whatever order the picture window asks for: an
+    // order by an index would otherwise read a row for every entry of that index.
+    result.sql = QStringLiteral(
+                     "SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE Tbl_Bild.BI_Nr IN (SELECT Tbl_Bild.BI_Nr "
+                     "FROM Tbl_Bild WHERE (") +
+                 where + QStringLiteral(")) ");
     return result;
 }
 

@@ -191,8 +191,7 @@ TEST(SearchCriteria, ConditionsPerKind) {
         {{4, 0, 0, {}, 1}, "(((Tbl_Bild.BI_Kamera) <= 0) OR ((Tbl_Bild.BI_Kamera) IS NULL))"},
         {{4, 3, kCameraX, {}, 1}, "((Tbl_Bild.BI_Kamera) = 10)"},
         {{7, 0, kKeywordB, {}, 1},
-         "EXISTS (SELECT 1 FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = Tbl_Bild.BI_Nr AND LBS_StichwortNr = "
-         "40000)"},
+         "(Tbl_Bild.BI_Nr IN (SELECT LBS_BildNr FROM Tbl_LnkBildStichwort WHERE LBS_StichwortNr = 40000))"},
         {{18, 0, 0, {}, 1}, "((Tbl_Bild.BI_Model) <> 0)"},
         {{18, 0, 1, {}, 1}, "((Tbl_Bild.BI_Model) = 0)"},
         {{8, 1, -1, QStringLiteral("A'1"), 1}, "((Tbl_Bild.BI_Nummer) < 'A''1' COLLATE ZVNOCASE)"},
@@ -273,7 +272,7 @@ TEST(SearchCriteria, StatementsFindTheRightPictures) {
         SCOPED_TRACE(c.what);
         const CSearchSql sql = criteria.BuildSql(c.list);
         ASSERT_FALSE(sql.IsRefused());
-        EXPECT_TRUE(sql.sql.startsWith(QStringLiteral("SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE (")));
+        EXPECT_TRUE(sql.sql.startsWith(QStringLiteral("SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE ")));
         EXPECT_EQ(FoundPictures(path, sql.sql), c.pictures) << sql.sql.toStdString();
     }
 }
@@ -284,14 +283,15 @@ TEST(SearchCriteria, StatementGroupsAndRefusal) {
     const CSearchCriterion a{7, 0, 1, {}, 2};
     const CSearchCriterion b{7, 0, 2, {}, 1};
     const CSearchCriterion place{14, 0, -1, QStringLiteral("x"), 2};
-    const QString exists = QStringLiteral(
-        "EXISTS (SELECT 1 FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = Tbl_Bild.BI_Nr AND LBS_StichwortNr = "
-        "%1)");
+    const QString linked = QStringLiteral(
+        "(Tbl_Bild.BI_Nr IN (SELECT LBS_BildNr FROM Tbl_LnkBildStichwort WHERE LBS_StichwortNr = %1))");
     // The worked example; the last line's relation changes nothing.
-    EXPECT_EQ(criteria.BuildSql({a, b, place}).sql,
-              QStringLiteral("SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE ((") + exists.arg(1) +
-                  QStringLiteral(" AND ") + exists.arg(2) +
-                  QStringLiteral(") OR ((Tbl_Bild.BI_Ort2) LIKE '%x%' ESCAPE '\\')) "));
+    EXPECT_EQ(
+        criteria.BuildSql({a, b, place}).sql,
+        QStringLiteral("SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE Tbl_Bild.BI_Nr IN (SELECT Tbl_Bild.BI_Nr "
+                       "FROM Tbl_Bild WHERE ((") +
+            linked.arg(1) + QStringLiteral(" AND ") + linked.arg(2) +
+            QStringLiteral(") OR ((Tbl_Bild.BI_Ort2) LIKE '%x%' ESCAPE '\\'))) "));
     EXPECT_EQ(criteria.BuildSql({a, b}).sql, criteria.BuildSql({a, CSearchCriterion{7, 0, 2, {}, 2}}).sql);
 
     // The refused criterion is named by its place; nothing of its text reaches a statement.
