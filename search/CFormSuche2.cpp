@@ -251,11 +251,6 @@ void CFormSuche2::Post(int message, const QVariant& wParam) const {
     if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage({message, wParam, 0});
 }
 
-qintptr CFormSuche2::OnUserMessage(const CUserMessage& message) {
-    static_cast<void>(message);
-    return 0;
-}
-
 bool CFormSuche2::OnCommand(int id) {
     for (const NavCommand& nav : kNavCommands) {
         if (nav.command == id) {

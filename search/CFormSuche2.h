@@ -17,7 +17,7 @@ class CSettingsStore;
 // operation, value, relation), edited with the criterion dialog, saved and loaded as profiles; "Suche"
 // hands the statement of the list to the picture window. Each line keeps its criterion's values beside its
 // text, and search and save use the values.
-class CFormSuche2 : public QWidget, public CUserMessageReceiver, public CCommandTarget {
+class CFormSuche2 : public QWidget, public CCommandTarget {
     Q_OBJECT
   public:
     CFormSuche2(const QString& databasePath, CSettingsStore& settings, std::optional<int> showCountryState,
@@ -39,7 +39,6 @@ class CFormSuche2 : public QWidget, public CUserMessageReceiver, public CCommand
     void OnCloseWindow();
     void OnKeywordPath();
 
-    qintptr OnUserMessage(const CUserMessage& message) override;
     bool OnCommand(int id) override;
     bool HandlesCommand(int id, bool* enabled) const override;
 
