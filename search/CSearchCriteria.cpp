@@ -175,6 +175,8 @@ std::optional<QString> CSearchCriteria::Condition(const CSearchCriterion& c) con
     const CSearchFieldType* field = SearchFieldType(c.type);
     if (!field) return std::nullopt;
     const bool comparison = c.operation >= 0 && c.operation < kComparisonCount;
+    // SQLite ends a statement's text at a NUL character: no literal can hold one.
+    if (c.text.contains(QChar(0))) return std::nullopt;
     switch (field->kind) {
         case ESearchKind::Object:
         case ESearchKind::Format:

@@ -215,6 +215,7 @@ TEST(SearchCriteria, ConditionsPerKind) {
         {{35, 0, -1, QStringLiteral("31.2.2003"), 1}, nullptr},
         {{41, 0, -1, QStringLiteral("24:00"), 1}, nullptr},
         {{10, 6, -1, QStringLiteral("1"), 1}, nullptr},
+        {{14, 0, -1, QStringLiteral("a") + QChar(0) + QStringLiteral("b"), 1}, nullptr},
         {{-1, 0, -1, QStringLiteral("1"), 1}, nullptr},
     };
     for (const auto& c : cases) {

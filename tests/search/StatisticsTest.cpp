@@ -10,12 +10,14 @@
 #include <QTreeWidgetItemIterator>
 
 #include "CDialogBase.h"
+#include "CKeywordStatistics.h"
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
 #include "DlgCDiaStatisticKeywordTree.h"
 #include "DlgCDiaStatistikOver.h"
 #include "DlgCDiaStatistikStichwort.h"
+#include "KeywordPath.h"
 #include "SearchCommands.h"
 #include "SearchFixture.h"
 #include "TestFiles.h"
@@ -188,6 +190,16 @@ TEST_F(StatisticsTest, TreeCountsAndExport) {
                                         QStringLiteral("Der Export wurde erfolgreich durchgeführt."),
                                         QStringLiteral("Die Datei konnte nicht erzeugt werden."),
                                         QStringLiteral("Der Export wurde vom Benutzer abgebrochen.")}));
+}
+
+// A cycle in stored tree rows ends the walk up after its last step; counts take only existing pictures.
+TEST_F(StatisticsTest, PathWalksStopOnACycle) {
+    Exec(QStringLiteral(
+        "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_Name, KT_NrStichwort) "
+        "VALUES (10, 11, 1, 5, 'a', 1), (11, 10, 1, 6, 'b', 2)"));
+    EXPECT_EQ(PathKeywords(m_path, 10).size(), static_cast<size_t>(kMaxKeywordPathSteps + 1));
+    EXPECT_EQ(CountPicturesWithKeywords(m_path, PathKeywords(m_path, 10)), 1);
+    EXPECT_EQ(CountPicturesWithKeywords(m_path, {3}), 0);  // links to pictures the archive lacks
 }
 
 }  // namespace
