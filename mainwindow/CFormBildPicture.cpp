@@ -172,6 +172,13 @@ void CFormBild::ApplyFieldValues(const std::function<void()>& change) {
     EnableControls();
 }
 
+bool CFormBild::CurrentPicture(int* pictureNr, CRotationFlip* orientation) const {
+    if (m_nCurrentNr < 0) return false;
+    *pictureNr = m_nCurrentNr;
+    *orientation = m_rotation;
+    return true;
+}
+
 void CFormBild::ShowCurrentImage() {
     m_rotation.flip %= 2;
     PostToMainFrame(UM_SHOW_PICTURE_IMAGE, m_nCurrentNr, ShowImageParam(m_rotation));
@@ -555,18 +562,6 @@ bool CFormBild::OnCommand(int id) {
             }
             return true;
         }
-        case Cmd::RotateRight:
-            SetImageRotateFlipRelative(1, 0);
-            return true;
-        case Cmd::RotateLeft:
-            SetImageRotateFlipRelative(-1, 0);
-            return true;
-        case Cmd::MirrorHorizontal:
-            SetImageRotateFlipRelative(0, 1);
-            return true;
-        case Cmd::MirrorVertical:
-            SetImageRotateFlipRelative(0, -1);
-            return true;
         case Cmd::LoadDocument:
             m_pPageGeneral2->OpenDocument();
             return true;
@@ -619,10 +614,6 @@ bool CFormBild::HandlesCommand(int id, bool* enabled) const {
         case Cmd::DeleteCurrentRecord:
             on = m_bNewPicture || m_nCurrentNr >= 0;
             break;
-        case Cmd::RotateRight:
-        case Cmd::RotateLeft:
-        case Cmd::MirrorHorizontal:
-        case Cmd::MirrorVertical:
         case Cmd::LoadDocument:
         case Cmd::LoadImageFile:
             on = m_nCurrentNr >= 0;

@@ -17,6 +17,8 @@ CThumbTileRow ReadRow(CSqliteStatement& picture) {
 }  // namespace
 
 std::vector<CThumbTileRow> CThumbTiles::FromPictures(const std::vector<qint32>& pictureNrs) const {
+    // An empty list reads nothing: the archive may not be there at all.
+    if (pictureNrs.empty()) return {};
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteStatement picture = db->Prepare(kPictureSql);
     std::vector<CThumbTileRow> rows;
@@ -30,6 +32,7 @@ std::vector<CThumbTileRow> CThumbTiles::FromPictures(const std::vector<qint32>& 
 }
 
 std::vector<CThumbTileRow> CThumbTiles::FromFolderLinks(const std::vector<qint32>& linkNrs) const {
+    if (linkNrs.empty()) return {};
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteStatement link =
         db->Prepare(QStringLiteral("SELECT LBF_NrBild FROM Tbl_LnkBildFolder WHERE LBF_Nr = ?"));
