@@ -95,6 +95,8 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     m_pPageGeneral2 = new CDiaPictDetAllg2(m_databasePath, this);
     m_pPageTech = new CDiaPictDetTech(m_databasePath, this);
     m_pPageDigital = new CDiaPictDetDigital(m_databasePath, this);
+    // A replaced thumbnail is shown again: the light table reloads the current picture's tile.
+    connect(m_pPageDigital, &CDiaPictDetDigital::ThumbnailReplaced, this, [this] { ShowCurrentImage(); });
     m_pPageDigital->SetOptionMisc(&appData.GetOptionMisc());
     m_pPageDigital->SetOptionThumb(&appData.GetOptionThumb());
     const QRect pageRect =

@@ -21,11 +21,13 @@
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
 #include "CFormDisabler.h"
+#include "CGdPictureImaging.h"
 #include "CIntervalGate.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
 #include "COpPictureDelete.h"
+#include "COpThumbCreate.h"
 #include "COptionBildNr.h"
 #include "COptionDigital.h"
 #include "COptionThumb.h"
@@ -279,6 +281,7 @@ void CFormBild::SavePicture() {
     T_ODate today;
     today.SetToday();
     bool saved = false;
+    qint32 savedNr = -1;
     {
         CSqliteTransaction transaction(record.Database());
         qint32 number = m_nCurrentNr;
@@ -323,6 +326,7 @@ void CFormBild::SavePicture() {
             m_storedTime = record.BI_Time;
             m_shownTime = FieldText(DlgCFormBild::Time).trimmed();
             saved = true;
+            savedNr = number;
             if (m_bNewPicture) {
                 m_model->AppendRow(number);
                 MakeCurrentRow(m_model->rowCount() - 1, true);
@@ -338,6 +342,13 @@ void CFormBild::SavePicture() {
         UpdateCountLabel();
         m_bNewPicture = false;
         m_bModified = false;
+        // The thumbnail follows the saved picture's file, found by the one path rule.
+        if (m_appData.GetOptionThumb().GetOn() != 0) {
+            COpThumbCreate thumbnails(m_databasePath);
+            thumbnails.SetThumbOptions(&m_appData.GetOptionThumb());
+            CGdPictureImaging imaging;
+            thumbnails.CreateForPicture(savedNr, imaging);
+        }
     } else {
         // The picture was deleted meanwhile: the changes cannot be stored, and the user is told so.
         Message(774, MB_ICONWARNING);

@@ -22,6 +22,7 @@ CDiaPixelCalculator::CDiaPixelCalculator(int pixelWidth, int pixelHeight, CSetti
       m_store(store) {}
 
 QWidget* CDiaPixelCalculator::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
+    if (control.kind != QLatin1String("CUSTOM")) return nullptr;
     // Spin boxes hold the ranges, so a value outside them cannot be typed.
     auto* spin = new QSpinBox(parent);
     spin->setRange(1, control.id == DlgCDiaPixelCalculator::Dpi ? 5000 : 100000);

@@ -240,7 +240,6 @@ void CViewThumbs::SetTileOrientation(int index, int turns, int mirror) {
         if (!stored) return;
         orientation = *stored;
     }
-    if (m_work.Tile(index).orientation == orientation && m_work.IsLoaded(index)) return;
     m_work.SetOrientation(index, orientation);
     if (!m_loader.IsRunning()) StartLoader(index);
 }
