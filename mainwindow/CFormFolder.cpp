@@ -67,6 +67,8 @@ CFormFolder::CFormFolder(const QString& databasePath, CSettingsStore& store, QWi
     SetupColumns();
     ConnectControls();
     FillFolderCombo();
+    // An open light table learns of the list at once, not only when another folder is chosen.
+    Post(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_thumbList)), 1);
 }
 
 CFormFolder::~CFormFolder() {

@@ -58,7 +58,8 @@ void OpenLightTable(ICommandRegistry& registry, CAppData& appData) {
         CDiaThumbWizard wizard(appData.GetSettingsStore(), registry.MainWindow());
         wizard.SetThumbOptions(&options);
         wizard.SetHideDontShowAgain(true);
-        if (wizard.DoModal() != IDOK) return;
+        // Left off by the wizard: neither thumbnails to make nor a light table to show.
+        if (wizard.DoModal() != IDOK || options.GetOn() == 0) return;
         if (HasPictures(appData.GetDatabasePath()) &&
             ZvMessageBox(registry.MainWindow(), LoadString(Str::AskCreateMissingThumbnails),
                          LoadString(Str::CaptionQuestion), MB_YESNO | MB_ICONQUESTION) == IDYES) {
