@@ -1,4 +1,5 @@
 #include "CFormBild.h"
+#include "ThumbLists.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,11 +88,15 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     m_model = std::make_unique<CPictureListModel>();
     m_model->SetDatabasePath(m_databasePath);
     m_listPictures->SetPictureModel(m_model.get());
+    // The light table finds the list through this child.
+    m_thumbList = new CPictureThumbList(m_model.get(), this);
 
     m_pPageGeneral = new CDiaPictDetAllg(m_databasePath, appData.GetOptionMisc().GetShowCountryState(), this);
     m_pPageGeneral2 = new CDiaPictDetAllg2(m_databasePath, this);
     m_pPageTech = new CDiaPictDetTech(m_databasePath, this);
     m_pPageDigital = new CDiaPictDetDigital(m_databasePath, this);
+    // A replaced thumbnail is shown again: the light table reloads the current picture's tile.
+    connect(m_pPageDigital, &CDiaPictDetDigital::ThumbnailReplaced, this, [this] { ShowCurrentImage(); });
     m_pPageDigital->SetOptionMisc(&appData.GetOptionMisc());
     m_pPageDigital->SetOptionThumb(&appData.GetOptionThumb());
     const QRect pageRect =
@@ -280,7 +285,7 @@ void CFormBild::UpdateList(int force) {
     }
     UpdateCountLabel();
     // No pump here: the list reads its further rows in slices from the event loop, between paints.
-    PostToMainFrame(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_listPictures)), 0);
+    PostToMainFrame(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_thumbList)), 0);
     m_bBusy = false;
     m_bListIsQuery = true;
     CLogFile::GetInstance().Log(QStringLiteral("CFormBild::UpdateList(): End"));
