@@ -22,11 +22,13 @@
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
 #include "CDiaPictDetTech.h"
+#include "CDiaMsgBox3.h"
 #include "CDiaStatus1.h"
 #include "CDiaSucheBildNr.h"
 #include "CErrorBoundary.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
+#include "COpSearchBase.h"
 #include "COptionMisc.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
@@ -63,13 +65,15 @@ QString FillCounts(QString text, std::initializer_list<qint64> values) {
     return text;
 }
 
-// Controls of the keyword-tree panel and the quick search: their subsystems plug them in later.
+// The notice shown while a search is prepared.
+constexpr int kPreparingSearchText = 992;
+
+// Controls of the keyword-tree panel: their subsystems plug them in later.
 constexpr int kLaterControls[] = {
     DlgCFormBild::TreeFindText,          DlgCFormBild::TreeFindNext,      DlgCFormBild::KeywordTree,
     DlgCFormBild::ButtonKopieren,        DlgCFormBild::ButtonEinfuegen,   DlgCFormBild::ButtonHSuche,
     DlgCFormBild::TreeAddKeyword,        DlgCFormBild::TreeRemoveKeyword, DlgCFormBild::TreeKeywordList,
-    DlgCFormBild::TreeKeywordListRemove, DlgCFormBild::TreeClearMarks,    DlgCFormBild::SearchTerm,
-    DlgCFormBild::ButtonSuchen};
+    DlgCFormBild::TreeKeywordListRemove, DlgCFormBild::TreeClearMarks};
 
 }  // namespace
 
@@ -226,6 +230,9 @@ void CFormBild::OnButton(int id) {
         case DlgCFormBild::ColumnChooser:
             OpenColumnChooser();
             break;
+        case DlgCFormBild::ButtonSuchen:
+            QuickSearch();
+            break;
         default:
             break;
     }
@@ -295,6 +302,20 @@ void CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
     ShowNoPicture();
     EnableControls();
     if (remember) m_strSavedSql = m_strBaseSql;
+}
+
+void CFormBild::QuickSearch() {
+    if (!AskSaveChanges(0)) return;
+    const QString term = FieldText(DlgCFormBild::SearchTerm).trimmed();
+    if (term.isEmpty()) return;
+    QString sql;
+    {
+        const auto notice = std::make_unique<CDiaMsgBox3>(kPreparingSearchText);
+        notice->ShowCentered();
+        COpSearchBase(m_databasePath).BuildSql(term, sql);
+    }
+    ResetNewPictureFilter();
+    SetSearchSql(sql, 1, 0);
 }
 
 void CFormBild::ResetNewPictureFilter() {
@@ -691,6 +712,13 @@ qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
 void CFormBild::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         SendToMainFrame(UM_SHOW_HELP, 1, 0);
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter in the search field searches instead of pressing the default button.
+    if (enter && QApplication::focusWidget() == GetDlgItem(DlgCFormBild::SearchTerm)) {
+        CErrorBoundary::Run(this, [this] { QuickSearch(); });
         event->accept();
         return;
     }

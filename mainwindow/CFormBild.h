@@ -39,6 +39,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void UpdateList(int force);
     void SetSearchSql(const QString& sql, int remember, int force);
     void ResetNewPictureFilter();
+    // The quick search of the search field: its statement becomes the base query.
+    void QuickSearch();
     // Moves the current picture: 0 by number, 1 next, 2 previous, 3 ten forward, 4 ten back, 5 first,
     // 6 last. Always 1.
     int Navigate(int type);

@@ -1,14 +1,15 @@
 #include "SearchCommands.h"
 
 #include "CAppData.h"
+#include "CFormSearchBase.h"
 #include "ICommandRegistry.h"
 
 namespace zv {
 
 void RegisterSearchCommands(ICommandRegistry& registry, CAppData& appData) {
     // The search windows and report commands add themselves here.
-    static_cast<void>(registry);
-    static_cast<void>(appData);
+    registry.AddWindow({.kind = WindowKind::QuickSearch,
+                        .create = [&appData]() -> QWidget* { return new CFormSearchBase(appData); }});
 }
 
 }  // namespace zv
