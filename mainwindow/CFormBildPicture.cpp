@@ -537,6 +537,9 @@ bool CFormBild::OnCommand(int id) {
         case Cmd::ShowAllPictures:
             ShowAllPictures();
             return true;
+        case Cmd::NavToNumber:
+            FindByNumber();
+            return true;
         case Cmd::NavFirst:
         case Cmd::NavLast:
         case Cmd::NavNext:
@@ -605,6 +608,7 @@ bool CFormBild::HandlesCommand(int id, bool* enabled) const {
     switch (id) {
         case Cmd::RecordNew:
         case Cmd::ShowAllPictures:
+        case Cmd::NavToNumber:
         case Cmd::NavFirst:
         case Cmd::NavLast:
         case Cmd::NavNext:

@@ -16,7 +16,8 @@ namespace zv {
 namespace {
 
 void RunHierarchicalSearch(ICommandRegistry& registry, CAppData& appData) {
-    CDiaKeywordTreeSelect chooser(appData.GetDatabasePath(), appData.GetSettingsStore(), registry.MainWindow());
+    CDiaKeywordTreeSelect chooser(appData.GetDatabasePath(), appData.GetSettingsStore(),
+                                  registry.MainWindow());
     chooser.SetSearchMode(1);
     if (chooser.DoModal() != IDOK || chooser.GetSelectedNode() < 0) return;
     COpSearchHierarchy search(appData.GetDatabasePath());

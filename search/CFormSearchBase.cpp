@@ -31,8 +31,9 @@ const QString kTextKey = QStringLiteral("SearchText");
 
 // The navigation commands go on to the picture window.
 constexpr std::pair<int, int> kNavigation[] = {
-    {Cmd::NavNext, UM_NAV_NEXT},        {Cmd::NavForwardTen, UM_NAV_NEXT10}, {Cmd::NavPrevious, UM_NAV_PREVIOUS},
-    {Cmd::NavBackTen, UM_NAV_PREVIOUS10}, {Cmd::NavFirst, UM_NAV_FIRST},     {Cmd::NavLast, UM_NAV_LAST},
+    {Cmd::NavNext, UM_NAV_NEXT},         {Cmd::NavForwardTen, UM_NAV_NEXT10},
+    {Cmd::NavPrevious, UM_NAV_PREVIOUS}, {Cmd::NavBackTen, UM_NAV_PREVIOUS10},
+    {Cmd::NavFirst, UM_NAV_FIRST},       {Cmd::NavLast, UM_NAV_LAST},
     {Cmd::NavToNumber, UM_NAV_BY_NUMBER}};
 
 void Post(int message, const QVariant& wParam, const QVariant& lParam = 0) {
@@ -58,7 +59,8 @@ CFormSearchBase::CFormSearchBase(CAppData& appData, QWidget* parent) : QWidget(p
     connect(qobject_cast<QAbstractButton*>(GetDlgItem(DlgCFormSearchBase::Close)), &QAbstractButton::clicked,
             this, [this] { CErrorBoundary::Run(this, [this] { OnCloseWindow(); }); });
     // Enter in the text runs the search, as the default button does in the form.
-    connect(text, &QLineEdit::returnPressed, this, [this] { CErrorBoundary::Run(this, [this] { OnSearch(); }); });
+    connect(text, &QLineEdit::returnPressed, this,
+            [this] { CErrorBoundary::Run(this, [this] { OnSearch(); }); });
 }
 
 CFormSearchBase::~CFormSearchBase() {
@@ -66,7 +68,8 @@ CFormSearchBase::~CFormSearchBase() {
 }
 
 void CFormSearchBase::OnSearch() {
-    const QString text = qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormSearchBase::SearchText))->text().trimmed();
+    const QString text =
+        qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormSearchBase::SearchText))->text().trimmed();
     if (text.isEmpty()) {
         ZvMessageBox(this, LoadString(Str::MsgSearchTextMissing), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONINFORMATION);
