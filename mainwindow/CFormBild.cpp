@@ -26,6 +26,7 @@
 #include "CDiaStatus1.h"
 #include "CDiaSucheBildNr.h"
 #include "CErrorBoundary.h"
+#include "CKeywordTreePanel.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
 #include "COpSearchBase.h"
@@ -67,13 +68,6 @@ QString FillCounts(QString text, std::initializer_list<qint64> values) {
 
 // The notice shown while a search is prepared.
 constexpr int kPreparingSearchText = 992;
-
-// Controls of the keyword-tree panel: their subsystems plug them in later.
-constexpr int kLaterControls[] = {
-    DlgCFormBild::TreeFindText,          DlgCFormBild::TreeFindNext,      DlgCFormBild::KeywordTree,
-    DlgCFormBild::ButtonKopieren,        DlgCFormBild::ButtonEinfuegen,   DlgCFormBild::ButtonHSuche,
-    DlgCFormBild::TreeAddKeyword,        DlgCFormBild::TreeRemoveKeyword, DlgCFormBild::TreeKeywordList,
-    DlgCFormBild::TreeKeywordListRemove, DlgCFormBild::TreeClearMarks};
 
 }  // namespace
 
@@ -123,7 +117,7 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     SetupTools();
     SetupListColumns();
     ShowSelectedPage();
-    for (int id : kLaterControls) GetDlgItem(id)->setEnabled(false);
+    SetupKeywordTree();
     EnableControls();
     try {
         Navigate(static_cast<int>(NavigationType::First));
@@ -232,6 +226,15 @@ void CFormBild::OnButton(int id) {
             break;
         case DlgCFormBild::ButtonSuchen:
             QuickSearch();
+            break;
+        case DlgCFormBild::ButtonKopieren:
+            CopyPictureNodes();
+            break;
+        case DlgCFormBild::ButtonEinfuegen:
+            PastePictureNodes();
+            break;
+        case DlgCFormBild::ButtonHSuche:
+            SearchSelectedNode();
             break;
         default:
             break;
@@ -665,6 +668,9 @@ qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
         case UM_RELOAD_MEDIA:
             ReloadMediaList();
             return 0;
+        case UM_RELOAD_KEYWORD_TREE:
+            ReloadKeywordTree();
+            return 0;
         case UM_SELECT_PICTURE:
         case UM_SELECT_PICTURE_ALL:
             SelectPicture(message.wParam.toInt());
@@ -719,6 +725,12 @@ void CFormBild::keyPressEvent(QKeyEvent* event) {
     // Enter in the search field searches instead of pressing the default button.
     if (enter && QApplication::focusWidget() == GetDlgItem(DlgCFormBild::SearchTerm)) {
         CErrorBoundary::Run(this, [this] { QuickSearch(); });
+        event->accept();
+        return;
+    }
+    // Enter in the tree search checks the selected entry instead of pressing the default button.
+    if (enter && QApplication::focusWidget() == GetDlgItem(DlgCFormBild::TreeFindText) &&
+        m_treePanel->CheckSelectedEntry()) {
         event->accept();
         return;
     }
