@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "CConnectionRegistry.h"
 #include "CCtrlItem.h"
@@ -51,6 +53,15 @@ void MakeItemsCheckable(QTreeWidgetItem* item) {
         }
         MakeItemsCheckable(child);
     }
+}
+
+// Every entry of the tree in pre-order.
+std::vector<QTreeWidgetItem*> Entries(QTreeWidget* tree) {
+    std::vector<QTreeWidgetItem*> items;
+    if (tree->topLevelItemCount() == 0) return items;
+    for (QTreeWidgetItem* item = tree->topLevelItem(0); item; item = CCtrlItem::NextInTreeOrder(tree, item))
+        items.push_back(item);
+    return items;
 }
 
 }  // namespace
@@ -165,11 +176,9 @@ void CKeywordTreePanel::ClearChecks() {
 }
 
 bool CKeywordTreePanel::HasCheckedEntries() const {
-    for (QTreeWidgetItem* item = CCtrlItem::NextInTreeOrder(m_controls.tree, nullptr); item;
-         item = CCtrlItem::NextInTreeOrder(m_controls.tree, item)) {
-        if (item->checkState(0) == Qt::Checked) return true;
-    }
-    return false;
+    const std::vector<QTreeWidgetItem*> items = Entries(m_controls.tree);
+    return std::any_of(items.begin(), items.end(),
+                       [](const QTreeWidgetItem* item) { return item->checkState(0) == Qt::Checked; });
 }
 
 bool CKeywordTreePanel::CheckSelectedEntry() {
@@ -288,8 +297,7 @@ void CKeywordTreePanel::OnRemoveListEntry() {
     delete row;
     {
         const CQuiet quiet(m_quiet);
-        for (QTreeWidgetItem* item = CCtrlItem::NextInTreeOrder(m_controls.tree, nullptr); item;
-             item = CCtrlItem::NextInTreeOrder(m_controls.tree, item)) {
+        for (QTreeWidgetItem* item : Entries(m_controls.tree)) {
             if (CCtrlItem::ItemData(item) == node) item->setCheckState(0, Qt::Unchecked);
         }
     }
