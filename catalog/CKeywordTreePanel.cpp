@@ -181,6 +181,15 @@ bool CKeywordTreePanel::HasCheckedEntries() const {
                        [](const QTreeWidgetItem* item) { return item->checkState(0) == Qt::Checked; });
 }
 
+QList<int> CKeywordTreePanel::CheckedNodes() const {
+    QList<int> nodes;
+    for (QTreeWidgetItem* item : Entries(m_controls.tree)) {
+        if (item->checkState(0) == Qt::Checked && CCtrlItem::ItemData(item) > 0)
+            nodes << CCtrlItem::ItemData(item);
+    }
+    return nodes;
+}
+
 bool CKeywordTreePanel::CheckSelectedEntry() {
     QTreeWidgetItem* selected = m_controls.tree->currentItem();
     if (!selected || !(selected->flags() & Qt::ItemIsUserCheckable)) return false;

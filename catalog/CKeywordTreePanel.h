@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -56,6 +57,8 @@ class CKeywordTreePanel : public QObject {
     void RemovePictureNodeLinks(qint32 picture, int& removed);
     void ClearChecks();
     bool HasCheckedEntries() const;
+    // KT_Nr of the checked entries in tree order.
+    QList<int> CheckedNodes() const;
     // Enter in the search field: checks the selected entry and empties the field; false without one.
     bool CheckSelectedEntry();
     // KT_Nr of the selected entry, -1 without one.
