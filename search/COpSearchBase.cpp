@@ -42,7 +42,10 @@ std::vector<qint32> COpSearchBase::CollectKeywords(const QString& text) const {
     return keywords;
 }
 
-QString COpSearchBase::Statement(const QString& text, const std::vector<qint32>& keywords, bool withIndex) {
+QString COpSearchBase::Statement(const QString& typed, const std::vector<qint32>& keywords, bool withIndex) {
+    // A NUL (pasted) would end the statement's text early; no stored text holds one.
+    QString text = typed;
+    text.remove(QChar(0));
     // Every character the user typed means itself: "%", "_" and "\" are escaped, quotes doubled.
     const QString like = QStringLiteral(" LIKE '%") + SqlEscapeQuotes(EscapeLikeText(text)) +
                          QStringLiteral("%' ESCAPE '\\')");
@@ -70,7 +73,7 @@ QString COpSearchBase::Statement(const QString& text, const std::vector<qint32>&
     return sql + QStringLiteral(") ");
 }
 
-void COpSearchBase::BuildSql(QString text, QString& sql) const {
+void COpSearchBase::BuildSql(const QString& text, QString& sql) const {
     const std::vector<qint32> keywords = CollectKeywords(text);
     const bool withIndex = CPictureSearchIndex::Exists(*CConnectionRegistry::ForPath(m_databasePath));
     sql = Statement(text, keywords, withIndex);

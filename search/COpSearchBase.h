@@ -13,7 +13,7 @@ class COpSearchBase {
     virtual ~COpSearchBase() = default;
 
     // Replaces sql by the statement for text (trimmed and not empty, as the caller ensures).
-    void BuildSql(QString text, QString& sql) const;
+    void BuildSql(const QString& text, QString& sql) const;
 
     // The keywords whose name, or the name of an alias linked to them, contains text (letter case aside):
     // by name in ST_Nummer order, then by alias in AL_Nr order, each once. None for a text shorter than 3
