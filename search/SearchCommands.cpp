@@ -1,14 +1,17 @@
 #include "SearchCommands.h"
 
 #include "CAppData.h"
+#include "CDiaReport.h"
+#include "CommandIds.h"
 #include "ICommandRegistry.h"
 
 namespace zv {
 
 void RegisterSearchCommands(ICommandRegistry& registry, CAppData& appData) {
-    // The search windows and report commands add themselves here.
-    static_cast<void>(registry);
-    static_cast<void>(appData);
+    registry.AddCommand({.id = Cmd::ReportTemplates, .run = [&registry, &appData] {
+                             CDiaReport dialog(appData.GetDatabasePath(), registry.MainWindow());
+                             dialog.DoModal();
+                         }});
 }
 
 }  // namespace zv
