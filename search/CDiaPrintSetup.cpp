@@ -47,8 +47,11 @@ void CDiaPrintSetup::FillTemplates() {
     CRecReport reports(m_appData.GetDatabasePath());
     reports.Open();
     std::vector<std::pair<QString, int>> entries;
-    for (reports.MoveFirst(); !reports.IsEOF(); reports.MoveNext())
-        entries.emplace_back(reports.RPT_Name, reports.RPT_Nummer);
+    // Moving to the first row of an empty table is an engine error.
+    if (!reports.IsTableEmpty()) {
+        for (reports.MoveFirst(); !reports.IsEOF(); reports.MoveNext())
+            entries.emplace_back(reports.RPT_Name, reports.RPT_Nummer);
+    }
     AddSortedComboEntries(combo, entries);
     const int remembered = m_appData.GetSettingsStore().GetInt(kSection, kEntry, -1);
     if (remembered >= 0)

@@ -34,8 +34,11 @@ bool CDiaReport::OnInitDialog() {
     list->setColumnWidth(0, 200);
     CRecReport reports(m_databasePath);
     reports.Open();
-    for (reports.MoveFirst(); !reports.IsEOF(); reports.MoveNext())
-        AppendRow(reports.RPT_Name, reports.RPT_Type, reports.RPT_Nummer);
+    // Moving to the first row of an empty table is an engine error.
+    if (!reports.IsTableEmpty()) {
+        for (reports.MoveFirst(); !reports.IsEOF(); reports.MoveNext())
+            AppendRow(reports.RPT_Name, reports.RPT_Type, reports.RPT_Nummer);
+    }
     connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
     return true;
 }
