@@ -208,10 +208,9 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     for (int command : {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange,
                         Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
-    // Commands of exports, imaging and printing wait for their subsystems.
-    for (int command :
-         {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText, Cmd::WebGallery,
-          Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::CreateThumbnails, Cmd::FilePrint}) {
+    // Commands of exports and imaging wait for their subsystems.
+    for (int command : {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText,
+                        Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::CreateThumbnails}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
