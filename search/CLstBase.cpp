@@ -6,6 +6,11 @@
 
 namespace zv {
 
+namespace {
+// Device units; taller than the largest page a printer has.
+constexpr qint64 kMaxFontHeight = 100000;
+}  // namespace
+
 CLstBase::CLstBase(CGdPictureImaging& imaging)
     : m_imaging(imaging), m_clock([] { return QDateTime::currentDateTime(); }) {
     Reset();
@@ -66,20 +71,24 @@ void CLstBase::PreparePage(IPrintSurface& surface) {
                                                m_source->GetHeaderFont()};
         for (std::size_t i = 0; i < fonts.size(); ++i) {
             m_fonts[i] = fonts[i];
-            m_fonts[i].height = static_cast<std::int32_t>(qint64{m_dpi} * fonts[i].height / 96);
+            // A stored height beyond any page is cut to one, so that the layout's sums stay in range.
+            m_fonts[i].height = static_cast<std::int32_t>(
+                std::clamp<qint64>(qint64{m_dpi} * fonts[i].height / 96, -kMaxFontHeight, kMaxFontHeight));
         }
         m_fontsCreated = true;
     }
     PrintFooter(surface, false);
     for (CNodeLine& line : m_lines) {
         for (CNodeField& field : line.fields) {
-            field.startDevice = field.start < 1 ? 0 : static_cast<qint16>(w * field.start / hs);
-            field.widthDevice = static_cast<qint16>(w * field.width / hs);
+            // Kept in full: at a high resolution a 16-bit value would wrap.
+            field.startDevice = field.start < 1 ? 0 : static_cast<int>(w * field.start / hs);
+            field.widthDevice = static_cast<int>(w * field.width / hs);
         }
     }
     m_columnTitleHeight = FontHeight(surface, FontColumnTitles);
     m_lineTextHeight = FontHeight(surface, FontLines);
-    m_labelWidth = static_cast<qint16>((w * m_source->GetRowFont().height * -5 / hs) / 2);
+    m_labelWidth =
+        static_cast<int>(std::clamp<qint64>((w * m_source->GetRowFont().height * -5 / hs) / 2, -w, w));
     m_gridGap = m_dpi * 30 / 254;
     // At least one picture per row: the cell width divides by the count.
     const int perRow = std::max<int>(1, static_cast<qint16>(m_source->GetImagesPerRow()));

@@ -125,7 +125,7 @@ class CLstBase {
     int m_cellWidth = 0;
     int m_gridGap = 0;
     qint16 m_layout = 0;
-    qint16 m_labelWidth = 0;
+    int m_labelWidth = 0;
 
     CPrintTokens m_tokens;
     QString m_titleOverride;
