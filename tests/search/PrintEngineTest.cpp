@@ -9,6 +9,7 @@
 #include "FakePrintSurface.h"
 #include "PrintDriver.h"
 #include "ScriptedPrintSource.h"
+#include "TestFiles.h"
 
 namespace zv::test {
 namespace {
@@ -425,6 +426,51 @@ TEST_F(PrintEngineTest, RecordTallerThanAPageIsClippedOnItsOwnPage) {
                                        [](const Call& call) { return call.kind == Kind::Clip; });
         ASSERT_NE(clip, hugePage.end());
         EXPECT_EQ(clip->rect.bottom(), kBottom - 3 * 8 - 1);
+    }
+}
+
+TEST_F(PrintEngineTest, PictureInATableRowIsFittedIntoItsField) {
+    const QString folder = MakeTempFolder(QStringLiteral("pictures"));
+    for (const auto& [name, width, height] :
+         {std::tuple{"wide.png", 40, 20}, std::tuple{"tall.png", 20, 40}}) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(folder + QLatin1Char('/') + QLatin1String(name)));
+    }
+    struct Case {
+        const char* file;
+        int widthMm;
+        QRect drawn;  // empty: nothing drawn, the picture takes no height
+    };
+    // Printable width 1800, 75 % of the printable height 2077.
+    const Case cases[] = {
+        {"wide.png", 30, QRect(kLeft, 0, 300, 150)},
+        {"tall.png", 30, QRect(kLeft + 75, 0, 150, 300)},
+        {"wide.png", 250, QRect(kLeft, 0, 1800, 900)},
+        {"tall.png", 250, QRect(kLeft, 0, 1038, 2077)},
+        {"missing.png", 30, QRect()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + std::to_string(c.widthMm));
+        CScriptedPrintSource source;
+        source.lines = {{{.type = 255, .width = c.widthMm, .heading = QStringLiteral("Bild")}},
+                        {{.type = 1, .width = 50, .heading = QStringLiteral("Nr")}}};
+        source.records = {
+            {.texts = {{1, QStringLiteral("after")}}, .picture = folder + QLatin1Char('/') + c.file}};
+        const Pages pages = Print(source);
+        ASSERT_EQ(pages.size(), 1u);
+        const int rowTop = kTop + 2 * 12 + 6;
+        const auto images = surface.Of(Kind::Image);
+        const Call* after = FindText(pages[0], QStringLiteral("after"));
+        ASSERT_TRUE(after);
+        if (c.drawn.isEmpty()) {
+            EXPECT_TRUE(images.empty());
+            EXPECT_EQ(after->y, rowTop);
+            continue;
+        }
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].rect, c.drawn.translated(0, rowTop));
+        EXPECT_EQ(after->y, rowTop + c.drawn.height());
     }
 }
 
