@@ -14,6 +14,7 @@
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "DlgCDiaBackupRestore.h"
+#include "DocumentOpening.h"
 #include "FolderHelpers.h"
 #include "HelpTopic.h"
 #include "StringIds.h"
@@ -168,7 +169,7 @@ void CDiaBackupRestore::OnChooseFolder() {
 }
 
 void CDiaBackupRestore::OnOpenFolder() {
-    CServices::Launcher().OpenDocument(GetDlgItemText(DlgCDiaBackupRestore::FolderEdit));
+    OpenDocumentOrSay(this, GetDlgItemText(DlgCDiaBackupRestore::FolderEdit));
 }
 
 void CDiaBackupRestore::OnSaveDefault() {

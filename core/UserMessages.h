@@ -127,6 +127,9 @@ enum UserMessage : int {
     UM_LIST_HEADER_RCLICK = 0x47F,
     // Posted by the keyword window to the hub, which prints the keyword list. wParam 0; lParam 0.
     UM_PRINT_KEYWORD_LIST = 0x480,
+    // Asks whether a window kind can open (a library registered it). wParam the WindowKind as int;
+    // lParam 0. Answers 1 or 0.
+    UM_QUERY_WINDOW_AVAILABLE = 0x481,
     // From the drag-and-drop tree to its parent dialog. wParam 0; lParam 0.
     UM_TREE_DROP_DONE = 0x7E8,
 };

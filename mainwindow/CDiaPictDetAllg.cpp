@@ -14,6 +14,7 @@
 #include "PictureKeywordChoice.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
+#include "WindowKinds.h"
 
 namespace zv {
 
@@ -193,29 +194,20 @@ void CDiaPictDetAllg::ClearAfterNew(const CDataField& flags) {
 }
 
 void CDiaPictDetAllg::EnableControls(bool enable) {
-    EnableItems({DlgCDiaPictDetAllg::Place,
-                 DlgCDiaPictDetAllg::State,
-                 DlgCDiaPictDetAllg::StateObjects,
-                 DlgCDiaPictDetAllg::Title,
-                 DlgCDiaPictDetAllg::Description,
-                 DlgCDiaPictDetAllg::Format,
-                 DlgCDiaPictDetAllg::Quality,
-                 DlgCDiaPictDetAllg::Original,
-                 DlgCDiaPictDetAllg::OriginalObjects,
-                 DlgCDiaPictDetAllg::Direction,
-                 DlgCDiaPictDetAllg::DirectionObjects,
-                 DlgCDiaPictDetAllg::CoordY,
-                 DlgCDiaPictDetAllg::CoordX,
-                 DlgCDiaPictDetAllg::Height,
-                 DlgCDiaPictDetAllg::KeywordAdd,
-                 DlgCDiaPictDetAllg::KeywordRemove,
-                 DlgCDiaPictDetAllg::KeywordRemoveAll,
-                 DlgCDiaPictDetAllg::KeywordNew,
-                 DlgCDiaPictDetAllg::KeywordShow,
-                 DlgCDiaPictDetAllg::ButtonH,
-                 DlgCDiaPictDetAllg::ButtonB},
-                enable);
+    EnableItems(
+        {DlgCDiaPictDetAllg::Place, DlgCDiaPictDetAllg::State, DlgCDiaPictDetAllg::StateObjects,
+         DlgCDiaPictDetAllg::Title, DlgCDiaPictDetAllg::Description, DlgCDiaPictDetAllg::Format,
+         DlgCDiaPictDetAllg::Quality, DlgCDiaPictDetAllg::Original, DlgCDiaPictDetAllg::OriginalObjects,
+         DlgCDiaPictDetAllg::Direction, DlgCDiaPictDetAllg::DirectionObjects, DlgCDiaPictDetAllg::CoordY,
+         DlgCDiaPictDetAllg::CoordX, DlgCDiaPictDetAllg::Height, DlgCDiaPictDetAllg::KeywordAdd,
+         DlgCDiaPictDetAllg::KeywordRemove, DlgCDiaPictDetAllg::KeywordRemoveAll, DlgCDiaPictDetAllg::ButtonH,
+         DlgCDiaPictDetAllg::ButtonB},
+        enable);
     m_keywords->SetEnabled(enable);
+    // "+" and "..." open the keyword window: enabled once it exists.
+    const bool keywordWindow =
+        SendToMainFrame(UM_QUERY_WINDOW_AVAILABLE, static_cast<int>(WindowKind::Keyword)) != 0;
+    EnableItems({DlgCDiaPictDetAllg::KeywordNew, DlgCDiaPictDetAllg::KeywordShow}, enable && keywordWindow);
     EnableItems({DlgCDiaPictDetAllg::Country, DlgCDiaPictDetAllg::CountryObjects},
                 enable && m_showCountryState == 1);
 }

@@ -135,9 +135,11 @@ void CDiaPictDetAllg2::OpenDocument() {
     } else if (!CServices::Launcher().OpenDocument(document)) {
         message = 986;
     }
+    // When nothing opens it, the user is told where the document is.
+    const QString text =
+        message == 986 ? LoadString(message) + QLatin1Char('\n') + document : LoadString(message);
     if (message != 0)
-        ZvMessageBox(this, LoadString(message), LoadString(Str::CaptionInformation),
-                     MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(this, text, LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace zv

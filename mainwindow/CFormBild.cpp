@@ -341,7 +341,20 @@ void CFormBild::OnHeaderClicked(int position) {
         m_nSortColumn = position;
         m_bSortAscending = true;
     }
+    // The same pictures stay marked and current in the new order.
+    const std::vector<qint32> marked = GetMarkedPictureNumbers();
     UpdateList(0);
+    m_listPictures->MarkRecords(marked);
+    if (m_nCurrentNr >= 0 && !m_bNewPicture) {
+        const int row = m_model->FindFirstRowOf({m_nCurrentNr});
+        if (row >= 0) {
+            MakeCurrentRow(row, false);
+        } else {
+            ShowNoPicture();
+            m_nCurrentNr = -1;
+            EnableControls();
+        }
+    }
 }
 
 void CFormBild::ReleaseMarked() {

@@ -12,6 +12,7 @@
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
 #include "CommandIds.h"
+#include "DocumentOpening.h"
 #include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -94,7 +95,7 @@ void CMainFrame::AddFrameCommands() {
          .toolBarText = QStringLiteral("Hilfe")});
     add({.id = Cmd::HelpSupport, .run = [this] { ShowHelp(43); }});
     add({.id = Cmd::ShowLogFile,
-         .run = [] { CServices::Launcher().OpenDocument(CLogFile::GetInstance().GetPath()); }});
+         .run = [this] { OpenDocumentOrSay(this, CLogFile::GetInstance().GetPath()); }});
     add({.id = Cmd::AppAbout, .run = [this] {
              CDiaAbout about(m_store, this);
              about.SetProgramFolder(m_programFolder);

@@ -83,6 +83,12 @@ qintptr CMessageRouter::Dispatch(const CUserMessage& message) {
         case UM_OPEN_OBJECT_WINDOW:
             if (m_actions.OpenWindow(WindowKind::Object)) Deliver(WindowKind::Object, message);
             return 0;
+        case UM_QUERY_WINDOW_AVAILABLE: {
+            const int kind = message.wParam.toInt();
+            for (WindowKind known : kAllWindowKinds)
+                if (static_cast<int>(known) == kind) return m_windows.HasWindow(known) ? 1 : 0;
+            return 0;
+        }
         case UM_SHOW_KEYWORD:
         case UM_NEW_KEYWORD:
             if (m_actions.OpenWindow(WindowKind::Keyword)) Deliver(WindowKind::Keyword, message);

@@ -40,7 +40,46 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
 void CPictureListView::SetPictureModel(CPictureListModel* model) {
     m_model = model;
     setModel(model);
-    if (model) connect(model, &CPictureListModel::FetchFinished, this, &CPictureListView::FitColumns);
+    m_waitingMarks.clear();
+    if (!model) return;
+    connect(model, &CPictureListModel::FetchFinished, this, &CPictureListView::FitColumns);
+    connect(model, &CPictureListModel::FetchFinished, this, [this] { m_waitingMarks.clear(); });
+    connect(model, &CPictureListModel::modelReset, this, [this] { m_waitingMarks.clear(); });
+    connect(model, &CPictureListModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { MarkWaitingRows(first, last); });
+    // Rows between the first ones and the last ones read ahead are filled in later.
+    connect(model, &CPictureListModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                MarkWaitingRows(topLeft.row(), bottomRight.row());
+            });
+    // Rows the user picks replace the marks still to come.
+    connect(this, &CPictureListView::SelectionStepped, this, [this] { m_waitingMarks.clear(); });
+}
+
+void CPictureListView::MarkRecords(const std::vector<qint32>& recordNumbers) {
+    m_waitingMarks = QSet<qint32>(recordNumbers.begin(), recordNumbers.end());
+    m_waitingMarks.remove(-1);
+    if (m_model && !m_waitingMarks.isEmpty()) MarkWaitingRows(0, m_model->rowCount() - 1);
+    if (m_model && !m_model->IsFetching()) m_waitingMarks.clear();
+}
+
+void CPictureListView::MarkWaitingRows(int first, int last) {
+    if (m_waitingMarks.isEmpty() || !m_model) return;
+    const std::vector<qint32>& numbers = m_model->RecordNumbers();
+    last = std::min(last, static_cast<int>(numbers.size()) - 1);
+    // Neighbouring rows go in as one range: a whole list may be marked.
+    QItemSelection marks;
+    int runStart = -1;
+    for (int row = std::max(first, 0); row <= last + 1; ++row) {
+        const bool waiting = row <= last && m_waitingMarks.contains(numbers[static_cast<size_t>(row)]);
+        if (waiting && runStart < 0) runStart = row;
+        if (!waiting && runStart >= 0) {
+            marks.select(m_model->index(runStart, 0), m_model->index(row - 1, 0));
+            runStart = -1;
+        }
+    }
+    if (!marks.isEmpty())
+        selectionModel()->select(marks, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void CPictureListView::FitColumns() {

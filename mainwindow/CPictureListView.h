@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <vector>
 
 #include "CReportView.h"
@@ -33,6 +34,9 @@ class CPictureListView : public CReportView {
     // With fit set, the columns but the last (which fills the rest) widen to the rows shown after the next
     // fetch; for a list whose widths were never saved.
     void FitColumnsAfterFetch(bool fit) { m_fitColumns = fit; }
+    // Marks the rows of these pictures: those read already at once, the others as the running query
+    // reaches them, until it ends, the user picks rows or another query starts.
+    void MarkRecords(const std::vector<qint32>& recordNumbers);
 
   signals:
     // A navigation key (Page Up/Down, Home, End, Up, Down) was released, or a row was clicked.
@@ -47,9 +51,12 @@ class CPictureListView : public CReportView {
 
   private:
     void FitColumns();
+    // Marks the rows first..last whose pictures wait to be marked.
+    void MarkWaitingRows(int first, int last);
 
     CPictureListModel* m_model = nullptr;
     bool m_fitColumns = false;
+    QSet<qint32> m_waitingMarks;
 };
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "CDialogBase.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -9,6 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <climits>
 
 #include "CAnchorLayout.h"
 #include "CErrorBoundary.h"
@@ -29,18 +36,63 @@ QWidget* CDialogBase::CreateCustomControl(const CControlTemplate& control, QWidg
     return nullptr;
 }
 
+namespace {
+
+// The room a top-level window's contents have on the screen of parent: its free area less a frame.
+QSize ScreenRoom(const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return QSize(INT_MAX, INT_MAX);
+    const int frame = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
+    return screen->availableGeometry().size() - QSize(16, frame);
+}
+
+}  // namespace
+
+bool CDialogBase::ExceedsScreen() const {
+    if (m_template.IsChild()) return false;
+    const QRect pixels =
+        CDialogBuilder::ToPixels(QRect(0, 0, m_template.cx, m_template.cy),
+                                 CDialogBuilder::BaseUnits(CDialogBuilder::DialogFont(m_template)));
+    const QSize room = ScreenRoom(parentWidget());
+    return pixels.width() > room.width() || pixels.height() > room.height();
+}
+
+void CDialogBase::ScrollContent() {
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // The content keeps the template's size as its minimum and grows with a resizable dialog.
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    // The control with the focus is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, content = m_content](QWidget*, QWidget* now) {
+        if (now && content->isAncestorOf(now)) scroll->ensureWidgetVisible(now);
+    });
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize wanted = m_content->size() + QSize(bar, bar);
+    resize(wanted.boundedTo(ScreenRoom(parentWidget())));
+}
+
 void CDialogBase::EnsureBuilt() {
     if (m_built) return;
     m_built = true;
-    m_controls = CDialogBuilder::Build(m_template, this, [this](const CControlTemplate& c, QWidget* parent) {
-        return CreateCustomControl(c, parent);
-    });
+    if (ExceedsScreen()) m_content = new QWidget;
+    m_controls = CDialogBuilder::Build(
+        m_template, ContentHost(),
+        [this](const CControlTemplate& c, QWidget* parent) { return CreateCustomControl(c, parent); });
+    setFont(ContentHost()->font());
     m_baseUnits = CDialogBuilder::BaseUnits(font());
-    // A resizable template grows from its own size, which stays its minimum; the others keep their size.
-    if (m_template.IsResizable())
+    if (m_content) {
+        ScrollContent();
+    } else if (m_template.IsResizable()) {
+        // A resizable template grows from its own size, which stays its minimum; the others keep their size.
         setMinimumSize(size());
-    else
+    } else {
         setFixedSize(size());
+    }
     for (const CControlTemplate& c : m_template.controls) {
         auto* button = qobject_cast<QPushButton*>(m_controls.Find(c.id));
         if (!button || button->objectName() != QString::number(c.id)) continue;
@@ -152,7 +204,7 @@ void CDialogBase::MoveDlgItem(int id, const QRect& dialogUnits) {
     QWidget* w = GetDlgItem(id);
     if (!w) return;
     // A control that follows the dialog follows it from its new place.
-    if (CAnchorLayout* layout = CDialogBuilder::Layout(this))
+    if (CAnchorLayout* layout = CDialogBuilder::Layout(ContentHost()))
         layout->Rebase(w, DialogUnitsToPixels(dialogUnits));
     else
         w->setGeometry(DialogUnitsToPixels(dialogUnits));

@@ -41,6 +41,9 @@ class CDialogBase : public QDialog {
     // Moves a control to a rectangle given in dialog units.
     void MoveDlgItem(int id, const QRect& dialogUnits);
     QRect DialogUnitsToPixels(const QRect& dialogUnits) const;
+    // The widget the controls lie on: the dialog, or for a dialog taller or wider than the screen the
+    // content of its scroll area.
+    QWidget* ContentHost() const { return m_content ? m_content : const_cast<CDialogBase*>(this); }
 
     // Esc, the close box and Return on the default button end up in OnCancel and OnOK.
     void reject() override;
@@ -59,10 +62,15 @@ class CDialogBase : public QDialog {
 
   private:
     void EnsureBuilt();
+    // True for a top-level dialog whose template does not fit the screen's free area.
+    bool ExceedsScreen() const;
+    // Puts the built content into a scroll area that fills the dialog, as large as the screen allows.
+    void ScrollContent();
 
     CDialogTemplate m_template;
     CControlMap m_controls;
     QSize m_baseUnits;
+    QWidget* m_content = nullptr;  // owned by the scroll area; null when the dialog holds its controls
     bool m_built = false;
     bool m_initialised = false;
 };

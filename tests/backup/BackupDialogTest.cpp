@@ -201,6 +201,14 @@ TEST_F(BackupDialog, SavesTheDefaultAndOpensTheFolder) {
     Click(dialog, DlgCDiaBackupRestore::OpenButton);
     ASSERT_EQ(services.launcher.Calls().size(), 1u);
     EXPECT_EQ(services.launcher.Calls()[0].arguments, QStringList{folder});
+    EXPECT_EQ(services.messageBoxes.Texts().size(), 1);  // an opened folder needs no word
+
+    // Without a program for folders the user learns where it is.
+    services.launcher.SetResult(false);
+    Click(dialog, DlgCDiaBackupRestore::OpenButton);
+    ASSERT_EQ(services.messageBoxes.Texts().size(), 2);
+    EXPECT_TRUE(services.messageBoxes.Texts().last().startsWith(QStringLiteral("Kein Programm")));
+    EXPECT_TRUE(services.messageBoxes.Texts().last().endsWith(folder));
 }
 
 }  // namespace

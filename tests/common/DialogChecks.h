@@ -7,7 +7,8 @@ namespace zv::test {
 
 // Every control of the template lies inside the dialog's client area, so that nothing is cut off.
 inline void ExpectControlsInside(const CDialogBase& dialog) {
-    const QRect client = dialog.rect();
+    // On a dialog larger than the screen the controls lie on the scrolled content.
+    const QRect client = dialog.ContentHost()->rect();
     for (const CControlTemplate& c : dialog.Template().controls) {
         if (c.id == -1) continue;
         const QWidget* widget = dialog.GetDlgItem(c.id);

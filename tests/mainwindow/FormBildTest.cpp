@@ -40,6 +40,7 @@
 #include "DialogDriver.h"
 #include "DlgCDiaKeywordTreeSelect.h"
 #include "DlgCDiaPictDetAllg.h"
+#include "DlgCDiaPictDetAllg2.h"
 #include "DlgCDiaStichwortBildNr.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
@@ -708,6 +709,92 @@ TEST_F(FormBildTest, KeywordsFromTheTreeAndFromAnotherPicture) {
     });
     PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonB)->click();
     EXPECT_EQ(texts(), (QStringList{"Alpen", "Berg", "See"}));
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// The current picture and the marked rows are the same pictures after a header sort and after a change of
+// look, and the form still shows the current one.
+TEST_F(FormBildTest, TheSelectionOutlivesASortAndAChangeOfLook) {
+    m_form.reset();
+    CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
+    ASSERT_TRUE(frame.LoadFrame());
+    RegisterMainWindowCommands(frame, *m_appData);
+    ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
+    auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
+    ASSERT_NE(form, nullptr);
+    CPictureListView* list = form->GetPictureListCtrl();
+    CPictureListModel& model = *list->PictureModel();
+    ASSERT_EQ(model.RecordNumbers(), (std::vector<qint32>{2, 1, 4, 5, 3}));
+    form->SelectPicture(4);
+    list->SelectItem(model.FindRow(3), false);
+    list->SelectItem(model.FindRow(4), false);  // the current row again
+    const auto expectKept = [&](const char* after) {
+        EXPECT_EQ(form->GetCurrentPicture(), 4) << after;
+        ASSERT_GE(list->GetSelectedItem(), 0) << after;
+        EXPECT_EQ(model.RecordNumber(list->GetSelectedItem()), 4) << after;
+        std::vector<qint32> marked = form->GetMarkedPictureNumbers();
+        std::sort(marked.begin(), marked.end());
+        EXPECT_EQ(marked, (std::vector<qint32>{3, 4})) << after;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetDlgItem(DlgCFormBild::Number))->text(),
+                  QStringLiteral("C-3"))
+            << after;
+    };
+    emit list->HeaderClicked(0);
+    ASSERT_EQ(model.RecordNumbers(), (std::vector<qint32>{3, 5, 4, 1, 2}));
+    expectKept("sort");
+    frame.RunCommand(Cmd::LookOffice2003);
+    expectKept("look");
+    frame.RunCommand(Cmd::LookBlack);
+    expectKept("second look");
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// The keyword buttons of the general page open the keyword window: disabled while no library offers one.
+TEST_F(FormBildTest, KeywordWindowButtonsNeedTheKeywordWindow) {
+    m_form.reset();
+    for (const bool offered : {false, true}) {
+        CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
+        ASSERT_TRUE(frame.LoadFrame());
+        RegisterMainWindowCommands(frame, *m_appData);
+        if (offered) frame.AddWindow({.kind = WindowKind::Keyword, .create = [] { return new QWidget; }});
+        ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
+        auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
+        ASSERT_NE(form, nullptr);
+        form->SelectPicture(1);
+        for (int id : {DlgCDiaPictDetAllg::KeywordNew, DlgCDiaPictDetAllg::KeywordShow})
+            EXPECT_EQ(PageControl<QPushButton>(form->PageGeneral(), id)->isEnabled(), offered) << id;
+        EXPECT_TRUE(PageControl<QPushButton>(form->PageGeneral(), DlgCDiaPictDetAllg::ButtonH)->isEnabled());
+    }
+}
+
+// "Öffnen" of a document that nothing opens says where the document is.
+TEST_F(FormBildTest, ADocumentNothingOpensIsNamed) {
+    const QString document = test::MakeTempFolder(QStringLiteral("doc")) + QStringLiteral("/brief.xyz");
+    test::WriteFile(document, "x");
+    m_form->UpdateList(0);
+    m_form->SelectPicture(1);
+    CDiaPictDetAllg2& page = m_form->PageGeneral2();
+    page.SetDlgItemText(DlgCDiaPictDetAllg2::Document, document);
+    for (const bool opens : {true, false}) {
+        m_services.launcher.SetResult(opens);
+        m_services.messageBoxes.Clear();
+        PageControl<QPushButton>(page, DlgCDiaPictDetAllg2::ButtonOeffnen)->click();
+        EXPECT_EQ(m_services.launcher.Calls().back().arguments, QStringList{document});
+        EXPECT_EQ(m_services.messageBoxes.Texts().size(), opens ? 0 : 1);
+        if (!opens) {
+            EXPECT_TRUE(m_services.messageBoxes.Texts().first().endsWith(document));
+        }
+    }
 }
 
 }  // namespace

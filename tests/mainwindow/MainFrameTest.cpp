@@ -714,6 +714,15 @@ TEST_F(MainFrameTest, HelpAndLogCommandsUseTheLauncher) {
         services.launcher.Calls()[0].arguments.first().endsWith(QStringLiteral("/help/support.html")));
     EXPECT_EQ(services.launcher.Calls()[1].arguments.first(),
               test::TestHome() + QStringLiteral("/logfile.txt"));
+    EXPECT_TRUE(services.messageBoxes.Texts().isEmpty());
+
+    // When nothing opens the log file, the user is told so and where it is.
+    services.launcher.SetResult(false);
+    frame->RunCommand(Cmd::ShowLogFile);
+    ASSERT_EQ(services.messageBoxes.Texts().size(), 1);
+    EXPECT_EQ(services.messageBoxes.Texts().first(),
+              QStringLiteral("Kein Programm konnte die Datei öffnen. Sie liegt hier:\n") + test::TestHome() +
+                  QStringLiteral("/logfile.txt"));
 }
 
 TEST_F(MainFrameTest, PrinterSetupKeepsItsChoiceForTheNextJob) {

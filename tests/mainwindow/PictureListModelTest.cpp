@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CPictureListModel.h"
+#include "CPictureListView.h"
 #include "CSqliteDatabase.h"
 #include "TestFiles.h"
 
@@ -222,6 +224,54 @@ TEST_F(PictureListModelTest, ANewQueryReplacesTheRows) {
     EXPECT_EQ(model.RecordNumbers(), (std::vector<qint32>{2}));
     model.Clear();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// Marks given for a query still being read reach rows read later, also rows between the first ones and the
+// last ones read ahead; a step of the user's drops the marks still to come.
+TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
+    auto db = CConnectionRegistry::ForPath(m_path);
+    {
+        CSqliteTransaction transaction(*db);
+        for (int nr = 1; nr <= 2500; ++nr) Add(nr, QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0')));
+        transaction.Commit();
+    }
+    const QString sql = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer DESC, BI_Nr DESC;");
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild;");
+    const QString reversed = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer, BI_Nr;");
+    CPictureListModel model;
+    model.SetDatabasePath(m_path);
+    model.SetColumns({0}, {QStringLiteral("0")});
+    CPictureListView view;
+    view.SetPictureModel(&model);
+    const auto marked = [&view, &model] {
+        std::vector<qint32> numbers;
+        for (int row : view.SelectedRows())
+            numbers.push_back(model.RecordNumbers()[static_cast<size_t>(row)]);
+        return numbers;
+    };
+    struct Case {
+        const char* name;
+        bool lastRowsFirst;
+        bool userSteps;
+        std::vector<qint32> expected;  // by row
+    };
+    const Case cases[] = {
+        {"read in slices", false, false, {2499, 2400, 1200, 3}},
+        {"last rows read ahead", true, false, {2499, 2400, 1200, 3}},
+        {"the user steps", false, true, {2499}},
+    };
+    for (const Case& c : cases) {
+        model.RunQuery(sql, count, reversed);
+        ASSERT_TRUE(model.IsFetching()) << c.name;
+        if (c.lastRowsFirst) model.ReadLast();
+        view.MarkRecords({3, 1200, 2400, 2499, 9999});
+        if (c.userSteps) emit view.SelectionStepped();
+        QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+        if (model.IsFetching()) {
+            ASSERT_TRUE(finished.wait(5000)) << c.name;
+        }
+        EXPECT_EQ(marked(), c.expected) << c.name;
+    }
 }
 
 }  // namespace

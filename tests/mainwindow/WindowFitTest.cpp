@@ -10,8 +10,12 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include "CAnchorLayout.h"
 #include "CAppData.h"
 #include "CDiaPictDetAllg.h"
+#include "CDiaPictDetAllg2.h"
+#include "CDiaPictDetDigital.h"
+#include "CDiaPictDetTech.h"
 #include "CFormBild.h"
 #include "CFormFolder.h"
 #include "CMainFrame.h"
@@ -19,6 +23,10 @@
 #include "CPictureListView.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
+#include "DlgCDiaPictDetAllg.h"
+#include "DlgCDiaPictDetAllg2.h"
+#include "DlgCDiaPictDetDigital.h"
+#include "DlgCDiaPictDetTech.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
@@ -150,6 +158,27 @@ TEST_F(WindowFitTest, MaximizedPictureWindowGrowsWithItsWindow) {
     const QRect treeBefore = form.GetDlgItem(DlgCFormBild::KeywordTree)->geometry();
     const QSize formBefore = form.size();
     const QPoint pageOffset = form.PageGeneral().pos() - form.GetDlgItem(DlgCFormBild::Tabs)->pos();
+    // The pages' own fields: by their share of the extra width, which the pages take whole.
+    struct PageField {
+        int tab;
+        CPictDetPage* page;
+        int id;
+        int moves;  // percent of the extra width
+        int grows;
+        QRect before;
+    };
+    std::vector<PageField> fields = {
+        {0, &form.PageGeneral(), DlgCDiaPictDetAllg::Title, 0, 100, {}},
+        {0, &form.PageGeneral(), DlgCDiaPictDetAllg::Description, 0, 40, {}},
+        {0, &form.PageGeneral(), DlgCDiaPictDetAllg::Keywords, 70, 30, {}},
+        {1, &form.PageGeneral2(), DlgCDiaPictDetAllg2::Remarks, 0, 100, {}},
+        {1, &form.PageGeneral2(), DlgCDiaPictDetAllg2::ButtonOeffnen, 100, 0, {}},
+        {2, &form.PageTech(), DlgCDiaPictDetTech::Camera, 0, 50, {}},
+        {2, &form.PageTech(), DlgCDiaPictDetTech::AccessoryObjects, 100, 0, {}},
+        {3, &form.PageDigital(), DlgCDiaPictDetDigital::File, 0, 100, {}},
+        {3, &form.PageDigital(), DlgCDiaPictDetDigital::PriceClass, 50, 0, {}},
+    };
+    for (PageField& field : fields) field.before = field.page->Item<QWidget>(field.id)->geometry();
     Frame(WindowKind::Picture)->showMaximized();
     QApplication::processEvents();
     const QSize grown = form.size() - formBefore;
@@ -164,6 +193,13 @@ TEST_F(WindowFitTest, MaximizedPictureWindowGrowsWithItsWindow) {
     // The detail page lies over the tab control wherever that goes.
     EXPECT_EQ(form.PageGeneral().pos() - form.GetDlgItem(DlgCFormBild::Tabs)->pos(), pageOffset);
     EXPECT_TRUE(form.GetDlgItem(DlgCFormBild::Tabs)->geometry().contains(form.PageGeneral().geometry()));
+    for (const PageField& field : fields) {
+        form.SelectTab(field.tab);  // a hidden page is laid out when shown
+        QApplication::processEvents();
+        const QRect expected = CAnchorLayout::Place(field.before, {field.moves, 0, field.grows, 0},
+                                                    QSize(100, 100), QSize(100 + grown.width(), 100));
+        EXPECT_EQ(field.page->Item<QWidget>(field.id)->geometry(), expected) << field.id;
+    }
     EXPECT_EQ(ControlsOutOfSight(Frame(WindowKind::Picture)), QStringList());
 }
 

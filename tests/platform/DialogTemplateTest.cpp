@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <stdexcept>
 
 #include "CAnchorLayout.h"
@@ -210,6 +212,51 @@ TEST(DialogTemplate, ResizableDialogGrowsFromItsTemplateSize) {
     CSampleDialog fixed;
     fixed.Create();
     EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
+}
+
+// A dialog taller than the screen shows its controls in a scroll area no larger than the screen; the
+// control with the focus is scrolled into view. Dialogs that fit, and pages laid into other windows, hold
+// their controls themselves.
+TEST(DialogTemplate, ADialogTallerThanTheScreenScrolls) {
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const auto tall = [](const char* style) {
+        return CDialogTemplate::Parse(QStringLiteral(R"(DIALOG 303 "Lang" 150 %1
+STYLE %2
+EDITTEXT 1:Top "" 5 5 80 12
+EDITTEXT 2:Bottom "" 5 %3 80 12
+PUSHBUTTON 3:Done "OK" 90 %3 50 14
+)")
+                                          .arg(2000)
+                                          .arg(QLatin1String(style))
+                                          .arg(1980),
+                                      "tall");
+    };
+    CDialogBase dialog(tall("MODALFRAME CAPTION"));
+    ASSERT_TRUE(dialog.Create());
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog.height(), screen.height());
+    QWidget* bottom = dialog.GetDlgItem(2);
+    ASSERT_NE(bottom->parentWidget(), &dialog);
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const auto inView = [&](QWidget* w) {
+        return scroll->viewport()->rect().contains(
+            QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+    };
+    EXPECT_FALSE(inView(bottom));
+    dialog.GotoDlgCtrl(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(inView(bottom));
+    // The controls still lie where the template puts them, on the scrolled content.
+    EXPECT_EQ(bottom->geometry(), dialog.DialogUnitsToPixels(QRect(5, 1980, 80, 12)));
+
+    CDialogBase page(tall("CHILD"));
+    page.Create();
+    EXPECT_EQ(page.GetDlgItem(2)->parentWidget(), &page);
+    CSampleDialog small;
+    small.Create();
+    EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
 }
 
 TEST(DialogTemplate, DoModalReturnsTheButtonThatEndedIt) {
