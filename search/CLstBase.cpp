@@ -115,7 +115,6 @@ void CLstBase::PrintPage(IPrintSurface& surface, const CPrintInfo& info) {
         if (firstPass && draw) firstPass = false;
         bool titleTookRoom = false;
         if (m_newRun) {
-            m_runStartPage = info.currentPage;
             PreparePage(surface);
             m_y = m_top;
             if (m_source->HasPageHeader()) PrintPageHeader(surface, draw);

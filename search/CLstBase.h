@@ -117,7 +117,6 @@ class CLstBase {
     int m_contentBottom = 0;
     int m_dpi = 96;
     int m_pageCounter = 1;
-    int m_runStartPage = 1;
     int m_y = 0;
     int m_lineHeight = 0;
     int m_columnTitleHeight = 0;
