@@ -75,7 +75,9 @@ class FuzzSource final : public CLstDataBase {
     QString GetPictureCaption() override { return Text(20); }
 
   private:
-    int Number(int index) const { return static_cast<std::uint8_t>(m_numbers.value(index)); }
+    int Number(int index) const {
+        return index < m_numbers.size() ? static_cast<std::uint8_t>(m_numbers.at(index)) : 0;
+    }
     QString Text(int index) const { return m_texts.value(index % std::max<qsizetype>(1, m_texts.size())); }
 
     QByteArray m_numbers;

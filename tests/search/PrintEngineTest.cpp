@@ -372,6 +372,27 @@ TEST_F(PrintEngineTest, PageBreaksDoNotDependOnTheFirstPage) {
     EXPECT_EQ(pageThree[0], whole[2]);
 }
 
+TEST_F(PrintEngineTest, PageHeaderOnEveryPage) {
+    source.pageHeader = true;
+    source.headerLeft = QStringLiteral("Kopf #N");
+    OneFieldRecords(source, TallRecords(8));
+    const Pages pages = Print();
+    ASSERT_EQ(pages.size(), 2u);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        // Header font 8: the text a quarter height below the top, its rule 5/4 lower, the columns 2 heights below.
+        const Call* header = FindText(pages[p], QStringLiteral("Kopf %1").arg(p + 1));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->y, kTop + 2);
+        const Call* heading = FindText(pages[p], QStringLiteral("H"));
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->y, kTop + 2 + 10 + 16);
+        const auto rule = std::find_if(pages[p].begin(), pages[p].end(),
+                                       [](const Call& call) { return call.kind == Kind::Rule; });
+        ASSERT_NE(rule, pages[p].end());
+        EXPECT_EQ(rule->y, kTop + 2 + 10);
+    }
+}
+
 TEST_F(PrintEngineTest, ToPageStopsTheJob) {
     OneFieldRecords(source, TallRecords(18));
     const Pages pages = Print(1, 2);

@@ -45,8 +45,6 @@ class CScriptedPrintSource final : public CLstDataBase {
     bool pageHeader = false;
     QString headerLeft;
     int pageValue = 0;
-    // How often the engine asked for the next record.
-    int nextRecordCalls = 0;
 
     int GetFieldType() override { return Current().type; }
     int GetFieldStart() override { return Current().start; }
@@ -90,7 +88,6 @@ class CScriptedPrintSource final : public CLstDataBase {
         return !records.empty();
     }
     bool NextRecord() override {
-        ++nextRecordCalls;
         return ++m_record < records.size();
     }
     QString GetFieldText(int type) override {
