@@ -20,19 +20,16 @@
 #include <memory>
 #include <vector>
 
+#include "BulkChangeRun.h"
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CBildChangeValues.h"
 #include "CConnectionRegistry.h"
-#include "CDiaStatus1.h"
 #include "CFormBild.h"
-#include "COpBildChange.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
 #include "IPasswordVault.h"
-#include "T_OList.h"
-#include "T_ONode.h"
 
 namespace {
 
@@ -203,20 +200,46 @@ class Reference {
         if (!model.Rows().empty()) view.scrollTo(model.index(0, 0));
         view.viewport()->repaint();
     }
-    qint64 UpdateAll() {
+    // A copy of the archive as it stands, page by page, so that the reference changes the same rows.
+    void CopyTo(const QString& copyPath) const {
+        sqlite3* copy = nullptr;
+        sqlite3_open_v2(copyPath.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main");
+        if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE)
+            std::printf("MISMATCH cannot copy the archive: %s\n", sqlite3_errmsg(copy));
+        sqlite3_backup_finish(backup);
+        sqlite3_close(copy);
+    }
+    // One UPDATE of every picture of the archive at copyPath.
+    static qint64 UpdateAll(const QString& copyPath) {
         QElapsedTimer timer;
         timer.start();
         sqlite3_stmt* statement = nullptr;
         sqlite3* db = nullptr;
-        sqlite3_open_v2(sqlite3_db_filename(m_db, "main"), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(copyPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         LoadCollation(db);
-        sqlite3_prepare_v2(db, "UPDATE Tbl_Bild SET BI_Ort2 = 'Bern', BI_DatumMod = 46001", -1, &statement,
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE Tbl_Bild SET BI_Ort2 = 'Bern', BI_DatumMod = 46000", -1, &statement,
                            nullptr);
         if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(db) != kPictures)
             std::printf("MISMATCH reference update: %s\n", sqlite3_errmsg(db));
         sqlite3_finalize(statement);
         sqlite3_close(db);
         return timer.nsecsElapsed();
+    }
+    // The pictures of the archive at path that carry the values of the bulk change.
+    static int ChangedPictures(const QString& path) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        LoadCollation(db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Ort2 = 'Bern' AND BI_DatumMod = 46000",
+                           -1, &statement, nullptr);
+        const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return count;
     }
     std::vector<int> FirstColumn() const {
         std::vector<int> numbers;
@@ -428,32 +451,34 @@ int main(int argc, char** argv) {
     const double stallIdle = stall.StopMs();
     ratio("window_stall", stallOurs, stallIdle);
 
-    // Bulk change of all listed pictures in list order with its progress window, as the change dialog
-    // runs it, against one UPDATE of the same columns.
+    // Bulk change of all listed pictures in list order with its progress window, as "Bilddaten ändern..."
+    // runs it (the list's numbers, the change, the rows read again), against one UPDATE of the same columns
+    // on a copy of the archive made before, so that both sides start from the same rows.
+    const QString copyPath = home.filePath(QStringLiteral("reference.db"));
+    reference.CopyTo(copyPath);
     const qint64 bulkOurs = [&] {
         QElapsedTimer timer;
         timer.start();
-        const std::unique_ptr<zv::T_OList> pictures = form->GetAllPictureList();
-        QList<int> numbers;
-        for (const zv::T_ONode* node = pictures->GetHead(); node; node = node->GetNext())
-            numbers.append(static_cast<const zv::T_OIntNode*>(node)->GetKey());
-        zv::CDiaStatus1 progress;
-        progress.ShowCentered();
-        progress.SetRange(static_cast<int>(numbers.size()));
+        const std::vector<qint32> pictures = form->GetAllPictureNumbers();
         zv::CBildChangeValues values;
         values.SetColumn(QStringLiteral("BI_Ort2"), QStringLiteral("Bern"));
-        zv::COpBildChange op(*zv::CConnectionRegistry::ForPath(path));
-        op.SetValues(values);
-        op.SetPictureList(numbers);
-        op.SetToday(46000);
-        op.SetProgressCallback([&progress](int done, int) { progress.SetPos(done); });
-        op.Run();
-        if (op.ChangedCount() != kPictures)
-            std::printf("MISMATCH bulk change: %d changed\n", op.ChangedCount());
-        agree = agree && op.ChangedCount() == kPictures;
+        const int changed =
+            zv::RunBulkChangeWithProgress(*zv::CConnectionRegistry::ForPath(path), values,
+                                          QList<int>(pictures.begin(), pictures.end()), 46000);
+        form->RefreshAllRows();
+        list->viewport()->repaint();
+        if (changed != kPictures) std::printf("MISMATCH bulk change: %d changed\n", changed);
+        agree = agree && changed == kPictures;
         return timer.nsecsElapsed();
     }();
-    const qint64 bulkRef = reference.UpdateAll();
+    const qint64 bulkRef = Reference::UpdateAll(copyPath);
+    const int changedOurs = Reference::ChangedPictures(path);
+    const int changedRef = Reference::ChangedPictures(copyPath);
+    if (changedOurs != kPictures || changedRef != kPictures) {
+        std::printf("MISMATCH bulk change: %d pictures changed here, %d by the reference\n", changedOurs,
+                    changedRef);
+        agree = false;
+    }
     ratio("window_bulk_change", static_cast<double>(bulkOurs) / 1e6, static_cast<double>(bulkRef) / 1e6);
 
     form.reset();

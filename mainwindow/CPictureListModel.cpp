@@ -56,6 +56,7 @@ void CPictureListModel::StopQuery() {
     m_sliceTimer.stop();
     m_statement.reset();
     m_tailStart = -1;
+    m_lastRowsRead = false;
 }
 
 int CPictureListModel::KnownRows() const {
@@ -72,8 +73,11 @@ void CPictureListModel::RunQuery(const QString& sql, const QString& countSql, co
         m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
     m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
     m_captureFirstBlock = MapResultColumns();
+    m_queryVersion = -1;
     const bool more = ReadSlice(kFirstSliceRows);
     m_captureFirstBlock = false;
+    // While the query is read its snapshot stands: this version names it.
+    if (more) m_queryVersion = m_queryDb->DataVersion();
     if (more) {
         m_sliceTimer.start();
     } else {
@@ -98,17 +102,17 @@ void CPictureListModel::ReadOn(int rows) {
 }
 
 void CPictureListModel::ReadLast() {
-    if (!m_statement || m_tailStart >= 0) return;
+    if (!m_statement || m_lastRowsRead) return;
     if (m_countSql.isEmpty() || m_reversedSql.isEmpty()) {
         FetchAll();
         return;
     }
     // On the query's own connection: the count and the last rows come from the snapshot it reads.
-    const int known = static_cast<int>(m_numbers.size());
+    const int known = KnownRows();
     qint64 total = 0;
     std::vector<qint32> tail;
     try {
-        total = m_queryDb->QueryValue(m_countSql).toLongLong();
+        total = m_tailStart >= 0 ? rowCount() : CountRows();
         if (total > known + kBlockRows && total <= std::numeric_limits<int>::max()) {
             CSqliteStatement reversed = m_queryDb->Prepare(m_reversedSql);
             while (tail.size() < static_cast<size_t>(kBlockRows) && reversed.Step())
@@ -122,16 +126,49 @@ void CPictureListModel::ReadLast() {
         return;
     }
     const int count = static_cast<int>(total);
+    if (m_tailStart < 0) AddUnreadRows(count);
+    std::copy(tail.rbegin(), tail.rend(), m_numbers.end() - kBlockRows);
+    m_tailStart = count - kBlockRows;
+    m_lastRowsRead = true;
+    for (int block = m_tailStart / kBlockRows; block <= (count - 1) / kBlockRows; ++block)
+        m_blocks.remove(block);
+    emit dataChanged(index(m_tailStart, 0), index(count - 1, std::max(0, columnCount() - 1)));
+}
+
+void CPictureListModel::AddUnreadRows(int count) {
+    const int known = static_cast<int>(m_numbers.size());
     beginInsertRows(QModelIndex(), known, count - 1);
     m_numbers.resize(static_cast<size_t>(count), -1);
-    std::copy(tail.rbegin(), tail.rend(), m_numbers.end() - kBlockRows);
     m_read = known;
-    m_tailStart = count - kBlockRows;
+    m_tailStart = count;
     endInsertRows();
+}
+
+bool CPictureListModel::IsCounted() const {
+    return m_queryVersion >= 0 && m_counted.sql == m_countSql && m_counted.version == m_queryVersion;
+}
+
+qint64 CPictureListModel::CountRows() {
+    // Another sort of the same rows needs no count of its own while the archive stays as it was.
+    if (!IsCounted()) {
+        m_counted.rows = m_queryDb->QueryValue(m_countSql).toLongLong();
+        m_counted.sql = m_countSql;
+        m_counted.version = m_queryVersion;
+    }
+    return m_counted.rows;
 }
 
 void CPictureListModel::ReadNextSlice() {
     if (!m_statement) return;
+    if (m_tailStart < 0 && IsCounted() &&
+        m_counted.rows > static_cast<qint64>(m_numbers.size()) + kBlockRows &&
+        m_counted.rows <= std::numeric_limits<int>::max()) {
+        // Rows counted before come all at once: one insertion in place of one per slice (each costs the
+        // view in proportion to the rows it has), and the last rows can be read without a count.
+        AddUnreadRows(static_cast<int>(m_counted.rows));
+        m_sliceTimer.start();
+        return;
+    }
     if (ReadSlice(std::numeric_limits<int>::max(), kSliceNanoseconds)) {
         m_sliceTimer.start();
     } else {
@@ -200,7 +237,12 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
         if (m_captureFirstBlock && first == 0) m_blocks.emplace(0, std::move(firstBlock));
         endInsertRows();
     }
-    if (!more) StopQuery();
+    if (!more) {
+        // A query read to its end has counted its rows.
+        if (m_tailStart < 0 && m_queryVersion >= 0 && !m_countSql.isEmpty())
+            m_counted = {m_countSql, m_queryVersion, static_cast<qint64>(m_numbers.size())};
+        StopQuery();
+    }
     return more;
 }
 

@@ -40,7 +40,9 @@ class CPictureListModel : public QAbstractTableModel {
 
     // Drops all rows and runs sql; the first column of its rows is the record number. countSql counts
     // the rows of sql and reversedSql gives them in exactly the opposite order: with both, the last rows
-    // can be shown before the rows above them are read. Engine errors raise CDbException.
+    // can be shown before the rows above them are read. While the archive stays unchanged, a count taken
+    // of the same rows before (another sort of them) adds every row at the first slice, the unread ones
+    // empty. Engine errors raise CDbException.
     void RunQuery(const QString& sql, const QString& countSql = QString(),
                   const QString& reversedSql = QString());
     // Makes the last rows of a running query known without reading the rows above them, which stay
@@ -100,8 +102,15 @@ class CPictureListModel : public QAbstractTableModel {
     // false when it reached its end (the statement is then closed).
     bool ReadSlice(int limit, qint64 budget = 0);
     void ReadNextSlice();
+    // The rows of the running query by its count form; the last count serves again while the archive
+    // has not changed.
+    qint64 CountRows();
+    // True when the last count was taken of the running query's rows as they stand.
+    bool IsCounted() const;
+    // Adds rows up to count that the reading has not reached yet (record number -1).
+    void AddUnreadRows(int count);
     void StopQuery();
-    // Rows before this one are known; all rows when no last rows were read ahead.
+    // Rows before this one are known; all rows when no rows were added ahead of the reading.
     int KnownRows() const;
     const Block& BlockFor(int row) const;
     void LoadBlock(int blockIndex, Block& block) const;
@@ -119,8 +128,17 @@ class CPictureListModel : public QAbstractTableModel {
     std::unique_ptr<CSqliteStatement> m_statement;
     QString m_countSql;
     QString m_reversedSql;
-    int m_read = 0;        // rows the query has given while its last rows are known ahead
-    int m_tailStart = -1;  // the first of the last rows read ahead; -1 when none
+    // The archive's data version seen by the running query; -1 before one ran.
+    qint64 m_queryVersion = -1;
+    struct Count {
+        QString sql;
+        qint64 version = -1;
+        qint64 rows = 0;
+    };
+    Count m_counted;
+    int m_read = 0;        // rows the query has given while rows are added ahead of the reading
+    int m_tailStart = -1;  // where the reading ends: the first row added ahead of it; -1 when none
+    bool m_lastRowsRead = false;
     std::array<int, kKindCount> m_resultColumn{};  // query column of each kind, -1 when absent
     bool m_captureFirstBlock = false;
     QTimer m_sliceTimer;

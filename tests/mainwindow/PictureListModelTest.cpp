@@ -175,6 +175,75 @@ TEST_F(PictureListModelTest, ShowsTheLastRowsBeforeTheRest) {
     }
 }
 
+// The count of a query serves its other sorts only while the archive stays as it was: after rows were
+// added or removed (committed elsewhere), the last rows are those of the archive as it is now.
+TEST_F(PictureListModelTest, TheLastRowsFollowChangesOfTheArchive) {
+    auto db = CConnectionRegistry::ForPath(m_path);
+    {
+        CSqliteTransaction transaction(*db);
+        for (int nr = 1; nr <= 2500; ++nr)
+            Add(nr, QStringLiteral("%1").arg(nr % 700, 5, 10, QLatin1Char('0')));
+        transaction.Commit();
+    }
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM (SELECT BI_Nr FROM Tbl_Bild);");
+    auto sorted = [](const char* direction) {
+        return QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer %1, BI_Nr %1;")
+            .arg(QLatin1String(direction));
+    };
+    CPictureListModel model;
+    model.SetDatabasePath(m_path);
+    model.SetColumns({0}, {QStringLiteral("0")});
+    struct Change {
+        const char* sql;
+        int rows;
+    };
+    const Change changes[] = {
+        {"INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) SELECT BI_Nr + 5000, 'zz' FROM Tbl_Bild WHERE BI_Nr <= 300",
+         2800},
+        {"DELETE FROM Tbl_Bild WHERE BI_Nr > 5000 OR BI_Nr % 7 = 0", 2143},
+    };
+    for (const Change& change : changes) {
+        // Counted once in each direction, then read to the end: each a count the next query could take.
+        for (const char* direction : {"ASC", "DESC"}) {
+            model.RunQuery(sorted(direction), count,
+                           sorted(direction == QLatin1String("ASC") ? "DESC" : "ASC"));
+            model.ReadLast();
+        }
+        model.FetchAll();
+        db->Exec(QString::fromLatin1(change.sql));
+
+        CPictureListModel whole;
+        Open(whole, {0}, sorted("ASC"));
+        whole.FetchAll();
+        ASSERT_EQ(whole.rowCount(), change.rows);
+        model.RunQuery(sorted("ASC"), count, sorted("DESC"));
+        ASSERT_TRUE(model.IsFetching());
+        model.ReadLast();
+        ASSERT_EQ(model.rowCount(), change.rows) << change.sql;
+        EXPECT_EQ(model.RecordNumbers().back(), whole.RecordNumbers().back()) << change.sql;
+        model.FetchAll();
+        EXPECT_EQ(model.RecordNumbers(), whole.RecordNumbers()) << change.sql;
+
+        // Counted now: the next sort has all its rows from the first slice on, the unread ones empty,
+        // and its last rows and the rows between read as a full read gives them.
+        model.RunQuery(sorted("ASC"), count, sorted("DESC"));
+        const int firstRead = static_cast<int>(model.RecordNumbers().size());
+        for (int i = 0; i < 100 && model.rowCount() == firstRead; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(model.rowCount(), change.rows) << change.sql;
+        ASSERT_TRUE(model.IsFetching());
+        EXPECT_EQ(model.RecordNumbers().back(), -1);
+        model.ReadLast();
+        EXPECT_EQ(model.RecordNumbers().back(), whole.RecordNumbers().back()) << change.sql;
+        EXPECT_EQ(model.CellText(change.rows - 1, 0), whole.CellText(change.rows - 1, 0)) << change.sql;
+        EXPECT_EQ(model.RecordNumber(change.rows / 2), whole.RecordNumbers()[change.rows / 2]) << change.sql;
+        QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+        if (model.IsFetching()) {
+            ASSERT_TRUE(finished.wait(5000));
+        }
+        EXPECT_EQ(model.RecordNumbers(), whole.RecordNumbers()) << change.sql;
+    }
+}
+
 TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
     for (int nr = 1; nr <= 600; ++nr) Add(nr, QStringLiteral("N%1").arg(nr), 45000);
     CPictureListModel model;
