@@ -379,7 +379,8 @@ TEST_F(PrintEngineTest, PageHeaderOnEveryPage) {
     const Pages pages = Print();
     ASSERT_EQ(pages.size(), 2u);
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        // Header font 8: the text a quarter height below the top, its rule 5/4 lower, the columns 2 heights below.
+        // Header font 8: the text a quarter height below the top, its rule 5/4 lower, the columns 2 heights
+        // below.
         const Call* header = FindText(pages[p], QStringLiteral("Kopf %1").arg(p + 1));
         ASSERT_TRUE(header);
         EXPECT_EQ(header->y, kTop + 2);

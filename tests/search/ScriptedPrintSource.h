@@ -87,9 +87,7 @@ class CScriptedPrintSource final : public CLstDataBase {
         m_record = 0;
         return !records.empty();
     }
-    bool NextRecord() override {
-        return ++m_record < records.size();
-    }
+    bool NextRecord() override { return ++m_record < records.size(); }
     QString GetFieldText(int type) override {
         const auto& texts = records.at(m_record).texts;
         const auto found = texts.find(type);
