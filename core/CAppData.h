@@ -17,6 +17,8 @@
 #include "CSettingsStore.h"
 #include "IPasswordVault.h"
 
+class QPrinter;
+
 namespace zv {
 
 // Everything application-wide: the folders, the database path, the settings profile with the keyring
@@ -81,6 +83,10 @@ class CAppData {
     COptionMisc& GetOptionMisc() { return m_optionMisc; }
     COptionBackup& GetOptionBackup() { return m_optionBackup; }
 
+    // The printer the print commands use: the main frame's, set while the frame exists; null without one.
+    QPrinter* GetPrinter() const { return m_printer; }
+    void SetPrinter(QPrinter* printer) { m_printer = printer; }
+
   private:
     friend class CAppDataScope;
     static CAppData* s_current;
@@ -104,6 +110,7 @@ class CAppData {
     CSettingsNavigator m_settingsNavigator;
     COptionMisc m_optionMisc;
     COptionBackup m_optionBackup;
+    QPrinter* m_printer = nullptr;
 };
 
 // Makes appData the current application data for the lifetime of the object.

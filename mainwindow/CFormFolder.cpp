@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "CAppData.h"
 #include "CConnectionRegistry.h"
 #include "CDiaBildChange.h"
 #include "CDiaBildChangeType.h"
@@ -29,6 +30,7 @@
 #include "CommandIds.h"
 #include "CommandMenu.h"
 #include "DlgCFormFolder.h"
+#include "PrintJobs.h"
 #include "StringIds.h"
 #include "T_OList.h"
 #include "UserMessages.h"
@@ -621,6 +623,11 @@ bool CFormFolder::OnCommand(int id) {
         case Cmd::SaveColumnWidths:
             SaveColumnWidths();
             return true;
+        case Cmd::FilePrint:
+            TakeSelection();
+            if (CAppData* appData = CAppData::Installed())
+                RunPicturePrintCommand(this, *appData, m_folders->PicturesOf(m_rows.Links()));
+            return true;
         case Cmd::Help:
             Send(UM_SHOW_HELP, kHelpTopic, 0);
             return true;
@@ -645,6 +652,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::SaveColumnWidths:
         case Cmd::Help:
         case Cmd::NavToNumber:
+        case Cmd::FilePrint:
             *enabled = true;
             return true;
         default:

@@ -33,6 +33,7 @@
 #include "CommandIds.h"
 #include "HelpTopics.h"
 #include "Looks.h"
+#include "PrintJobs.h"
 #include "StringIds.h"
 #include "ToolBarIcons.h"
 #include "UserMessages.h"
@@ -104,11 +105,15 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
     connect(m_endFullScreen, &QShortcut::activated, this, [this] {
         DeliverPosted(CUserMessage{UM_IMAGE_FULLSCREEN_END, 0, 0});
     });
+    // The print commands of the windows reach the printer through the application data.
+    if (CAppData* appData = CAppData::Installed()) appData->SetPrinter(m_printer.get());
 }
 
 CMainFrame::~CMainFrame() {
     // Child windows go first, while the table they report to still exists.
     m_area->closeAllSubWindows();
+    if (CAppData* appData = CAppData::Installed(); appData && appData->GetPrinter() == m_printer.get())
+        appData->SetPrinter(nullptr);
 }
 
 bool CMainFrame::LoadFrame() {
@@ -381,6 +386,10 @@ void CMainFrame::keyPressEvent(QKeyEvent* event) {
 void CMainFrame::SetFullScreenBars(bool fullScreen) {
     if (m_toolBar) m_toolBar->setVisible(!fullScreen);
     statusBar()->setVisible(!fullScreen);
+}
+
+void CMainFrame::PrintKeywordList() {
+    if (CAppData* appData = CAppData::Installed()) zv::PrintKeywordList(this, *appData, *m_printer);
 }
 
 int CMainFrame::Look() const {

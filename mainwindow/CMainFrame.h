@@ -89,6 +89,7 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
 
   private:
     void SetFullScreenBars(bool fullScreen) override;
+    void PrintKeywordList() override;
     void BuildMenu(QMenu* menu, const std::vector<CMenuEntry>& entries);
     QAction* MakeAction(int id, const QString& text);
     // Gives the action the texts and the picture of its command's entry.

@@ -111,6 +111,9 @@ qintptr CMessageRouter::Dispatch(const CUserMessage& message) {
         case UM_SHOW_HELP:
             m_actions.ShowHelp(message.wParam.toInt());
             return 0;
+        case UM_PRINT_KEYWORD_LIST:
+            m_actions.PrintKeywordList();
+            return 0;
         case UM_SHOW_PICTURE_IMAGE:
             Deliver(WindowKind::Image, message);
             Deliver(WindowKind::LightTable, message);

@@ -17,6 +17,8 @@ class CFrameActions {
     // Hides tool bar and status bar for full screen, or shows them again.
     virtual void SetFullScreenBars(bool fullScreen) = 0;
     virtual void SetFillOnOpen(bool fill) = 0;
+    // Prints the keyword list on the frame's printer.
+    virtual void PrintKeywordList() = 0;
 };
 
 // The main frame's user-message hub: it routes every message of the table to the open windows concerned

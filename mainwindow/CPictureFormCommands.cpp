@@ -21,6 +21,7 @@
 #include "CommandIds.h"
 #include "PictureBulkChange.h"
 #include "PictureMetadataImport.h"
+#include "PrintJobs.h"
 #include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -62,6 +63,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::ImportMetadata:
         case Cmd::LoadDefaults:
         case Cmd::SaveDefaults:
+        case Cmd::FilePrint:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -95,6 +97,9 @@ bool CPictureFormCommands::Run(int id) {
             return true;
         case Cmd::SaveDefaults:
             SaveDefaults();
+            return true;
+        case Cmd::FilePrint:
+            RunPicturePrintCommand(&m_form, m_appData, m_form.GetAllPictureNumbers());
             return true;
         case Cmd::Help:
             // The help page of the picture window rather than the start page.

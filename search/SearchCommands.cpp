@@ -1,8 +1,10 @@
 #include "SearchCommands.h"
 
 #include "CAppData.h"
+#include "CDiaReport.h"
 #include "CFormSearchBase.h"
 #include "CFormSuche2.h"
+#include "CommandIds.h"
 #include "ICommandRegistry.h"
 #include "StatisticsCommands.h"
 
@@ -16,6 +18,10 @@ void RegisterSearchCommands(ICommandRegistry& registry, CAppData& appData) {
     RegisterStatisticsCommands(registry, appData);
     registry.AddWindow({.kind = WindowKind::QuickSearch,
                         .create = [&appData]() -> QWidget* { return new CFormSearchBase(appData); }});
+    registry.AddCommand({.id = Cmd::ReportTemplates, .run = [&registry, &appData] {
+                             CDiaReport dialog(appData.GetDatabasePath(), registry.MainWindow());
+                             dialog.DoModal();
+                         }});
 }
 
 }  // namespace zv

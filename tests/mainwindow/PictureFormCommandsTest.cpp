@@ -209,9 +209,9 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
          {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange, Cmd::CheckImageFiles,
           Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata, Cmd::CreateThumbnails})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
-    // Commands of exports, imaging and printing wait for their subsystems.
+    // Commands of exports and imaging wait for their subsystems.
     for (int command : {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText,
-                        Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::FilePrint}) {
+                        Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }

@@ -1,0 +1,151 @@
+// The print commands of the windows and the main frame: a PDF through the scripted print service.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include "CAppData.h"
+#include "CDiaReport.h"
+#include "CFormBild.h"
+#include "CFormFolder.h"
+#include "CMainFrame.h"
+#include "COpReportTemplate.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
+#include "CRecReport.h"
+#include "CSqliteDatabase.h"
+#include "CommandIds.h"
+#include "DialogDriver.h"
+#include "DlgCDiaPrintSetup.h"
+#include "FakePasswordVault.h"
+#include "PictureWindowArchive.h"
+#include "RecordingHub.h"
+#include "ScriptedServices.h"
+#include "SearchCommands.h"
+#include "TestFiles.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+namespace {
+
+// Five pictures in folder "Urlaub" (1: pictures 5, 1, 3) and a picture overview with one picture per row,
+// so that every picture takes a page of its own.
+class PrintCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_appData = std::make_unique<CAppData>(std::make_unique<test::FakePasswordVault>());
+        m_appScope = std::make_unique<CAppDataScope>(*m_appData);
+        m_db = test::CreatePictureWindowArchive(*m_appData, QStringLiteral("print"));
+        for (int nr = 1; nr <= 5; ++nr)
+            m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (%1, 'P-%1')").arg(nr));
+        m_db->Exec(
+            QStringLiteral("INSERT INTO Tbl_Folder (FO_Nr, FO_Name) VALUES (0, 'Main'), (1, 'Urlaub');"
+                           "INSERT INTO Tbl_LnkBildFolder (LBF_NrFolder, LBF_NrBild, LBF_NrSort) VALUES (1, "
+                           "5, 0), (1, 1, 1), "
+                           "(1, 3, 2);"));
+        CRecReport reports(m_appData->GetDatabasePath());
+        reports.Open();
+        const qint16 report = reports.AddReport(QStringLiteral("Einzelbilder"), 1);
+        m_db->Exec(QStringLiteral("UPDATE Tbl_Report SET RPT_ImageCntPerLine = 1 WHERE RPT_Nummer = %1")
+                       .arg(report));
+        m_pdf = test::MakeTempFolder(QStringLiteral("out")) + QStringLiteral("/job.pdf");
+    }
+    void TearDown() override { m_appScope.reset(); }
+
+    // The next print question prints to the PDF file.
+    void AnswerPrintToPdf() {
+        m_services.printDialogs.Answer([this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(m_pdf);
+        });
+    }
+    // The print setup confirms the template it offers.
+    static void ConfirmPrintSetup() {
+        test::WhenModal([](CDialogBase& d) {
+            EXPECT_EQ(qobject_cast<QComboBox*>(d.GetDlgItem(DlgCDiaPrintSetup::Template))->currentText(),
+                      QStringLiteral("Einzelbilder"));
+            test::Click(d, IDOK);
+        });
+    }
+    int PdfPages() const {
+        const QString pdf = QString::fromLatin1(test::ReadFile(m_pdf));
+        int pages = 0;
+        for (auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(pdf);
+             it.hasNext(); it.next())
+            ++pages;
+        return pages;
+    }
+
+    test::CScriptedServices m_services;
+    test::CRecordingHub m_hub;
+    std::unique_ptr<CAppData> m_appData;
+    std::unique_ptr<CAppDataScope> m_appScope;
+    std::shared_ptr<CSqliteDatabase> m_db;
+    QString m_pdf;
+};
+
+TEST_F(PrintCommandsTest, PictureWindowPrintsItsWholeList) {
+    QPrinter printer;
+    m_appData->SetPrinter(&printer);
+    CFormBild form(*m_appData);
+    form.UpdateList(0);
+    form.GetPictureListCtrl()->PictureModel()->FetchAll();
+    bool enabled = false;
+    ASSERT_TRUE(form.HandlesCommand(Cmd::FilePrint, &enabled));
+    EXPECT_TRUE(enabled);
+    ConfirmPrintSetup();
+    AnswerPrintToPdf();
+    EXPECT_TRUE(form.OnCommand(Cmd::FilePrint));
+    ASSERT_EQ(m_services.printDialogs.AskedDialogs().size(), 1u);
+    EXPECT_EQ(m_services.printDialogs.AskedDialogs()[0].maxPage, 0xFFFF);
+    EXPECT_EQ(PdfPages(), 5);
+
+    // Cancelled print question: nothing is written.
+    QFile::remove(m_pdf);
+    ConfirmPrintSetup();
+    m_services.printDialogs.Cancel();
+    form.OnCommand(Cmd::FilePrint);
+    EXPECT_FALSE(QFile::exists(m_pdf));
+}
+
+TEST_F(PrintCommandsTest, FolderWindowPrintsTheFolder) {
+    QPrinter printer;
+    m_appData->SetPrinter(&printer);
+    CFormFolder form(m_appData->GetDatabasePath(), m_appData->GetSettingsStore());
+    ASSERT_EQ(form.GetList()->topLevelItemCount(), 3);
+    bool enabled = false;
+    ASSERT_TRUE(form.HandlesCommand(Cmd::FilePrint, &enabled));
+    ConfirmPrintSetup();
+    AnswerPrintToPdf();
+    EXPECT_TRUE(form.OnCommand(Cmd::FilePrint));
+    EXPECT_EQ(PdfPages(), 3);
+}
+
+TEST_F(PrintCommandsTest, KeywordListMessageAndReportTemplatesCommand) {
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (1, 'Berg'), (2, 'See')"));
+    CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
+    ASSERT_TRUE(frame.LoadFrame());
+    EXPECT_EQ(m_appData->GetPrinter(), &frame.Printer());
+    RegisterSearchCommands(frame, *m_appData);
+    AnswerPrintToPdf();
+    frame.SendUserMessage({UM_PRINT_KEYWORD_LIST, 0, 0});
+    EXPECT_EQ(PdfPages(), 1);
+
+    bool opened = false;
+    test::WhenModal([&opened](CDialogBase& d) {
+        opened = qobject_cast<CDiaReport*>(&d) != nullptr;
+        EXPECT_EQ(qobject_cast<QTreeWidget*>(d.GetDlgItem(1430))->topLevelItemCount(), 1);
+        test::Click(d, IDCANCEL);
+    });
+    ASSERT_TRUE(frame.IsCommandEnabled(Cmd::ReportTemplates));
+    frame.RunCommand(Cmd::ReportTemplates);
+    EXPECT_TRUE(opened);
+}
+
+}  // namespace
+}  // namespace zv
