@@ -175,9 +175,9 @@ void CDiaSearchProfDetail::FillValueList() {
             byData = true;
             break;
         case ESearchKind::YesNo:
-            AddItem(list, LoadString(Str::SearchYes), 0);
-            AddItem(list, LoadString(Str::SearchNo), 1);
-            select = LoadString(m_number == 1 ? Str::SearchNo : Str::SearchYes);
+            AddItem(list, LoadString(Str::TextYes), 0);
+            AddItem(list, LoadString(Str::TextNo), 1);
+            select = LoadString(m_number == 1 ? Str::TextNo : Str::TextYes);
             break;
         case ESearchKind::PriceClass:
             for (int n = 1; n <= kPriceClasses; ++n)

@@ -10,7 +10,7 @@ namespace zv {
 namespace {
 
 QString YesNo(bool value) {
-    return LoadString(value ? Str::PrintYes : Str::PrintNo);
+    return LoadString(value ? Str::TextYes : Str::TextNo);
 }
 
 QString CodeText(int code, std::initializer_list<int> texts) {
@@ -41,11 +41,11 @@ QString CLstData::GetFieldText(int fieldType) {
         case 4:
             return p.BI_Beschreibung;
         case 5:
-            return CodeText(p.BI_Format, {Str::PrintFormatPortrait, Str::PrintFormatSquare,
-                                          Str::PrintFormatLandscape, Str::PrintFormatPanorama});
+            return CodeText(p.BI_Format, {Str::FormatPortrait, Str::FormatSquare,
+                                          Str::FormatLandscape, Str::FormatPanorama});
         case 6:
             return CodeText(p.BI_Quality,
-                            {Str::PrintQualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
+                            {Str::QualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
                              Str::PrintQualitySufficient, Str::PrintQualityInsufficient});
         case 7:
             return ObjectText(p.BI_Kamera);

@@ -72,7 +72,7 @@ QString CSearchCriteria::ValueText(const CSearchCriterion& criterion) const {
             return LookupName(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer = ?"),
                               number);
         case ESearchKind::YesNo:
-            return LoadString(number == 0 ? Str::SearchYes : Str::SearchNo);
+            return LoadString(number == 0 ? Str::TextYes : Str::TextNo);
         case ESearchKind::Medium:
             if (number <= 0) return LoadString(Str::TextNoMedium);
             return LookupName(QStringLiteral("SELECT ME_Name FROM Tbl_Medium WHERE ME_Nr = ?"), number);
@@ -155,7 +155,7 @@ CSearchCriterion CSearchCriteria::ParseCriterion(const QString& line) const {
             criterion.number = FindKeyword(value);
             break;
         case ESearchKind::YesNo:
-            criterion.number = value == LoadString(Str::SearchYes) ? 0 : 1;
+            criterion.number = value == LoadString(Str::TextYes) ? 0 : 1;
             break;
         case ESearchKind::Medium:
             criterion.number = FindMedium(value);
