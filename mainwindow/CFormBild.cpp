@@ -88,27 +88,6 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     m_model->SetDatabasePath(m_databasePath);
     m_listPictures->SetPictureModel(m_model.get());
 
-    m_pPageGeneral = new CDiaPictDetAllg(m_databasePath, appData.GetOptionMisc().GetShowCountryState(), this);
-    m_pPageGeneral2 = new CDiaPictDetAllg2(m_databasePath, this);
-    m_pPageTech = new CDiaPictDetTech(m_databasePath, this);
-    m_pPageDigital = new CDiaPictDetDigital(m_databasePath, this);
-    m_pPageDigital->SetOptionMisc(&appData.GetOptionMisc());
-    m_pPageDigital->SetOptionThumb(&appData.GetOptionThumb());
-    const QRect pageRect =
-        CDialogBuilder::ToPixels(QRect(8, 163, 368, 191), CDialogBuilder::BaseUnits(font()));
-    for (int tab = 0; tab < 4; ++tab) {
-        CPictDetPage* page = Page(tab);
-        page->Create();
-        page->move(pageRect.topLeft());
-        // The pages lie over the tab control and follow it.
-        if (CAnchorLayout* layout = CDialogBuilder::Layout(this))
-            layout->Follow(page, layout->FollowOf(GetDlgItem(DlgCFormBild::Tabs)));
-        connect(page, &CPictDetPage::PictureModified, this, &CFormBild::OnPageModified);
-    }
-
-    // The pages lie below the fields of the current picture and above the buttons: so does their Tab.
-    QWidget* lastStop = GetDlgItem(DlgCFormBild::Datum);
-    for (int tab = 0; tab < 4; ++tab) lastStop = CDialogBuilder::PlaceInTabOrder(lastStop, Page(tab));
     for (int id : {130, 840, 131, 422}) m_tabPages->addTab(LoadString(id));
     qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::SearchTerm))->setMaxLength(60);
     qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::Number))->setMaxLength(20);

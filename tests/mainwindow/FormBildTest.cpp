@@ -339,9 +339,10 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
                       QStringLiteral("SELECT LBS_StichwortNr FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 3"))
                   .toInt(),
               40000);
+    // A hidden page is filled with the picture when it is asked for again.
     m_form->SelectPicture(3);
-    EXPECT_EQ(PageControl<QLineEdit>(digital, 1450)->text(), QStringLiteral("12.0"));
-    EXPECT_EQ(PageControl<QLineEdit>(digital, 1571)->text(), QStringLiteral("4000"));
+    EXPECT_EQ(PageControl<QLineEdit>(m_form->PageDigital(), 1450)->text(), QStringLiteral("12.0"));
+    EXPECT_EQ(PageControl<QLineEdit>(m_form->PageDigital(), 1571)->text(), QStringLiteral("4000"));
 }
 
 // The pages take the text lengths and object types of their fields from the picture field table.
@@ -389,7 +390,7 @@ TEST_F(FormBildTest, PagesTakeLengthsAndObjectTypesFromTheFieldTable) {
     // A multi-line text is cut to its column's length when it is saved.
     m_form->UpdateList(0);
     m_form->SelectPicture(2);
-    PageControl<QPlainTextEdit>(general2, 1451)->setPlainText(QString(300, QLatin1Char('c')));
+    PageControl<QPlainTextEdit>(m_form->PageGeneral2(), 1451)->setPlainText(QString(300, QLatin1Char('c')));
     Click(DlgCFormBild::SaveButton);
     CRecBild record(m_appData->GetDatabasePath());
     record.Open();
