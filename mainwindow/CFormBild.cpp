@@ -5,12 +5,14 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
+#include <QThreadPool>
 #include <algorithm>
 
 #include "CAnchorLayout.h"
@@ -71,12 +73,22 @@ constexpr int kLaterControls[] = {
     DlgCFormBild::TreeKeywordListRemove, DlgCFormBild::TreeClearMarks,    DlgCFormBild::SearchTerm,
     DlgCFormBild::ButtonSuchen};
 
+// The style draws group boxes from an image file, and the first image read loads the image-format plugins
+// (tens of milliseconds): they are loaded beside the window's construction, not in its first paint.
+void LoadImagePluginsAside() {
+    QThreadPool::globalInstance()->start([] {
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        reader.read();
+    });
+}
+
 }  // namespace
 
 CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     : QWidget(parent), m_appData(appData), m_databasePath(appData.GetDatabasePath()) {
     CLogFile::GetInstance().Log(QStringLiteral("CFormBild::OnInitialUpdate(): Start"));
     setObjectName(QStringLiteral("CFormBild"));
+    LoadImagePluginsAside();
     m_rowModel.Load(appData.GetSettingsStore());
     const CDialogTemplate tmpl = CDialogTemplate::Load(QStringLiteral("CFormBild"));
     m_controls = CDialogBuilder::Build(tmpl, this, [this](const CControlTemplate& c, QWidget* parent) {

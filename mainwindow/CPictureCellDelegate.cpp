@@ -19,18 +19,21 @@ void CPictureCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
         const QFontMetrics& metrics = option.fontMetrics;
-        const QString shown = metrics.horizontalAdvance(text) <= area.width()
-                                  ? text
-                                  : metrics.elidedText(text, Qt::ElideRight, area.width());
+        // A text that fits even in the widest characters needs no measuring.
+        const bool fits = text.size() * static_cast<qsizetype>(metrics.maxWidth()) <= area.width() ||
+                          metrics.horizontalAdvance(text) <= area.width();
+        const QString shown = fits ? text : metrics.elidedText(text, Qt::ElideRight, area.width());
+        // One line at its base line: no text layout per cell.
+        const int x = option.direction == Qt::RightToLeft
+                          ? area.right() + 1 - metrics.horizontalAdvance(shown)
+                          : area.left();
+        const int baseLine = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
         painter->save();
         painter->setFont(option.font);
         painter->setPen(option.palette.color(
             group, option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(
-            area,
-            static_cast<int>(QStyle::visualAlignment(option.direction, Qt::AlignLeft | Qt::AlignVCenter)) |
-                Qt::TextSingleLine,
-            shown);
+        painter->setClipRect(area, Qt::IntersectClip);
+        painter->drawText(QPoint(x, baseLine), shown);
         painter->restore();
     }
     if (option.state & QStyle::State_HasFocus) {
