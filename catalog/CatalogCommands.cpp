@@ -11,6 +11,7 @@
 #include "CatalogRecordCommands.h"
 #include "CommandIds.h"
 #include "ICommandRegistry.h"
+#include "KeywordCommands.h"
 #include "StringIds.h"
 #include "WinTypes.h"
 
@@ -55,6 +56,7 @@ void RegisterCatalogCommands(ICommandRegistry& registry, CAppData& appData) {
                              run.DoModal();
                          }});
     RegisterCatalogRecordCommands(registry, appData);
+    RegisterKeywordCommands(registry, appData);
 }
 
 }  // namespace zv

@@ -51,6 +51,9 @@ class CCtrlLoad {
                                 const std::function<void(int rowsRead, int rowCount)>& rowsRead);
     // Empties the tree and fills it with one picture folder's content tree the same way (item data CO_Nr).
     static void FillContentTree(QTreeWidget* tree, int folder);
+    // The same from the archive at databasePath; rowsRead (when given) hears the count after every tenth row.
+    static void FillContentTree(QTreeWidget* tree, int folder, const QString& databasePath,
+                                const std::function<void(int rowsRead)>& rowsRead);
     // Every alias ordered by name: name with AL_Nr, through the caller's open connection.
     static void FillAliasList(QListWidget* list, CDbConnection& connection);
     // The aliases linked to one keyword, in link order; links to aliases that are gone are left out.

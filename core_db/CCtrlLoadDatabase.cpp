@@ -229,13 +229,20 @@ void CCtrlLoad::FillKeywordTree(QTreeWidget* tree, const QString& databasePath,
 }
 
 void CCtrlLoad::FillContentTree(QTreeWidget* tree, int folder) {
+    FillContentTree(tree, folder, DatabasePath(), {});
+}
+
+void CCtrlLoad::FillContentTree(QTreeWidget* tree, int folder, const QString& databasePath,
+                                const std::function<void(int rowsRead)>& rowsRead) {
     tree->clear();
-    CTreeFiller filler(tree);
-    CRecContent rs(DatabasePath());
+    CTreeFiller filler(tree, databasePath);
+    CRecContent rs(databasePath);
     rs.Open();
     if (rs.SeekFirstInFolder(folder)) {
+        int count = 0;
         for (; !rs.IsEOF() && rs.CO_NrFolder == folder; rs.MoveNext()) {
             filler.Add(rs.CO_Level, rs.CO_NrStichwort, rs.CO_Name, rs.CO_Nr);
+            if (++count % 10 == 0 && rowsRead) rowsRead(count);
         }
     }
     rs.Close();

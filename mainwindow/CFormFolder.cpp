@@ -15,6 +15,7 @@
 #include "CDiaBildChange.h"
 #include "CDiaBildChangeType.h"
 #include "CDiaBildShow.h"
+#include "CDiaContentTree.h"
 #include "CDiaFolder.h"
 #include "CDiaStatus1.h"
 #include "CDiaSucheBild2.h"
@@ -57,8 +58,6 @@ CFormFolder::CFormFolder(const QString& databasePath, CSettingsStore& store, QWi
     m_list = qobject_cast<QTreeWidget*>(GetDlgItem(DlgCFormFolder::List));
     m_slideTimer = new QTimer(this);
     m_slideTimer->setObjectName(QString::number(kSlideShowTimerId));
-    // The content-tree editor belongs to the catalog windows, which plug it in later.
-    GetDlgItem(DlgCFormFolder::Content)->setEnabled(false);
 
     m_currentFolder = m_store.GetInt(kSectionMisc, QStringLiteral("Folder"), -1);
     SetupColumns();
@@ -104,6 +103,7 @@ void CFormFolder::ConnectControls() {
         {DlgCFormFolder::Down, [this] { MoveDown(1); }},
         {DlgCFormFolder::Down10, [this] { MoveDown(10); }},
         {DlgCFormFolder::DeleteFromFolder, [this] { OnDeleteFromFolder(); }},
+        {DlgCFormFolder::Content, [this] { OnContentTree(); }},
         {DlgCFormFolder::Start, [this] { OnStartSlideShow(); }},
         {DlgCFormFolder::Stop, [this] { OnStopSlideShow(); }},
         {DlgCFormFolder::NewOnly, [this] { LoadFolder(); }},
@@ -250,6 +250,12 @@ void CFormFolder::RemoveLink(qint32 link) {
     m_orderChanged = true;
     Render();
     UpdateCount();
+}
+
+void CFormFolder::OnContentTree() {
+    CDiaContentTree editor(m_databasePath, this);
+    editor.SetFolderNr(GetCurrentFolder());
+    editor.DoModal();
 }
 
 qint32 CFormFolder::GetCurrentFolder() {
@@ -602,6 +608,9 @@ bool CFormFolder::OnCommand(int id) {
         case Cmd::BulkChange:
             OnBulkChange();
             return true;
+        case Cmd::ContentTree:
+            OnContentTree();
+            return true;
         case Cmd::SaveColumnWidths:
             SaveColumnWidths();
             return true;
@@ -625,6 +634,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::NavForwardTen:
         case Cmd::NavBackTen:
         case Cmd::BulkChange:
+        case Cmd::ContentTree:
         case Cmd::SaveColumnWidths:
         case Cmd::Help:
         case Cmd::NavToNumber:

@@ -54,6 +54,8 @@ class CFormFolder : public QWidget, public CUserMessageReceiver, public CCommand
     void MoveUp(int times);
     void MoveDown(int times);
     void OnDeleteFromFolder();
+    // The content-tree editor of the folder chosen in the combo box.
+    void OnContentTree();
     void OnNewFolder();
     void OnEditFolder();
     void OnDeleteFolder();

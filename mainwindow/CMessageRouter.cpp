@@ -69,6 +69,7 @@ qintptr CMessageRouter::Dispatch(const CUserMessage& message) {
         case UM_SELECT_PICTURE:
         case UM_LIST_HEADER_RCLICK:
         case UM_SHOW_NEW_PICTURES:
+        case UM_RELOAD_KEYWORD_TREE:
             Deliver(WindowKind::Picture, message);
             return 0;
         case UM_QUERY_SAVE_PICTURE:

@@ -583,9 +583,11 @@ TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
     frame->SendUserMessage({UM_NAV_PREVIOUS10, 1, 0});
     frame->SendUserMessage({UM_NAV_BY_NUMBER, 0, 0});
     frame->SendUserMessage({UM_SHOW_NEW_PICTURES, 0, 0});
+    frame->SendUserMessage({UM_RELOAD_KEYWORD_TREE, 0, 0});
     EXPECT_EQ(frame->SendUserMessage({UM_QUERY_SAVE_PICTURE, 0, 0}), 1);
-    EXPECT_EQ(Received(WindowKind::Picture), std::vector<int>({UM_NAV_PREVIOUS10, UM_NAV_BY_NUMBER,
-                                                               UM_SHOW_NEW_PICTURES, UM_QUERY_SAVE_PICTURE}));
+    EXPECT_EQ(Received(WindowKind::Picture),
+              std::vector<int>({UM_NAV_PREVIOUS10, UM_NAV_BY_NUMBER, UM_SHOW_NEW_PICTURES,
+                                UM_RELOAD_KEYWORD_TREE, UM_QUERY_SAVE_PICTURE}));
 
     // The _ALL keyword messages reach both windows; the plain ones only the picture window.
     frame->RunCommand(Cmd::FileKeyword);
