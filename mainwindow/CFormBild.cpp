@@ -167,6 +167,13 @@ void CFormBild::ConnectControls() {
         CErrorBoundary::Run(this, [this, position] { OnHeaderClicked(position); });
     });
     connect(m_model.get(), &CPictureListModel::FetchFinished, this, &CFormBild::UpdateCountLabel);
+    connect(m_model.get(), &CPictureListModel::FetchFinished, this, &CFormBild::OnListRead);
+    connect(m_model.get(), &CPictureListModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { OnRowsRead(first, last); });
+    connect(m_model.get(), &CPictureListModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                OnRowsRead(topLeft.row(), bottomRight.row());
+            });
     connect(m_model.get(), &CPictureListModel::rowsRemoved, this, &CFormBild::RecountPictures);
 }
 
@@ -230,6 +237,7 @@ void CFormBild::UpdateList(int force) {
     }
     SendToMainFrame(UM_THUMBS_STOP_LOADING);
     m_bBusy = true;
+    m_pendingCurrent = -1;
     bool run = true;
     if (!m_appData.GetOptionMisc().GetLoadPicList()) {
         if (m_strBaseSql.isEmpty()) {
@@ -337,9 +345,13 @@ void CFormBild::OnHeaderClicked(int position) {
     UpdateList(0);
     m_listPictures->MarkRecords(marked);
     if (m_nCurrentNr >= 0 && !m_bNewPicture) {
-        const int row = m_model->FindFirstRowOf({m_nCurrentNr});
+        // Among the rows read so far, or in a later slice: the sort never waits for the whole list.
+        const int row = m_model->FindRow(m_nCurrentNr);
         if (row >= 0) {
             MakeCurrentRow(row, false);
+        } else if (m_model->IsFetching()) {
+            m_nCurrentRow = -1;
+            m_pendingCurrent = m_nCurrentNr;
         } else {
             ShowNoPicture();
             m_nCurrentNr = -1;
@@ -437,6 +449,7 @@ void CFormBild::FindByNumber() {
 }
 
 void CFormBild::MakeCurrentRow(int row, bool exclusive) {
+    m_pendingCurrent = -1;
     m_listPictures->SelectItem(row, exclusive);
     m_listPictures->EnsureSelectedVisible();
     m_nCurrentRow = row;
@@ -444,6 +457,7 @@ void CFormBild::MakeCurrentRow(int row, bool exclusive) {
 }
 
 void CFormBild::OnListSelection() {
+    m_pendingCurrent = -1;
     const int row = m_listPictures->GetSelectedItem();
     if (row < 0) {
         m_bNewPicture = false;
@@ -473,9 +487,36 @@ void CFormBild::OnListSelection() {
     UpdateCountLabel();
 }
 
+void CFormBild::OnRowsRead(int first, int last) {
+    // Only while the current picture is still the one whose row is awaited.
+    if (m_pendingCurrent < 0 || m_pendingCurrent != m_nCurrentNr || m_bNewPicture) {
+        m_pendingCurrent = -1;
+        return;
+    }
+    const std::vector<qint32>& numbers = m_model->RecordNumbers();
+    last = std::min(last, static_cast<int>(numbers.size()) - 1);
+    for (int row = std::max(first, 0); row <= last; ++row) {
+        if (numbers[static_cast<size_t>(row)] == m_pendingCurrent) {
+            MakeCurrentRow(row, false);
+            return;
+        }
+    }
+}
+
+void CFormBild::OnListRead() {
+    const bool awaited = m_pendingCurrent >= 0 && m_pendingCurrent == m_nCurrentNr && !m_bNewPicture;
+    m_pendingCurrent = -1;
+    if (!awaited) return;
+    // The picture is not in the list in its new order.
+    ShowNoPicture();
+    m_nCurrentNr = -1;
+    EnableControls();
+}
+
 void CFormBild::SelectPicture(int recordNumber) {
     if (m_bModified) return;
     m_model->FetchAll();
+    m_pendingCurrent = -1;
     m_nCurrentNr = recordNumber;
     LoadPicture();
     EnableControls();

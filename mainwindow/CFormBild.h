@@ -130,6 +130,10 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     // "Freigeben" and "Alle freigeben" work while the new pictures are listed and there are any.
     void EnableReleaseButtons();
     void MakeCurrentRow(int row, bool exclusive);
+    // Selects the row of the current picture when the reading reaches it after a sort.
+    void OnRowsRead(int first, int last);
+    // The list was read to its end: a current picture whose row never came is shown no more.
+    void OnListRead();
     // The first row whose picture has exactly this number; -1 when none.
     int FirstRowWithNumber(const QString& number);
     // Makes the count label count the table again.
@@ -178,6 +182,7 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     bool m_bSortAscending = true;
     int m_nCurrentNr = -1;
     int m_nCurrentRow = -1;
+    int m_pendingCurrent = -1;  // the current picture whose row a sort has not read yet; -1 for none
     bool m_bNewPicture = false;
     bool m_bModified = false;
     bool m_bQuietEmpty = true;
