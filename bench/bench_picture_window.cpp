@@ -20,9 +20,9 @@
 #include <memory>
 #include <vector>
 
+#include "BenchArchive.h"
 #include "BulkChangeRun.h"
 #include "CAppData.h"
-#include "CArchiveSchema.h"
 #include "CBildChangeValues.h"
 #include "CConnectionRegistry.h"
 #include "CFormBild.h"
@@ -33,14 +33,13 @@
 
 namespace {
 
-constexpr int kPictures = 1000000;
-constexpr int kKeywords = 2000;
+using zv::bench::kNewPictures;
+using zv::bench::kPictures;
+using zv::bench::MakeArchive;
+using zv::bench::PictureNumber;
 constexpr int kShownRows = 50;
 constexpr int kRuns = 5;
-constexpr int kNewPictures = 97;  // every this many-th picture is new
 constexpr int kNewFilterCheckBox = 1586;
-const char* const kPlaces[] = {"Äschi",   "Zürich", "Köln",  "Öhningen", "Überlingen", "ärmel",
-                               "München", "Bern",   "Straß", "Graz",     "Öl",         "Übach"};
 
 class NoVault : public zv::IPasswordVault {
   public:
@@ -48,76 +47,6 @@ class NoVault : public zv::IPasswordVault {
     Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
     Result Remove(const QString&) override { return Result::kUnavailable; }
 };
-
-QString PictureNumber(int nr) {
-    // Scattered, so that the number order is not the record order; every 10th in lower case.
-    const int scattered = static_cast<int>((static_cast<qint64>(nr) * 7919) % kPictures);
-    return QStringLiteral("%1-%2")
-        .arg(nr % 10 == 0 ? QStringLiteral("zv") : QStringLiteral("ZV"))
-        .arg(scattered, 7, 10, QLatin1Char('0'));
-}
-
-// The rows: keywords, pictures and five keyword links per picture, in one transaction.
-void FillArchive(zv::CSqliteDatabase& db) {
-    zv::CSqliteTransaction transaction(db);
-    zv::CSqliteStatement keyword =
-        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
-    for (int nr = 1; nr <= kKeywords; ++nr) {
-        keyword.BindInt(1, nr);
-        keyword.BindText(2, QStringLiteral("Stichwort %1").arg(nr));
-        keyword.Execute();
-        keyword.Reset();
-    }
-    zv::CSqliteStatement picture = db.Prepare(QStringLiteral(
-        "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Datum, BI_Beschreibung, BI_Date, BI_Time, BI_Ort2, "
-        "BI_Title, BI_DatumCr, BI_DigiFilePict, BI_ImportNew) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
-    zv::CSqliteStatement link = db.Prepare(
-        QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (?,?)"));
-    for (int nr = 1; nr <= kPictures; ++nr) {
-        picture.BindInt(1, nr);
-        picture.BindText(2, PictureNumber(nr));
-        picture.BindText(3, QStringLiteral("Sommer %1").arg(1990 + nr % 35));
-        picture.BindText(4, QStringLiteral("Beschreibung des Bildes %1").arg(nr));
-        picture.BindInt(5, 30000 + (nr * 37) % 15000);
-        picture.BindInt(6, (nr * 13) % 86400);
-        picture.BindText(7, QStringLiteral("%1 %2").arg(QString::fromUtf8(kPlaces[nr % 12])).arg(nr % 997));
-        picture.BindText(8, QStringLiteral("Titel %1").arg((nr * 31) % 100003));
-        picture.BindInt(9, 44000 + nr % 2000);
-        picture.BindText(10, QStringLiteral("Reise/%1/IMG_%2.JPG").arg(nr % 300).arg(nr));
-        picture.BindInt(11, nr % kNewPictures == 0 ? 1 : 0);
-        picture.Execute();
-        picture.Reset();
-        for (int k = 0; k < 5; ++k) {
-            link.BindInt(1, nr);
-            link.BindInt(2, 1 + (nr * 5 + k * 397) % kKeywords);
-            link.Execute();
-            link.Reset();
-        }
-    }
-    transaction.Commit();
-}
-
-// The archive from the program's own schema: the tables first, the rows without a journal, then the
-// indexes (built in one pass each, much faster than kept up row by row).
-void MakeArchive(const QString& path) {
-    QStringList lines = zv::CArchiveSchema::SchemaText().split(QLatin1Char('\n'));
-    lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QLatin1String("--")); });
-    QStringList tables;
-    QStringList indexes;
-    for (const QString& text : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
-        const QString statement = text.trimmed();
-        if (statement.isEmpty()) continue;
-        const bool index = statement.startsWith(QLatin1String("CREATE INDEX")) ||
-                           statement.startsWith(QLatin1String("CREATE UNIQUE INDEX"));
-        (index ? indexes : tables) << statement + QLatin1Char(';');
-    }
-    zv::CSqliteDatabase db(path, zv::CSqliteDatabase::OpenMode::ReadWriteCreate);
-    db.Exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
-    db.Exec(tables.join(QLatin1Char('\n')));
-    FillArchive(db);
-    db.Exec(indexes.join(QLatin1Char('\n')));
-    db.Exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
-}
 
 // The highest resident size since the last reset, in MB.
 double PeakMb() {

@@ -5,7 +5,7 @@ namespace zv {
 CRecFilter::CRecFilter(const QString& databasePath) : CRecordset(databasePath) {}
 
 void CRecFilter::DoFieldExchange(CFieldExchange& fx) {
-    fx.Short("FI_Nummer", FI_Nummer);
+    fx.Long("FI_Nummer", FI_Nummer);
     fx.Text("FI_Name", FI_Name);
 }
 

@@ -13,7 +13,7 @@ class CRecFilter : public CRecordset {
     int DeleteAll();
     bool SeekName(const QString& name);
 
-    qint16 FI_Nummer = 0;
+    qint32 FI_Nummer = 0;
     QString FI_Name;
 
   protected:

@@ -5,10 +5,10 @@ namespace zv {
 CRecFilterDetail::CRecFilterDetail(const QString& databasePath) : CRecordset(databasePath) {}
 
 void CRecFilterDetail::DoFieldExchange(CFieldExchange& fx) {
-    fx.Short("FD_NrFilter", FD_NrFilter);
-    fx.Short("FD_NrKriterium", FD_NrKriterium);
+    fx.Long("FD_NrFilter", FD_NrFilter);
+    fx.Long("FD_NrKriterium", FD_NrKriterium);
     fx.Short("FD_Typ", FD_Typ);
-    fx.Short("FD_NrObjekt", FD_NrObjekt);
+    fx.Long("FD_NrObjekt", FD_NrObjekt);
     fx.Text("FD_Text", FD_Text);
     fx.Short("FD_Relation", FD_Relation);
     fx.Short("FD_Operation", FD_Operation);
@@ -18,7 +18,7 @@ int CRecFilterDetail::DeleteAll() {
     return DeleteAllRows(EMessageHandling::OneMessage);
 }
 
-bool CRecFilterDetail::SeekNr(qint16 filter, qint16 kriterium) {
+bool CRecFilterDetail::SeekNr(qint32 filter, qint32 kriterium) {
     SetCurrentIndex(QStringLiteral("PrimaryKey"));
     return Seek(QStringLiteral("="), {filter, kriterium});
 }

@@ -11,12 +11,12 @@ class CRecFilterDetail : public CRecordset {
     QString GetDefaultSQL() const override { return QStringLiteral("[Tbl_FilterDetail]"); }
 
     int DeleteAll();
-    bool SeekNr(qint16 filter, qint16 kriterium);
+    bool SeekNr(qint32 filter, qint32 kriterium);
 
-    qint16 FD_NrFilter = 0;
-    qint16 FD_NrKriterium = 0;
+    qint32 FD_NrFilter = 0;
+    qint32 FD_NrKriterium = 0;
     qint16 FD_Typ = 0;
-    qint16 FD_NrObjekt = 0;
+    qint32 FD_NrObjekt = 0;
     QString FD_Text;
     qint16 FD_Relation = 0;
     qint16 FD_Operation = 0;

@@ -1,14 +1,18 @@
 #include "SearchCommands.h"
 
 #include "CAppData.h"
+#include "CFormSuche2.h"
 #include "ICommandRegistry.h"
+#include "StatisticsCommands.h"
 
 namespace zv {
 
 void RegisterSearchCommands(ICommandRegistry& registry, CAppData& appData) {
-    // The search windows and report commands add themselves here.
-    static_cast<void>(registry);
-    static_cast<void>(appData);
+    registry.AddWindow({.kind = WindowKind::ProSearch, .create = [&appData]() -> QWidget* {
+                            return new CFormSuche2(appData.GetDatabasePath(), appData.GetSettingsStore(),
+                                                   appData.GetOptionMisc().GetShowCountryState());
+                        }});
+    RegisterStatisticsCommands(registry, appData);
 }
 
 }  // namespace zv

@@ -53,7 +53,7 @@ void FillArchive(const QString& path) {
     db->Exec(
         QStringLiteral("INSERT INTO Tbl_Objekt VALUES ('Kamera #1', 4, 7, -1);"
                        "INSERT INTO Tbl_Filter VALUES (3, 'Filter ! 1');"
-                       "INSERT INTO Tbl_FilterDetail VALUES (3, 1, 2, 7, 'x#y', 1, 2);"
+                       "INSERT INTO Tbl_FilterDetail VALUES (3, 1, 7, 70000, 'x#y', 1, 2);"
                        "INSERT INTO Tbl_ReportLine VALUES (1, 2, 3, 'Zeile\r\n');"
                        "INSERT INTO Tbl_ReportField VALUES (1, 2, 3, 'Titel', 10, 20, 5);"
                        "INSERT INTO Tbl_Datenfeld VALUES (77, 'Eigenes Feld');"

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+namespace zv::bench {
+
+// The archive the benches share: a million pictures with texts, dates, places and file names, 2000
+// keywords and five keyword links per picture.
+inline constexpr int kPictures = 1000000;
+inline constexpr int kKeywords = 2000;
+inline constexpr int kNewPictures = 97;  // every this many-th picture is new
+
+// "ZV-0123456" (every 10th in lower case), scattered so that the number order is not the record order.
+QString PictureNumber(int nr);
+// The place of a picture: one of twelve names (umlauts in either case) and a number below 997.
+QString PlaceOf(int nr);
+// The camera (object number) of a picture; 0, none, for every 50th.
+int CameraOf(int nr);
+// The keyword numbers linked to a picture (link 0 to 4).
+int KeywordOf(int nr, int link);
+
+// Makes the archive at path from the program's own schema.
+void MakeArchive(const QString& path);
+
+}  // namespace zv::bench

@@ -1,0 +1,219 @@
+// The professional search on an archive of a million pictures: from "Suche" in the window until the picture
+// window shows its first rows and its count, for "Stichwort = A UND Stichwort = B ODER Ort = x ODER
+// Kamera = Ohne Zuordnung", beside a hand-written query giving the same rows on a raw sqlite3 connection
+// (with the archive's collation, built-in LIKE). Prints RATIO pro_search; fails when the sides disagree.
+#include <sqlite3.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "BenchArchive.h"
+#include "CAppData.h"
+#include "CConnectionRegistry.h"
+#include "CDialogBase.h"
+#include "CFormBild.h"
+#include "CFormSuche2.h"
+#include "CMainFrame.h"
+#include "CPictureListModel.h"
+#include "CPictureListView.h"
+#include "CSqliteDatabase.h"
+#include "CaseFolding.h"
+#include "CommandIds.h"
+#include "DlgCDiaFilterSave.h"
+#include "DlgCFormSuche2.h"
+#include "IPasswordVault.h"
+#include "MainWindowCommands.h"
+#include "SearchCommands.h"
+
+namespace {
+
+constexpr int kShownRows = 50;
+constexpr int kRuns = 5;
+constexpr int kKeywordA = 1;
+constexpr int kKeywordB = 398;  // linked with keyword 1 to every 400th picture
+const char* const kPlace = "Bern 1";
+
+class NoVault : public zv::IPasswordVault {
+  public:
+    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
+    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
+    Result Remove(const QString&) override { return Result::kUnavailable; }
+};
+
+int CaseFoldCollate(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return zv::CompareCaseFoldedUtf8(static_cast<const char*>(a), lengthA, static_cast<const char*>(b),
+                                     lengthB);
+}
+
+// A raw sqlite3 connection with the collation ZVNOCASE (case folding only; LIKE stays SQLite's own), showing
+// the rows of its query in a bare table view.
+class Reference {
+  public:
+    explicit Reference(const QString& path) {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_create_collation(m_db, zv::kCaseFoldCollation, SQLITE_UTF8, nullptr, &CaseFoldCollate);
+        view.setModel(&model);
+        view.resize(800, 600);
+        view.show();
+    }
+    ~Reference() { sqlite3_close(m_db); }
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+
+    std::vector<std::vector<QString>> Rows(const QString& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::vector<std::vector<QString>> rows;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+            std::printf("MISMATCH reference: %s\n", sqlite3_errmsg(m_db));
+            return rows;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::vector<QString> row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                row.push_back(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+    // The count and the first rows, shown.
+    void Show(const QString& where, const QString& order) {
+        count = Rows(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE ") + where)[0][0].toLongLong();
+        const auto rows =
+            Rows(QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE %1 ORDER BY %2 LIMIT %3")
+                     .arg(where, order)
+                     .arg(kShownRows));
+        model.clear();
+        numbers.clear();
+        for (const auto& row : rows) {
+            numbers.push_back(row[0].toInt());
+            model.appendRow({new QStandardItem(row[0]), new QStandardItem(row[1])});
+        }
+        view.setWindowTitle(QString::number(count));
+        view.viewport()->repaint();
+    }
+
+    QStandardItemModel model;
+    QTableView view;
+    qint64 count = 0;
+    std::vector<int> numbers;
+
+  private:
+    sqlite3* m_db = nullptr;
+};
+
+double TimeMs(const std::function<void()>& action) {
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void SaveProfile(const QString& path) {
+    const auto db = zv::CConnectionRegistry::ForPath(path);
+    db->Exec(QStringLiteral("INSERT INTO Tbl_Filter (FI_Nummer, FI_Name) VALUES (1, 'Bench')"));
+    db->Exec(QStringLiteral(
+                 "INSERT INTO Tbl_FilterDetail VALUES (1, 0, 7, %1, '', 2, 0), (1, 1, 7, %2, '', 1, 0), "
+                 "(1, 2, 14, 0, '%3', 1, 0), (1, 3, 4, 0, '', 1, 0)")
+                 .arg(kKeywordA)
+                 .arg(kKeywordB)
+                 .arg(QString::fromUtf8(kPlace)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) qputenv(name, home.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    const QString path = home.filePath(QStringLiteral("archive.db"));
+    zv::bench::MakeArchive(path);
+    SaveProfile(path);
+
+    zv::CAppData appData(std::make_unique<NoVault>());
+    zv::CAppDataScope scope(appData);
+    appData.SetDatabasePath(path);
+    appData.GetOptionMisc().SetLoadPicList(1);
+    zv::CMainFrame frame(appData.GetSettingsStore(), home.filePath(QStringLiteral("program")));
+    if (!frame.LoadFrame()) return 1;
+    zv::RegisterMainWindowCommands(frame, appData);
+    zv::RegisterSearchCommands(frame, appData);
+    frame.resize(1280, 900);
+    frame.show();
+    frame.RunCommand(zv::Cmd::FilePicture);
+    frame.RunCommand(zv::Cmd::ProSearch);
+    auto* search = qobject_cast<zv::CFormSuche2*>(frame.WindowView(zv::WindowKind::ProSearch));
+    auto* picture = qobject_cast<zv::CFormBild*>(frame.WindowView(zv::WindowKind::Picture));
+    if (!search || !picture) {
+        std::printf("MISMATCH the windows did not open\n");
+        return 1;
+    }
+    // "Laden" with the profile's name, as the user picks it.
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<zv::CDialogBase*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        dialog->SetDlgItemText(zv::DlgCDiaFilterSave::Name, QStringLiteral("Bench"));
+        qobject_cast<QAbstractButton*>(dialog->GetDlgItem(zv::DlgCDiaFilterSave::Ok))->click();
+    });
+    search->OnLoad();
+    if (search->Criteria().size() != 4) {
+        std::printf("MISMATCH the profile did not load\n");
+        return 1;
+    }
+    auto* searchButton = qobject_cast<QAbstractButton*>(search->GetDlgItem(zv::DlgCFormSuche2::Search));
+    zv::CPictureListView* list = picture->GetPictureListCtrl();
+
+    Reference reference(path);
+    const QString where =
+        QStringLiteral(
+            "(BI_Nr IN (SELECT LBS_BildNr FROM Tbl_LnkBildStichwort WHERE LBS_StichwortNr = %1) AND "
+            "BI_Nr IN (SELECT LBS_BildNr FROM Tbl_LnkBildStichwort WHERE LBS_StichwortNr = %2)) OR "
+            "BI_Ort2 LIKE '%%3%' OR BI_Kamera <= 0")
+            .arg(kKeywordA)
+            .arg(kKeywordB)
+            .arg(QString::fromUtf8(kPlace));
+    const QString order = QStringLiteral("BI_Nummer COLLATE ZVNOCASE, BI_Nr");
+
+    double ours = 1e300;
+    double ref = 1e300;
+    bool agree = true;
+    for (int run = 0; run < kRuns; ++run) {
+        frame.RunCommand(zv::Cmd::ShowAllPictures);
+        QCoreApplication::processEvents();
+        ours = std::min(ours, TimeMs([&] {
+                            searchButton->click();
+                            // The count stands once the list has read all its rows.
+                            do {
+                                QCoreApplication::processEvents();
+                            } while (list->PictureModel()->IsFetching());
+                            list->viewport()->repaint();
+                        }));
+        ref = std::min(ref, TimeMs([&] { reference.Show(where, order); }));
+        const std::vector<qint32>& numbers = list->PictureModel()->RecordNumbers();
+        const std::vector<int> shown(numbers.begin(),
+                                     numbers.begin() + std::min<size_t>(numbers.size(), kShownRows));
+        const qint64 count = list->PictureModel()->rowCount();
+        const bool same = shown == reference.numbers && count == reference.count;
+        if (!same)
+            std::printf("MISMATCH run %d: window %lld rows, reference %lld; sql %s\n", run,
+                        static_cast<long long>(count), static_cast<long long>(reference.count),
+                        qPrintable(picture->GetLastSql()));
+        agree = agree && same;
+    }
+    std::printf("pro_search: %lld pictures found; window %.2f ms, reference %.2f ms\n",
+                static_cast<long long>(reference.count), ours, ref);
+    std::printf("RATIO pro_search %.2f\n", ours / ref);
+    return agree ? 0 : 1;
+}
