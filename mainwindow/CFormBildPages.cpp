@@ -99,7 +99,8 @@ void CFormBild::BuildPage(int tab) {
         if (CPictDetPage* built = BuiltPage(i)) lastStop = CDialogBuilder::PlaceInTabOrder(lastStop, built);
     }
     page->EnableControls(m_bNewPicture || m_nCurrentNr >= 0);
-    m_pageStale[static_cast<size_t>(tab)] = true;
+    // A new page is empty: it shows no picture as it is, and needs no reading then.
+    m_pageStale[static_cast<size_t>(tab)] = m_pagesPicture >= 0;
 }
 
 void CFormBild::RefreshPage(int tab, const CRecBild* positioned) {
