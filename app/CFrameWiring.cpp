@@ -7,6 +7,7 @@
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
 #include "SearchCommands.h"
+#include "ThumbsCommands.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -15,6 +16,7 @@ void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData) {
     RegisterCoreDbCommands(registry, appData);
     RegisterCatalogCommands(registry, appData);
     RegisterSearchCommands(registry, appData);
+    RegisterThumbsCommands(registry, appData);
     RegisterMainWindowCommands(registry, appData);
 }
 

@@ -32,6 +32,8 @@ struct CWindowEntry {
     std::function<QWidget*()> create = {};
     // The kind's own steps once a new window is placed and shown, given its view.
     std::function<void(QWidget*)> opened = {};
+    // Whether a new window may open now; empty: always. A refused opening does nothing and says nothing.
+    std::function<bool()> available = {};
 };
 
 // The main frame as the libraries see it: each library adds its commands and windows through one

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "CAppData.h"
 #include "CDataField.h"
 #include "CDiaMediumOver.h"
+#include "CDiaPixelCalculator.h"
 #include "CMainFrameHub.h"
 #include "COpString.h"
 #include "COptionMisc.h"
@@ -225,8 +227,15 @@ void CDiaPictDetDigital::OnCommand(int id) {
         case DlgCDiaPictDetDigital::MediumObjects:
             OpenMediaList();
             break;
+        case DlgCDiaPictDetDigital::ButtonPixelrechner:
+            if (CAppData* appData = CAppData::Installed()) {
+                CDiaPixelCalculator calculator(GetDlgItemInt(DlgCDiaPictDetDigital::Width),
+                                               GetDlgItemInt(DlgCDiaPictDetDigital::Height),
+                                               appData->GetSettingsStore(), this);
+                calculator.DoModal();
+            }
+            break;
         default:
-            // The pixel calculator comes with its subsystem.
             break;
     }
 }

@@ -1,4 +1,5 @@
 #include "CFormBild.h"
+#include "ThumbLists.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,6 +100,8 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     m_model = std::make_unique<CPictureListModel>();
     m_model->SetDatabasePath(m_databasePath);
     m_listPictures->SetPictureModel(m_model.get());
+    // The light table finds the list through this child.
+    m_thumbList = new CPictureThumbList(m_model.get(), this);
 
     for (int id : {130, 840, 131, 422}) m_tabPages->addTab(LoadString(id));
     qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::SearchTerm))->setMaxLength(60);
@@ -279,7 +282,7 @@ void CFormBild::UpdateList(int force) {
     }
     UpdateCountLabel();
     // No pump here: the list reads its further rows in slices from the event loop, between paints.
-    PostToMainFrame(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_listPictures)), 0);
+    PostToMainFrame(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_thumbList)), 0);
     m_bBusy = false;
     m_bListIsQuery = true;
     CLogFile::GetInstance().Log(QStringLiteral("CFormBild::UpdateList(): End"));

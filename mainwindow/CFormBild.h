@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "CCurrentPicture.h"
 #include "CDialogBuilder.h"
 #include "CPictListRow.h"
 #include "CUserMessageReceiver.h"
@@ -30,7 +31,7 @@ class T_OList;
 // The picture window ("Bild"): the list of the pictures of the window's base query, the current picture's
 // number, date and time fields and its four detail pages. The main frame opens it, fills it with
 // UpdateList (or SetSearchSql for a search result) and passes it the user messages of the picture window.
-class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTarget {
+class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTarget, public CCurrentPicture {
     Q_OBJECT
   public:
     explicit CFormBild(CAppData& appData, QWidget* parent = nullptr);
@@ -48,6 +49,7 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void FindByNumber();
     void SelectPicture(int recordNumber);
     int GetCurrentPicture() const { return m_nCurrentNr; }
+    bool CurrentPicture(int* pictureNr, CRotationFlip* orientation) const override;
     int HasCurrentPicture() const { return m_nCurrentNr >= 0 ? 1 : 0; }
     CPictureListView* GetPictureListCtrl() const { return m_listPictures; }
     void UpdateCountLabel();
@@ -162,6 +164,7 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     QTabBar* m_tabPages = nullptr;
     CPictureListView* m_listPictures = nullptr;
     std::unique_ptr<CPictureListModel> m_model;
+    class CPictureThumbList* m_thumbList = nullptr;
     CDiaPictDetAllg* m_pPageGeneral = nullptr;
     CDiaPictDetAllg2* m_pPageGeneral2 = nullptr;
     CDiaPictDetTech* m_pPageTech = nullptr;

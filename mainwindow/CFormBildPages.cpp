@@ -78,6 +78,9 @@ void CFormBild::BuildPage(int tab) {
             m_pPageDigital = new CDiaPictDetDigital(m_databasePath, this);
             m_pPageDigital->SetOptionMisc(&m_appData.GetOptionMisc());
             m_pPageDigital->SetOptionThumb(&m_appData.GetOptionThumb());
+            // A replaced thumbnail is shown again: the light table reloads the current picture's tile.
+            connect(m_pPageDigital, &CDiaPictDetDigital::ThumbnailReplaced, this,
+                    [this] { ShowCurrentImage(); });
             page = m_pPageDigital;
             break;
     }

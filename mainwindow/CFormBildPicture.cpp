@@ -21,11 +21,13 @@
 #include "CDiaStatus1.h"
 #include "CFormBild.h"
 #include "CFormDisabler.h"
+#include "CGdPictureImaging.h"
 #include "CIntervalGate.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
 #include "COpPictureDelete.h"
+#include "COpThumbCreate.h"
 #include "COptionBildNr.h"
 #include "COptionDigital.h"
 #include "COptionThumb.h"
@@ -139,6 +141,13 @@ void CFormBild::ApplyFieldValues(const std::function<void()>& change) {
     EnableControls();
 }
 
+bool CFormBild::CurrentPicture(int* pictureNr, CRotationFlip* orientation) const {
+    if (m_nCurrentNr < 0) return false;
+    *pictureNr = m_nCurrentNr;
+    *orientation = m_rotation;
+    return true;
+}
+
 void CFormBild::ShowCurrentImage() {
     m_rotation.flip %= 2;
     PostToMainFrame(UM_SHOW_PICTURE_IMAGE, m_nCurrentNr, ShowImageParam(m_rotation));
@@ -242,6 +251,7 @@ void CFormBild::SavePicture() {
     T_ODate today;
     today.SetToday();
     bool saved = false;
+    qint32 savedNr = -1;
     {
         CSqliteTransaction transaction(record.Database());
         qint32 number = m_nCurrentNr;
@@ -288,6 +298,7 @@ void CFormBild::SavePicture() {
             m_shownTime = FieldText(DlgCFormBild::Time).trimmed();
             saved = true;
             m_pagesPicture = number;
+            savedNr = number;
             if (m_bNewPicture) {
                 m_model->AppendRow(number);
                 MakeCurrentRow(m_model->rowCount() - 1, true);
@@ -303,6 +314,13 @@ void CFormBild::SavePicture() {
         UpdateCountLabel();
         m_bNewPicture = false;
         m_bModified = false;
+        // The thumbnail follows the saved picture's file, found by the one path rule.
+        if (m_appData.GetOptionThumb().GetOn() != 0) {
+            COpThumbCreate thumbnails(m_databasePath);
+            thumbnails.SetThumbOptions(&m_appData.GetOptionThumb());
+            CGdPictureImaging imaging;
+            thumbnails.CreateForPicture(savedNr, imaging);
+        }
     } else {
         // The picture was deleted meanwhile: the changes cannot be stored, and the user is told so.
         Message(774, MB_ICONWARNING);
@@ -534,18 +552,6 @@ bool CFormBild::OnCommand(int id) {
             }
             return true;
         }
-        case Cmd::RotateRight:
-            SetImageRotateFlipRelative(1, 0);
-            return true;
-        case Cmd::RotateLeft:
-            SetImageRotateFlipRelative(-1, 0);
-            return true;
-        case Cmd::MirrorHorizontal:
-            SetImageRotateFlipRelative(0, 1);
-            return true;
-        case Cmd::MirrorVertical:
-            SetImageRotateFlipRelative(0, -1);
-            return true;
         case Cmd::LoadDocument:
             PageGeneral2().OpenDocument();
             return true;
@@ -598,10 +604,6 @@ bool CFormBild::HandlesCommand(int id, bool* enabled) const {
         case Cmd::DeleteCurrentRecord:
             on = m_bNewPicture || m_nCurrentNr >= 0;
             break;
-        case Cmd::RotateRight:
-        case Cmd::RotateLeft:
-        case Cmd::MirrorHorizontal:
-        case Cmd::MirrorVertical:
         case Cmd::LoadDocument:
         case Cmd::LoadImageFile:
             on = m_nCurrentNr >= 0;

@@ -1,4 +1,5 @@
 #include "CFormFolder.h"
+#include "ThumbLists.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -56,6 +57,8 @@ CFormFolder::CFormFolder(const QString& databasePath, CSettingsStore& store, QWi
     setMinimumSize(size());
     m_combo = qobject_cast<QComboBox*>(GetDlgItem(DlgCFormFolder::Combo));
     m_list = qobject_cast<QTreeWidget*>(GetDlgItem(DlgCFormFolder::List));
+    // The light table finds the list through this child.
+    m_thumbList = new CFolderThumbList(m_list, this);
     m_slideTimer = new QTimer(this);
     m_slideTimer->setObjectName(QString::number(kSlideShowTimerId));
 
@@ -63,6 +66,8 @@ CFormFolder::CFormFolder(const QString& databasePath, CSettingsStore& store, QWi
     SetupColumns();
     ConnectControls();
     FillFolderCombo();
+    // An open light table learns of the list at once, not only when another folder is chosen.
+    Post(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_thumbList)), 1);
 }
 
 CFormFolder::~CFormFolder() {
@@ -182,7 +187,7 @@ void CFormFolder::OnFolderSelected(int index) {
     m_currentFolder = m_combo->itemData(index).toInt();
     m_orderChanged = false;
     LoadFolder();
-    Post(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_list)), 1);
+    Post(UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(m_thumbList)), 1);
 }
 
 void CFormFolder::SaveOrder() {
@@ -429,6 +434,8 @@ void CFormFolder::OnSlideShowTimer() {
     const int next = CFolderRows::NextSlidePosition(m_slidePosition, m_rows.Count(), m_folder.GetRepeat());
     if (next < 0) {
         m_slideTimer->stop();
+        // The show is over: full screen ends with it.
+        Send(UM_IMAGE_FULLSCREEN_END, 0, 0);
         return;
     }
     m_slidePosition = next;

@@ -100,6 +100,7 @@ class CFormFolder : public QWidget, public CUserMessageReceiver, public CCommand
     CControlMap m_controls;
     QComboBox* m_combo = nullptr;
     QTreeWidget* m_list = nullptr;
+    class CFolderThumbList* m_thumbList = nullptr;
     QTimer* m_slideTimer = nullptr;
     CFolderRows m_rows;
     CDataFolder m_folder;

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <utility>
 
 #include "CAppData.h"
@@ -294,7 +295,12 @@ void CMainFrame::ResetWindowLayout() {
 }
 
 void CMainFrame::OpenWindowsAtStart() {
-    for (const auto& [kind, logText] : m_windows.KindsToOpenAtStart()) {
+    auto kinds = m_windows.KindsToOpenAtStart();
+    // Light table and image window open beside the picture window: it opens before them.
+    const auto picture = std::find_if(kinds.begin(), kinds.end(),
+                                      [](const auto& entry) { return entry.first == WindowKind::Picture; });
+    if (picture != kinds.end()) std::rotate(kinds.begin(), picture, picture + 1);
+    for (const auto& [kind, logText] : kinds) {
         CLogFile::GetInstance().Log(logText);
         RunCommand(KindInfo(kind).openCommand);
     }

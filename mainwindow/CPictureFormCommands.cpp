@@ -1,4 +1,9 @@
 #include "CPictureFormCommands.h"
+#include "CDiaBildChangeType.h"
+#include "CGdPictureImaging.h"
+#include "COpCheckMessageQueue.h"
+#include "COpThumbCreate.h"
+#include "COptionThumb.h"
 
 #include "CAppData.h"
 #include "CDataDefault.h"
@@ -53,6 +58,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::BulkChange:
         case Cmd::InsertListIntoFolder:
         case Cmd::CheckImageFiles:
+        case Cmd::CreateThumbnails:
         case Cmd::ImportMetadata:
         case Cmd::LoadDefaults:
         case Cmd::SaveDefaults:
@@ -77,6 +83,9 @@ bool CPictureFormCommands::Run(int id) {
             return true;
         case Cmd::CheckImageFiles:
             CheckImageFiles();
+            return true;
+        case Cmd::CreateThumbnails:
+            CreateThumbnails();
             return true;
         case Cmd::ImportMetadata:
             RunPictureMetadataImport(m_form, m_appData.GetSettingsStore(), m_appData.GetDatabasePath());
@@ -161,6 +170,37 @@ void CPictureFormCommands::SaveDefaults() {
     if (defaults.Write(file) != 0)
         ZvMessageBox(&m_form, LoadString(Str::MsgDefaultsNotSaved).arg(file),
                      LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
+}
+
+void CPictureFormCommands::CreateThumbnails() {
+    const COptionThumb& options = m_appData.GetOptionThumb();
+    if (options.GetOn() == 0) {
+        Inform(Str::MsgThumbnailsOff);
+        return;
+    }
+    CDiaBildChangeType choice(CDiaBildChangeType::kThumbnails, &m_form);
+    if (choice.DoModal() != IDOK) return;
+    const std::vector<qint32> pictures = choice.GetScope() == CDiaBildChangeType::kMarked
+                                             ? m_form.GetMarkedPictureNumbers()
+                                             : m_form.GetAllPictureNumbers();
+    if (pictures.empty()) {
+        Inform(Str::MsgSelectOneEntry);
+        return;
+    }
+    COpThumbCreate op(m_appData.GetDatabasePath());
+    op.SetThumbOptions(&options);
+    CGdPictureImaging imaging;
+    {
+        CDiaStatus1 progress(&m_form);
+        progress.ShowCentered();
+        progress.SetRange(static_cast<int>(pictures.size()));
+        for (const qint32 nr : pictures) {
+            progress.Step();
+            COpCheckMessageQueue::PumpMessages();
+            op.CreateForPicture(nr, imaging);
+        }
+    }
+    Inform(Str::MsgThumbnailsDone);
 }
 
 void CPictureFormCommands::CheckImageFiles() {

@@ -32,6 +32,7 @@ class CPictureFormCommands {
     // written is said.
     void SaveDefaults();
     // The image files of all rows that are missing, in a message box.
+    void CreateThumbnails();
     void CheckImageFiles();
 
     // Adds the pictures (record numbers, negative ones skipped) in order to the folder selected in the

@@ -43,6 +43,7 @@ bool CWindowManager::Open(WindowKind kind) {
     if (!HasWindow(kind)) return false;
     // A copy: the steps after opening may register the kind anew.
     const CWindowEntry entry = m_entries[Index(kind)];
+    if (entry.available && !entry.available()) return false;
     QWidget* view = nullptr;
     if (!CErrorBoundary::Run(m_area, [&] { view = entry.create(); })) return false;
     if (!view) {

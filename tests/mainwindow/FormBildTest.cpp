@@ -466,10 +466,10 @@ TEST_F(FormBildTest, RefusesBadInputWithItsMessageTabAndFocus) {
 TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     m_form->UpdateList(0);
     m_form->SelectPicture(1);
-    // Rotation: codes follow the commands, and the picture counts as changed.
-    m_form->OnCommand(Cmd::RotateRight);
+    // Rotation: codes follow the main frame's turn commands, and the picture counts as changed.
+    m_form->OnUserMessage({UM_ROTATE_FLIP, 1, 0});
     EXPECT_EQ(m_form->GetRotation(), 1);
-    m_form->OnCommand(Cmd::MirrorVertical);
+    m_form->OnUserMessage({UM_ROTATE_FLIP, 4, 0});
     EXPECT_EQ(m_form->GetFlip(), 1);
     EXPECT_EQ(m_form->GetRotation(), 3);
     EXPECT_TRUE(m_form->IsModified());

@@ -205,13 +205,13 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     ASSERT_EQ(folder->GetCurrentFolder(), 1);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     bool enabled = false;
-    for (int command : {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange,
-                        Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata})
+    for (int command :
+         {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange, Cmd::CheckImageFiles,
+          Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata, Cmd::CreateThumbnails})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports, imaging and printing wait for their subsystems.
-    for (int command :
-         {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText, Cmd::WebGallery,
-          Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::CreateThumbnails, Cmd::FilePrint}) {
+    for (int command : {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText,
+                        Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer, Cmd::FilePrint}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }

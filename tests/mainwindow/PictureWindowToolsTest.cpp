@@ -247,12 +247,14 @@ TEST_F(PictureWindowToolsTest, RightClickInTheListShowsTheCommandsAndRunsThem) {
                              "Bilder und Daten auf Webserver übertragen...",
                              QString(),
                              "Markierte Bilder löschen"};
-    // Entries whose commands need the current picture; the thumbnails, the copy and the web transfer
-    // are commands of later subsystems and stay disabled.
+    // Entries whose commands need the current picture; the copy and the web transfer are commands of
+    // later subsystems and stay disabled. The thumbnails work on the list and are always offered.
     const std::map<QString, bool> withPicture = {
-        {"Bilddatei laden...", true},       {"Dokument laden...", true},
-        {"Markierte Bilder löschen", true}, {"Vorschaubilder erzeugen...", false},
-        {"Bilddateien kopieren...", false}, {"Bilder und Daten auf Webserver übertragen...", false},
+        {"Bilddatei laden...", true},
+        {"Dokument laden...", true},
+        {"Markierte Bilder löschen", true},
+        {"Bilddateien kopieren...", false},
+        {"Bilder und Daten auf Webserver übertragen...", false},
     };
     for (bool current : {false, true}) {
         if (current) Form()->SelectPicture(2);
@@ -263,6 +265,9 @@ TEST_F(PictureWindowToolsTest, RightClickInTheListShowsTheCommandsAndRunsThem) {
             EXPECT_EQ(lines[i].text, texts[i]) << i;
             if (const auto it = withPicture.find(texts[i]); it != withPicture.end()) {
                 EXPECT_EQ(lines[i].enabled, current && it->second) << texts[i].toStdString();
+            }
+            if (texts[i] == QStringLiteral("Vorschaubilder erzeugen...")) {
+                EXPECT_TRUE(lines[i].enabled);
             }
         }
     }

@@ -1,0 +1,149 @@
+// The light table over 10,000 pictures: the time until every tile has loaded once beside a plain
+// QImageReader loop over the same thumbnail files, the longest gap between ticks of a 10 ms UI-thread timer
+// during the fill beside an idle event loop of the same length, and the peak memory. Fails when the table
+// did not load every tile or a tile shows no picture.
+//   bench_light_table [number of pictures, default 10000]
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "CArchiveSchema.h"
+#include "CConnectionRegistry.h"
+#include "COptionThumb.h"
+#include "CSqliteDatabase.h"
+#include "CThumbList.h"
+#include "CViewThumbs.h"
+
+using namespace zv;
+
+namespace {
+
+class CNumbers : public CThumbList {
+  public:
+    explicit CNumbers(std::vector<qint32> numbers) : m_numbers(std::move(numbers)) {}
+    Kind ListKind() const override { return Kind::Pictures; }
+    std::vector<qint32> RowKeys() const override { return m_numbers; }
+    bool IsComplete() const override { return true; }
+
+  private:
+    std::vector<qint32> m_numbers;
+};
+
+// The longest gap between ticks of a 10 ms timer while the loop runs until done is set.
+struct CTicker {
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    CTicker() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        timer.start();
+    }
+};
+
+long PeakMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    QTemporaryDir work;
+    const QString thumbs = work.filePath(QStringLiteral("Preview"));
+    QDir().mkpath(thumbs);
+    const QString database = work.filePath(QStringLiteral("archive.db"));
+    CArchiveSchema::CreateDatabase(database);
+    std::vector<qint32> numbers;
+    {
+        const auto db = CConnectionRegistry::ForPath(database);
+        CSqliteTransaction transaction(*db);
+        CSqliteStatement insert = db->Prepare(
+            QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiRotate) VALUES (?, ?, ?)"));
+        QImage picture(150, 100, QImage::Format_RGB32);
+        for (int nr = 1; nr <= count; ++nr) {
+            picture.fill(QColor::fromHsv(nr % 360, 200, 200));
+            QImageWriter writer(QStringLiteral("%1/%2.jpg").arg(thumbs).arg(nr), "jpeg");
+            writer.setQuality(90);
+            writer.write(picture);
+            insert.Reset();
+            insert.BindInt(1, nr);
+            insert.BindText(2, QString::number(nr));
+            insert.BindInt(3, nr % 4);
+            insert.Execute();
+            numbers.push_back(nr);
+        }
+        transaction.Commit();
+    }
+
+    // The reference: the same files read one after the other.
+    QElapsedTimer timer;
+    timer.start();
+    qint64 pixels = 0;
+    for (int nr = 1; nr <= count; ++nr)
+        pixels += QImageReader(QStringLiteral("%1/%2.jpg").arg(thumbs).arg(nr)).read().width();
+    const double readerSeconds = timer.elapsed() / 1000.0;
+    if (pixels != 150LL * count) return 1;
+
+    COptionThumb options;
+    options.SetFolder(thumbs);
+    CNumbers list(numbers);
+    CViewThumbs table(database);
+    table.SetThumbOptions(&options);
+    table.SetPictureList(&list);
+    table.resize(1200, 900);
+    table.show();
+    QEventLoop loop;
+    bool done = false;
+    QObject::connect(&table, &CViewThumbs::AllTilesLoaded, &loop, [&] {
+        done = true;
+        loop.quit();
+    });
+    double fillSeconds = 0;
+    qint64 fillGap = 0;
+    {
+        CTicker ticker;
+        timer.restart();
+        table.Refresh();
+        if (!done) loop.exec();
+        fillSeconds = timer.elapsed() / 1000.0;
+        fillGap = ticker.longest;
+    }
+    if (!done || table.Tiles().Count() != count) {
+        std::fprintf(stderr, "the light table did not load every tile\n");
+        return 1;
+    }
+    qint64 idleGap = 0;
+    {
+        CTicker ticker;
+        QTimer::singleShot(static_cast<int>(fillSeconds * 1000) + 1, &loop, &QEventLoop::quit);
+        loop.exec();
+        idleGap = ticker.longest;
+    }
+    std::printf(
+        "%d tiles: light table %.2f s, QImageReader loop %.2f s; longest tick gap %.1f ms (idle %.1f ms)\n",
+        count, fillSeconds, readerSeconds, fillGap / 1e6, idleGap / 1e6);
+    std::printf("RATIO light_table_fill %.3f\n", fillSeconds / readerSeconds);
+    std::printf("RATIO light_table_stall %.3f\n", double(fillGap) / double(std::max<qint64>(idleGap, 1)));
+    std::printf("PEAK_MB light_table %ld\n", PeakMegabytes());
+    return 0;
+}

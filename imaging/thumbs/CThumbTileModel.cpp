@@ -1,0 +1,79 @@
+#include "CThumbTileModel.h"
+
+namespace zv {
+
+CThumbTileModel::CThumbTileModel(QObject* parent) : QAbstractListModel(parent) {
+    QImage blank(CThreadThumbLoadWork::kTileSize, CThreadThumbLoadWork::kTileSize, QImage::Format_RGB32);
+    blank.fill(CThreadThumbLoadWork::kBlankColour);
+    m_blank = QPixmap::fromImage(blank);
+}
+
+void CThumbTileModel::SetRows(std::vector<CThumbTileRow> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_cache.clear();
+    m_uses.clear();
+    endResetModel();
+}
+
+int CThumbTileModel::FindPicture(qint32 pictureNr) const {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].tile.pictureNr == pictureNr) return static_cast<int>(i);
+    return -1;
+}
+
+void CThumbTileModel::SetImage(int index, const QImage& image) {
+    if (index < 0 || index >= Count()) return;
+    if (const auto old = m_cache.find(index); old != m_cache.end()) {
+        m_uses.erase(old->use);
+        m_cache.erase(old);
+    }
+    m_uses.push_back(index);
+    // A tile without thumbnail keeps the blank picture but counts as loaded.
+    m_cache.insert(index, {image.isNull() ? m_blank : QPixmap::fromImage(image), std::prev(m_uses.end())});
+    Trim();
+    const QModelIndex changed = createIndex(index, 0);
+    emit dataChanged(changed, changed, {Qt::DecorationRole});
+}
+
+void CThumbTileModel::SetVisibleRows(int first, int last) {
+    m_firstVisible = first;
+    m_lastVisible = last;
+}
+
+void CThumbTileModel::Trim() {
+    auto it = m_uses.begin();
+    while (m_cache.size() > kCacheLimit && it != m_uses.end()) {
+        const int index = *it;
+        if (index >= m_firstVisible && index <= m_lastVisible) {
+            ++it;
+            continue;
+        }
+        m_cache.remove(index);
+        it = m_uses.erase(it);
+        if (m_dropped) m_dropped(index);
+    }
+}
+
+int CThumbTileModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Count();
+}
+
+QVariant CThumbTileModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= Count()) return {};
+    const CThumbTileRow& row = Row(index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+            return row.caption;
+        case Qt::DecorationRole: {
+            const auto entry = m_cache.constFind(index.row());
+            return entry != m_cache.cend() ? entry->pixmap : m_blank;
+        }
+        case Qt::UserRole:
+            return row.tile.pictureNr;
+        default:
+            return {};
+    }
+}
+
+}  // namespace zv

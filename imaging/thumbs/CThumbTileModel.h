@@ -1,0 +1,55 @@
+#pragma once
+#include <QAbstractListModel>
+#include <QHash>
+#include <QPixmap>
+#include <functional>
+#include <list>
+#include <vector>
+
+#include "CThumbTiles.h"
+
+namespace zv {
+
+// The tiles of the light table: caption and picture per row, the loaded pictures in a cache of bounded
+// size. When the cache is full the least recently used picture outside the visible rows goes, and the
+// owner is told so that the tile is loaded again when it is shown.
+class CThumbTileModel : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    static constexpr int kCacheLimit = 1500;
+
+    explicit CThumbTileModel(QObject* parent = nullptr);
+
+    void SetRows(std::vector<CThumbTileRow> rows);
+    const CThumbTileRow& Row(int index) const { return m_rows[static_cast<size_t>(index)]; }
+    int Count() const { return static_cast<int>(m_rows.size()); }
+    int FindPicture(qint32 pictureNr) const;
+
+    // A loaded tile; a null image leaves it blank.
+    void SetImage(int index, const QImage& image);
+    bool HasImage(int index) const { return m_cache.contains(index); }
+    // Rows first to last are on screen: their pictures are kept.
+    void SetVisibleRows(int first, int last);
+    void SetDroppedHandler(std::function<void(int)> handler) { m_dropped = std::move(handler); }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+  private:
+    struct CEntry {
+        QPixmap pixmap;
+        std::list<int>::iterator use;
+    };
+    void Trim();
+
+    std::vector<CThumbTileRow> m_rows;
+    QHash<int, CEntry> m_cache;
+    // Most recently loaded last.
+    std::list<int> m_uses;
+    QPixmap m_blank;
+    int m_firstVisible = 0;
+    int m_lastVisible = -1;
+    std::function<void(int)> m_dropped;
+};
+
+}  // namespace zv

@@ -1,0 +1,118 @@
+#include "ThumbsCommands.h"
+
+#include "CAppData.h"
+#include "CConnectionRegistry.h"
+#include "CCurrentPicture.h"
+#include "CDiaThumbCreate.h"
+#include "CDiaThumbWizard.h"
+#include "CFormImage.h"
+#include "CServices.h"
+#include "CSqliteDatabase.h"
+#include "CStringTable.h"
+#include "CViewThumbs.h"
+#include "CommandIds.h"
+#include "ICommandRegistry.h"
+#include "StringIds.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+bool HasPictures(const QString& databasePath) {
+    CSqliteStatement any =
+        CConnectionRegistry::ForPath(databasePath)->Prepare(QStringLiteral("SELECT 1 FROM Tbl_Bild LIMIT 1"));
+    return any.Step();
+}
+
+CThumbList* ListOf(QWidget* view) {
+    return view ? view->findChild<CThumbList*>() : nullptr;
+}
+
+// The light table after it opened: the lists of the open windows, the picture list first.
+void LightTableOpened(ICommandRegistry& registry, CAppData& appData, CViewThumbs& table) {
+    table.SetThumbOptions(&appData.GetOptionThumb());
+    QWidget* picture = registry.WindowView(WindowKind::Picture);
+    QWidget* folder = registry.WindowView(WindowKind::Folder);
+    table.SetFolderList(ListOf(folder));
+    if (picture) {
+        table.SetPictureList(ListOf(picture));
+        table.SetSource(CViewThumbs::kPictureList);
+        table.Refresh();
+        int nr = -1;
+        CRotationFlip orientation;
+        if (auto* current = dynamic_cast<CCurrentPicture*>(picture);
+            current && current->CurrentPicture(&nr, &orientation))
+            table.SelectPicture(nr, orientation.rotation, orientation.flip);
+    } else if (folder) {
+        table.SetSource(CViewThumbs::kFolderList);
+        table.Refresh();
+    }
+}
+
+// "&Leuchtpult...": with thumbnails off the wizard comes first, then the offer to make missing ones.
+void OpenLightTable(ICommandRegistry& registry, CAppData& appData) {
+    COptionThumb& options = appData.GetOptionThumb();
+    if (options.GetOn() == 0) {
+        CDiaThumbWizard wizard(appData.GetSettingsStore(), registry.MainWindow());
+        wizard.SetThumbOptions(&options);
+        wizard.SetHideDontShowAgain(true);
+        // Left off by the wizard: neither thumbnails to make nor a light table to show.
+        if (wizard.DoModal() != IDOK || options.GetOn() == 0) return;
+        if (HasPictures(appData.GetDatabasePath()) &&
+            ZvMessageBox(registry.MainWindow(), LoadString(Str::AskCreateMissingThumbnails),
+                         LoadString(Str::CaptionQuestion), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            CDiaThumbCreate create(appData.GetDatabasePath(), registry.MainWindow());
+            create.SetThumbOptions(&options);
+            create.DoModal();
+        }
+    }
+    registry.OpenWindow(WindowKind::LightTable);
+}
+
+}  // namespace
+
+void RegisterThumbsCommands(ICommandRegistry& registry, CAppData& appData) {
+    registry.AddWindow(
+        {.kind = WindowKind::LightTable,
+         .create = [&appData]() -> QWidget* { return new CViewThumbs(appData.GetDatabasePath()); },
+         .opened =
+             [&registry, &appData](QWidget* view) {
+                 if (auto* table = qobject_cast<CViewThumbs*>(view))
+                     LightTableOpened(registry, appData, *table);
+             },
+         // Without thumbnails the light table has nothing to show.
+         .available = [&appData] { return appData.GetOptionThumb().GetOn() != 0; }});
+    registry.AddWindow(
+        {.kind = WindowKind::Image,
+         .create = [&appData]() -> QWidget* { return new CFormImage(appData.GetDatabasePath()); },
+         .opened =
+             [&registry, &appData](QWidget* view) {
+                 auto* form = qobject_cast<CFormImage*>(view);
+                 if (!form) return;
+                 form->SetThumbOptions(&appData.GetOptionThumb());
+                 int nr = -1;
+                 CRotationFlip orientation;
+                 auto* current = dynamic_cast<CCurrentPicture*>(registry.WindowView(WindowKind::Picture));
+                 if (current && current->CurrentPicture(&nr, &orientation))
+                     form->ShowPicture(nr, orientation.rotation, orientation.flip, kNavTargetPictureWindow);
+             }});
+    const auto pictureOpen = [&registry] { return registry.WindowView(WindowKind::Picture) != nullptr; };
+    registry.AddCommand({.id = Cmd::FileLightTable,
+                         .run = [&registry, &appData] { OpenLightTable(registry, appData); },
+                         .enabled = pictureOpen});
+    registry.AddCommand({.id = Cmd::Thumbnails, .run = [&registry, &appData] {
+                             if (appData.GetOptionThumb().GetOn() == 0) {
+                                 ZvMessageBox(registry.MainWindow(), LoadString(Str::MsgThumbnailsOff),
+                                              LoadString(Str::CaptionInformation),
+                                              MB_OK | MB_ICONINFORMATION);
+                                 return;
+                             }
+                             CDiaThumbCreate create(appData.GetDatabasePath(), registry.MainWindow());
+                             create.SetThumbOptions(&appData.GetOptionThumb());
+                             create.DoModal();
+                         }});
+}
+
+}  // namespace zv

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QListView>
+
+#include "COptionThumb.h"
+#include "CThumbList.h"
+#include "CViewThumbs.h"
+#include "CommandIds.h"
+#include "RecordingHub.h"
+#include "ScriptedServices.h"
+#include "ThumbArchive.h"
+#include "UserMessages.h"
+
+namespace zv {
+namespace {
+
+class FakeList : public CThumbList {
+  public:
+    FakeList(Kind kind, std::vector<qint32> keys) : m_kind(kind), m_keys(std::move(keys)) {}
+    Kind ListKind() const override { return m_kind; }
+    std::vector<qint32> RowKeys() const override { return m_keys; }
+    bool IsComplete() const override { return true; }
+
+  private:
+    Kind m_kind;
+    std::vector<qint32> m_keys;
+};
+
+// A hub whose picture window answers the save question and whose folder window has a folder or not.
+class AnsweringHub : public test::CRecordingHub {
+  public:
+    qintptr SendUserMessage(const CUserMessage& message) override {
+        CRecordingHub::SendUserMessage(message);
+        if (message.message == UM_QUERY_SAVE_PICTURE) return saveAnswer;
+        if (message.message == UM_QUERY_FOLDER_SELECTED) return folderSelected;
+        return 0;
+    }
+    int saveAnswer = 0;
+    int folderSelected = 1;
+};
+
+class LightTableTest : public ::testing::Test {
+  protected:
+    LightTableTest() {
+        archive.AddPicture(1, QStringLiteral("P-1"), 0, QString(), 1, 0);
+        archive.AddPicture(2, QStringLiteral("P-2"), 0, QString(), 0, 1);
+        archive.AddPicture(3, QStringLiteral("P-3"), 0, QString());
+        archive.AddFolderLink(5, 1, 3);
+        options.SetFolder(archive.thumbs);
+        view.SetThumbOptions(&options);
+        view.SetPictureList(&pictures);
+        view.resize(600, 400);
+        view.Refresh();
+    }
+    ~LightTableTest() override { view.StopLoader(); }
+
+    void Click(int index) {
+        view.TileList()->setCurrentIndex(view.Tiles().index(index));
+        view.OnTileClicked();
+    }
+
+    test::ThumbArchive archive;
+    AnsweringHub hub;
+    test::CScriptedServices services;
+    COptionThumb options;
+    FakeList pictures{CThumbList::Kind::Pictures, {1, 2, 3}};
+    FakeList folder{CThumbList::Kind::FolderLinks, {5}};
+    CViewThumbs view{archive.database};
+};
+
+TEST_F(LightTableTest, ClickFlowByTheSaveAnswer) {
+    struct Case {
+        int answer;
+        int selectedAfter;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{0, 1, true}, Case{kQuerySaveFailed, 0, false}, Case{kQuerySaveDiscarded, 1, true}}) {
+        Click(0);
+        hub.sent.clear();
+        hub.saveAnswer = c.answer;
+        Click(1);
+        EXPECT_EQ(view.SelectedIndex(), c.selectedAfter) << c.answer;
+        EXPECT_EQ(view.TileList()->currentIndex().row(), c.selectedAfter) << c.answer;
+        EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_THUMB_IMAGE), c.shown ? std::vector<int>{2} : std::vector<int>{});
+        EXPECT_EQ(hub.ArgumentsOf(UM_SELECT_PICTURE_ALL), c.shown ? std::vector<int>{2} : std::vector<int>{});
+        hub.saveAnswer = 0;
+        // Back to tile 0 for the next case.
+        Click(0);
+    }
+    // The selected tile again: nothing asked, nothing sent.
+    hub.sent.clear();
+    Click(0);
+    EXPECT_TRUE(hub.sent.empty());
+}
+
+TEST_F(LightTableTest, AddToFolderNeedsAFolderAndAMarkedTile) {
+    hub.folderSelected = 0;
+    view.OnCommand(Cmd::InsertMarkedIntoFolder);
+    hub.folderSelected = 1;
+    view.OnCommand(Cmd::InsertMarkedIntoFolder);
+    ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 2U);
+    EXPECT_TRUE(
+        services.messageBoxes.ShownBoxes()[0].text.startsWith(QStringLiteral("Das Fenster 'Bildordner'")));
+    EXPECT_TRUE(
+        services.messageBoxes.ShownBoxes()[1].text.startsWith(QStringLiteral("Mindestens ein Eintrag")));
+    EXPECT_EQ(hub.CountOf(UM_ADD_PICTURES_TO_FOLDER), 0);
+    Click(2);
+    view.OnCommand(Cmd::InsertMarkedIntoFolder);
+    EXPECT_EQ(hub.ArgumentsOf(UM_ADD_PICTURES_TO_FOLDER), std::vector<int>{3});
+}
+
+TEST_F(LightTableTest, NegativeOrientationTakesTheStoredOne) {
+    view.StopLoader();
+    view.SelectPicture(2, -1, -1);
+    EXPECT_EQ(view.SelectedIndex(), 1);
+    EXPECT_EQ(view.Work().Tile(1).orientation, (CRotationFlip{0, 1}));
+    view.SelectPicture(2, 3, 0);
+    EXPECT_EQ(view.Work().Tile(1).orientation, (CRotationFlip{3, 0}));
+    // A turn command reaching the table turns its tile and is not posted back.
+    view.StopLoader();
+    view.OnUserMessage({UM_ROTATE_FLIP, 1, 0});
+    EXPECT_EQ(view.Work().Tile(1).orientation, (CRotationFlip{0, 0}));
+    EXPECT_TRUE(hub.posted.empty());
+}
+
+TEST_F(LightTableTest, TheFolderListComesAndGoes) {
+    view.OnUserMessage({UM_THUMBS_LINK_LIST, QVariant::fromValue(static_cast<QObject*>(&folder)), 1});
+    EXPECT_EQ(view.GetSource(), CViewThumbs::kFolderList);
+    EXPECT_EQ(view.NavigationTarget(), 0);
+    ASSERT_EQ(view.Tiles().Count(), 1);
+    EXPECT_EQ(view.Tiles().Row(0).tile.pictureNr, 3);
+    bool enabled = false;
+    ASSERT_TRUE(view.HandlesCommand(Cmd::LightTablePictureList, &enabled));
+    EXPECT_TRUE(enabled);
+
+    view.OnUserMessage({UM_FOLDER_WINDOW_CLOSED, 0, 0});
+    EXPECT_EQ(view.GetSource(), CViewThumbs::kPictureList);
+    EXPECT_EQ(view.NavigationTarget(), kNavTargetPictureWindow);
+    EXPECT_EQ(view.Tiles().Count(), 3);
+    view.HandlesCommand(Cmd::LightTablePictureList, &enabled);
+    EXPECT_FALSE(enabled);
+}
+
+TEST_F(LightTableTest, NavigationPostsWithTheTargetOfTheListShown) {
+    view.OnCommand(Cmd::NavLast);
+    EXPECT_EQ(view.TileList()->currentIndex().row(), 2);
+    view.OnCommand(Cmd::NavNext);
+    EXPECT_EQ(view.TileList()->currentIndex().row(), 0);
+    ASSERT_EQ(hub.posted.size(), 2U);
+    EXPECT_EQ(hub.posted[0].message, UM_NAV_LAST);
+    EXPECT_EQ(hub.posted[1].wParam.toInt(), kNavTargetPictureWindow);
+}
+
+}  // namespace
+}  // namespace zv

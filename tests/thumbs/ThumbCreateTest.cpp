@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "CGdPictureImaging.h"
+#include "COpThumbCreate.h"
+#include "COptionThumb.h"
+#include "ImageTestSupport.h"
+#include "TestFiles.h"
+#include "ThumbArchive.h"
+
+namespace zv {
+namespace {
+
+class ThumbCreateTest : public ::testing::Test {
+  protected:
+    ThumbCreateTest() {
+        options.SetFolder(archive.thumbs);
+        // On a medium (relative path, "\" from Windows data), small pictures enlarged.
+        archive.AddMedium(1, archive.medium);
+        test::ThumbArchive::WriteJpeg(archive.medium + QStringLiteral("/sub/a.jpg"), 300, 200);
+        archive.AddPicture(1, QStringLiteral("A-1"), 1, QStringLiteral("sub\\a.jpg"));
+        test::ThumbArchive::WriteJpeg(archive.medium + QStringLiteral("/small.jpg"), 60, 40);
+        archive.AddPicture(7, QStringLiteral("A-7"), 1, QStringLiteral("small.jpg"));
+        // Without a medium: a full path; the camera says "turn", the thumbnail stays as stored.
+        const QString other = test::MakeTempFolder(QStringLiteral("other"));
+        test::ThumbArchive::WriteJpeg(other + QStringLiteral("/b.jpg"), 200, 300, 6);
+        archive.AddPicture(2, QStringLiteral("B-2"), 0, other + QStringLiteral("/b.jpg"));
+        // A deleted medium, a missing and an unreadable file, no file at all.
+        archive.AddPicture(3, QStringLiteral("C-3"), 3, QStringLiteral("c.jpg"));
+        archive.AddPicture(4, QStringLiteral("D-4"), 0, other + QStringLiteral("/gone.jpg"));
+        test::WriteFile(other + QStringLiteral("/broken.jpg"), "no picture");
+        archive.AddPicture(5, QStringLiteral("E-5"), 0, other + QStringLiteral("/broken.jpg"));
+        archive.AddPicture(6, QStringLiteral("F-6"), 1, QString());
+    }
+
+    QString Thumb(int nr) const { return archive.thumbs + QStringLiteral("/%1.jpg").arg(nr); }
+
+    test::ThumbArchive archive;
+    COptionThumb options;
+};
+
+TEST_F(ThumbCreateTest, EveryPictureByItsOwnMediumAsStoredWithTheProblemsListed) {
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    op.CreateForMedium(0, nullptr, false);
+
+    struct Case {
+        int nr;
+        QSize size;
+    };
+    for (const Case& c : {Case{1, {150, 100}}, Case{7, {150, 100}}, Case{2, {100, 150}}}) {
+        const QImage thumb = test::ThumbArchive::Read(Thumb(c.nr));
+        EXPECT_EQ(thumb.size(), c.size) << c.nr;
+    }
+    // Not turned by the camera's orientation 6: the white quarter stays top left.
+    const QImage portrait = test::ThumbArchive::Read(Thumb(2));
+    EXPECT_GT(qGray(portrait.pixel(10, 10)), 200);
+    EXPECT_LT(qGreen(portrait.pixel(90, 10)), 100);
+    for (int nr : {3, 4, 5, 6}) EXPECT_FALSE(QFile::exists(Thumb(nr))) << nr;
+
+    const QStringList problems = op.Problems();
+    ASSERT_EQ(problems.size(), 3) << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("C-3: c.jpg: "))) << problems[0].toStdString();
+    EXPECT_TRUE(problems[1].startsWith(QStringLiteral("D-4: "))) << problems[1].toStdString();
+    EXPECT_TRUE(problems[1].endsWith(QStringLiteral("Bilddatei nicht gefunden")));
+    EXPECT_TRUE(problems[2].endsWith(QStringLiteral("Bilddatei nicht lesbar"))) << problems[2].toStdString();
+}
+
+TEST_F(ThumbCreateTest, OneMediumOnlyAndOnlyMissingOnes) {
+    test::WriteFile(Thumb(1), "kept");
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    op.CreateForMedium(1, nullptr, true);
+    EXPECT_EQ(test::ReadFile(Thumb(1)), QByteArray("kept"));
+    EXPECT_TRUE(QFile::exists(Thumb(7)));
+    EXPECT_FALSE(QFile::exists(Thumb(2)));
+    EXPECT_TRUE(op.Problems().isEmpty());
+
+    op.CreateForMedium(1, nullptr, false);
+    EXPECT_EQ(test::ThumbArchive::Read(Thumb(1)).size(), QSize(150, 100));
+}
+
+TEST_F(ThumbCreateTest, QualityAndSizeComeFromTheOptions) {
+    struct Case {
+        int setting;
+        int quality;
+    };
+    CGdPictureImaging imaging;
+    for (const Case& c : {Case{0, 97}, Case{1, 90}, Case{2, 80}, Case{7, 80}}) {
+        options.SetQuality(c.setting);
+        options.SetSize(120);
+        COpThumbCreate op(archive.database);
+        op.SetThumbOptions(&options);
+        ASSERT_EQ(op.CreateForPicture(1, imaging), 0);
+        const QByteArray written = test::ReadFile(Thumb(1));
+        EXPECT_EQ(test::JpegQuantisationTables(written),
+                  test::JpegQuantisationTables(test::QtJpeg(QImage(8, 8, QImage::Format_RGB32), c.quality)))
+            << c.setting;
+        EXPECT_EQ(test::ThumbArchive::Read(Thumb(1)).size(), QSize(120, 80));
+    }
+}
+
+TEST_F(ThumbCreateTest, ResultsOfSinglePictures) {
+    CGdPictureImaging imaging;
+    COpThumbCreate none(archive.database);
+    EXPECT_EQ(none.CreateForPicture(1, imaging), 0);
+    EXPECT_FALSE(QFile::exists(Thumb(1)));
+
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    EXPECT_EQ(op.CreateForPicture(99, imaging), 0);
+    EXPECT_EQ(op.CreateForPicture(6, imaging), 0);
+    EXPECT_EQ(op.CreateForPicture(4, imaging), 1001);
+    EXPECT_EQ(op.CreateForPicture(5, imaging), 1000);
+    EXPECT_EQ(op.CreateThumbnail(archive.medium + QStringLiteral("/small.jpg"),
+                                 archive.thumbs + QStringLiteral("/no/such/folder/x.jpg"), imaging),
+              1002);
+}
+
+TEST_F(ThumbCreateTest, OrphansAreOnlyThumbnailNamesWithoutPicture) {
+    const QByteArray small(100, 'x');
+    const QByteArray large(200000, 'x');
+    struct Case {
+        const char* name;
+        const QByteArray& content;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"17.jpg", small, false},   {"18.JPG", small, false},   {"19.jpg", large, true},
+        {"1.jpg", small, true},     {"abc.jpg", small, true},   {"0.jpg", small, true},
+        {"12abc.jpg", small, true}, {"5.jpg.jpg", small, true}, {"2019_urlaub.jpg", small, true},
+        {"017.jpg", small, true},   {"-4.jpg", small, true},    {"20.png", small, true},
+    };
+    for (const Case& c : cases) test::WriteFile(archive.thumbs + u'/' + QLatin1String(c.name), c.content);
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    op.DeleteOrphans(nullptr);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFile::exists(archive.thumbs + u'/' + QLatin1String(c.name)), c.kept) << c.name;
+    EXPECT_TRUE(op.Problems().isEmpty());
+}
+
+TEST_F(ThumbCreateTest, AFileThatCannotBeDeletedIsListed) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+    test::WriteFile(archive.thumbs + QStringLiteral("/40.jpg"), "x");
+    QFile::setPermissions(archive.thumbs, QFile::ReadOwner | QFile::ExeOwner);
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    op.DeleteOrphans(nullptr);
+    QFile::setPermissions(archive.thumbs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(op.Problems().size(), 1);
+    EXPECT_TRUE(op.Problems()[0].contains(QStringLiteral("40.jpg")));
+}
+
+class CancelAfter : public CThumbProgress {
+  public:
+    explicit CancelAfter(int rows) : m_rows(rows) {}
+    void SetRange(int count) override { range = count; }
+    void SetPos(int position) override { last = position; }
+    bool Cancelled() override { return last > m_rows; }
+    int range = 0;
+    int last = 0;
+
+  private:
+    int m_rows;
+};
+
+TEST_F(ThumbCreateTest, ACancelEndsTheRunAfterThePictureDone) {
+    CancelAfter progress(1);
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    op.CreateForMedium(0, &progress, false);
+    EXPECT_EQ(progress.range, 7);
+    EXPECT_TRUE(QFile::exists(Thumb(1)));
+    EXPECT_FALSE(QFile::exists(Thumb(7)));
+}
+
+}  // namespace
+}  // namespace zv

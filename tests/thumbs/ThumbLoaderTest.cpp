@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QThread>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "CThreadThumbLoadWork.h"
+#include "CThumbLoader.h"
+#include "CThumbTiles.h"
+#include "CameraFiles.h"
+#include "ThumbArchive.h"
+
+namespace zv {
+namespace {
+
+TEST(ThumbTile, FitsAndCentresTheThumbnail) {
+    struct Case {
+        QSize size;
+        QRect frame;
+    };
+    const Case cases[] = {
+        {{300, 200}, {0, 25, 150, 100}}, {{200, 300}, {25, 0, 100, 150}}, {{150, 150}, {0, 0, 150, 150}},
+        {{40, 40}, {0, 0, 150, 150}},    {{150, 1}, {0, 74, 150, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CThreadThumbLoadWork::TileFrame(c.size), c.frame) << c.size.width();
+}
+
+// The colour at the centre of each quarter of a tile, clockwise from the top left, as letters
+// (w white, r red, g green, b blue, - grey).
+std::string Quarters(const QImage& tile, QRect frame) {
+    std::string letters;
+    const int x0 = frame.left() + frame.width() / 4;
+    const int x1 = frame.left() + frame.width() * 3 / 4;
+    const int y0 = frame.top() + frame.height() / 4;
+    const int y1 = frame.top() + frame.height() * 3 / 4;
+    for (const QPoint point : {QPoint(x0, y0), QPoint(x1, y0), QPoint(x1, y1), QPoint(x0, y1)}) {
+        const QColor c = tile.pixelColor(point);
+        letters += c.red() > 200 && c.green() > 200 ? 'w' : c.red() > 200 ? 'r' : c.green() > 200 ? 'g' : 'b';
+    }
+    return letters;
+}
+
+TEST(ThumbTile, TurnsAndMirrorsByTheRotationCode) {
+    // Quarters of the picture: white top left, red top right, blue bottom right, green bottom left.
+    const QImage picture = test::QuarterPicture(300, 200);
+    struct Case {
+        int code;
+        QRect frame;
+        const char* quarters;
+    };
+    const Case cases[] = {
+        {0, {0, 25, 150, 100}, "wrbg"}, {2, {25, 0, 100, 150}, "gwrb"},  // one quarter turn clockwise
+        {1, {0, 25, 150, 100}, "rwgb"},                                  // mirrored left to right
+        {4, {0, 25, 150, 100}, "bgwr"}, {3, {25, 0, 100, 150}, "wgbr"},
+    };
+    for (const Case& c : cases) {
+        const QImage tile = CThreadThumbLoadWork::RenderTile(picture, c.code, true);
+        ASSERT_EQ(tile.size(), QSize(150, 150));
+        EXPECT_EQ(Quarters(tile, c.frame), c.quarters) << c.code;
+        EXPECT_EQ(tile.pixel(0, 0),
+                  c.frame.topLeft() == QPoint(0, 0) ? tile.pixel(0, 0) : CThreadThumbLoadWork::kBlankColour);
+    }
+}
+
+// A thumbnail source the test paces: each read waits until the test lets one more through.
+class GatedReader {
+  public:
+    QImage Read(const QString& path) {
+        std::unique_lock lock(m_lock);
+        reads.push_back(path);
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_allowed > 0 || m_open; });
+        if (!m_open) --m_allowed;
+        return QImage(30, 20, QImage::Format_RGB32);
+    }
+    void Allow(int count) {
+        const std::scoped_lock lock(m_lock);
+        m_allowed += count;
+        m_changed.notify_all();
+    }
+    void Open() {
+        const std::scoped_lock lock(m_lock);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    void WaitForReads(size_t count) {
+        std::unique_lock lock(m_lock);
+        m_changed.wait(lock, [this, count] { return reads.size() >= count; });
+    }
+    std::vector<QString> reads;
+
+  private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_allowed = 0;
+    bool m_open = false;
+};
+
+struct Delivered {
+    int index;
+    bool blank;
+};
+
+class ThumbLoaderTest : public ::testing::Test {
+  protected:
+    ThumbLoaderTest() {
+        std::vector<CThumbTile> tiles;
+        for (int nr = 1; nr <= 6; ++nr) tiles.push_back({nr, {}});
+        tiles[3].pictureNr = 0;  // a row without picture
+        work.SetTiles(tiles);
+        work.SetThumbFolder(QStringLiteral("/thumbs"));
+        work.SetReader([this](const QString& path) { return reader.Read(path); });
+        work.SetDeliver([this](int index, const QImage& image) {
+            const std::scoped_lock lock(deliveredLock);
+            delivered.push_back({index, image.isNull()});
+        });
+    }
+    std::vector<int> DeliveredIndexes() {
+        const std::scoped_lock lock(deliveredLock);
+        std::vector<int> indexes;
+        for (const Delivered& d : delivered) indexes.push_back(d.index);
+        return indexes;
+    }
+
+    GatedReader reader;
+    CThreadThumbLoadWork work;
+    std::mutex deliveredLock;
+    std::vector<Delivered> delivered;
+};
+
+TEST_F(ThumbLoaderTest, AFullRunLoadsEveryTileOnceInOrder) {
+    reader.Open();
+    work.Init();
+    while (work.LoadNext()) {
+    }
+    EXPECT_EQ(DeliveredIndexes(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(delivered[3].blank);
+    EXPECT_FALSE(delivered[4].blank);
+    EXPECT_EQ(reader.reads.size(), 5U);
+    EXPECT_FALSE(work.LoadNext());
+}
+
+TEST_F(ThumbLoaderTest, ATurnDuringARunIsLoadedAgainBeforeTheRunEnds) {
+    CThumbLoader loader(work);
+    loader.Start();
+    reader.Allow(1);
+    reader.WaitForReads(2);  // tile 0 done, tile 1 being read
+    work.SetOrientation(0, {1, 0});
+    reader.Open();
+    while (loader.IsRunning()) QThread::msleep(1);
+    ASSERT_TRUE(loader.Stop());
+    // Tile 3 has no picture: it is delivered blank without a read.
+    EXPECT_EQ(DeliveredIndexes(), (std::vector<int>{0, 1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(reader.reads.size(), 6U);
+    EXPECT_EQ(reader.reads.back(), QStringLiteral("/thumbs/1.jpg"));
+    EXPECT_TRUE(delivered[3].blank);
+    EXPECT_EQ(work.Tile(0).orientation, (CRotationFlip{1, 0}));
+}
+
+TEST_F(ThumbLoaderTest, SingleTileModeLoadsThatTileOnly) {
+    reader.Open();
+    work.Init();
+    while (work.LoadNext()) {
+    }
+    delivered.clear();
+    work.SetOrientation(4, {-1, -1});
+    EXPECT_EQ(work.Tile(4).orientation, (CRotationFlip{0, 0}));
+    work.SetStartIndex(4);
+    CThumbLoader loader(work);
+    loader.Start();
+    while (loader.IsRunning()) QThread::msleep(1);
+    loader.Stop();
+    EXPECT_EQ(DeliveredIndexes(), std::vector<int>{4});
+}
+
+TEST_F(ThumbLoaderTest, StopEndsAfterTheTileBeingLoadedAndNeverKillsTheThread) {
+    CThumbLoader loader(work);
+    loader.Start();
+    reader.Allow(1);
+    reader.WaitForReads(2);
+    // The loader is inside its second read; a short wait cannot see it end.
+    EXPECT_FALSE(loader.Stop(20));
+    EXPECT_TRUE(loader.IsRunning());
+    reader.Allow(1);
+    EXPECT_TRUE(loader.Stop());
+    EXPECT_FALSE(loader.IsRunning());
+    EXPECT_EQ(DeliveredIndexes(), (std::vector<int>{0, 1}));
+    // A new start after a stop goes on normally.
+    reader.Open();
+    delivered.clear();
+    loader.Start();
+    while (loader.IsRunning()) QThread::msleep(1);
+    EXPECT_EQ(DeliveredIndexes().size(), 6U);
+}
+
+TEST(ThumbNavigation, EdgesOfTheTileList) {
+    using N = ThumbNavigation;
+    struct Case {
+        N step;
+        int count;
+        int selected;
+        int index;
+        bool post;
+    };
+    const Case cases[] = {
+        {N::First, 0, -1, -1, false},     {N::Next, 0, -1, -1, false},      {N::First, 30, 7, 0, true},
+        {N::Last, 30, -1, 29, true},      {N::Next, 30, 29, 0, true},       {N::Next, 30, -1, -1, false},
+        {N::Previous, 30, 0, 29, true},   {N::Previous, 30, -1, -1, false}, {N::Back10, 30, 10, 0, true},
+        {N::Back10, 30, 9, 29, true},     {N::Forward10, 30, 20, 0, true},  {N::Forward10, 30, 19, 29, true},
+        {N::Forward10, 30, -1, -1, true}, {N::Back10, 30, -1, -1, true},
+    };
+    for (const Case& c : cases) {
+        const CThumbStep step = CThumbTiles::Navigate(c.step, c.count, c.selected);
+        EXPECT_EQ(step.index, c.index) << static_cast<int>(c.step) << " " << c.selected;
+        EXPECT_EQ(step.post, c.post) << static_cast<int>(c.step) << " " << c.selected;
+    }
+}
+
+TEST(ThumbTiles, RowsOfBothListsAndStoredOrientations) {
+    const test::ThumbArchive archive;
+    archive.AddPicture(1, QStringLiteral("X-1"), 0, QString(), 1, 0);
+    archive.AddPicture(2, QStringLiteral("X-1"), 0, QString(), 0, 1);  // the same number, another picture
+    archive.AddFolderLink(10, 1, 2);
+    archive.AddFolderLink(11, 1, 1);
+    archive.AddFolderLink(12, 1, 77);  // its picture is gone
+    const CThumbTiles tiles(archive.database);
+
+    const auto folder = tiles.FromFolderLinks({10, 11, 12});
+    ASSERT_EQ(folder.size(), 3U);
+    EXPECT_EQ(folder[0].tile.pictureNr, 2);
+    EXPECT_EQ(folder[0].tile.orientation, (CRotationFlip{0, 1}));
+    EXPECT_EQ(folder[1].tile.pictureNr, 1);
+    EXPECT_EQ(folder[1].caption, QStringLiteral("X-1"));
+    EXPECT_EQ(folder[2].tile.pictureNr, 0);
+
+    const auto pictures = tiles.FromPictures({2, 77, 1});
+    ASSERT_EQ(pictures.size(), 2U);
+    EXPECT_EQ(pictures[1].tile.pictureNr, 1);
+    EXPECT_EQ(pictures[1].tile.orientation, (CRotationFlip{1, 0}));
+
+    EXPECT_EQ(tiles.StoredOrientation(2), (CRotationFlip{0, 1}));
+    EXPECT_FALSE(tiles.StoredOrientation(77).has_value());
+}
+
+}  // namespace
+}  // namespace zv
