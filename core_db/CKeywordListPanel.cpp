@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "CServices.h"
 #include "CSqliteDatabase.h"
@@ -15,15 +17,6 @@ namespace zv {
 
 namespace {
 
-// A list entry that sorts like a sorted list box: without regard to letter case.
-class CKeywordItem : public QListWidgetItem {
-  public:
-    CKeywordItem(const QString& name, int number) : QListWidgetItem(name) { setData(Qt::UserRole, number); }
-    bool operator<(const QListWidgetItem& other) const override {
-        return CompareCaseFolded(text(), other.text()) < 0;
-    }
-};
-
 QListWidgetItem* FindName(const QListWidget* list, const QString& name, Qt::CaseSensitivity cs) {
     for (int i = 0; i < list->count(); ++i) {
         if (list->item(i)->text().compare(name, cs) == 0) return list->item(i);
@@ -31,11 +24,35 @@ QListWidgetItem* FindName(const QListWidget* list, const QString& name, Qt::Case
     return nullptr;
 }
 
+// Inserts after every entry that does not sort after the name, without regard to letter case.
 QListWidgetItem* AddSorted(QListWidget* list, const QString& name, int number) {
-    auto* item = new CKeywordItem(name, number);
-    list->addItem(item);
-    list->sortItems();
+    int low = 0;
+    int high = list->count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (CompareCaseFolded(name, list->item(middle)->text()) < 0) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    auto* item = new QListWidgetItem(name);
+    item->setData(Qt::UserRole, number);
+    list->insertItem(low, item);
     return item;
+}
+
+// Appends the entries in one insertion: the view updates once, not once per entry.
+void AddAll(QListWidget* list, const std::vector<CKeywordListPanel::Keyword>& keywords) {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(keywords.size()));
+    for (const auto& keyword : keywords) names << keyword.first;
+    const int first = list->count();
+    list->addItems(names);
+    // The numbers are no shown role: the view need not hear of them.
+    const QSignalBlocker quiet(list->model());
+    for (size_t i = 0; i < keywords.size(); ++i)
+        list->item(first + static_cast<int>(i))->setData(Qt::UserRole, keywords[i].second);
 }
 
 }  // namespace
@@ -65,7 +82,9 @@ void CKeywordListPanel::FillAll(CSqliteDatabase& db) {
     // The archive's collation orders as the list does; SQLite sorts faster than the list widget.
     CSqliteStatement select = db.Prepare(QStringLiteral(
         "SELECT ST_Name, ST_Nummer FROM Tbl_Stichwort ORDER BY ST_Name COLLATE ZVNOCASE, ST_Nummer"));
-    while (select.Step()) m_all->addItem(new CKeywordItem(select.ColumnText(0), select.ColumnInt(1)));
+    std::vector<Keyword> keywords;
+    while (select.Step()) keywords.emplace_back(select.ColumnText(0), select.ColumnInt(1));
+    AddAll(m_all, keywords);
 }
 
 void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
@@ -74,8 +93,12 @@ void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
         QStringLiteral("SELECT s.ST_Name, s.ST_Nummer FROM Tbl_LnkBildStichwort l JOIN Tbl_Stichwort s "
                        "ON s.ST_Nummer = l.LBS_StichwortNr WHERE l.LBS_BildNr = ? AND l.LBS_Typ = 0"));
     select.BindInt(1, pictureNr);
-    while (select.Step()) m_assigned->addItem(new CKeywordItem(select.ColumnText(0), select.ColumnInt(1)));
-    m_assigned->sortItems();
+    std::vector<Keyword> keywords;
+    while (select.Step()) keywords.emplace_back(select.ColumnText(0), select.ColumnInt(1));
+    std::stable_sort(keywords.begin(), keywords.end(), [](const Keyword& a, const Keyword& b) {
+        return CompareCaseFolded(a.first, b.first) < 0;
+    });
+    AddAll(m_assigned, keywords);
 }
 
 void CKeywordListPanel::SaveAssigned(CSqliteDatabase& db, int pictureNr) const {

@@ -6,12 +6,14 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
+#include <QThreadPool>
 #include <algorithm>
 
 #include "CAnchorLayout.h"
@@ -70,12 +72,22 @@ QString FillCounts(QString text, std::initializer_list<qint64> values) {
 // The notice shown while a search is prepared.
 constexpr int kPreparingSearchText = 992;
 
+// The style draws group boxes from an image file, and the first image read loads the image-format plugins
+// (tens of milliseconds): they are loaded beside the window's construction, not in its first paint.
+void LoadImagePluginsAside() {
+    QThreadPool::globalInstance()->start([] {
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        reader.read();
+    });
+}
+
 }  // namespace
 
 CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     : QWidget(parent), m_appData(appData), m_databasePath(appData.GetDatabasePath()) {
     CLogFile::GetInstance().Log(QStringLiteral("CFormBild::OnInitialUpdate(): Start"));
     setObjectName(QStringLiteral("CFormBild"));
+    LoadImagePluginsAside();
     m_rowModel.Load(appData.GetSettingsStore());
     const CDialogTemplate tmpl = CDialogTemplate::Load(QStringLiteral("CFormBild"));
     m_controls = CDialogBuilder::Build(tmpl, this, [this](const CControlTemplate& c, QWidget* parent) {
@@ -89,29 +101,6 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     // The light table finds the list through this child.
     m_thumbList = new CPictureThumbList(m_model.get(), this);
 
-    m_pPageGeneral = new CDiaPictDetAllg(m_databasePath, appData.GetOptionMisc().GetShowCountryState(), this);
-    m_pPageGeneral2 = new CDiaPictDetAllg2(m_databasePath, this);
-    m_pPageTech = new CDiaPictDetTech(m_databasePath, this);
-    m_pPageDigital = new CDiaPictDetDigital(m_databasePath, this);
-    // A replaced thumbnail is shown again: the light table reloads the current picture's tile.
-    connect(m_pPageDigital, &CDiaPictDetDigital::ThumbnailReplaced, this, [this] { ShowCurrentImage(); });
-    m_pPageDigital->SetOptionMisc(&appData.GetOptionMisc());
-    m_pPageDigital->SetOptionThumb(&appData.GetOptionThumb());
-    const QRect pageRect =
-        CDialogBuilder::ToPixels(QRect(8, 163, 368, 191), CDialogBuilder::BaseUnits(font()));
-    for (int tab = 0; tab < 4; ++tab) {
-        CPictDetPage* page = Page(tab);
-        page->Create();
-        page->move(pageRect.topLeft());
-        // The pages lie over the tab control and follow it.
-        if (CAnchorLayout* layout = CDialogBuilder::Layout(this))
-            layout->Follow(page, layout->FollowOf(GetDlgItem(DlgCFormBild::Tabs)));
-        connect(page, &CPictDetPage::PictureModified, this, &CFormBild::OnPageModified);
-    }
-
-    // The pages lie below the fields of the current picture and above the buttons: so does their Tab.
-    QWidget* lastStop = GetDlgItem(DlgCFormBild::Datum);
-    for (int tab = 0; tab < 4; ++tab) lastStop = CDialogBuilder::PlaceInTabOrder(lastStop, Page(tab));
     for (int id : {130, 840, 131, 422}) m_tabPages->addTab(LoadString(id));
     qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::SearchTerm))->setMaxLength(60);
     qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormBild::Number))->setMaxLength(20);
@@ -179,6 +168,13 @@ void CFormBild::ConnectControls() {
         CErrorBoundary::Run(this, [this, position] { OnHeaderClicked(position); });
     });
     connect(m_model.get(), &CPictureListModel::FetchFinished, this, &CFormBild::UpdateCountLabel);
+    connect(m_model.get(), &CPictureListModel::FetchFinished, this, &CFormBild::OnListRead);
+    connect(m_model.get(), &CPictureListModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { OnRowsRead(first, last); });
+    connect(m_model.get(), &CPictureListModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                OnRowsRead(topLeft.row(), bottomRight.row());
+            });
     connect(m_model.get(), &CPictureListModel::rowsRemoved, this, &CFormBild::RecountPictures);
 }
 
@@ -254,6 +250,7 @@ void CFormBild::UpdateList(int force) {
     }
     SendToMainFrame(UM_THUMBS_STOP_LOADING);
     m_bBusy = true;
+    m_pendingCurrent = -1;
     bool run = true;
     if (!m_appData.GetOptionMisc().GetLoadPicList()) {
         if (m_strBaseSql.isEmpty()) {
@@ -375,9 +372,13 @@ void CFormBild::OnHeaderClicked(int position) {
     UpdateList(0);
     m_listPictures->MarkRecords(marked);
     if (m_nCurrentNr >= 0 && !m_bNewPicture) {
-        const int row = m_model->FindFirstRowOf({m_nCurrentNr});
+        // Among the rows read so far, or in a later slice: the sort never waits for the whole list.
+        const int row = m_model->FindRow(m_nCurrentNr);
         if (row >= 0) {
             MakeCurrentRow(row, false);
+        } else if (m_model->IsFetching()) {
+            m_nCurrentRow = -1;
+            m_pendingCurrent = m_nCurrentNr;
         } else {
             ShowNoPicture();
             m_nCurrentNr = -1;
@@ -475,6 +476,7 @@ void CFormBild::FindByNumber() {
 }
 
 void CFormBild::MakeCurrentRow(int row, bool exclusive) {
+    m_pendingCurrent = -1;
     m_listPictures->SelectItem(row, exclusive);
     m_listPictures->EnsureSelectedVisible();
     m_nCurrentRow = row;
@@ -482,6 +484,7 @@ void CFormBild::MakeCurrentRow(int row, bool exclusive) {
 }
 
 void CFormBild::OnListSelection() {
+    m_pendingCurrent = -1;
     const int row = m_listPictures->GetSelectedItem();
     if (row < 0) {
         m_bNewPicture = false;
@@ -511,9 +514,36 @@ void CFormBild::OnListSelection() {
     UpdateCountLabel();
 }
 
+void CFormBild::OnRowsRead(int first, int last) {
+    // Only while the current picture is still the one whose row is awaited.
+    if (m_pendingCurrent < 0 || m_pendingCurrent != m_nCurrentNr || m_bNewPicture) {
+        m_pendingCurrent = -1;
+        return;
+    }
+    const std::vector<qint32>& numbers = m_model->RecordNumbers();
+    last = std::min(last, static_cast<int>(numbers.size()) - 1);
+    for (int row = std::max(first, 0); row <= last; ++row) {
+        if (numbers[static_cast<size_t>(row)] == m_pendingCurrent) {
+            MakeCurrentRow(row, false);
+            return;
+        }
+    }
+}
+
+void CFormBild::OnListRead() {
+    const bool awaited = m_pendingCurrent >= 0 && m_pendingCurrent == m_nCurrentNr && !m_bNewPicture;
+    m_pendingCurrent = -1;
+    if (!awaited) return;
+    // The picture is not in the list in its new order.
+    ShowNoPicture();
+    m_nCurrentNr = -1;
+    EnableControls();
+}
+
 void CFormBild::SelectPicture(int recordNumber) {
     if (m_bModified) return;
     m_model->FetchAll();
+    m_pendingCurrent = -1;
     m_nCurrentNr = recordNumber;
     LoadPicture();
     EnableControls();

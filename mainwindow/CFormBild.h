@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -111,10 +112,11 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     QWidget* GetDlgItem(int id) const { return m_controls.Find(id); }
     int CurrentTab() const;
     void SelectTab(int tab);
-    CDiaPictDetAllg& PageGeneral() const { return *m_pPageGeneral; }
-    CDiaPictDetAllg2& PageGeneral2() const { return *m_pPageGeneral2; }
-    CDiaPictDetTech& PageTech() const { return *m_pPageTech; }
-    CDiaPictDetDigital& PageDigital() const { return *m_pPageDigital; }
+    // A detail page, built when first asked for and showing the current picture.
+    CDiaPictDetAllg& PageGeneral();
+    CDiaPictDetAllg2& PageGeneral2();
+    CDiaPictDetTech& PageTech();
+    CDiaPictDetDigital& PageDigital();
 
     qintptr OnUserMessage(const CUserMessage& message) override;
     bool OnCommand(int id) override;
@@ -149,6 +151,10 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     // "Freigeben" and "Alle freigeben" work while the new pictures are listed and there are any.
     void EnableReleaseButtons();
     void MakeCurrentRow(int row, bool exclusive);
+    // Selects the row of the current picture when the reading reaches it after a sort.
+    void OnRowsRead(int first, int last);
+    // The list was read to its end: a current picture whose row never came is shown no more.
+    void OnListRead();
     // The first row whose picture has exactly this number; -1 when none.
     int FirstRowWithNumber(const QString& number);
     // Makes the count label count the table again.
@@ -156,7 +162,18 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void Message(int textId, unsigned type);
     void SendToMainFrame(int message, const QVariant& wParam = 0, const QVariant& lParam = 0) const;
     void PostToMainFrame(int message, const QVariant& wParam = 0, const QVariant& lParam = 0) const;
-    CPictDetPage* Page(int tab) const;
+    // The page of a tab, built when first needed and filled with the picture the pages show.
+    CPictDetPage& Page(int tab);
+    // The page of a tab when it was built; nullptr otherwise.
+    CPictDetPage* BuiltPage(int tab) const;
+    // A built page that shows the picture the pages show: only such a page can hold edits.
+    CPictDetPage* CurrentPage(int tab) const;
+    void BuildPage(int tab);
+    // Fills a page that shows an earlier picture with the one the pages show.
+    // positioned, when given, is the record already on that picture.
+    void RefreshPage(int tab, const CRecBild* positioned = nullptr);
+    // The pages show picture (-1: none): the visible page at once, the others when shown.
+    void ShowOnPages(int picture, const CRecBild* positioned = nullptr);
     QString FieldText(int id) const;
     void SetFieldText(int id, const QString& text);
 
@@ -171,6 +188,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     CDiaPictDetAllg2* m_pPageGeneral2 = nullptr;
     CDiaPictDetTech* m_pPageTech = nullptr;
     CDiaPictDetDigital* m_pPageDigital = nullptr;
+    std::array<bool, 4> m_pageStale{};  // the page shows an earlier picture
+    int m_pagesPicture = -1;            // the picture the pages show; -1 for none
     CPictListRow m_rowModel;
     CKeywordTreePanel* m_treePanel = nullptr;
     int m_nCopySourceNr = -1;
@@ -187,6 +206,7 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     bool m_bSortAscending = true;
     int m_nCurrentNr = -1;
     int m_nCurrentRow = -1;
+    int m_pendingCurrent = -1;  // the current picture whose row a sort has not read yet; -1 for none
     bool m_bNewPicture = false;
     bool m_bModified = false;
     bool m_bQuietEmpty = true;

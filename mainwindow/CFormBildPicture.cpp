@@ -52,38 +52,6 @@
 
 namespace zv {
 
-namespace {}  // namespace
-
-CPictDetPage* CFormBild::Page(int tab) const {
-    switch (tab) {
-        case 0:
-            return m_pPageGeneral;
-        case 1:
-            return m_pPageGeneral2;
-        case 2:
-            return m_pPageTech;
-        default:
-            return m_pPageDigital;
-    }
-}
-
-int CFormBild::CurrentTab() const {
-    return m_tabPages->currentIndex();
-}
-
-void CFormBild::SelectTab(int tab) {
-    if (m_tabPages->currentIndex() != tab) m_tabPages->setCurrentIndex(tab);
-    ShowSelectedPage();
-}
-
-void CFormBild::ShowSelectedPage() {
-    const int tab = std::max(0, m_tabPages->currentIndex());
-    for (int i = 0; i < 4; ++i) Page(i)->setVisible(i == tab);
-    for (int id : {DlgCFormBild::DateTimeLabel, DlgCFormBild::Date, DlgCFormBild::CalendarButton,
-                   DlgCFormBild::Time, DlgCFormBild::Datum})
-        GetDlgItem(id)->setVisible(tab == 0);
-}
-
 QString CFormBild::FieldText(int id) const {
     return qobject_cast<QLineEdit*>(GetDlgItem(id))->text();
 }
@@ -98,7 +66,8 @@ void CFormBild::SetFieldText(int id, const QString& text) {
 bool CFormBild::IsModified() const {
     if (m_bModified) return true;
     for (int tab = 0; tab < 4; ++tab) {
-        if (Page(tab)->IsModified()) return true;
+        const CPictDetPage* page = BuiltPage(tab);
+        if (page && page->IsModified()) return true;
     }
     return false;
 }
@@ -134,11 +103,7 @@ void CFormBild::LoadPicture() {
         m_storedTime = record.BI_Time;
         m_shownTime = FormatPictureTime(record.BI_Time);
         SetFieldText(DlgCFormBild::Time, m_shownTime);
-        m_pPageGeneral->LoadFromRecord(record);
-        m_pPageGeneral->LoadKeywords(record.BI_Nr);
-        m_pPageGeneral2->LoadFromRecord(record);
-        m_pPageTech->LoadFromRecord(record);
-        m_pPageDigital->LoadFromRecord(record);
+        ShowOnPages(m_nCurrentNr, &record);
         m_rotation = m_storedRotation = CRotationFlip{record.BI_DigiRotate, record.BI_DigiFlip};
         LoadPictureNodes(record.BI_Nr);
         ShowCurrentImage();
@@ -153,25 +118,27 @@ void CFormBild::ShowNoPicture() {
         SetFieldText(id, QString());
     m_shownTime.clear();
     m_storedTime = -1;
-    const CRecBild none(m_databasePath);
-    for (int tab = 0; tab < 4; ++tab) Page(tab)->LoadFromRecord(none);
-    m_pPageGeneral->LoadKeywords(-1);
+    ShowOnPages(-1);
     m_treePanel->ClearChecks();
-    for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
     m_rotation = m_storedRotation = CRotationFlip{};
     m_bLoading = was;
 }
 
 void CFormBild::ApplyFieldValues(const std::function<void()>& change) {
     // Setting the fields one by one must not run the per-field change handling.
+    // A page built or filled by the change held no edits before it.
     bool pageModified[4];
-    for (int tab = 0; tab < 4; ++tab) pageModified[tab] = Page(tab)->IsModified();
+    for (int tab = 0; tab < 4; ++tab) {
+        const CPictDetPage* page = CurrentPage(tab);
+        pageModified[tab] = page && page->IsModified();
+    }
     const bool was = m_bLoading;
     m_bLoading = true;
     change();
     m_bLoading = was;
     for (int tab = 0; tab < 4; ++tab) {
-        if (!pageModified[tab]) Page(tab)->ResetModified();
+        CPictDetPage* page = BuiltPage(tab);
+        if (page && !pageModified[tab]) page->ResetModified();
     }
     if (m_bNewPicture || m_nCurrentNr >= 0) m_bModified = true;
     EnableControls();
@@ -191,7 +158,9 @@ void CFormBild::ShowCurrentImage() {
 
 void CFormBild::EnableControls() {
     const bool editable = m_bNewPicture || m_nCurrentNr >= 0;
-    for (int tab = 0; tab < 4; ++tab) Page(tab)->EnableControls(editable);
+    for (int tab = 0; tab < 4; ++tab) {
+        if (CPictDetPage* page = BuiltPage(tab)) page->EnableControls(editable);
+    }
     for (int id : {DlgCFormBild::Date, DlgCFormBild::Time, DlgCFormBild::Datum, DlgCFormBild::Number,
                    DlgCFormBild::CalendarButton, DlgCFormBild::NumberSpin, DlgCFormBild::DeleteButton})
         GetDlgItem(id)->setEnabled(editable);
@@ -259,10 +228,11 @@ int CFormBild::ValidateInput() {
         GetDlgItem(DlgCFormBild::Time)->setFocus();
         return 0;
     }
-    // Pages in tab order General, General 2, Technical, Digital.
+    // Pages in tab order General, General 2, Technical, Digital; a page not filled with this picture holds
+    // no edits.
     for (int tab = 0; tab < 4; ++tab) {
-        CPictDetPage* page = Page(tab);
-        if (!page->Validate()) {
+        CPictDetPage* page = CurrentPage(tab);
+        if (page && !page->Validate()) {
             SelectTab(tab);
             page->GotoDlgCtrl(page->LastRefusedControl());
             return 0;
@@ -308,10 +278,11 @@ void CFormBild::SavePicture() {
             found = false;
         }
         if (found) {
-            m_pPageGeneral->SaveToRecord(record);
-            m_pPageGeneral2->SaveToRecord(record);
-            m_pPageTech->SaveToRecord(record);
-            m_pPageDigital->SaveToRecord(record);
+            // A page not filled with this picture holds no edits: the record keeps its stored values.
+            const bool keywordsShown = CurrentPage(0) != nullptr;
+            for (int tab = 0; tab < 4; ++tab) {
+                if (CPictDetPage* page = CurrentPage(tab)) page->SaveToRecord(record);
+            }
             record.BI_Nummer = FieldText(DlgCFormBild::Number);
             record.BI_DigiFlip = static_cast<qint16>(m_rotation.flip);
             record.BI_DigiRotate = static_cast<qint16>(m_rotation.rotation);
@@ -328,18 +299,19 @@ void CFormBild::SavePicture() {
             }
             record.BI_Datum = FieldText(DlgCFormBild::Datum);
             record.Update();
-            m_pPageGeneral->SaveKeywords(number);
+            if (keywordsShown) m_pPageGeneral->SaveKeywords(number);
             SavePictureNodes(number);
             transaction.Commit();
             m_storedRotation = m_rotation;
             m_storedTime = record.BI_Time;
             m_shownTime = FieldText(DlgCFormBild::Time).trimmed();
             saved = true;
+            m_pagesPicture = number;
             savedNr = number;
             if (m_bNewPicture) {
                 m_model->AppendRow(number);
                 MakeCurrentRow(m_model->rowCount() - 1, true);
-                m_pPageDigital->SetPictureNumber(number);
+                if (m_pPageDigital) m_pPageDigital->SetPictureNumber(number);
             } else if (m_nCurrentRow >= 0) {
                 m_model->RefreshRow(m_nCurrentRow);
             }
@@ -370,7 +342,9 @@ int CFormBild::AskSaveChanges(int silent) {
                                 MB_YESNO | MB_ICONQUESTION) != IDYES) {
         PostToMainFrame(UM_THUMBS_DISCARD_CHANGES);
         m_bModified = false;
-        for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
+        for (int tab = 0; tab < 4; ++tab) {
+            if (CPictDetPage* page = BuiltPage(tab)) page->ResetModified();
+        }
         // The fields show the stored picture again, so that no dropped value is saved later.
         if (!m_bNewPicture && m_nCurrentNr >= 0) LoadPicture();
         EnableControls();
@@ -390,7 +364,9 @@ int CFormBild::QuerySaveChanges(int silent) {
     if (!silent && ZvMessageBox(this, LoadString(Str::AskSaveChanges), LoadString(Str::CaptionQuestion),
                                 MB_YESNO | MB_ICONQUESTION) != IDYES) {
         m_bModified = false;
-        for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
+        for (int tab = 0; tab < 4; ++tab) {
+            if (CPictDetPage* page = BuiltPage(tab)) page->ResetModified();
+        }
         if (!m_bNewPicture && m_nCurrentNr >= 0) LoadPicture();
         EnableControls();
         return 247;
@@ -407,7 +383,7 @@ void CFormBild::NewPicture() {
     if (!AskSaveChanges(0)) return;
     SelectTab(0);
     const CDataField& flags = m_appData.GetDataField();
-    for (int tab = 0; tab < 4; ++tab) Page(tab)->ClearAfterNew(flags);
+    for (int tab = 0; tab < 4; ++tab) Page(tab).ClearAfterNew(flags);
     m_listPictures->clearSelection();
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;
@@ -528,23 +504,26 @@ void CFormBild::OnCalendar() {
 }
 
 void CFormBild::ReloadPageLists() {
-    for (int tab = 0; tab < 4; ++tab) Page(tab)->ReloadLists();
+    // A page built later fills its lists then.
+    for (int tab = 0; tab < 4; ++tab) {
+        if (CPictDetPage* page = BuiltPage(tab)) page->ReloadLists();
+    }
 }
 
 void CFormBild::ReloadMediaList() {
-    m_pPageDigital->ReloadMedia();
+    if (m_pPageDigital) m_pPageDigital->ReloadMedia();
 }
 
 void CFormBild::OnKeywordAdded(const QString& name, int number) {
-    m_pPageGeneral->OnKeywordAdded(name, number);
+    if (m_pPageGeneral) m_pPageGeneral->OnKeywordAdded(name, number);
 }
 
 void CFormBild::OnKeywordRenamed(const QString& oldName, const QString& newName) {
-    m_pPageGeneral->OnKeywordRenamed(oldName, newName);
+    if (m_pPageGeneral) m_pPageGeneral->OnKeywordRenamed(oldName, newName);
 }
 
 void CFormBild::OnKeywordRemoved(const QString& name) {
-    m_pPageGeneral->OnKeywordRemoved(name);
+    if (m_pPageGeneral) m_pPageGeneral->OnKeywordRemoved(name);
 }
 
 bool CFormBild::OnCommand(int id) {
@@ -590,10 +569,10 @@ bool CFormBild::OnCommand(int id) {
             return true;
         }
         case Cmd::LoadDocument:
-            m_pPageGeneral2->OpenDocument();
+            PageGeneral2().OpenDocument();
             return true;
         case Cmd::LoadImageFile:
-            m_pPageDigital->OpenInExternalProgram();
+            PageDigital().OpenInExternalProgram();
             return true;
         case Cmd::EditCopy:
             if (edit) edit->copy();

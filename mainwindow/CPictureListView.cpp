@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "CMainFrameHub.h"
+#include "CPictureCellDelegate.h"
 #include "CPictureListModel.h"
 #include "UserMessages.h"
 
@@ -24,6 +25,7 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     setShowGrid(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
+    setItemDelegate(new CPictureCellDelegate(this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);

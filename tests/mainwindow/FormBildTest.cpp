@@ -339,9 +339,38 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
                       QStringLiteral("SELECT LBS_StichwortNr FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 3"))
                   .toInt(),
               40000);
+    // A hidden page is filled with the picture when it is asked for again.
     m_form->SelectPicture(3);
-    EXPECT_EQ(PageControl<QLineEdit>(digital, 1450)->text(), QStringLiteral("12.0"));
-    EXPECT_EQ(PageControl<QLineEdit>(digital, 1571)->text(), QStringLiteral("4000"));
+    EXPECT_EQ(PageControl<QLineEdit>(m_form->PageDigital(), 1450)->text(), QStringLiteral("12.0"));
+    EXPECT_EQ(PageControl<QLineEdit>(m_form->PageDigital(), 1571)->text(), QStringLiteral("4000"));
+}
+
+// A page shows the current picture when it is shown, also after it showed an earlier one while hidden;
+// saving writes only what the pages show of this picture, never a hidden page's earlier picture.
+TEST_F(FormBildTest, HiddenPagesFollowTheCurrentPictureAndSaveNothingOfAnother) {
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Creator = 'Urheber ' || BI_Nr, BI_ISO = 100 * BI_Nr"));
+    m_form->UpdateList(0);
+    m_form->SelectPicture(4);
+    m_form->SelectTab(1);
+    EXPECT_EQ(PageControl<QLineEdit>(m_form->PageGeneral2(), 1450)->text(), QStringLiteral("Urheber 4"));
+    m_form->SelectTab(0);
+
+    m_form->SelectPicture(5);
+    Type(PageControl<QLineEdit>(m_form->PageGeneral(), 1450), QStringLiteral("Neu"));
+    Click(DlgCFormBild::SaveButton);
+    EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty())
+        << m_services.messageBoxes.Texts().join("|").toStdString();
+    CRecBild record(m_appData->GetDatabasePath());
+    record.Open();
+    ASSERT_TRUE(record.SeekNr(5));
+    EXPECT_EQ(record.BI_Title, QStringLiteral("Neu"));
+    EXPECT_EQ(record.BI_Creator, QStringLiteral("Urheber 5"));
+    EXPECT_EQ(record.BI_ISO, 500);
+
+    m_form->SelectTab(1);
+    EXPECT_EQ(PageControl<QLineEdit>(m_form->PageGeneral2(), 1450)->text(), QStringLiteral("Urheber 5"));
+    m_form->SelectTab(2);
+    EXPECT_EQ(PageControl<QLineEdit>(m_form->PageTech(), 1521)->text(), QStringLiteral("500"));
 }
 
 // The pages take the text lengths and object types of their fields from the picture field table.
@@ -389,7 +418,7 @@ TEST_F(FormBildTest, PagesTakeLengthsAndObjectTypesFromTheFieldTable) {
     // A multi-line text is cut to its column's length when it is saved.
     m_form->UpdateList(0);
     m_form->SelectPicture(2);
-    PageControl<QPlainTextEdit>(general2, 1451)->setPlainText(QString(300, QLatin1Char('c')));
+    PageControl<QPlainTextEdit>(m_form->PageGeneral2(), 1451)->setPlainText(QString(300, QLatin1Char('c')));
     Click(DlgCFormBild::SaveButton);
     CRecBild record(m_appData->GetDatabasePath());
     record.Open();

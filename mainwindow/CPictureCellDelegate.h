@@ -1,0 +1,18 @@
+#pragma once
+#include <QStyledItemDelegate>
+
+namespace zv {
+
+// Draws a cell of the picture list as one line of plain text, elided on the right: the list's cells have no
+// icons, check boxes, fonts or colours of their own, so the style's full item layout is not needed for each
+// cell of a list that is redrawn on every jump.
+class CPictureCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+}  // namespace zv
