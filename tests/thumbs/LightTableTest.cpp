@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QListView>
+#include <QPixmap>
+#include <QThread>
 
 #include "COptionThumb.h"
 #include "CThumbList.h"
@@ -8,6 +11,7 @@
 #include "CommandIds.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
+#include "TestEnvironment.h"
 #include "ThumbArchive.h"
 #include "UserMessages.h"
 
@@ -140,6 +144,27 @@ TEST_F(LightTableTest, TheFolderListComesAndGoes) {
     EXPECT_EQ(view.Tiles().Count(), 3);
     view.HandlesCommand(Cmd::LightTablePictureList, &enabled);
     EXPECT_FALSE(enabled);
+}
+
+TEST_F(LightTableTest, LoadedTilesShowTheirThumbnailsOrTheBlank) {
+    view.StopLoader();
+    // Picture 2 has no thumbnail file.
+    for (int nr : {1, 3})
+        test::ThumbArchive::WriteJpeg(archive.thumbs + QStringLiteral("/%1.jpg").arg(nr), 160, 120);
+    view.Refresh();
+    while (view.IsLoading()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    QCoreApplication::processEvents();  // the last hand-over is queued
+    const auto pixmap = [this](int row) {
+        return view.Tiles().data(view.Tiles().index(row), Qt::DecorationRole).value<QPixmap>();
+    };
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(view.Tiles().HasImage(row)) << row;
+    EXPECT_FALSE(pixmap(0).isNull());
+    EXPECT_NE(pixmap(0).cacheKey(), pixmap(1).cacheKey());
+    EXPECT_NE(pixmap(2).cacheKey(), pixmap(1).cacheKey());
+    test::SaveScreenshot(&view, QStringLiteral("CViewThumbs"));
 }
 
 TEST_F(LightTableTest, NavigationPostsWithTheTargetOfTheListShown) {
