@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "COptionThumb.h"
+#include "CThreadThumbLoadWork.h"
 #include "CThumbList.h"
 #include "CViewThumbs.h"
 #include "CommandIds.h"
@@ -164,6 +165,11 @@ TEST_F(LightTableTest, LoadedTilesShowTheirThumbnailsOrTheBlank) {
     EXPECT_FALSE(pixmap(0).isNull());
     EXPECT_NE(pixmap(0).cacheKey(), pixmap(1).cacheKey());
     EXPECT_NE(pixmap(2).cacheKey(), pixmap(1).cacheKey());
+    // The middle of a tile: the thumbnail's colour, or the blank grey without one.
+    const auto middle = [&pixmap](int row) { return pixmap(row).toImage().pixel(75, 75); };
+    EXPECT_NE(middle(0), CThreadThumbLoadWork::kBlankColour);
+    EXPECT_EQ(middle(1), CThreadThumbLoadWork::kBlankColour);
+    EXPECT_NE(middle(2), CThreadThumbLoadWork::kBlankColour);
     test::SaveScreenshot(&view, QStringLiteral("CViewThumbs"));
 }
 
