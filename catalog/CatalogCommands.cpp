@@ -6,6 +6,7 @@
 #include "CDiaKeywordTree.h"
 #include "CDiaKeywordTreeDel.h"
 #include "CDiaStatus1.h"
+#include "CMainFrameHub.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "CatalogRecordCommands.h"
@@ -13,6 +14,7 @@
 #include "ICommandRegistry.h"
 #include "KeywordCommands.h"
 #include "StringIds.h"
+#include "UserMessages.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -33,12 +35,18 @@ void RebuildDatabase(QWidget* parent, const QString& databasePath) {
                  MB_OK | MB_ICONINFORMATION);
 }
 
+// The picture window shows the tree again.
+void PostTreeReload() {
+    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage({UM_RELOAD_KEYWORD_TREE, 0, 0});
+}
+
 }  // namespace
 
 void RegisterCatalogCommands(ICommandRegistry& registry, CAppData& appData) {
     registry.AddCommand({.id = Cmd::KeywordTree, .run = [&registry, &appData] {
                              CDiaKeywordTree editor(appData.GetDatabasePath(), registry.MainWindow());
                              editor.DoModal();
+                             PostTreeReload();
                          }});
     registry.AddCommand({.id = Cmd::RebuildDatabase, .run = [&registry, &appData] {
                              RebuildDatabase(registry.MainWindow(), appData.GetDatabasePath());
@@ -54,6 +62,7 @@ void RegisterCatalogCommands(ICommandRegistry& registry, CAppData& appData) {
     registry.AddCommand({.id = Cmd::DeleteUnusedTreeEntries, .run = [&registry, &appData] {
                              CDiaKeywordTreeDel run(appData.GetDatabasePath(), registry.MainWindow());
                              run.DoModal();
+                             if (run.HasDeleted()) PostTreeReload();
                          }});
     RegisterCatalogRecordCommands(registry, appData);
     RegisterKeywordCommands(registry, appData);

@@ -130,8 +130,8 @@ enum UserMessage : int {
     // Asks whether a window kind can open (a library registered it). wParam the WindowKind as int;
     // lParam 0. Answers 1 or 0.
     UM_QUERY_WINDOW_AVAILABLE = 0x481,
-    // Sent after the keyword tree was rewritten; the picture window reloads its keyword tree. wParam 0;
-    // lParam 0.
+    // Sent or posted after the keyword tree changed (its editor, a delete run, the tree merge): the picture
+    // window loads its tree again. wParam 0; lParam 0.
     UM_RELOAD_KEYWORD_TREE = 0x482,
     // From the drag-and-drop tree to its parent dialog. wParam 0; lParam 0.
     UM_TREE_DROP_DONE = 0x7E8,

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "CDbException.h"
+#include "CPictureSearchIndex.h"
 #include "CSqliteDatabase.h"
 
 namespace zv {
@@ -22,6 +23,7 @@ QString CArchiveSchema::SchemaText() {
 }
 
 void CArchiveSchema::AddMissingIndexes(CSqliteDatabase& db) {
+    CPictureSearchIndex::Ensure(db);
     static const QString kPrefix = QStringLiteral("CREATE INDEX IF NOT EXISTS ");
     QStringList lines = SchemaText().split(QLatin1Char('\n'));
     lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QLatin1String("--")); });
@@ -64,6 +66,7 @@ void CArchiveSchema::CreateDatabase(const QString& path) {
     {
         CSqliteTransaction transaction(db);
         db.Exec(schema);
+        CPictureSearchIndex::Ensure(db);
         transaction.Commit();
     }
     // A file that is copied as it stands must not depend on a write-ahead log beside it.

@@ -19,7 +19,8 @@ class CArchiveSchema {
     // CDbException when anything (a link too) stands under path already or it cannot be written.
     static void CreateDatabase(const QString& path);
     // Creates the schema's "CREATE INDEX IF NOT EXISTS" indexes that an older archive lacks (on the tables
-    // it has); raises CDbException when the archive cannot be written.
+    // it has) and the quick search's index when it is missing; raises CDbException when the archive cannot be
+    // written.
     static void AddMissingIndexes(CSqliteDatabase& db);
 };
 

@@ -12,6 +12,7 @@
 #include "CConnectionRegistry.h"
 #include "CFileSDF.h"
 #include "COpCheckMessageQueue.h"
+#include "CPictureSearchIndex.h"
 #include "CRecDatenfeld.h"
 #include "CStringTable.h"
 #include "IBackupProgress.h"
@@ -154,6 +155,8 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     const CWriteRunScope run;
     const int tables = static_cast<int>(std::size(kRestoredTables));
     progress.SetPart(tables + 1, Str::EmptyingText);
+    // The quick search's index is built once from the restored pictures, not row by row.
+    CPictureSearchIndex::Drop(*db);
     for (int i = 0; i < tables; ++i) {
         db->Exec(QStringLiteral("DELETE FROM ") + QLatin1String(kRestoredTables[i]));
         if (i + 1 < tables) progress.SetPartPos(i + 1);
@@ -164,6 +167,7 @@ int CBackup::Restore(const QString& databasePath, const QString& path) {
     fields.EnsureStandardRows();
     progress.SetPart(kRecordsRange, Str::EmptyingText);
     reader.AddRecords(*db, progress);
+    CPictureSearchIndex::Ensure(*db);
     transaction.Commit();
     m_changed = true;
     return kRestored;

@@ -20,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = split < 0 ? QString() : QString::fromUtf8(bytes.mid(split + 1));
     const QChar escape = data[0] < 0x80 && data[0] != 0 ? QChar(data[0]) : QChar();
     const bool matches = LikeMatch(pattern, text, escape);
+    // The UTF-8 path (ASCII alone without converting) answers as the general one.
+    const QByteArray p = pattern.toUtf8();
+    const QByteArray t = text.toUtf8();
+    if (LikeMatchUtf8(p.constData(), int(p.size()), t.constData(), int(t.size()), escape) != matches)
+        __builtin_trap();
     if (pattern.size() <= 12 && text.size() <= 24 &&
         matches != test::BacktrackingLikeMatch(pattern.toCaseFolded(), text.toCaseFolded(),
                                                escape.isNull() ? escape : escape.toCaseFolded())) {

@@ -36,4 +36,9 @@ void CBildChangeValues::SetKeywords(const QList<int>& keywordNrs, EKeywordOperat
     m_keywordOperation = operation;
 }
 
+void CBildChangeValues::SetTreeNodes(const QList<int>& nodes, ETreeOperation operation) {
+    m_treeNodes = nodes;
+    m_treeOperation = operation;
+}
+
 }  // namespace zv

@@ -15,6 +15,7 @@ class CBildChangeValues {
   public:
     enum class EFileOperation { None = 0, Copy = 1, Move = 2 };
     enum class EKeywordOperation { Add = 0, Remove = 1 };
+    enum class ETreeOperation { Add = 0, Remove = 1 };
 
     // Sets a column of Tbl_Bild to value in every picture; a second call for a column replaces the value.
     // Only columns of the picture field table are taken; any other name throws std::invalid_argument.
@@ -41,12 +42,19 @@ class CBildChangeValues {
     const QList<int>& Keywords() const { return m_keywords; }
     EKeywordOperation KeywordOperation() const { return m_keywordOperation; }
 
+    // Keyword-tree nodes (KT_Nr) linked to or unlinked from every picture; the derived keyword links follow.
+    void SetTreeNodes(const QList<int>& nodes, ETreeOperation operation);
+    const QList<int>& TreeNodes() const { return m_treeNodes; }
+    ETreeOperation TreeOperation() const { return m_treeOperation; }
+
   private:
     std::vector<std::pair<QString, QVariant>> m_columns;
     std::optional<std::pair<QString, QString>> m_pathPrefix;
     std::optional<std::pair<int, EFileOperation>> m_medium;
     QList<int> m_keywords;
     EKeywordOperation m_keywordOperation = EKeywordOperation::Add;
+    QList<int> m_treeNodes;
+    ETreeOperation m_treeOperation = ETreeOperation::Add;
 };
 
 }  // namespace zv

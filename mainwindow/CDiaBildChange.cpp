@@ -1,6 +1,9 @@
 #include "CDiaBildChange.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include "BulkChangeRun.h"
 #include "CBildChangeValues.h"
@@ -10,7 +13,9 @@
 #include "CDiaBildChangeAllg2.h"
 #include "CDiaBildChangeDigital.h"
 #include "CDiaBildChangeTech.h"
+#include "CKeywordTreePanel.h"
 #include "CServices.h"
+#include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "DlgCDiaBildChange.h"
 #include "HelpTopic.h"
@@ -26,8 +31,13 @@ namespace {
 constexpr int kShownSkippedFiles = 20;
 // Tab texts in page order.
 constexpr int kTabTexts[] = {130, 840, 131, 422};
-// The keyword-tree pane: its check box and every control it switches.
-constexpr int kTreePane[] = {1586, 1451, 1988, 1998, 1999, 1896, 2001, 1990, 1991, 1992, 1993, 1989};
+// The controls that the keyword-tree pane's check box switches.
+constexpr int kTreePane[] = {DlgCDiaBildChange::TreeFindText,     DlgCDiaBildChange::TreeFindNext,
+                             DlgCDiaBildChange::KeywordTree,      DlgCDiaBildChange::TextOperation,
+                             DlgCDiaBildChange::RadioHinzufuegen, DlgCDiaBildChange::RadioEntfernen,
+                             DlgCDiaBildChange::ButtonS1,         DlgCDiaBildChange::ButtonSN,
+                             DlgCDiaBildChange::TreeAddKeyword,   DlgCDiaBildChange::TreeRemoveKeyword,
+                             DlgCDiaBildChange::TreeClearMarks};
 
 }  // namespace
 
@@ -85,10 +95,28 @@ bool CDiaBildChange::OnInitDialog() {
     m_tabs->setGeometry(tabArea.x(), tabArea.y(), tabArea.width(), m_tabs->sizeHint().height());
     ShowPage(0);
     connect(m_tabs, &QTabBar::currentChanged, this, &CDiaBildChange::ShowPage);
-    // The pane works on the keyword tree of the catalog, which does not exist yet.
-    for (int id : kTreePane) EnableDlgItem(id, false);
+    const auto button = [this](int id) { return Item<QAbstractButton>(id); };
+    m_treePanel = new CKeywordTreePanel({.tree = Item<QTreeWidget>(DlgCDiaBildChange::KeywordTree),
+                                         .findText = Item<QLineEdit>(DlgCDiaBildChange::TreeFindText),
+                                         .findNext = button(DlgCDiaBildChange::TreeFindNext),
+                                         .firstMarked = button(DlgCDiaBildChange::ButtonS1),
+                                         .nextMarked = button(DlgCDiaBildChange::ButtonSN),
+                                         .addEntry = button(DlgCDiaBildChange::TreeAddKeyword),
+                                         .deleteEntry = button(DlgCDiaBildChange::TreeRemoveKeyword),
+                                         .clearMarks = button(DlgCDiaBildChange::TreeClearMarks)},
+                                        m_db.Path(), this);
+    Item<QLineEdit>(DlgCDiaBildChange::TreeFindText)->setMaxLength(100);
+    m_treePanel->LoadTree();
+    connect(button(DlgCDiaBildChange::CheckStichworthierarchie), &QAbstractButton::toggled, this,
+            &CDiaBildChange::EnableTreePane);
+    EnableTreePane();
     CheckDlgButton(DlgCDiaBildChange::RadioHinzufuegen, true);
     return true;
+}
+
+void CDiaBildChange::EnableTreePane() {
+    const bool on = IsDlgButtonChecked(DlgCDiaBildChange::CheckStichworthierarchie);
+    for (int id : kTreePane) EnableDlgItem(id, on);
 }
 
 void CDiaBildChange::ShowPage(int index) {
@@ -127,6 +155,12 @@ void CDiaBildChange::ApplyChanges() {
     if (!m_pictureNrs) return;
     CBildChangeValues values;
     for (CBulkChangePage* page : m_pages) page->PutValues(values);
+    // Checks in the tree count only while the pane is switched on.
+    if (IsDlgButtonChecked(DlgCDiaBildChange::CheckStichworthierarchie)) {
+        values.SetTreeNodes(m_treePanel->CheckedNodes(), IsDlgButtonChecked(DlgCDiaBildChange::RadioEntfernen)
+                                                             ? CBildChangeValues::ETreeOperation::Remove
+                                                             : CBildChangeValues::ETreeOperation::Add);
+    }
 
     T_ODate today;
     today.SetToday();

@@ -12,9 +12,10 @@ class CSqliteDatabase;
 class T_OList;
 class CBulkChangePage;
 class CDiaBildChangeAllg;
+class CKeywordTreePanel;
 
 // "Bilddaten ändern": sets the checked fields of four tab pages, and keywords, in every listed picture.
-// The keyword-tree pane on the right stays switched off until the keyword tree exists.
+// The keyword-tree pane on the right, when switched on, adds or removes links to its checked entries.
 class CDiaBildChange : public CDialogBase {
     Q_OBJECT
   public:
@@ -45,6 +46,7 @@ class CDiaBildChange : public CDialogBase {
 
   private:
     void ShowPage(int index);
+    void EnableTreePane();
     void ApplyChanges();
 
     CSqliteDatabase& m_db;
@@ -53,6 +55,7 @@ class CDiaBildChange : public CDialogBase {
     CDiaBildChangeAllg* m_general;
     QList<CBulkChangePage*> m_pages;
     QTabBar* m_tabs = nullptr;
+    CKeywordTreePanel* m_treePanel = nullptr;
     bool m_changed = false;
 };
 

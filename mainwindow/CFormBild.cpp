@@ -19,6 +19,7 @@
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "CDiaBildChangeType.h"
+#include "CDiaMsgBox3.h"
 #include "CDiaPictDetAllg.h"
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
@@ -26,8 +27,10 @@
 #include "CDiaStatus1.h"
 #include "CDiaSucheBildNr.h"
 #include "CErrorBoundary.h"
+#include "CKeywordTreePanel.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
+#include "COpSearchBase.h"
 #include "COptionMisc.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
@@ -64,13 +67,8 @@ QString FillCounts(QString text, std::initializer_list<qint64> values) {
     return text;
 }
 
-// Controls of the keyword-tree panel and the quick search: their subsystems plug them in later.
-constexpr int kLaterControls[] = {
-    DlgCFormBild::TreeFindText,          DlgCFormBild::TreeFindNext,      DlgCFormBild::KeywordTree,
-    DlgCFormBild::ButtonKopieren,        DlgCFormBild::ButtonEinfuegen,   DlgCFormBild::ButtonHSuche,
-    DlgCFormBild::TreeAddKeyword,        DlgCFormBild::TreeRemoveKeyword, DlgCFormBild::TreeKeywordList,
-    DlgCFormBild::TreeKeywordListRemove, DlgCFormBild::TreeClearMarks,    DlgCFormBild::SearchTerm,
-    DlgCFormBild::ButtonSuchen};
+// The notice shown while a search is prepared.
+constexpr int kPreparingSearchText = 992;
 
 }  // namespace
 
@@ -124,7 +122,7 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     SetupTools();
     SetupListColumns();
     ShowSelectedPage();
-    for (int id : kLaterControls) GetDlgItem(id)->setEnabled(false);
+    SetupKeywordTree();
     EnableControls();
     try {
         Navigate(static_cast<int>(NavigationType::First));
@@ -231,6 +229,18 @@ void CFormBild::OnButton(int id) {
         case DlgCFormBild::ColumnChooser:
             OpenColumnChooser();
             break;
+        case DlgCFormBild::ButtonSuchen:
+            QuickSearch();
+            break;
+        case DlgCFormBild::ButtonKopieren:
+            CopyPictureNodes();
+            break;
+        case DlgCFormBild::ButtonEinfuegen:
+            PastePictureNodes();
+            break;
+        case DlgCFormBild::ButtonHSuche:
+            SearchSelectedNode();
+            break;
         default:
             break;
     }
@@ -300,6 +310,20 @@ void CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
     ShowNoPicture();
     EnableControls();
     if (remember) m_strSavedSql = m_strBaseSql;
+}
+
+void CFormBild::QuickSearch() {
+    if (!AskSaveChanges(0)) return;
+    const QString term = FieldText(DlgCFormBild::SearchTerm).trimmed();
+    if (term.isEmpty()) return;
+    QString sql;
+    {
+        const auto notice = std::make_unique<CDiaMsgBox3>(kPreparingSearchText);
+        notice->ShowCentered();
+        COpSearchBase(m_databasePath).BuildSql(term, sql);
+    }
+    ResetNewPictureFilter();
+    SetSearchSql(sql, 1, 0);
 }
 
 void CFormBild::ResetNewPictureFilter() {
@@ -662,6 +686,9 @@ qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
         case UM_RELOAD_MEDIA:
             ReloadMediaList();
             return 0;
+        case UM_RELOAD_KEYWORD_TREE:
+            ReloadKeywordTree();
+            return 0;
         case UM_SELECT_PICTURE:
         case UM_SELECT_PICTURE_ALL:
             SelectPicture(message.wParam.toInt());
@@ -709,6 +736,19 @@ qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
 void CFormBild::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         SendToMainFrame(UM_SHOW_HELP, 1, 0);
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter in the search field searches instead of pressing the default button.
+    if (enter && QApplication::focusWidget() == GetDlgItem(DlgCFormBild::SearchTerm)) {
+        CErrorBoundary::Run(this, [this] { QuickSearch(); });
+        event->accept();
+        return;
+    }
+    // Enter in the tree search checks the selected entry instead of pressing the default button.
+    if (enter && QApplication::focusWidget() == GetDlgItem(DlgCFormBild::TreeFindText) &&
+        m_treePanel->CheckSelectedEntry()) {
         event->accept();
         return;
     }

@@ -21,6 +21,7 @@ class CDiaPictDetAllg;
 class CDiaPictDetAllg2;
 class CDiaPictDetDigital;
 class CDiaPictDetTech;
+class CKeywordTreePanel;
 class CPictDetPage;
 class CPictureListModel;
 class CPictureListView;
@@ -40,6 +41,22 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void UpdateList(int force);
     void SetSearchSql(const QString& sql, int remember, int force);
     void ResetNewPictureFilter();
+    // The quick search of the search field: its statement becomes the base query.
+    void QuickSearch();
+
+    // The keyword-tree panel: the tree is filled at start and again after the main frame's tree dialogs;
+    // its checks are the current picture's node links.
+    void ReloadKeywordTree();
+    void LoadPictureNodes(qint32 picture);
+    void SavePictureNodes(qint32 picture);
+    void CopyPictureNodes();
+    void PastePictureNodes();
+    // "H-Suche": the pictures of the selected tree entry, the first of them shown.
+    void SearchSelectedNode();
+    // The pictures of a node chosen in the keyword-tree chooser.
+    void SearchChosenNode();
+    CKeywordTreePanel& KeywordTreePanel() const { return *m_treePanel; }
+    int GetCopySource() const { return m_nCopySourceNr; }
     // Moves the current picture: 0 by number, 1 next, 2 previous, 3 ten forward, 4 ten back, 5 first,
     // 6 last. Always 1.
     int Navigate(int type);
@@ -112,6 +129,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void SetupListColumns();
     // Tool tips and the list's pop-up menu.
     void SetupTools();
+    void SetupKeywordTree();
+    void SearchNode(qint32 node, bool showFirst);
     void OpenColumnChooser();
     void OnButton(int id);
     void OnListSelection();
@@ -153,6 +172,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     CDiaPictDetTech* m_pPageTech = nullptr;
     CDiaPictDetDigital* m_pPageDigital = nullptr;
     CPictListRow m_rowModel;
+    CKeywordTreePanel* m_treePanel = nullptr;
+    int m_nCopySourceNr = -1;
     // The record the current picture is read through, kept open between pictures.
     std::unique_ptr<CRecBild> m_record;
 

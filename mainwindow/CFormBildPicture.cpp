@@ -23,6 +23,7 @@
 #include "CFormDisabler.h"
 #include "CGdPictureImaging.h"
 #include "CIntervalGate.h"
+#include "CKeywordTreePanel.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
@@ -139,6 +140,7 @@ void CFormBild::LoadPicture() {
         m_pPageTech->LoadFromRecord(record);
         m_pPageDigital->LoadFromRecord(record);
         m_rotation = m_storedRotation = CRotationFlip{record.BI_DigiRotate, record.BI_DigiFlip};
+        LoadPictureNodes(record.BI_Nr);
         ShowCurrentImage();
     }
     m_bLoading = false;
@@ -154,6 +156,7 @@ void CFormBild::ShowNoPicture() {
     const CRecBild none(m_databasePath);
     for (int tab = 0; tab < 4; ++tab) Page(tab)->LoadFromRecord(none);
     m_pPageGeneral->LoadKeywords(-1);
+    m_treePanel->ClearChecks();
     for (int tab = 0; tab < 4; ++tab) Page(tab)->ResetModified();
     m_rotation = m_storedRotation = CRotationFlip{};
     m_bLoading = was;
@@ -193,6 +196,11 @@ void CFormBild::EnableControls() {
                    DlgCFormBild::CalendarButton, DlgCFormBild::NumberSpin, DlgCFormBild::DeleteButton})
         GetDlgItem(id)->setEnabled(editable);
     GetDlgItem(DlgCFormBild::SaveButton)->setEnabled(IsModified());
+    m_treePanel->SetEnabled(editable);
+    m_treePanel->SetChangesCount(m_nCurrentNr >= 0);
+    GetDlgItem(DlgCFormBild::ButtonHSuche)->setEnabled(editable);
+    GetDlgItem(DlgCFormBild::ButtonKopieren)->setEnabled(m_nCurrentNr >= 0);
+    GetDlgItem(DlgCFormBild::ButtonEinfuegen)->setEnabled(m_nCopySourceNr >= 0);
 }
 
 void CFormBild::EnableForm(bool enable) {
@@ -321,6 +329,7 @@ void CFormBild::SavePicture() {
             record.BI_Datum = FieldText(DlgCFormBild::Datum);
             record.Update();
             m_pPageGeneral->SaveKeywords(number);
+            SavePictureNodes(number);
             transaction.Commit();
             m_storedRotation = m_rotation;
             m_storedTime = record.BI_Time;
@@ -405,6 +414,7 @@ void CFormBild::NewPicture() {
     if (flags.GetDelDatum()) SetFieldText(DlgCFormBild::Datum, QString());
     if (flags.GetDelDate()) SetFieldText(DlgCFormBild::Date, QString());
     if (flags.GetDelTime()) SetFieldText(DlgCFormBild::Time, QString());
+    if (flags.GetDelKeywordTree()) m_treePanel->ClearChecks();
     // The new picture never shows the number of the one before: the next number, or none.
     if (!flags.GetDelNummer() && m_appData.GetOptionBildNr().GetBildNrIncOn()) {
         QString number = FieldText(DlgCFormBild::Number);
@@ -555,6 +565,12 @@ bool CFormBild::OnCommand(int id) {
         case Cmd::ShowAllPictures:
             ShowAllPictures();
             return true;
+        case Cmd::NavToNumber:
+            FindByNumber();
+            return true;
+        case Cmd::KeywordTreeNodeSearch:
+            SearchChosenNode();
+            return true;
         case Cmd::NavFirst:
         case Cmd::NavLast:
         case Cmd::NavNext:
@@ -611,6 +627,8 @@ bool CFormBild::HandlesCommand(int id, bool* enabled) const {
     switch (id) {
         case Cmd::RecordNew:
         case Cmd::ShowAllPictures:
+        case Cmd::NavToNumber:
+        case Cmd::KeywordTreeNodeSearch:
         case Cmd::NavFirst:
         case Cmd::NavLast:
         case Cmd::NavNext:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "BulkChangeChecks.h"
+#include "CDataKeywordTree.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "PictureFilePath.h"
@@ -96,6 +97,20 @@ void COpBildChange::ChangeKeywords(int pictureNr, CSqliteStatement& retype, CSql
     }
 }
 
+bool COpBildChange::ChangeTreeNodes(int pictureNr, CSqliteStatement& add, CSqliteStatement& remove) const {
+    const bool adding = m_values.TreeOperation() == CBildChangeValues::ETreeOperation::Add;
+    CSqliteStatement& statement = adding ? add : remove;
+    bool changed = false;
+    for (int node : m_values.TreeNodes()) {
+        statement.Reset();
+        statement.BindInt(1, pictureNr);
+        statement.BindInt(2, node);
+        statement.Execute();
+        changed = changed || m_db.Changes() > 0;
+    }
+    return changed;
+}
+
 int COpBildChange::Run() {
     m_changed = 0;
     m_skipped = 0;
@@ -120,6 +135,15 @@ int COpBildChange::Run() {
             QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (?,?)"));
         CSqliteStatement remove = m_db.Prepare(
             QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr=? AND LBS_StichwortNr=?"));
+        // A node that is gone or already linked gets no link.
+        CSqliteStatement addNode = m_db.Prepare(QStringLiteral(
+            "INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent, LBST_State) SELECT ?1, "
+            "KT_Nr, 0 "
+            "FROM Tbl_KeywordTree WHERE KT_Nr = ?2 AND NOT EXISTS (SELECT 1 FROM Tbl_LnkBildStichwortTree "
+            "WHERE LBST_NrBild = ?1 AND LBST_NrContent = ?2)"));
+        CSqliteStatement removeNode = m_db.Prepare(QStringLiteral(
+            "DELETE FROM Tbl_LnkBildStichwortTree WHERE LBST_NrBild = ? AND LBST_NrContent = ?"));
+        bool nodesChanged = false;
 
         int index = 1;
         for (const auto& column : m_values.Columns()) update.Bind(index++, column.second);
@@ -161,6 +185,7 @@ int COpBildChange::Run() {
                 if (m_db.Changes() > 0) {
                     ++m_changed;
                     ChangeKeywords(pictureNr, retype, insert, remove);
+                    if (ChangeTreeNodes(pictureNr, addNode, removeNode)) nodesChanged = true;
                 } else {
                     ++m_skipped;
                 }
@@ -170,6 +195,8 @@ int COpBildChange::Run() {
             ++done;
             if (m_progress) m_progress(done, total);
         }
+        // Once for the whole run: the derived keyword links of every changed picture.
+        if (nodesChanged) CDataKeywordTree::DeriveKeywordLinks(m_db, nullptr);
         transaction.Commit();
     } catch (...) {
         for (const QString& copy : m_copied) QFile::remove(copy);

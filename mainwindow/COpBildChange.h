@@ -31,7 +31,8 @@ class COpBildChange {
     void SetToday(int dayNumber) { m_today = dayNumber; }
     void SetProgressCallback(ProgressCallback callback) { m_progress = std::move(callback); }
 
-    // Returns 0. Database errors raise the engine exception after everything was rolled back, and file
+    // Returns 0. Changed tree-node links are followed by one derivation of the keyword links at the end.
+    // Database errors raise the engine exception after everything was rolled back, and file
     // copies made so far are removed again. Sources of moved files are deleted only after the commit.
     int Run();
 
@@ -56,6 +57,8 @@ class COpBildChange {
     bool CopyToMedium(const CPictureRow& row);
     void ChangeKeywords(int pictureNr, CSqliteStatement& retype, CSqliteStatement& insert,
                         CSqliteStatement& remove) const;
+    // Adds or removes the picture's links to the chosen tree nodes; true when a link was written.
+    bool ChangeTreeNodes(int pictureNr, CSqliteStatement& add, CSqliteStatement& remove) const;
 
     CSqliteDatabase& m_db;
     CBildChangeValues m_values;

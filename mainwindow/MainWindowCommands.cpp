@@ -13,6 +13,7 @@
 #include "FolderHelpers.h"
 #include "ICommandRegistry.h"
 #include "PictureBulkChange.h"
+#include "PictureSearchCommands.h"
 #include "ToolCommands.h"
 
 namespace zv {
@@ -71,6 +72,7 @@ void RegisterMainWindowCommands(ICommandRegistry& registry, CAppData& appData) {
                                      RunPictureBulkChange(*form, appData.GetDatabasePath());
                              },
                          .enabled = [&registry] { return PictureWindow(registry) != nullptr; }});
+    RegisterPictureSearchCommands(registry, appData);
 }
 
 }  // namespace zv

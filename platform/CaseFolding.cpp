@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace zv {
 namespace {
@@ -218,62 +220,81 @@ int CollationCallback(void*, int lengthA, const void* a, int lengthB, const void
 }
 
 // One character of a pattern piece: a literal or "_" (any one character).
+template <class Char>
 struct PatternChar {
-    QChar c;
+    Char c;
     bool any;
 };
 
 // The pattern cut at its runs of "%": pieces[0] must start the text, the last piece end it, the others
 // follow in order anywhere between.
+template <class Char>
 struct LikePattern {
-    std::vector<std::vector<PatternChar>> pieces{1};
+    std::vector<std::vector<PatternChar<Char>>> pieces{1};
 };
 
-LikePattern SplitPattern(const QString& p, QChar escape) {
-    LikePattern pattern;
-    for (qsizetype pi = 0; pi < p.size();) {
-        const QChar pc = p[pi];
-        if (!escape.isNull() && pc == escape && pi + 1 < p.size()) {
+template <class Char>
+LikePattern<Char> SplitPattern(std::basic_string_view<Char> p, std::optional<Char> escape) {
+    LikePattern<Char> pattern;
+    for (size_t pi = 0; pi < p.size();) {
+        const Char pc = p[pi];
+        if (escape && pc == *escape && pi + 1 < p.size()) {
             pattern.pieces.back().push_back({p[pi + 1], false});
             pi += 2;
-        } else if (pc == QLatin1Char('%')) {
-            while (pi < p.size() && p[pi] == QLatin1Char('%')) ++pi;
+        } else if (pc == Char('%')) {
+            while (pi < p.size() && p[pi] == Char('%')) ++pi;
             pattern.pieces.emplace_back();
         } else {
-            pattern.pieces.back().push_back({pc, pc == QLatin1Char('_')});
+            pattern.pieces.back().push_back({pc, pc == Char('_')});
             ++pi;
         }
     }
     return pattern;
 }
 
-bool PieceMatchesAt(const std::vector<PatternChar>& piece, const QString& t, qsizetype at) {
-    if (at < 0 || at + static_cast<qsizetype>(piece.size()) > t.size()) return false;
+template <class Char>
+bool PieceMatchesAt(const std::vector<PatternChar<Char>>& piece, std::basic_string_view<Char> t, size_t at) {
+    if (at + piece.size() > t.size()) return false;
     for (size_t i = 0; i < piece.size(); ++i) {
-        if (!piece[i].any && piece[i].c != t[at + static_cast<qsizetype>(i)]) return false;
+        if (!piece[i].any && piece[i].c != t[at + i]) return false;
     }
     return true;
 }
 
 // Greedy: each middle piece is taken at its leftmost place, which leaves the most room for the rest.
 // Pieces have fixed lengths, so this never needs to go back (no exponential time on "%a%a%a...b").
-bool MatchPattern(const LikePattern& pattern, const QString& t) {
+template <class Char>
+bool MatchPattern(const LikePattern<Char>& pattern, std::basic_string_view<Char> t) {
     const auto& pieces = pattern.pieces;
     const auto& first = pieces.front();
-    if (pieces.size() == 1)
-        return static_cast<qsizetype>(first.size()) == t.size() && PieceMatchesAt(first, t, 0);
+    if (pieces.size() == 1) return first.size() == t.size() && PieceMatchesAt(first, t, 0);
     if (!PieceMatchesAt(first, t, 0)) return false;
-    qsizetype ti = static_cast<qsizetype>(first.size());
+    size_t ti = first.size();
     for (size_t k = 1; k + 1 < pieces.size(); ++k) {
         const auto& piece = pieces[k];
-        const qsizetype last = t.size() - static_cast<qsizetype>(piece.size());
+        if (piece.size() > t.size()) return false;
+        const size_t last = t.size() - piece.size();
         while (ti <= last && !PieceMatchesAt(piece, t, ti)) ++ti;
         if (ti > last) return false;
-        ti += static_cast<qsizetype>(piece.size());
+        ti += piece.size();
     }
     const auto& tail = pieces.back();
-    const qsizetype at = t.size() - static_cast<qsizetype>(tail.size());
+    if (tail.size() > t.size()) return false;
+    const size_t at = t.size() - tail.size();
     return at >= ti && PieceMatchesAt(tail, t, at);
+}
+
+std::u16string_view View(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
+
+// ASCII letters folded as Unicode case folding folds them; other bytes stay.
+std::string AsciiFolded(const char* text, int length) {
+    std::string folded(text, static_cast<size_t>(length));
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    }
+    return folded;
 }
 
 }  // namespace
@@ -296,8 +317,35 @@ int CompareCaseFoldedKeys(const QString& a, const QString& b) {
 }
 
 bool LikeMatch(const QString& pattern, const QString& text, QChar escape) {
-    const QChar foldedEscape = escape.isNull() ? escape : escape.toCaseFolded();
-    return MatchPattern(SplitPattern(pattern.toCaseFolded(), foldedEscape), text.toCaseFolded());
+    const QString foldedPattern = pattern.toCaseFolded();
+    const QString foldedText = text.toCaseFolded();
+    std::optional<char16_t> foldedEscape;
+    if (!escape.isNull()) foldedEscape = escape.toCaseFolded().unicode();
+    return MatchPattern(SplitPattern(View(foldedPattern), foldedEscape), View(foldedText));
+}
+
+bool LikeMatchUtf8(const char* pattern, int patternLength, const char* text, int textLength, QChar escape) {
+    // ASCII folds to ASCII and nothing else folds to it but through the general path: a text with other
+    // letters (the Kelvin sign folds to "k") takes that path.
+    if (escape.unicode() < 0x80 && IsAscii(pattern, patternLength) && IsAscii(text, textLength)) {
+        std::optional<char> foldedEscape;
+        if (!escape.isNull()) {
+            const char e = escape.toLatin1();
+            foldedEscape = AsciiFolded(&e, 1)[0];
+        }
+        const std::string p = AsciiFolded(pattern, patternLength);
+        const std::string t = AsciiFolded(text, textLength);
+        return MatchPattern(SplitPattern(std::string_view(p), foldedEscape), std::string_view(t));
+    }
+    return LikeMatch(QString::fromUtf8(pattern, patternLength), QString::fromUtf8(text, textLength), escape);
+}
+
+QByteArray FoldForSearchUtf8(const char* text, int length) {
+    if (IsAscii(text, length)) {
+        const std::string folded = AsciiFolded(text, length);
+        return QByteArray(folded.data(), static_cast<qsizetype>(folded.size()));
+    }
+    return QString::fromUtf8(text, length).toCaseFolded().toUtf8();
 }
 
 QString JetLikeToSqlLike(const QString& jetPattern) {

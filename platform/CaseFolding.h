@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 struct sqlite3;
@@ -20,6 +21,14 @@ int CompareCaseFoldedUtf8(const char* a, int lengthA, const char* b, int lengthB
 // Matches an SQL LIKE pattern ("%", "_", optional escape character) ignoring case for all letters.
 bool LikeMatch(const QString& pattern, const QString& text, QChar escape = QChar());
 
+// The same match on UTF-8 texts as SQLite hands them over; texts of ASCII alone are matched without
+// converting them.
+bool LikeMatchUtf8(const char* pattern, int patternLength, const char* text, int textLength,
+                   QChar escape = QChar());
+
+// The text as the search index stores it: case-folded as LikeMatch folds it, in UTF-8.
+QByteArray FoldForSearchUtf8(const char* text, int length);
+
 // Turns a Jet pattern ("*", "?") into an SQL LIKE pattern with "\" as escape character; the
 // user's own "%", "_" and "\" are escaped. Use it with "LIKE ? ESCAPE '\'".
 QString JetLikeToSqlLike(const QString& jetPattern);
@@ -27,7 +36,10 @@ QString JetLikeToSqlLike(const QString& jetPattern);
 // Escapes "%", "_" and "\" so that text matches itself in "LIKE ? ESCAPE '\'".
 QString EscapeLikeText(const QString& text);
 
-// Registers the collation and the LIKE function on a connection.
+// Name of the SQL function that folds a text as the search index stores it (FoldForSearchUtf8).
+inline constexpr const char* kSearchFoldFunction = "zvfold";
+
+// Registers the collation, the LIKE function and the search fold function on a connection.
 void RegisterCaseFolding(sqlite3* db);
 
 }  // namespace zv

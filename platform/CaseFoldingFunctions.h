@@ -29,8 +29,20 @@ void CaseFoldLike(sqlite3_context* context, int argc, sqlite3_value** argv) {
         }
         escape = e[0];
     }
-    sqlite3_result_int(context,
-                       LikeMatch(QString::fromUtf8(pattern), QString::fromUtf8(text), escape) ? 1 : 0);
+    sqlite3_result_int(
+        context,
+        LikeMatchUtf8(pattern, sqlite3_value_bytes(argv[0]), text, sqlite3_value_bytes(argv[1]), escape) ? 1
+                                                                                                         : 0);
+}
+
+void SearchFold(sqlite3_context* context, int, sqlite3_value** argv) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray folded = FoldForSearchUtf8(text, sqlite3_value_bytes(argv[0]));
+    sqlite3_result_text(context, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
 int RegisterCaseFoldingFunctions(sqlite3* db) {
@@ -40,6 +52,9 @@ int RegisterCaseFoldingFunctions(sqlite3* db) {
         rc = sqlite3_create_function(db, "like", 2, flags, nullptr, &CaseFoldLike, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "like", 3, flags, nullptr, &CaseFoldLike, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, kSearchFoldFunction, 1, flags, nullptr, &SearchFold, nullptr,
+                                     nullptr);
     return rc;
 }
 

@@ -1,6 +1,7 @@
 #include "SearchCommands.h"
 
 #include "CAppData.h"
+#include "CFormSearchBase.h"
 #include "CFormSuche2.h"
 #include "ICommandRegistry.h"
 #include "StatisticsCommands.h"
@@ -13,6 +14,8 @@ void RegisterSearchCommands(ICommandRegistry& registry, CAppData& appData) {
                                                    appData.GetOptionMisc().GetShowCountryState());
                         }});
     RegisterStatisticsCommands(registry, appData);
+    registry.AddWindow({.kind = WindowKind::QuickSearch,
+                        .create = [&appData]() -> QWidget* { return new CFormSearchBase(appData); }});
 }
 
 }  // namespace zv

@@ -363,9 +363,12 @@ TEST_F(CDiaBildChangeTest, CheckBoxesEnableTheirValueControls) {
         EXPECT_TRUE(digital->IsDlgButtonChecked(DlgCDiaBildChangeDigital::RadioKeineOperation));
         EXPECT_EQ(digital->Item<QComboBox>(DlgCDiaBildChangeDigital::Medium)->currentText(),
                   QStringLiteral(" Kein Bildmedium"));
-        // The keyword-tree pane waits for the keyword tree.
-        EXPECT_FALSE(d.GetDlgItem(DlgCDiaBildChange::CheckStichworthierarchie)->isEnabled());
+        // The keyword-tree pane is off at opening; its check box switches it on.
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaBildChange::CheckStichworthierarchie)->isEnabled());
         EXPECT_FALSE(d.GetDlgItem(DlgCDiaBildChange::KeywordTree)->isEnabled());
+        d.Item<QAbstractButton>(DlgCDiaBildChange::CheckStichworthierarchie)->click();
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaBildChange::KeywordTree)->isEnabled());
+        EXPECT_TRUE(d.GetDlgItem(DlgCDiaBildChange::RadioEntfernen)->isEnabled());
         d.Item<QPushButton>(2)->click();
     });
 }

@@ -153,6 +153,40 @@ TEST_F(COpBildChangeTest, KeywordsAreAddedAndRemoved) {
     EXPECT_EQ(test::Links(*m_db, 4), QStringLiteral("11:0"));
 }
 
+// Tree nodes: Natur (keyword 20) > Wald (21); Stadt (22). Links are added once, removed where they exist,
+// and the derived keyword links follow in one derivation.
+TEST_F(COpBildChangeTest, TreeNodeLinksAreAddedAndRemovedWithTheirKeywords) {
+    m_db->Exec(QStringLiteral(
+        "INSERT OR IGNORE INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (20, 'Natur'), (21, 'Wald'), (22, "
+        "'Stadt');"
+        "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_Name, KT_NrStichwort) VALUES "
+        "(1, 0, 1, 'Natur', 20), (2, 1, 2, 'Wald', 21), (3, 0, 1, 'Stadt', 22);"
+        "INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent) VALUES (1, 2);"));
+    const auto nodes = [&](int picture) {
+        CSqliteStatement select = m_db->Prepare(QStringLiteral(
+            "SELECT LBST_NrContent FROM Tbl_LnkBildStichwortTree WHERE LBST_NrBild = ? ORDER BY 1"));
+        select.BindInt(1, picture);
+        QStringList found;
+        while (select.Step()) found << select.ColumnText(0);
+        return found.join(QLatin1Char(' '));
+    };
+    CBildChangeValues add;
+    add.SetTreeNodes({2, 3, 99}, CBildChangeValues::ETreeOperation::Add);  // 99 is no node
+    Run(add, {1, 2});
+    EXPECT_EQ(nodes(1), QStringLiteral("2 3"));
+    EXPECT_EQ(nodes(2), QStringLiteral("2 3"));
+    EXPECT_EQ(test::Links(*m_db, 2), QStringLiteral("20:1 21:1 22:1"));
+    EXPECT_EQ(nodes(3), QString());
+
+    CBildChangeValues remove;
+    remove.SetTreeNodes({2}, CBildChangeValues::ETreeOperation::Remove);
+    Run(remove, {2, 3});
+    EXPECT_EQ(nodes(1), QStringLiteral("2 3"));
+    EXPECT_EQ(nodes(2), QStringLiteral("3"));
+    EXPECT_EQ(test::Links(*m_db, 2), QStringLiteral("22:1"));
+    EXPECT_EQ(test::Links(*m_db, 1), QStringLiteral("20:1 21:1 22:1"));
+}
+
 TEST_F(COpBildChangeTest, APictureDeletedMeanwhileIsSkipped) {
     m_db->Exec(QStringLiteral("DELETE FROM Tbl_Bild WHERE BI_Nr=2"));
     CBildChangeValues values;

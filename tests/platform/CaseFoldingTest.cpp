@@ -87,6 +87,46 @@ TEST(CaseFolding, LikeAgreesWithTheBacktrackingMatcherOnEveryShortPattern) {
     }
 }
 
+// The path for UTF-8 texts of ASCII alone must answer as the general one does, also where a text beyond
+// ASCII folds into ASCII (the Kelvin sign is "k", "ß" is "ss").
+TEST(CaseFolding, LikeOnUtf8AgreesWithTheGeneralMatcher) {
+    const QStringList patterns = Words(QStringLiteral("aK%_\\"), 4);
+    QStringList texts = Words(QStringLiteral("Ak%"), 3);
+    texts << QStringLiteral("\u212Aa") << QStringLiteral("stra\u00DFe") << QStringLiteral("\u00C4RGER");
+    for (const QChar escape : {QChar(), QChar(u'\\'), QChar(u'K')}) {
+        for (const QString& pattern : patterns) {
+            const QByteArray p = pattern.toUtf8();
+            for (const QString& text : texts) {
+                const QByteArray t = text.toUtf8();
+                ASSERT_EQ(LikeMatchUtf8(p.constData(), int(p.size()), t.constData(), int(t.size()), escape),
+                          LikeMatch(pattern, text, escape))
+                    << pattern.toStdString() << " ~ " << text.toStdString();
+            }
+        }
+    }
+    const QByteArray kelvin = QStringLiteral("%k").toUtf8();
+    const QByteArray text = QStringLiteral("10 \u212A").toUtf8();
+    EXPECT_TRUE(LikeMatchUtf8(kelvin.constData(), int(kelvin.size()), text.constData(), int(text.size())));
+}
+
+TEST(CaseFolding, SearchFoldingFoldsAsLikeDoes) {
+    const struct {
+        const char* text;
+        const char* folded;
+    } cases[] = {{"", ""},
+                 {"Haus 12-B", "haus 12-b"},
+                 {"\xC3\x84RGER", "\xC3\xA4rger"},
+                 {"STRA\xC3\x9F"
+                  "E",
+                  "stra\xC3\x9F"
+                  "e"},
+                 {"\xE2\x84\xAA", "k"}};
+    for (const auto& c : cases) {
+        const QByteArray text(c.text);
+        EXPECT_EQ(FoldForSearchUtf8(text.constData(), int(text.size())), QByteArray(c.folded)) << c.text;
+    }
+}
+
 TEST(CaseFolding, LikeAnswersPatternsThatMadeTheOldMatcherBacktrack) {
     const QString as(60, QLatin1Char('a'));
     const struct {

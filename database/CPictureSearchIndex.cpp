@@ -1,0 +1,62 @@
+#include "CPictureSearchIndex.h"
+
+#include "CSqliteDatabase.h"
+
+namespace zv {
+
+namespace {
+
+constexpr const char* kCreate = R"(
+CREATE VIRTUAL TABLE Zv_SearchText USING fts5(
+  Ort, Nummer, Title, Beschreibung, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+CREATE TRIGGER Zv_SearchText_Insert AFTER INSERT ON Tbl_Bild BEGIN
+  INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) VALUES (
+    new.BI_Nr, zvfold(new.BI_Ort2), zvfold(new.BI_Nummer), zvfold(new.BI_Title), zvfold(new.BI_Beschreibung));
+END;
+CREATE TRIGGER Zv_SearchText_Delete AFTER DELETE ON Tbl_Bild BEGIN
+  DELETE FROM Zv_SearchText WHERE rowid = old.BI_Nr;
+END;
+CREATE TRIGGER Zv_SearchText_Update AFTER UPDATE OF BI_Nr, BI_Ort2, BI_Nummer, BI_Title, BI_Beschreibung
+ON Tbl_Bild WHEN old.BI_Nr IS NOT new.BI_Nr OR old.BI_Ort2 IS NOT new.BI_Ort2
+  OR old.BI_Nummer IS NOT new.BI_Nummer OR old.BI_Title IS NOT new.BI_Title
+  OR old.BI_Beschreibung IS NOT new.BI_Beschreibung BEGIN
+  DELETE FROM Zv_SearchText WHERE rowid = old.BI_Nr;
+  INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) VALUES (
+    new.BI_Nr, zvfold(new.BI_Ort2), zvfold(new.BI_Nummer), zvfold(new.BI_Title), zvfold(new.BI_Beschreibung));
+END;
+INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung)
+  SELECT BI_Nr, zvfold(BI_Ort2), zvfold(BI_Nummer), zvfold(BI_Title), zvfold(BI_Beschreibung) FROM Tbl_Bild;
+)";
+
+}  // namespace
+
+bool CPictureSearchIndex::Exists(const CSqliteDatabase& db) {
+    return db.TableExists(QString::fromLatin1(kTable));
+}
+
+void CPictureSearchIndex::Ensure(CSqliteDatabase& db) {
+    if (Exists(db) || !db.TableExists(QStringLiteral("Tbl_Bild"))) return;
+    CSqliteTransaction transaction(db);
+    // A trigger left without its table (an archive repaired by hand) would fail every picture write.
+    Drop(db);
+    db.Exec(QString::fromLatin1(kCreate));
+    transaction.Commit();
+}
+
+void CPictureSearchIndex::Drop(CSqliteDatabase& db) {
+    db.Exec(
+        QStringLiteral("DROP TRIGGER IF EXISTS Zv_SearchText_Insert;"
+                       "DROP TRIGGER IF EXISTS Zv_SearchText_Delete;"
+                       "DROP TRIGGER IF EXISTS Zv_SearchText_Update;"
+                       "DROP TABLE IF EXISTS Zv_SearchText;"));
+}
+
+QString CPictureSearchIndex::MatchText(const QString& term) {
+    const QString folded = term.toCaseFolded();
+    if (folded.toUcs4().size() < kMinTermLength) return {};
+    QString phrase = folded;
+    phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + phrase + QLatin1Char('"');
+}
+
+}  // namespace zv

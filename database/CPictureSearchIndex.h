@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+namespace zv {
+
+class CSqliteDatabase;
+
+// The index of the quick search: an FTS5 table with the trigram tokenizer over the four texts that the
+// quick search reads (BI_Ort2, BI_Nummer, BI_Title, BI_Beschreibung), stored case-folded as the program's
+// LIKE folds them, its row id the picture's BI_Nr. Triggers on Tbl_Bild keep it in step. It only narrows
+// the candidates: the LIKE conditions still decide every hit.
+class CPictureSearchIndex {
+  public:
+    static constexpr const char* kTable = "Zv_SearchText";
+    // Terms shorter than this (in folded characters) cannot use the index.
+    static constexpr int kMinTermLength = 3;
+
+    static bool Exists(const CSqliteDatabase& db);
+    // Creates the index and its triggers and fills it from Tbl_Bild, unless it exists (or the archive has
+    // no picture table); inside the caller's transaction when there is one.
+    static void Ensure(CSqliteDatabase& db);
+    // Removes the index and its triggers.
+    static void Drop(CSqliteDatabase& db);
+    // The MATCH text that finds the candidates of a search term: the folded term as one phrase. Empty when
+    // the term is too short for the index.
+    static QString MatchText(const QString& term);
+};
+
+}  // namespace zv
