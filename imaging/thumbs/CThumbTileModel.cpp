@@ -1,5 +1,7 @@
 #include "CThumbTileModel.h"
 
+#include <algorithm>
+
 namespace zv {
 
 CThumbTileModel::CThumbTileModel(QObject* parent) : QAbstractListModel(parent) {
@@ -22,18 +24,24 @@ int CThumbTileModel::FindPicture(qint32 pictureNr) const {
     return -1;
 }
 
-void CThumbTileModel::SetImage(int index, const QImage& image) {
-    if (index < 0 || index >= Count()) return;
-    if (const auto old = m_cache.find(index); old != m_cache.end()) {
-        m_uses.erase(old->use);
-        m_cache.erase(old);
+void CThumbTileModel::SetImages(const std::vector<std::pair<int, QImage>>& tiles) {
+    int first = Count();
+    int last = -1;
+    for (const auto& [index, image] : tiles) {
+        if (index < 0 || index >= Count()) continue;
+        if (const auto old = m_cache.find(index); old != m_cache.end()) {
+            m_uses.erase(old->use);
+            m_cache.erase(old);
+        }
+        m_uses.push_back(index);
+        // A tile without thumbnail keeps the blank picture but counts as loaded.
+        m_cache.insert(index, {image, image.isNull() ? m_blank : QPixmap(), std::prev(m_uses.end())});
+        first = std::min(first, index);
+        last = std::max(last, index);
     }
-    m_uses.push_back(index);
-    // A tile without thumbnail keeps the blank picture but counts as loaded.
-    m_cache.insert(index, {image.isNull() ? m_blank : QPixmap::fromImage(image), std::prev(m_uses.end())});
+    if (last < 0) return;
     Trim();
-    const QModelIndex changed = createIndex(index, 0);
-    emit dataChanged(changed, changed, {Qt::DecorationRole});
+    emit dataChanged(createIndex(first, 0), createIndex(last, 0), {Qt::DecorationRole});
 }
 
 void CThumbTileModel::SetVisibleRows(int first, int last) {
@@ -67,7 +75,9 @@ QVariant CThumbTileModel::data(const QModelIndex& index, int role) const {
             return row.caption;
         case Qt::DecorationRole: {
             const auto entry = m_cache.constFind(index.row());
-            return entry != m_cache.cend() ? entry->pixmap : m_blank;
+            if (entry == m_cache.cend()) return m_blank;
+            if (entry->pixmap.isNull()) entry->pixmap = QPixmap::fromImage(entry->image);
+            return entry->pixmap;
         }
         case Qt::UserRole:
             return row.tile.pictureNr;

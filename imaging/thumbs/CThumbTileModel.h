@@ -1,9 +1,11 @@
 #pragma once
 #include <QAbstractListModel>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <functional>
 #include <list>
+#include <utility>
 #include <vector>
 
 #include "CThumbTiles.h"
@@ -25,8 +27,8 @@ class CThumbTileModel : public QAbstractListModel {
     int Count() const { return static_cast<int>(m_rows.size()); }
     int FindPicture(qint32 pictureNr) const;
 
-    // A loaded tile; a null image leaves it blank.
-    void SetImage(int index, const QImage& image);
+    // Loaded tiles handed over together; a null image leaves its tile blank.
+    void SetImages(const std::vector<std::pair<int, QImage>>& tiles);
     bool HasImage(int index) const { return m_cache.contains(index); }
     // Rows first to last are on screen: their pictures are kept.
     void SetVisibleRows(int first, int last);
@@ -36,8 +38,10 @@ class CThumbTileModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override;
 
   private:
+    // The pixmap is built when the view first draws the tile: only visible tiles get one.
     struct CEntry {
-        QPixmap pixmap;
+        QImage image;
+        mutable QPixmap pixmap;
         std::list<int>::iterator use;
     };
     void Trim();

@@ -77,15 +77,24 @@ CViewThumbs::CViewThumbs(const QString& databasePath, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
 
-    // The loader hands each tile over to the UI thread; it never touches a widget.
-    m_work.SetDeliver([model = QPointer<CViewThumbs>(this)](int index, const QImage& image) {
-        QMetaObject::invokeMethod(
-            model,
-            [model, index, image] {
-                if (model) model->OnTileLoaded(index, image);
-            },
-            Qt::QueuedConnection);
-    });
+    // The loader hands tiles over to the UI thread in batches: one queued call takes every tile loaded
+    // until the UI thread gets to it. The loader never touches a widget.
+    m_work.SetDeliver(
+        [model = QPointer<CViewThumbs>(this), pending = m_pending](int index, const QImage& image) {
+            bool first = false;
+            {
+                const std::scoped_lock lock(pending->lock);
+                first = pending->tiles.empty();
+                pending->tiles.emplace_back(index, image);
+            }
+            if (!first) return;
+            QMetaObject::invokeMethod(
+                model,
+                [model] {
+                    if (model) model->OnTilesLoaded();
+                },
+                Qt::QueuedConnection);
+        });
     m_model.SetDroppedHandler([this](int index) { m_work.Invalidate(index); });
     connect(m_list, &QListView::clicked, this, &CViewThumbs::OnTileClicked);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CViewThumbs::ShowContextMenu);
@@ -170,11 +179,22 @@ void CViewThumbs::StartLoader(int startIndex) {
     m_loader.Start();
 }
 
-void CViewThumbs::OnTileLoaded(int index, const QImage& image) {
-    m_model.SetImage(index, image);
-    if (index < 0 || index >= static_cast<int>(m_seen.size()) || m_seen[static_cast<size_t>(index)]) return;
-    m_seen[static_cast<size_t>(index)] = 1;
-    if (++m_seenCount == m_model.Count()) emit AllTilesLoaded();
+void CViewThumbs::OnTilesLoaded() {
+    std::vector<std::pair<int, QImage>> tiles;
+    {
+        const std::scoped_lock lock(m_pending->lock);
+        tiles.swap(m_pending->tiles);
+    }
+    m_model.SetImages(tiles);
+    const int before = m_seenCount;
+    for (const auto& tile : tiles) {
+        const int index = tile.first;
+        if (index < 0 || index >= static_cast<int>(m_seen.size()) || m_seen[static_cast<size_t>(index)])
+            continue;
+        m_seen[static_cast<size_t>(index)] = 1;
+        ++m_seenCount;
+    }
+    if (m_seenCount != before && m_seenCount == m_model.Count()) emit AllTilesLoaded();
 }
 
 void CViewThumbs::OnScrolled() {

@@ -1,6 +1,10 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "CThreadThumbLoadWork.h"
 #include "CThumbList.h"
@@ -69,7 +73,7 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     void AddToFolder();
     void ShowContextMenu(const QPoint& position);
     void RotateFocused(int code);
-    void OnTileLoaded(int index, const QImage& image);
+    void OnTilesLoaded();
     void OnScrolled();
     int FocusedIndex() const;
     void SelectTile(int index);
@@ -84,6 +88,12 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     CThumbTileModel m_model;
     QListView* m_list = nullptr;
     CThreadThumbLoadWork m_work;
+    // Tiles loaded but not yet handed to the model; shared with the loader's hand-over.
+    struct CPendingTiles {
+        std::mutex lock;
+        std::vector<std::pair<int, QImage>> tiles;
+    };
+    std::shared_ptr<CPendingTiles> m_pending = std::make_shared<CPendingTiles>();
     CThumbLoader m_loader{m_work};
     int m_source = kPictureList;
     int m_selected = -1;

@@ -327,9 +327,12 @@ TEST_F(FolderWindowTest, SlideShowWithoutRepeatStopsAfterTheLastPicture) {
     form.OnStartSlideShow();
     form.OnSlideShowTimer();
     EXPECT_TRUE(form.IsSlideShowRunning());
+    EXPECT_EQ(hub.CountOf(UM_IMAGE_FULLSCREEN_END), 0);
     form.OnSlideShowTimer();
     EXPECT_FALSE(form.IsSlideShowRunning());
     EXPECT_EQ(ShownPictures(hub), (std::vector<int>{4, 5}));
+    // The end of the show ends full screen once.
+    EXPECT_EQ(hub.CountOf(UM_IMAGE_FULLSCREEN_END), 1);
 
     test::WhenModal([](CDialogBase& d) {
         d.CheckDlgButton(DlgCFormFolder::NewOnly, false);

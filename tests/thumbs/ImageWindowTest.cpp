@@ -91,6 +91,16 @@ TEST_F(ImageWindowTest, RightClickInFullScreenStepsTheFolderBack) {
     EXPECT_EQ(form.FullScreen(), 0);
 }
 
+TEST_F(ImageWindowTest, TheEndOfFullScreenReturnsToModeZero) {
+    // 1: manual full screen, 2: a running slide show whose end sends the end message.
+    for (int mode : {1, 2}) {
+        form.OnUserMessage({UM_IMAGE_FULLSCREEN, mode, 0});
+        EXPECT_EQ(form.FullScreen(), mode);
+        form.OnUserMessage({UM_IMAGE_FULLSCREEN_END, 0, 0});
+        EXPECT_EQ(form.FullScreen(), 0) << mode;
+    }
+}
+
 TEST_F(ImageWindowTest, CopyPutsThePictureOnTheClipboardAndSaysSo) {
     form.ShowPicture(2, 0, 0, 1);
     ASSERT_TRUE(form.OnCommand(Cmd::EditCopy));

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QListView>
+#include <QPixmap>
+#include <QThread>
 
 #include "COptionThumb.h"
+#include "CThreadThumbLoadWork.h"
 #include "CThumbList.h"
 #include "CViewThumbs.h"
 #include "CommandIds.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
+#include "TestEnvironment.h"
 #include "ThumbArchive.h"
 #include "UserMessages.h"
 
@@ -140,6 +145,32 @@ TEST_F(LightTableTest, TheFolderListComesAndGoes) {
     EXPECT_EQ(view.Tiles().Count(), 3);
     view.HandlesCommand(Cmd::LightTablePictureList, &enabled);
     EXPECT_FALSE(enabled);
+}
+
+TEST_F(LightTableTest, LoadedTilesShowTheirThumbnailsOrTheBlank) {
+    view.StopLoader();
+    // Picture 2 has no thumbnail file.
+    for (int nr : {1, 3})
+        test::ThumbArchive::WriteJpeg(archive.thumbs + QStringLiteral("/%1.jpg").arg(nr), 160, 120);
+    view.Refresh();
+    while (view.IsLoading()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    QCoreApplication::processEvents();  // the last hand-over is queued
+    const auto pixmap = [this](int row) {
+        return view.Tiles().data(view.Tiles().index(row), Qt::DecorationRole).value<QPixmap>();
+    };
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(view.Tiles().HasImage(row)) << row;
+    EXPECT_FALSE(pixmap(0).isNull());
+    EXPECT_NE(pixmap(0).cacheKey(), pixmap(1).cacheKey());
+    EXPECT_NE(pixmap(2).cacheKey(), pixmap(1).cacheKey());
+    // The middle of a tile: the thumbnail's colour, or the blank grey without one.
+    const auto middle = [&pixmap](int row) { return pixmap(row).toImage().pixel(75, 75); };
+    EXPECT_NE(middle(0), CThreadThumbLoadWork::kBlankColour);
+    EXPECT_EQ(middle(1), CThreadThumbLoadWork::kBlankColour);
+    EXPECT_NE(middle(2), CThreadThumbLoadWork::kBlankColour);
+    test::SaveScreenshot(&view, QStringLiteral("CViewThumbs"));
 }
 
 TEST_F(LightTableTest, NavigationPostsWithTheTargetOfTheListShown) {
