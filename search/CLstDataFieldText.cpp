@@ -41,8 +41,8 @@ QString CLstData::GetFieldText(int fieldType) {
         case 4:
             return p.BI_Beschreibung;
         case 5:
-            return CodeText(p.BI_Format, {Str::FormatPortrait, Str::FormatSquare,
-                                          Str::FormatLandscape, Str::FormatPanorama});
+            return CodeText(p.BI_Format, {Str::FormatPortrait, Str::FormatSquare, Str::FormatLandscape,
+                                          Str::FormatPanorama});
         case 6:
             return CodeText(p.BI_Quality,
                             {Str::QualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
