@@ -56,8 +56,9 @@ namespace zv {
 
 namespace {
 
-// A list up to this long is read whole before the window paints it, so that its count stands at once.
-constexpr int kFirstReadRows = 16384;
+// A list up to this long is read whole before the window paints it, so that its count stands at once;
+// a longer one shows its first rows at once and is read on from the event loop.
+constexpr int kFirstReadRows = 1024;
 
 // Fills the "%d" places of a text in order.
 QString FillCounts(QString text, std::initializer_list<qint64> values) {
