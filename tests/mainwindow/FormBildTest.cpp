@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -312,7 +313,8 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
     PageControl<QComboBox>(general, 1904)->setCurrentIndex(1);  // Bern
     Type(PageControl<QLineEdit>(general, 1908), QStringLiteral("46.62"));
     PageControl<QPlainTextEdit>(general, 1457)->setPlainText(QStringLiteral("Eiger\r\nNordwand\r\n\r\n"));
-    PageControl<QListWidget>(general, 1910)->setCurrentRow(0);  // Alpen
+    auto* allKeywords = PageControl<QListView>(general, 1910);
+    allKeywords->setCurrentIndex(allKeywords->model()->index(0, 0));  // Alpen
     PageControl<QPushButton>(general, 1576)->click();
     EXPECT_TRUE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 
