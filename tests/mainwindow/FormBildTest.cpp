@@ -152,10 +152,10 @@ TEST_F(FormBildTest, RunsTheBaseQueryWithTheColumnsAndTheSort) {
     EXPECT_EQ(Rows(), (std::vector<qint32>{3, 1}));
 }
 
-// A list too long to be read before the first paint shows its first rows at once; the rest follows from
+// A table too long to be read before the first paint shows its first rows at once; the rest follows from
 // the event loop, in order, and the count label counts them all when the reading ends.
 TEST_F(FormBildTest, ALongListShowsItsFirstRowsAndReadsTheRestBetweenEvents) {
-    constexpr int kMore = 3000;
+    constexpr int kMore = 20000;
     m_db->Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                               "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) SELECT 100 + i, printf('P-%05d', i) "
                               "FROM n;")
