@@ -184,8 +184,8 @@ TEST(CaseFolding, PreparedLikeAnswersAsTheGeneralMatcher) {
     }
 }
 
-// In a statement the pattern is prepared once for all rows: the rows' texts switch between ASCII and
-// others, and an escape that differs from row to row is taken row by row.
+// In a statement a constant pattern is prepared once for all rows: the rows' texts switch between ASCII
+// and others, and an escape that differs from row to row is taken row by row.
 TEST(CaseFolding, LikeInSqliteAnswersEveryRow) {
     CSqliteDatabase db(test::TestHome() + QStringLiteral("/like.db"),
                        CSqliteDatabase::OpenMode::ReadWriteCreate);
@@ -200,6 +200,12 @@ TEST(CaseFolding, LikeInSqliteAnswersEveryRow) {
         rows << QStringLiteral("%1:%2%3").arg(select.ColumnText(0), select.ColumnText(1),
                                               select.ColumnText(2));
     EXPECT_EQ(rows, QStringList({"1:10", "2:11", "3:00", "4:10", "5:00", "6:10", "7:"}));
+    // A pattern that changes from row to row is prepared for each.
+    EXPECT_EQ(
+        db.QueryValue(QStringLiteral("SELECT group_concat(text LIKE p, '') FROM (SELECT text, CASE n % 2 "
+                                     "WHEN 1 THEN '%50%' ELSE '%ä%' END AS p FROM t ORDER BY n)"))
+            .toString(),
+        QStringLiteral("111010"));
     EXPECT_THROW(db.QueryValue(QStringLiteral("SELECT 'a' LIKE 'a' ESCAPE 'ab'")), CDbException);
     EXPECT_THROW(db.QueryValue(QStringLiteral("SELECT 'a' LIKE 'a' ESCAPE ''")), CDbException);
 }
