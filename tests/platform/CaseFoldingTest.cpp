@@ -171,6 +171,10 @@ TEST(CaseFolding, PreparedLikeAnswersAsTheGeneralMatcher) {
         {"%", 0, "\xFF\xFE", -1},
         {"__", 0, "\xC0\x80", -1},
         {"_", 0, "\xED\xA0\x80", -1},
+        {"_a", 0,
+         "\xEF\xBB\xBF"
+         "a",
+         -1},
     };
     for (const auto& c : cases) {
         const QChar escape = c.escape ? QChar(QLatin1Char(c.escape)) : QChar();
