@@ -15,6 +15,10 @@ QImage ReadFile(const QString& path) {
     QImageReader reader(path);
     // The file as stored: the picture's own orientation is applied by its rotation code.
     reader.setAutoTransform(false);
+    // A thumbnail larger than a tile is decoded at its frame's size (JPEG scales while it decodes).
+    const QSize size = reader.size();
+    if (size.width() > CThreadThumbLoadWork::kTileSize || size.height() > CThreadThumbLoadWork::kTileSize)
+        reader.setScaledSize(CThreadThumbLoadWork::TileFrame(size).size());
     return reader.read();
 }
 
