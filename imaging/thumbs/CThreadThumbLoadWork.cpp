@@ -61,7 +61,8 @@ void TurnInto(const QImage& source, int rotationCode, QImage& target, QPoint ori
 
 }  // namespace
 
-CThreadThumbLoadWork::CThreadThumbLoadWork() : m_reader(ReadFile) {}
+CThreadThumbLoadWork::CThreadThumbLoadWork()
+    : m_reader(ReadFile), m_pool(CTilePool::Create({kTileSize, kTileSize})) {}
 
 void CThreadThumbLoadWork::SetTiles(std::vector<CThumbTile> tiles) {
     const std::scoped_lock lock(m_lock);
@@ -141,8 +142,10 @@ bool CThreadThumbLoadWork::LoadNext() {
     QImage image;
     if (tile.pictureNr > 0) {
         const QImage thumbnail = m_reader(ThumbnailFilePath(m_folder, tile.pictureNr));
-        if (!thumbnail.isNull() && thumbnail.width() > 0 && thumbnail.height() > 0)
-            image = RenderTile(thumbnail, RotationCode(tile.orientation), m_quality <= 1);
+        if (!thumbnail.isNull() && thumbnail.width() > 0 && thumbnail.height() > 0) {
+            image = m_pool->NewTile();
+            DrawTile(thumbnail, RotationCode(tile.orientation), m_quality <= 1, image);
+        }
     }
     if (m_deliver) m_deliver(index, image);
     if (m_singleTile) return false;
@@ -164,6 +167,11 @@ QRect CThreadThumbLoadWork::TileFrame(QSize size) {
 
 QImage CThreadThumbLoadWork::RenderTile(const QImage& thumbnail, int rotationCode, bool smooth) {
     QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);
+    DrawTile(thumbnail, rotationCode, smooth, tile);
+    return tile;
+}
+
+void CThreadThumbLoadWork::DrawTile(const QImage& thumbnail, int rotationCode, bool smooth, QImage& tile) {
     tile.fill(kBlankColour);
     if (thumbnail.hasAlphaChannel()) {
         // Transparent parts show the grey beneath.
@@ -171,7 +179,7 @@ QImage CThreadThumbLoadWork::RenderTile(const QImage& thumbnail, int rotationCod
         QPainter painter(&tile);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         painter.drawImage(TileFrame(turned.size()), turned);
-        return tile;
+        return;
     }
     const int code = rotationCode >= 0 && rotationCode <= 7 ? rotationCode : 0;
     const bool quarter = (code / 2) % 2 != 0;
@@ -184,7 +192,6 @@ QImage CThreadThumbLoadWork::RenderTile(const QImage& thumbnail, int rotationCod
                                            smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
     if (source.format() != QImage::Format_RGB32) source.convertTo(QImage::Format_RGB32);
     TurnInto(source, code, tile, frame.topLeft());
-    return tile;
 }
 
 }  // namespace zv

@@ -3,9 +3,11 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include "CTilePool.h"
 #include "PictureRotation.h"
 
 namespace zv {
@@ -68,6 +70,8 @@ class CThreadThumbLoadWork {
     // The tile of a thumbnail: turned and mirrored by the rotation code, fitted and centred on light grey.
     // Smooth scales with filtering where the thumbnail's size is not that of its frame.
     static QImage RenderTile(const QImage& thumbnail, int rotationCode, bool smooth);
+    // The same drawn into tile, an RGB32 image of 150 x 150.
+    static void DrawTile(const QImage& thumbnail, int rotationCode, bool smooth, QImage& tile);
 
   private:
     // The first tile not loaded from the cursor on, then from the start; -1 when all are. Under the lock.
@@ -86,6 +90,7 @@ class CThreadThumbLoadWork {
     int m_cursor = 0;
     Reader m_reader;
     Deliver m_deliver;
+    std::shared_ptr<CTilePool> m_pool;
     mutable std::mutex m_lock;
 };
 

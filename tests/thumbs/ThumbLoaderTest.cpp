@@ -15,6 +15,7 @@
 #include "CThreadThumbLoadWork.h"
 #include "CThumbLoader.h"
 #include "CThumbTiles.h"
+#include "CTilePool.h"
 #include "CameraFiles.h"
 #include "RotatedImage.h"
 #include "ThumbArchive.h"
@@ -146,6 +147,35 @@ TEST(ThumbTile, LargeThumbnailFilesAreReadToTheirFrame) {
         const QPoint outside = cases[i].frame.top() > 0 ? QPoint(75, 2) : QPoint(2, 75);
         EXPECT_EQ(tiles[i].pixel(outside), CThreadThumbLoadWork::kBlankColour) << i;
     }
+}
+
+TEST(TilePool, MemoryComesBackWhenTheLastCopyOfATileGoes) {
+    auto pool = CTilePool::Create({150, 150});
+    const uchar* first = nullptr;
+    {
+        QImage tile = pool->NewTile();
+        ASSERT_EQ(tile.size(), QSize(150, 150));
+        ASSERT_EQ(tile.format(), QImage::Format_RGB32);
+        tile.fill(Qt::red);
+        first = tile.constBits();
+        const QImage copy = tile;
+        tile = QImage();
+        // A copy still shows the tile: nothing came back yet.
+        EXPECT_EQ(pool->KeptCount(), 0U);
+        EXPECT_EQ(copy.pixel(149, 149), qRgb(255, 0, 0));
+    }
+    EXPECT_EQ(pool->KeptCount(), 1U);
+    const QImage again = pool->NewTile();
+    EXPECT_EQ(again.constBits(), first);
+    EXPECT_EQ(pool->KeptCount(), 0U);
+
+    // No more than the pool keeps; tiles that outlive their pool free their own memory.
+    std::vector<QImage> tiles;
+    for (size_t i = 0; i < CTilePool::kKept + 10; ++i) tiles.push_back(pool->NewTile());
+    tiles.resize(5);
+    EXPECT_EQ(pool->KeptCount(), CTilePool::kKept);
+    pool.reset();
+    tiles.clear();
 }
 
 // A thumbnail source the test paces: each read waits until the test lets one more through.
