@@ -49,8 +49,8 @@ QHash<qint32, CThumbTileRow> ReadPictures(CSqliteDatabase& db, const std::vector
     QHash<qint32, CThumbTileRow> rows;
     rows.reserve(static_cast<qsizetype>(pictureNrs.size()));
     ReadChunks(picture, pictureNrs, [&rows](CSqliteStatement& row) {
-        CThumbTileRow read = ReadRow(row);
-        rows.insert(read.tile.pictureNr, std::move(read));
+        const CThumbTileRow read = ReadRow(row);
+        rows.insert(read.tile.pictureNr, read);
     });
     return rows;
 }

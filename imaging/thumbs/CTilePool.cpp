@@ -30,7 +30,7 @@ QImage CTilePool::NewTile() {
     QImage tile(pixels, m_size.width(), m_size.height(), bytesPerLine, QImage::Format_RGB32, Release,
                 memory.get());
     // The image owns the memory now: its clean-up gives it back.
-    memory.release();
+    if (!tile.isNull()) static_cast<void>(memory.release());
     return tile;
 }
 
