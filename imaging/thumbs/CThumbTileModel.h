@@ -17,7 +17,7 @@ namespace zv {
 class CThumbTileModel : public QAbstractListModel {
     Q_OBJECT
   public:
-    static constexpr int kCacheLimit = 1500;
+    static constexpr int kCacheLimit = 500;
 
     explicit CThumbTileModel(QObject* parent = nullptr);
 
