@@ -184,6 +184,8 @@ void CThreadThumbLoadWork::DrawTile(const QImage& thumbnail, int rotationCode, b
     const int code = rotationCode >= 0 && rotationCode <= 7 ? rotationCode : 0;
     const bool quarter = (code / 2) % 2 != 0;
     const QRect frame = TileFrame(quarter ? thumbnail.size().transposed() : thumbnail.size());
+    // A sliver thinner than a pixel of the tile leaves it blank.
+    if (frame.isEmpty()) return;
     // Scaled before the turn, to the frame's size as it lies in the thumbnail.
     const QSize scaled = quarter ? frame.size().transposed() : frame.size();
     QImage source = thumbnail.size() == scaled

@@ -94,7 +94,8 @@ QImage QtTile(const QImage& thumbnail, int code) {
 }
 
 TEST(ThumbTile, ThumbnailsOfTileSizeLandPixelForPixelAsQtTurnsThem) {
-    const QSize sizes[] = {{150, 100}, {100, 150}, {150, 150}, {150, 1}, {7, 150}};
+    // The last is too thin for a pixel of the tile: the tile stays blank.
+    const QSize sizes[] = {{150, 100}, {100, 150}, {150, 150}, {150, 1}, {7, 150}, {1, 1000}};
     for (const QSize size : sizes) {
         for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_Grayscale8}) {
             const QImage thumbnail = NoisePicture(size, format);
