@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "CDialogBuilder.h"
+#include "CFormCommands.h"
 #include "CUserMessageReceiver.h"
 
 class QComboBox;
@@ -52,6 +53,7 @@ class CFormObject : public QWidget, public CUserMessageReceiver, public CCommand
 
     QString m_databasePath;
     CControlMap m_controls;
+    CFormCommands m_commands;
     QComboBox* m_types = nullptr;
     QListWidget* m_list = nullptr;
     // "ShowCountryState" of the application data; none without application data.

@@ -1,17 +1,16 @@
 #include "CFormStichwort.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <algorithm>
 
 #include "CCtrlLoad.h"
 #include "CDiaKeywordTree.h"
 #include "CDiaStichwortDet.h"
 #include "CErrorBoundary.h"
+#include "CFormCommands.h"
 #include "CMainFrameHub.h"
 #include "COpDeleteKeyword.h"
 #include "CRecStichwort.h"
@@ -19,7 +18,6 @@
 #include "CStringTable.h"
 #include "CommandIds.h"
 #include "DlgCFormStichwort.h"
-#include "HelpTopic.h"
 #include "ListSearch.h"
 #include "NameListBox.h"
 #include "StringIds.h"
@@ -30,14 +28,7 @@ namespace zv {
 
 namespace {
 
-constexpr int kEditCommands[] = {Cmd::EditCopy, Cmd::EditCut, Cmd::EditPaste, Cmd::EditUndo};
-constexpr int kRecordCommands[] = {Cmd::RecordNew, Cmd::RecordDelete, Cmd::DeleteCurrentRecord,
-                                   Cmd::FilePrint, Cmd::Help};
 constexpr int kHelpTopic = 7;
-
-bool IsOneOf(int id, const auto& ids) {
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
 
 // The keyword's current name; empty when its row is gone.
 QString KeywordName(const QString& databasePath, int nr) {
@@ -67,7 +58,7 @@ bool EditCommandEnabled(int commandId, const QWidget* focus) {
 }
 
 CFormStichwort::CFormStichwort(const QString& databasePath, QWidget* parent)
-    : QWidget(parent), m_databasePath(databasePath) {
+    : QWidget(parent), m_databasePath(databasePath), m_commands(kHelpTopic) {
     setObjectName(QStringLiteral("CFormStichwort"));
     m_controls = CDialogBuilder::Build(
         CDialogTemplate::Load(QString::fromLatin1(DlgCFormStichwort::kTemplate)), this, {});
@@ -84,14 +75,17 @@ CFormStichwort::CFormStichwort(const QString& databasePath, QWidget* parent)
         {DlgCFormStichwort::Delete, &CFormStichwort::DeleteKeyword},
         {DlgCFormStichwort::Close, &CFormStichwort::OnCloseWindow},
     };
-    for (const auto& button : buttons) {
-        const auto handler = button.second;
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(button.first)), &QAbstractButton::clicked, this,
-                [this, handler] { CErrorBoundary::Run(this, [this, handler] { (this->*handler)(); }); });
-    }
+    ConnectButtons(this, buttons);
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this] { CErrorBoundary::Run(this, [this] { EditKeyword(); }); });
     connect(m_search, &QLineEdit::textChanged, this, &CFormStichwort::SearchChanged);
+
+    m_commands.Add({Cmd::RecordNew}, [this] { NewKeyword(); });
+    m_commands.Add({Cmd::RecordDelete, Cmd::DeleteCurrentRecord}, [this] { DeleteKeyword(); });
+    m_commands.Add({Cmd::FilePrint}, [this] { PrintList(); });
+    // The edit commands run as the main frame's own on the focused field.
+    m_commands.AddEnabledOnly({Cmd::EditCopy, Cmd::EditCut, Cmd::EditPaste, Cmd::EditUndo},
+                              [](int id) { return EditCommandEnabled(id, QApplication::focusWidget()); });
     FillList();
 }
 
@@ -233,44 +227,15 @@ qintptr CFormStichwort::OnUserMessage(const CUserMessage& message) {
 }
 
 bool CFormStichwort::OnCommand(int id) {
-    switch (id) {
-        case Cmd::RecordNew:
-            NewKeyword();
-            return true;
-        case Cmd::RecordDelete:
-        case Cmd::DeleteCurrentRecord:
-            DeleteKeyword();
-            return true;
-        case Cmd::FilePrint:
-            PrintList();
-            return true;
-        case Cmd::Help:
-            SendHelpTopic(kHelpTopic);
-            return true;
-        default:
-            // The edit commands run as the main frame's own on the focused field.
-            return false;
-    }
+    return m_commands.OnCommand(id);
 }
 
 bool CFormStichwort::HandlesCommand(int id, bool* enabled) const {
-    if (IsOneOf(id, kEditCommands)) {
-        *enabled = EditCommandEnabled(id, QApplication::focusWidget());
-        return true;
-    }
-    if (IsOneOf(id, kRecordCommands)) {
-        *enabled = true;
-        return true;
-    }
-    return false;
+    return m_commands.HandlesCommand(id, enabled);
 }
 
 void CFormStichwort::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        SendHelpTopic(kHelpTopic);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_commands.OnHelpKey(event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace zv

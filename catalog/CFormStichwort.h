@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "CDialogBuilder.h"
+#include "CFormCommands.h"
 #include "CUserMessageReceiver.h"
 
 class QLineEdit;
@@ -52,6 +53,7 @@ class CFormStichwort : public QWidget, public CUserMessageReceiver, public CComm
 
     QString m_databasePath;
     CControlMap m_controls;
+    CFormCommands m_commands;
     QLineEdit* m_search = nullptr;
     QListWidget* m_list = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "CDialogBuilder.h"
+#include "CFormCommands.h"
 #include "CUserMessageReceiver.h"
 
 namespace zv {
@@ -35,6 +36,7 @@ class CFormSearchBase : public QWidget, public CUserMessageReceiver, public CCom
   private:
     CAppData& m_appData;
     CControlMap m_controls;
+    CFormCommands m_commands;
     QString m_sql;
 };
 
