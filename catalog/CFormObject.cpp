@@ -1,7 +1,6 @@
 #include "CFormObject.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "CDiaObjectDet.h"
 #include "CDiaStatus.h"
 #include "CErrorBoundary.h"
-#include "CFormCommands.h"
 #include "CMainFrameHub.h"
 #include "COpObjectDelete.h"
 #include "CServices.h"
@@ -36,11 +34,8 @@ constexpr int kFirstType = 4;
 }  // namespace
 
 CFormObject::CFormObject(const QString& databasePath, QWidget* parent)
-    : QWidget(parent), m_databasePath(databasePath), m_commands(kHelpTopic) {
-    setObjectName(QStringLiteral("CFormObject"));
-    m_controls = CDialogBuilder::Build(CDialogTemplate::Load(QString::fromLatin1(DlgCFormObject::kTemplate)),
-                                       this, {});
-    setMinimumSize(size());
+    : CFormView(QStringLiteral("CFormObject"), DlgCFormObject::kTemplate, kHelpTopic, parent),
+      m_databasePath(databasePath) {
     m_types = qobject_cast<QComboBox*>(GetDlgItem(DlgCFormObject::Types));
     m_list = qobject_cast<QListWidget*>(GetDlgItem(DlgCFormObject::Objects));
     if (CAppData* app = CAppData::Installed())
@@ -195,18 +190,6 @@ qintptr CFormObject::OnUserMessage(const CUserMessage& message) {
     if (message.message == UM_OPEN_OBJECT_WINDOW)
         SelectObject(message.wParam.toInt(), message.lParam.toInt());
     return 0;
-}
-
-bool CFormObject::OnCommand(int id) {
-    return m_commands.OnCommand(id);
-}
-
-bool CFormObject::HandlesCommand(int id, bool* enabled) const {
-    return m_commands.HandlesCommand(id, enabled);
-}
-
-void CFormObject::keyPressEvent(QKeyEvent* event) {
-    if (!m_commands.OnHelpKey(event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace zv

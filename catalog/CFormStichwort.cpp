@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -10,7 +9,6 @@
 #include "CDiaKeywordTree.h"
 #include "CDiaStichwortDet.h"
 #include "CErrorBoundary.h"
-#include "CFormCommands.h"
 #include "CMainFrameHub.h"
 #include "COpDeleteKeyword.h"
 #include "CRecStichwort.h"
@@ -58,11 +56,8 @@ bool EditCommandEnabled(int commandId, const QWidget* focus) {
 }
 
 CFormStichwort::CFormStichwort(const QString& databasePath, QWidget* parent)
-    : QWidget(parent), m_databasePath(databasePath), m_commands(kHelpTopic) {
-    setObjectName(QStringLiteral("CFormStichwort"));
-    m_controls = CDialogBuilder::Build(
-        CDialogTemplate::Load(QString::fromLatin1(DlgCFormStichwort::kTemplate)), this, {});
-    setMinimumSize(size());
+    : CFormView(QStringLiteral("CFormStichwort"), DlgCFormStichwort::kTemplate, kHelpTopic, parent),
+      m_databasePath(databasePath) {
     m_search = qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormStichwort::Search));
     m_list = qobject_cast<QListWidget*>(GetDlgItem(DlgCFormStichwort::Keywords));
     // One line per keyword: the layout need not measure thousands of entries.
@@ -224,18 +219,6 @@ qintptr CFormStichwort::OnUserMessage(const CUserMessage& message) {
             break;
     }
     return 0;
-}
-
-bool CFormStichwort::OnCommand(int id) {
-    return m_commands.OnCommand(id);
-}
-
-bool CFormStichwort::HandlesCommand(int id, bool* enabled) const {
-    return m_commands.HandlesCommand(id, enabled);
-}
-
-void CFormStichwort::keyPressEvent(QKeyEvent* event) {
-    if (!m_commands.OnHelpKey(event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace zv

@@ -1,6 +1,5 @@
 #include "CFormSearchBase.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <memory>
 
@@ -38,11 +37,8 @@ void Send(int message, const QVariant& wParam) {
 }  // namespace
 
 CFormSearchBase::CFormSearchBase(CAppData& appData, QWidget* parent)
-    : QWidget(parent), m_appData(appData), m_commands(kHelpTopic) {
-    setObjectName(QStringLiteral("CFormSearchBase"));
-    m_controls = CDialogBuilder::Build(
-        CDialogTemplate::Load(QString::fromLatin1(DlgCFormSearchBase::kTemplate)), this, {});
-    setMinimumSize(size());
+    : CFormView(QStringLiteral("CFormSearchBase"), DlgCFormSearchBase::kTemplate, kHelpTopic, parent),
+      m_appData(appData) {
     auto* text = qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormSearchBase::SearchText));
     text->setMaxLength(kMaxTextLength);
     text->setText(m_appData.GetSettingsStore().GetString(kSection, kTextKey));
@@ -88,18 +84,6 @@ void CFormSearchBase::OnCloseWindow() {
 
 qintptr CFormSearchBase::OnUserMessage(const CUserMessage&) {
     return 0;
-}
-
-bool CFormSearchBase::OnCommand(int id) {
-    return m_commands.OnCommand(id);
-}
-
-bool CFormSearchBase::HandlesCommand(int id, bool* enabled) const {
-    return m_commands.HandlesCommand(id, enabled);
-}
-
-void CFormSearchBase::keyPressEvent(QKeyEvent* event) {
-    if (!m_commands.OnHelpKey(event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace zv

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <stdexcept>
 
 #include "CFormCommands.h"
+#include "CFormView.h"
 #include "CommandIds.h"
+#include "DlgCFormSearchBase.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "UserMessages.h"
@@ -113,6 +117,36 @@ TEST(FormCommands, ButtonsRunTheirHandlerInsideTheErrorBoundary) {
     ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1u);
     EXPECT_TRUE(services.messageBoxes.ShownBoxes()[0].text.contains(QStringLiteral("button failed")));
     EXPECT_EQ(form.count, 1);
+}
+
+// A form built from a template, with one command of its own.
+class TemplateForm : public CFormView {
+  public:
+    TemplateForm() : CFormView(QStringLiteral("Probe"), DlgCFormSearchBase::kTemplate, kTopic, nullptr) {
+        m_commands.Add({Cmd::RecordNew}, [this] { ++added; });
+    }
+    int added = 0;
+};
+
+TEST(FormView, BuildsItsTemplateAndAnswersFromItsTable) {
+    test::CRecordingHub hub;
+    TemplateForm form;
+    EXPECT_EQ(form.objectName(), QStringLiteral("Probe"));
+    EXPECT_NE(qobject_cast<QLineEdit*>(form.GetDlgItem(DlgCFormSearchBase::SearchText)), nullptr);
+    EXPECT_EQ(form.GetDlgItem(-5), nullptr);
+    EXPECT_FALSE(form.size().isEmpty());
+    EXPECT_EQ(form.minimumSize(), form.size());
+
+    bool enabled = false;
+    EXPECT_TRUE(form.HandlesCommand(Cmd::RecordNew, &enabled));
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(form.OnCommand(Cmd::RecordNew));
+    EXPECT_EQ(form.added, 1);
+    EXPECT_FALSE(form.HandlesCommand(Cmd::RecordDelete, &enabled));
+    EXPECT_FALSE(form.OnCommand(Cmd::RecordDelete));
+
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>{kTopic});
 }
 
 }  // namespace
