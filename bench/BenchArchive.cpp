@@ -73,9 +73,12 @@ int KeywordOf(int nr, int link) {
     return 1 + (nr * 5 + link * 397) % kKeywords;
 }
 
-// The archive from the program's own schema: the tables first, the rows without a journal, then the
-// indexes (built in one pass each, much faster than kept up row by row).
 void MakeArchive(const QString& path) {
+    MakeArchiveWith(path, &FillArchive);
+}
+
+void MakeArchiveWith(const QString& path, const std::function<void(CSqliteDatabase&)>& fill,
+                     bool quickSearchIndex) {
     QStringList lines = CArchiveSchema::SchemaText().split(QLatin1Char('\n'));
     lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QLatin1String("--")); });
     QStringList tables;
@@ -90,8 +93,9 @@ void MakeArchive(const QString& path) {
     CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWriteCreate);
     db.Exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
     db.Exec(tables.join(QLatin1Char('\n')));
-    FillArchive(db);
+    fill(db);
     db.Exec(indexes.join(QLatin1Char('\n')));
+    if (quickSearchIndex) CArchiveSchema::AddMissingIndexes(db);
     db.Exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
 }
 

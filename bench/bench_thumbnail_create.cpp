@@ -8,8 +8,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -17,40 +15,11 @@
 #include "CGdPictureImaging.h"
 #include "COpThumbCreate.h"
 #include "COptionThumb.h"
+#include "CameraJpegs.h"
 
 using namespace zv;
 
 namespace {
-
-constexpr QSize kCameraSize(6000, 4000);
-
-QImage Scene() {
-    QImage image(kCameraSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, kCameraSize.height());
-    sky.setColorAt(0, QColor(60, 110, 190));
-    sky.setColorAt(1, QColor(230, 200, 160));
-    painter.fillRect(image.rect(), sky);
-    for (int i = 0; i < 400; ++i) {
-        painter.setBrush(QColor::fromHsv((i * 37) % 360, 120 + i % 120, 90 + (i * 13) % 160));
-        painter.drawEllipse(QPoint((i * 7919) % kCameraSize.width(), (i * 104729) % kCameraSize.height()),
-                            20 + (i * 31) % 300, 15 + (i * 17) % 200);
-    }
-    return image;
-}
-
-QStringList MakeFiles(const QString& folder, int count) {
-    const QImage scene = Scene();
-    QStringList files;
-    for (int i = 0; i < count; ++i) {
-        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
-        QImageWriter writer(path, "jpeg");
-        writer.setQuality(92);
-        if (!writer.write(scene)) return {};
-        files << path;
-    }
-    return files;
-}
 
 double Ours(const QStringList& files, const QString& target) {
     COptionThumb options;
@@ -89,7 +58,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(sources);
     QDir().mkpath(ours);
     QDir().mkpath(vips);
-    const QStringList files = MakeFiles(sources, count);
+    const QStringList files = bench::WriteCameraJpegs(sources, count, {});
     if (files.size() != count) return 1;
 
     const double oursSeconds = Ours(files, ours);
