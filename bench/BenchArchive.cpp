@@ -14,14 +14,7 @@ const char* const kPlaces[] = {"Äschi",   "Zürich", "Köln",  "Öhningen", "Ü
 // The rows: keywords, pictures and five keyword links per picture, in one transaction.
 void FillArchive(CSqliteDatabase& db) {
     CSqliteTransaction transaction(db);
-    CSqliteStatement keyword =
-        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
-    for (int nr = 1; nr <= kKeywords; ++nr) {
-        keyword.BindInt(1, nr);
-        keyword.BindText(2, QStringLiteral("Stichwort %1").arg(nr));
-        keyword.Execute();
-        keyword.Reset();
-    }
+    InsertKeywords(db, kKeywords);
     CSqliteStatement picture = db.Prepare(QStringLiteral(
         "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Datum, BI_Beschreibung, BI_Date, BI_Time, BI_Ort2, "
         "BI_Title, BI_DatumCr, BI_DigiFilePict, BI_ImportNew, BI_Kamera) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
@@ -53,6 +46,17 @@ void FillArchive(CSqliteDatabase& db) {
 }
 
 }  // namespace
+
+void InsertKeywords(CSqliteDatabase& db, int count) {
+    CSqliteStatement keyword =
+        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
+    for (int nr = 1; nr <= count; ++nr) {
+        keyword.BindInt(1, nr);
+        keyword.BindText(2, QStringLiteral("Stichwort %1").arg(nr));
+        keyword.Execute();
+        keyword.Reset();
+    }
+}
 
 QString PictureNumber(int nr) {
     const int scattered = static_cast<int>((static_cast<qint64>(nr) * 7919) % kPictures);

@@ -23,6 +23,9 @@ int CameraOf(int nr);
 // The keyword numbers linked to a picture (link 0 to 4).
 int KeywordOf(int nr, int link);
 
+// Writes the keywords "Stichwort 1" to "Stichwort count" with their numbers.
+void InsertKeywords(CSqliteDatabase& db, int count);
+
 // Makes the archive at path from the program's own schema.
 void MakeArchive(const QString& path);
 

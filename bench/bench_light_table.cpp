@@ -19,6 +19,7 @@
 #include "CSqliteDatabase.h"
 #include "CThumbList.h"
 #include "CViewThumbs.h"
+#include "ImagingFolders.h"
 #include "PeakMemory.h"
 #include "StallMeter.h"
 
@@ -41,7 +42,7 @@ class CNumbers : public CThumbList {
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    const int count = bench::CountArgument(argc, argv, 10000);
     QTemporaryDir work;
     const QString thumbs = work.filePath(QStringLiteral("Preview"));
     QDir().mkpath(thumbs);

@@ -51,14 +51,7 @@ QString PictureNumber(int nr) {
 
 void Fill(zv::CSqliteDatabase& db) {
     zv::CSqliteTransaction transaction(db);
-    zv::CSqliteStatement keyword =
-        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
-    for (int nr = 1; nr <= kKeywords; ++nr) {
-        keyword.BindInt(1, nr);
-        keyword.BindText(2, QStringLiteral("Stichwort %1").arg(nr));
-        keyword.Execute();
-        keyword.Reset();
-    }
+    zv::bench::InsertKeywords(db, kKeywords);
     zv::CSqliteStatement alias =
         db.Prepare(QStringLiteral("INSERT INTO Tbl_Alias (AL_Nr, AL_Name) VALUES (?,?)"));
     zv::CSqliteStatement aliasLink = db.Prepare(

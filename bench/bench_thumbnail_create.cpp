@@ -4,18 +4,17 @@
 // the thumbnail size or the reference's.
 //   bench_thumbnail_create [number of files, default 200]
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "CGdPictureImaging.h"
 #include "COpThumbCreate.h"
 #include "COptionThumb.h"
 #include "CameraJpegs.h"
+#include "ImagingFolders.h"
 
 using namespace zv;
 
@@ -50,14 +49,11 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VIPS_CONCURRENCY", "1");
     QGuiApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    QTemporaryDir work;
-    const QString sources = work.filePath(QStringLiteral("sources"));
-    const QString ours = work.filePath(QStringLiteral("ours"));
-    const QString vips = work.filePath(QStringLiteral("vips"));
-    QDir().mkpath(sources);
-    QDir().mkpath(ours);
-    QDir().mkpath(vips);
+    const int count = bench::CountArgument(argc, argv, 200);
+    const bench::ImagingFolders folders;
+    const QString sources = folders.Sources();
+    const QString ours = folders.Ours();
+    const QString vips = folders.Reference();
     const QStringList files = bench::WriteCameraJpegs(sources, count, {});
     if (files.size() != count) return 1;
 

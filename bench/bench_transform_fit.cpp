@@ -4,11 +4,9 @@
 // Fails when the two sides' pictures disagree.
 //   bench_transform_fit [number of files, default 200]
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +15,7 @@
 #include "CImgTransform.h"
 #include "COpCheckMessageQueue.h"
 #include "CameraJpegs.h"
+#include "ImagingFolders.h"
 
 using namespace zv;
 
@@ -100,12 +99,11 @@ int main(int argc, char** argv) {
     // The reference runs on one thread as well.
     qputenv("VIPS_CONCURRENCY", "1");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    QTemporaryDir work;
-    const QString sources = work.filePath(QStringLiteral("sources"));
-    const QString ours = work.filePath(QStringLiteral("ours"));
-    const QString reference = work.filePath(QStringLiteral("vips"));
-    for (const QString& folder : {sources, ours, reference}) QDir().mkpath(folder);
+    const int count = bench::CountArgument(argc, argv, 200);
+    const bench::ImagingFolders folders;
+    const QString sources = folders.Sources();
+    const QString ours = folders.Ours();
+    const QString reference = folders.Reference();
     std::printf("writing %d JPEGs of %d x %d\n", count, bench::kCameraSize.width(),
                 bench::kCameraSize.height());
     std::fflush(stdout);
