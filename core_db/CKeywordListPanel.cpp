@@ -1,11 +1,13 @@
 #include "CKeywordListPanel.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "CKeywordListModel.h"
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
@@ -57,34 +59,35 @@ void AddAll(QListWidget* list, const std::vector<CKeywordListPanel::Keyword>& ke
 
 }  // namespace
 
-CKeywordListPanel::CKeywordListPanel(QListWidget* assigned, QListWidget* all, QLineEdit* search,
+CKeywordListPanel::CKeywordListPanel(QListWidget* assigned, QListView* all, QLineEdit* search,
                                      QWidget* messageParent)
     : QObject(messageParent),
       m_assigned(assigned),
       m_all(all),
+      m_allModel(new CKeywordListModel(this)),
       m_search(search),
       m_messageParent(messageParent) {
-    for (QListWidget* list : {m_assigned, m_all}) {
-        list->setSortingEnabled(false);
+    m_assigned->setSortingEnabled(false);
+    m_all->setModel(m_allModel);
+    for (QListView* list : {static_cast<QListView*>(m_assigned), m_all}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         // One line per keyword: the layout need not measure thousands of entries.
         list->setUniformItemSizes(true);
     }
     m_search->setMaxLength(100);
     connect(m_search, &QLineEdit::textChanged, this, &CKeywordListPanel::SearchChanged);
-    connect(m_all, &QListWidget::itemDoubleClicked, this, &CKeywordListPanel::AddSelected);
+    connect(m_all, &QListView::doubleClicked, this, &CKeywordListPanel::AddSelected);
     connect(m_assigned, &QListWidget::itemDoubleClicked, this, &CKeywordListPanel::RemoveSelected);
     m_search->installEventFilter(this);
 }
 
 void CKeywordListPanel::FillAll(CSqliteDatabase& db) {
-    m_all->clear();
     // The archive's collation orders as the list does; SQLite sorts faster than the list widget.
     CSqliteStatement select = db.Prepare(QStringLiteral(
         "SELECT ST_Name, ST_Nummer FROM Tbl_Stichwort ORDER BY ST_Name COLLATE ZVNOCASE, ST_Nummer"));
     std::vector<Keyword> keywords;
     while (select.Step()) keywords.emplace_back(select.ColumnText(0), select.ColumnInt(1));
-    AddAll(m_all, keywords);
+    m_allModel->Assign(std::move(keywords));
 }
 
 void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
@@ -143,14 +146,25 @@ bool CKeywordListPanel::AddAssigned(const QString& name, int number) {
     return true;
 }
 
+int CKeywordListPanel::SelectedAllRow() const {
+    const QModelIndex current = m_all->currentIndex();
+    return current.isValid() && m_all->selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void CKeywordListPanel::MakeCurrentAllRow(int row) {
+    // As a list widget makes a row current: the row alone selected.
+    m_all->selectionModel()->setCurrentIndex(m_allModel->index(row), QItemSelectionModel::ClearAndSelect);
+}
+
 void CKeywordListPanel::AddSelected() {
-    QListWidgetItem* selected = m_all->currentItem();
-    if (!selected || !selected->isSelected()) {
+    const int selected = SelectedAllRow();
+    if (selected < 0) {
         ZvMessageBox(m_messageParent, LoadString(Str::MsgSelectKeyword), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONWARNING);
         return;
     }
-    if (AddAssigned(selected->text(), selected->data(Qt::UserRole).toInt())) emit Changed();
+    const CKeywordListModel::Keyword& keyword = m_allModel->At(selected);
+    if (AddAssigned(keyword.first, keyword.second)) emit Changed();
 }
 
 void CKeywordListPanel::RemoveSelected() {
@@ -174,15 +188,14 @@ void CKeywordListPanel::RemoveAll() {
 }
 
 int CKeywordListPanel::ShownKeyword() const {
-    for (const QListWidget* list : {m_assigned, m_all}) {
-        const QListWidgetItem* item = list->currentItem();
-        if (item && item->isSelected()) return item->data(Qt::UserRole).toInt();
-    }
-    return -1;
+    const QListWidgetItem* item = m_assigned->currentItem();
+    if (item && item->isSelected()) return item->data(Qt::UserRole).toInt();
+    const int row = SelectedAllRow();
+    return row >= 0 ? m_allModel->At(row).second : -1;
 }
 
 void CKeywordListPanel::OnKeywordAdded(const QString& name, int number, bool alsoAssign) {
-    m_all->setCurrentItem(AddSorted(m_all, name, number));
+    MakeCurrentAllRow(m_allModel->InsertSorted(name, number));
     if (!alsoAssign) return;
     QListWidgetItem* item = FindName(m_assigned, name, Qt::CaseInsensitive);
     if (!item) item = AddSorted(m_assigned, name, number);
@@ -191,11 +204,11 @@ void CKeywordListPanel::OnKeywordAdded(const QString& name, int number, bool als
 }
 
 void CKeywordListPanel::OnKeywordRenamed(const QString& oldName, const QString& newName) {
-    QListWidgetItem* inAll = FindName(m_all, oldName, Qt::CaseSensitive);
-    if (!inAll) return;
-    const int number = inAll->data(Qt::UserRole).toInt();
-    delete inAll;
-    m_all->setCurrentItem(AddSorted(m_all, newName, number));
+    const int inAll = m_allModel->FindName(oldName, Qt::CaseSensitive);
+    if (inAll < 0) return;
+    const int number = m_allModel->At(inAll).second;
+    m_allModel->RemoveAt(inAll);
+    MakeCurrentAllRow(m_allModel->InsertSorted(newName, number));
     if (QListWidgetItem* inAssigned = FindName(m_assigned, oldName, Qt::CaseSensitive)) {
         delete inAssigned;
         m_assigned->setCurrentItem(AddSorted(m_assigned, newName, number));
@@ -203,7 +216,7 @@ void CKeywordListPanel::OnKeywordRenamed(const QString& oldName, const QString& 
 }
 
 void CKeywordListPanel::OnKeywordRemoved(const QString& name) {
-    delete FindName(m_all, name, Qt::CaseSensitive);
+    m_allModel->RemoveAt(m_allModel->FindName(name, Qt::CaseSensitive));
     delete FindName(m_assigned, name, Qt::CaseSensitive);
 }
 
@@ -216,29 +229,28 @@ void CKeywordListPanel::SetEnabled(bool enable) {
 void CKeywordListPanel::SearchChanged(const QString& text) {
     m_all->clearSelection();
     if (text.isEmpty()) return;
-    for (int i = 0; i < m_all->count(); ++i) {
-        if (m_all->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
-            m_all->setCurrentRow(i);
-            m_all->scrollToItem(m_all->item(i));
+    for (int i = 0; i < m_allModel->Count(); ++i) {
+        if (m_allModel->At(i).first.startsWith(text, Qt::CaseInsensitive)) {
+            MakeCurrentAllRow(i);
+            m_all->scrollTo(m_allModel->index(i));
             return;
         }
     }
 }
 
 bool CKeywordListPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_search || event->type() != QEvent::KeyPress || m_all->count() == 0) {
+    if (watched != m_search || event->type() != QEvent::KeyPress || m_allModel->Count() == 0) {
         return QObject::eventFilter(watched, event);
     }
     const int key = static_cast<QKeyEvent*>(event)->key();
-    const QListWidgetItem* current = m_all->currentItem();
-    const int row = current && current->isSelected() ? m_all->row(current) : -1;
+    const int row = SelectedAllRow();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         AddSelected();
         m_search->clear();
         return true;
     }
-    if (key == Qt::Key_Up && row > 0) m_all->setCurrentRow(row - 1);
-    if (key == Qt::Key_Down && row < m_all->count() - 1) m_all->setCurrentRow(row + 1);
+    if (key == Qt::Key_Up && row > 0) MakeCurrentAllRow(row - 1);
+    if (key == Qt::Key_Down && row < m_allModel->Count() - 1) MakeCurrentAllRow(row + 1);
     return QObject::eventFilter(watched, event);
 }
 

@@ -5,23 +5,26 @@
 #include <vector>
 
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QWidget;
 
 namespace zv {
 
+class CKeywordListModel;
 class CSqliteDatabase;
 
 // The keyword lists of a picture page: the keywords given to the picture, all keywords of the archive
 // and the search field above the latter. Both lists keep their entries sorted without regard to letter
-// case; an entry's item data (Qt::UserRole) is the keyword number ST_Nummer. The panel works on the
-// controls of its page and reports every change the user makes with Changed.
+// case; an entry's item data (Qt::UserRole) is the keyword number ST_Nummer. The list of all keywords is
+// a view on a model of the panel (thousands of entries fill it at once). The panel works on the controls
+// of its page and reports every change the user makes with Changed.
 class CKeywordListPanel : public QObject {
     Q_OBJECT
   public:
     using Keyword = std::pair<QString, int>;  // name, number
 
-    CKeywordListPanel(QListWidget* assigned, QListWidget* all, QLineEdit* search, QWidget* messageParent);
+    CKeywordListPanel(QListWidget* assigned, QListView* all, QLineEdit* search, QWidget* messageParent);
 
     // All keywords of the archive into the right list.
     void FillAll(CSqliteDatabase& db);
@@ -60,9 +63,13 @@ class CKeywordListPanel : public QObject {
 
   private:
     void SearchChanged(const QString& text);
+    // The row of all keywords that is current and selected; -1 when none.
+    int SelectedAllRow() const;
+    void MakeCurrentAllRow(int row);
 
     QListWidget* m_assigned;
-    QListWidget* m_all;
+    QListView* m_all;
+    CKeywordListModel* m_allModel;
     QLineEdit* m_search;
     QWidget* m_messageParent;
 };

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 
 #include "BulkChangeChecks.h"
@@ -26,13 +27,17 @@ CDiaBildChangeAllg::CDiaBildChangeAllg(CSqliteDatabase& db, QWidget* parent)
         m_showCountryState = app->GetOptionMisc().GetShowCountryState() != 0;
 }
 
+QWidget* CDiaBildChangeAllg::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
+    return control.id == DlgCDiaBildChangeAllg::Keywords ? new QListView(parent) : nullptr;
+}
+
 bool CDiaBildChangeAllg::OnInitDialog() {
     BulkChangeLists::FillFormatCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Format));
     BulkChangeLists::FillQualityCombo(Item<QComboBox>(DlgCDiaBildChangeAllg::Quality));
     FillObjectCombo(1474, EPictureField::Original);
     FillObjectCombo(1906, EPictureField::Direction);
     m_keywords = new CKeywordListPanel(Item<QListWidget>(DlgCDiaBildChangeAllg::PictureKeywords),
-                                       Item<QListWidget>(DlgCDiaBildChangeAllg::Keywords),
+                                       Item<QListView>(DlgCDiaBildChangeAllg::Keywords),
                                        Item<QLineEdit>(DlgCDiaBildChangeAllg::KeywordFind), this);
     m_keywords->FillAll(m_db);
     LimitText(DlgCDiaBildChangeAllg::Date, 15);

@@ -24,6 +24,8 @@ class CDiaBildChangeAllg : public CBulkChangePage {
     bool IsDescriptionSelected() const { return IsChecked(DlgCDiaBildChangeAllg::CheckBeschreibung); }
 
   protected:
+    // The list of all keywords is a view on the panel's model.
+    QWidget* CreateCustomControl(const CControlTemplate& control, QWidget* parent) override;
     bool OnInitDialog() override;
     void OnCommand(int id) override;
 

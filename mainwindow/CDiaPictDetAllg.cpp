@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 
 #include "CDataField.h"
@@ -41,7 +42,7 @@ CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountrySta
     : CPictDetPage(QString::fromLatin1(DlgCDiaPictDetAllg::kTemplate), databasePath, 2, parent),
       m_showCountryState(showCountryState),
       m_keywords(new CKeywordListPanel(Item<QListWidget>(DlgCDiaPictDetAllg::PictureKeywords),
-                                       Item<QListWidget>(DlgCDiaPictDetAllg::Keywords),
+                                       Item<QListView>(DlgCDiaPictDetAllg::Keywords),
                                        Item<QLineEdit>(DlgCDiaPictDetAllg::KeywordFind), this)) {
     LimitText(DlgCDiaPictDetAllg::Place, EPictureField::Place);
     LimitText(DlgCDiaPictDetAllg::Title, EPictureField::Title);
@@ -59,6 +60,10 @@ CDiaPictDetAllg::CDiaPictDetAllg(const QString& databasePath, int showCountrySta
     connect(Item<QComboBox>(DlgCDiaPictDetAllg::State), &QComboBox::currentIndexChanged, this, [this] {
         if (!IsFilling()) StateChanged();
     });
+}
+
+QWidget* CDiaPictDetAllg::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
+    return control.id == DlgCDiaPictDetAllg::Keywords ? new QListView(parent) : nullptr;
 }
 
 void CDiaPictDetAllg::FillLists() {

@@ -35,6 +35,8 @@ class CDiaPictDetAllg : public CPictDetPage {
     QString Description() const;
 
   protected:
+    // The list of all keywords is a view on the panel's model.
+    QWidget* CreateCustomControl(const CControlTemplate& control, QWidget* parent) override;
     void FillLists() override;
     void OnCommand(int id) override;
 

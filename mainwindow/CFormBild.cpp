@@ -59,6 +59,18 @@ namespace {
 // A list up to this long is read whole before the window paints it, so that its count stands at once.
 constexpr int kFirstReadRows = 16384;
 
+// Whether the base query lists the whole table and that may be longer than the first read, judged by the
+// span of its record numbers (two index look-ups): reading its first rows far enough to find out would
+// cost more than the first paint.
+bool IsLongWholeTable(const QString& baseSql, const QString& databasePath) {
+    if (baseSql != QLatin1String(kAllPicturesQuery)) return false;
+    const qint64 span = CConnectionRegistry::ForPath(databasePath)
+                            ->QueryValue(QStringLiteral("SELECT (SELECT max(BI_Nr) FROM Tbl_Bild) - "
+                                                        "(SELECT min(BI_Nr) FROM Tbl_Bild) + 1"))
+                            .toLongLong();
+    return span > kFirstReadRows;
+}
+
 // Fills the "%d" places of a text in order.
 QString FillCounts(QString text, std::initializer_list<qint64> values) {
     for (qint64 value : values) {
@@ -275,8 +287,9 @@ void CFormBild::UpdateList(int force) {
                     BuildCountSql(m_strBaseSql, numbers),
                     BuildListSql(m_strBaseSql, numbers,
                                  WithTieBreak(m_rowModel.BuildOrderBy(m_nSortColumn, m_bSortAscending))));
-                // A short list is read whole before the first paint, so that its count stands at once.
-                m_model->ReadOn(kFirstReadRows);
+                // A short list is read whole before the first paint, so that its count stands at once; a
+                // table too long for that shows the rows read so far and is read on from the event loop.
+                m_model->ReadOn(IsLongWholeTable(m_strBaseSql, m_databasePath) ? 0 : kFirstReadRows);
             } catch (const CDbException& error) {
                 m_model->Clear();
                 ZvMessageBox(this, QString::fromUtf8(error.what()), LoadString(Str::AppTitle),

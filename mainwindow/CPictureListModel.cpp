@@ -32,6 +32,27 @@ void CPictureListModel::SetDatabasePath(const QString& path) {
     Clear();
     m_queryDb.reset();
     m_path = path;
+    if (m_path.isEmpty()) {
+        m_openingDb = {};
+        return;
+    }
+    // The schema is read on opening: tens of tables and indexes, work that need not hold up the window.
+    m_openingDb = std::async(std::launch::async, [path] {
+        return std::make_unique<CSqliteDatabase>(path, CSqliteDatabase::OpenMode::ReadOnly);
+    });
+}
+
+CSqliteDatabase& CPictureListModel::QueryDatabase() {
+    if (!m_queryDb && m_openingDb.valid()) {
+        try {
+            m_queryDb = m_openingDb.get();
+        } catch (const CDbException&) {
+            // The file may have come since: opened again below, and its error told then.
+        }
+    }
+    if (!m_queryDb)
+        m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
+    return *m_queryDb;
 }
 
 void CPictureListModel::SetColumns(const std::vector<int>& kinds, const QStringList& headers) {
@@ -69,9 +90,7 @@ void CPictureListModel::RunQuery(const QString& sql, const QString& countSql, co
     m_reversedSql = reversedSql;
     // A connection of its own: its read snapshot lasts while the query is read in slices, and the
     // window's writes on the shared connection go on meanwhile. It stays open for the next query.
-    if (!m_queryDb)
-        m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
-    m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
+    m_statement = std::make_unique<CSqliteStatement>(QueryDatabase().Prepare(sql));
     m_captureFirstBlock = MapResultColumns();
     m_queryVersion = -1;
     const bool more = ReadSlice(kFirstSliceRows);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,8 @@ class CPictureListModel : public QAbstractTableModel {
     explicit CPictureListModel(QObject* parent = nullptr);
     ~CPictureListModel() override;
 
-    // The database file the queries run on.
+    // The database file the queries run on. The list's own connection is opened beside the caller's
+    // work (a window builds its controls meanwhile) and taken up by the first query.
     void SetDatabasePath(const QString& path);
     // The visible columns: their kinds in display order and their header texts. Drops all rows.
     void SetColumns(const std::vector<int>& kinds, const QStringList& headers);
@@ -116,6 +118,8 @@ class CPictureListModel : public QAbstractTableModel {
     void LoadBlock(int blockIndex, Block& block) const;
     void DropBlockOf(int row);
     QString FormatCell(int kind, const QVariant& value) const;
+    // The list's own connection: the one opened aside when it is ready, else one opened now.
+    CSqliteDatabase& QueryDatabase();
     // Finds the query's columns that hold the visible kinds; true when every visible kind has one, so that
     // the first block's texts can be taken from the query itself.
     bool MapResultColumns();
@@ -125,6 +129,7 @@ class CPictureListModel : public QAbstractTableModel {
     QStringList m_headers;
     std::vector<qint32> m_numbers;
     std::unique_ptr<CSqliteDatabase> m_queryDb;
+    std::future<std::unique_ptr<CSqliteDatabase>> m_openingDb;
     std::unique_ptr<CSqliteStatement> m_statement;
     QString m_countSql;
     QString m_reversedSql;

@@ -7,6 +7,8 @@ namespace zv {
 namespace {
 
 QString Unescape(QStringView text) {
+    // Most texts have no escape: copied whole, not character by character.
+    if (!text.contains(QLatin1Char('\\'))) return text.toString();
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -38,9 +40,7 @@ const QHash<int, QString>& Table() {
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
             QFile file(dir.filePath(name));
             if (!file.open(QIODevice::ReadOnly)) continue;
-            QHash<int, QString> part;
-            CStringTable::Parse(QString::fromUtf8(file.readAll()), &part);
-            for (auto it = part.cbegin(); it != part.cend(); ++it) all.insert(it.key(), it.value());
+            CStringTable::Parse(QString::fromUtf8(file.readAll()), &all);
         }
         return all;
     }();
@@ -50,20 +50,20 @@ const QHash<int, QString>& Table() {
 }  // namespace
 
 bool CStringTable::Parse(const QString& content, QHash<int, QString>* table, int* lineNumber) {
-    const QStringList lines = content.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
+    int number = 0;
+    for (QStringView line : QStringView(content).split(QLatin1Char('\n'))) {
+        ++number;
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         bool ok = false;
         const int id = tab > 0 ? line.left(tab).toInt(&ok) : 0;
         if (!ok) {
-            if (lineNumber) *lineNumber = i + 1;
+            if (lineNumber) *lineNumber = number;
             return false;
         }
         // An optional name column ("id<TAB>Name<TAB>text") gives code a constant for the text.
-        QStringView text = QStringView(line).mid(tab + 1);
+        QStringView text = line.mid(tab + 1);
         const qsizetype nameEnd = text.indexOf(QLatin1Char('\t'));
         if (nameEnd >= 0) text = text.mid(nameEnd + 1);
         table->insert(id, Unescape(text));

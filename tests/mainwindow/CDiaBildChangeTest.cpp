@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -474,9 +475,9 @@ QTreeWidgetItem* Entry(QTreeWidget* tree, int data) {
     return nullptr;
 }
 
-QStringList Texts(QListWidget* list) {
+QStringList Texts(const QListView* list) {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i) texts << list->model()->index(i, 0).data().toString();
     return texts;
 }
 
@@ -516,7 +517,7 @@ TEST_F(CDiaBildChangeTest, KeywordButtonsBringBackTheirChoice) {
         });
         page->Item<QPushButton>(DlgCDiaBildChangeAllg::KeywordNew)->click();
         EXPECT_EQ(Texts(picked), (QStringList{"Bergsee", "Gletscher"}));
-        EXPECT_TRUE(Texts(page->Item<QListWidget>(DlgCDiaBildChangeAllg::Keywords)).contains("Gletscher"));
+        EXPECT_TRUE(Texts(page->Item<QListView>(DlgCDiaBildChangeAllg::Keywords)).contains("Gletscher"));
         d.Item<QPushButton>(IDCANCEL)->click();
     });
     EXPECT_EQ(

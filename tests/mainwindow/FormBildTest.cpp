@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -143,6 +144,31 @@ TEST_F(FormBildTest, RunsTheBaseQueryWithTheColumnsAndTheSort) {
     EXPECT_TRUE(Rows().empty());
     Control<QCheckBox>(1586)->click();
     EXPECT_EQ(Rows(), (std::vector<qint32>{3, 1}));
+}
+
+// A table too long to be read before the first paint shows its first rows at once; the rest follows from
+// the event loop, in order, and the count label counts them all when the reading ends.
+TEST_F(FormBildTest, ALongListShowsItsFirstRowsAndReadsTheRestBetweenEvents) {
+    constexpr int kMore = 20000;
+    m_db->Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) SELECT 100 + i, printf('P-%05d', i) "
+                              "FROM n;")
+                   .arg(kMore));
+    constexpr int kAll = kMore + 5;
+    m_form->UpdateList(0);
+    CPictureListModel& model = *m_form->GetPictureListCtrl()->PictureModel();
+    const std::vector<qint32> first = Rows();
+    ASSERT_GE(first.size(), 6u);
+    EXPECT_EQ(std::vector<qint32>(first.begin(), first.begin() + 6),
+              (std::vector<qint32>{2, 1, 4, 5, 3, 101}));
+    for (QDeadlineTimer deadline(30000); model.IsFetching() && !deadline.hasExpired();)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(model.IsFetching());
+    const std::vector<qint32> all = Rows();
+    ASSERT_EQ(all.size(), static_cast<size_t>(kAll));
+    EXPECT_EQ(all.back(), 100 + kMore);
+    EXPECT_TRUE(std::is_sorted(all.begin() + 5, all.end()));
+    EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 0 / %1 / %1").arg(kAll));
 }
 
 TEST_F(FormBildTest, NavigatesTheList) {
@@ -281,7 +307,8 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
     PageControl<QComboBox>(general, 1904)->setCurrentIndex(1);  // Bern
     Type(PageControl<QLineEdit>(general, 1908), QStringLiteral("46.62"));
     PageControl<QPlainTextEdit>(general, 1457)->setPlainText(QStringLiteral("Eiger\r\nNordwand\r\n\r\n"));
-    PageControl<QListWidget>(general, 1910)->setCurrentRow(0);  // Alpen
+    auto* allKeywords = PageControl<QListView>(general, 1910);
+    allKeywords->setCurrentIndex(allKeywords->model()->index(0, 0));  // Alpen
     PageControl<QPushButton>(general, 1576)->click();
     EXPECT_TRUE(Control<QPushButton>(Cmd::FileSave)->isEnabled());
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QThread>
 
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
@@ -341,6 +344,28 @@ TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
         }
         EXPECT_EQ(marked(), c.expected) << c.name;
     }
+}
+
+// The list opens its connection as soon as it knows the file: a file that comes only afterwards, or never,
+// is found, or its error told, by the query.
+TEST_F(PictureListModelTest, TheQueryFindsAnArchiveMadeAfterThePathWasSet) {
+    const QString later = test::MakeTempFolder(QStringLiteral("later")) + QStringLiteral("/archive.db");
+    const QString sql = QStringLiteral("SELECT Tbl_Bild.BI_Nr FROM Tbl_Bild ORDER BY Tbl_Bild.BI_Nr;");
+    CPictureListModel missing;
+    missing.SetDatabasePath(later + QStringLiteral(".none"));
+    EXPECT_THROW(missing.RunQuery(sql), CDbException);
+
+    CPictureListModel model;
+    model.SetDatabasePath(later);
+    QThread::msleep(50);  // the connection opened aside has failed by now
+    ASSERT_TRUE(QFile::copy(m_path, later));
+    Add(7, QStringLiteral("G-7"));  // in the first archive only
+    model.RunQuery(sql);
+    EXPECT_EQ(model.rowCount(), 0);
+    CSqliteDatabase(later, CSqliteDatabase::OpenMode::ReadWrite)
+        .Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (3, 'C-3')"));
+    model.RunQuery(sql);
+    EXPECT_EQ(model.RecordNumbers(), std::vector<qint32>{3});
 }
 
 }  // namespace
