@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
@@ -161,6 +162,25 @@ class Reference {
     sqlite3* m_db = nullptr;
 };
 
+// Runs the event loop until widget has been painted: an offscreen window is exposed, and so painted, only
+// from the event loop, so a repaint() right after show() paints nothing.
+void WaitPainted(QWidget* widget) {
+    class PaintSeen : public QObject {
+      public:
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted = true;
+            return false;
+        }
+    } seen;
+    widget->installEventFilter(&seen);
+    QElapsedTimer limit;
+    limit.start();
+    while (!seen.painted && limit.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    widget->removeEventFilter(&seen);
+    if (!seen.painted) std::printf("MISMATCH %s was never painted\n", widget->metaObject()->className());
+}
+
 // The list SQL of the window limited to the rows a view shows; with reverse, its last row.
 QString Limited(const QString& listSql, bool reverse = false) {
     QString sql = listSql;
@@ -189,9 +209,16 @@ int main(int argc, char** argv) {
     appData.SetDatabasePath(path);
     appData.GetOptionMisc().SetLoadPicList(1);
     Reference reference(path);
-    reference.view.setModel(&reference.model);
-    reference.view.resize(800, 600);
-    reference.view.show();
+    {
+        // Fonts and the table view's painting are warmed by a view painted first, as the main window's
+        // menus and tool bar have done before any window opens in the program.
+        ReferenceModel rows;
+        rows.SetRows({{QStringLiteral("1"), QStringLiteral("Zürich")}});
+        QTableView warm;
+        warm.setModel(&rows);
+        warm.show();
+        WaitPainted(warm.viewport());
+    }
 
     bool agree = true;
     auto check = [&agree](const char* action, bool same) {
@@ -208,14 +235,23 @@ int main(int argc, char** argv) {
     busy.start();
     stall.Start();
     std::unique_ptr<zv::CFormBild> form;
+    // Opening is done when the first rows have been painted, on both sides.
     const double openOurs = TimeMs([&] {
         form = std::make_unique<zv::CFormBild>(appData);
         form->resize(1000, 800);
         form->show();
         form->UpdateList(0);
-        form->GetPictureListCtrl()->viewport()->repaint();
+        WaitPainted(form->GetPictureListCtrl()->viewport());
     });
-    const double openRef = TimeMs([&] { reference.Show(Limited(form->GetLastSql())); });
+    // The window reads on from the event loop; that must not land in the reference's time.
+    while (form->GetPictureListCtrl()->PictureModel()->IsFetching()) QCoreApplication::processEvents();
+    const double openRef = TimeMs([&] {
+        reference.view.setModel(&reference.model);
+        reference.view.resize(800, 600);
+        reference.view.show();
+        reference.Show(Limited(form->GetLastSql()));
+        WaitPainted(reference.view.viewport());
+    });
     ratio("window_open", openOurs, openRef);
     check("open", FirstRows(*form) == reference.FirstColumn());
     RunEventLoop(300);
