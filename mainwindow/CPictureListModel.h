@@ -91,7 +91,8 @@ class CPictureListModel : public QAbstractTableModel {
     static constexpr int kFirstSliceRows = kBlockRows;
     // A slice read from the event loop stops after this time, so that paints and input go on.
     static constexpr qint64 kSliceNanoseconds = 4000000;
-    static constexpr int kCachedBlocks = 64;
+    // A few screens of rows: jumps reuse their memory instead of growing the heap by new pages each time.
+    static constexpr int kCachedBlocks = 16;
 
     struct Block {
         std::vector<RowTexts> rows;
