@@ -4,8 +4,10 @@
 
 #include <sqlite3.h>
 
+#include "CLikePattern.h"
 #include "CaseFoldingFunctions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -72,7 +74,7 @@ int AsciiCompare(const QString& a, const QString& b) {
 // that canonical reordering moves), so comparing these pieces in turn gives the same answer without
 // building either key.
 struct FoldPieces {
-    static constexpr int kMaxUnits = 6;
+    static constexpr int kMaxUnits = kMaxFoldUnits;
     std::array<char16_t, kMaxUnits> primary{};
     std::array<char16_t, kMaxUnits> folded{};
     std::uint8_t primaryLength = 0;
@@ -325,19 +327,15 @@ bool LikeMatch(const QString& pattern, const QString& text, QChar escape) {
 }
 
 bool LikeMatchUtf8(const char* pattern, int patternLength, const char* text, int textLength, QChar escape) {
-    // ASCII folds to ASCII and nothing else folds to it but through the general path: a text with other
-    // letters (the Kelvin sign folds to "k") takes that path.
-    if (escape.unicode() < 0x80 && IsAscii(pattern, patternLength) && IsAscii(text, textLength)) {
-        std::optional<char> foldedEscape;
-        if (!escape.isNull()) {
-            const char e = escape.toLatin1();
-            foldedEscape = AsciiFolded(&e, 1)[0];
-        }
-        const std::string p = AsciiFolded(pattern, patternLength);
-        const std::string t = AsciiFolded(text, textLength);
-        return MatchPattern(SplitPattern(std::string_view(p), foldedEscape), std::string_view(t));
-    }
-    return LikeMatch(QString::fromUtf8(pattern, patternLength), QString::fromUtf8(text, textLength), escape);
+    return CLikePattern(pattern, patternLength, escape).Matches(text, textLength);
+}
+
+int FoldCodePointUtf16(char32_t c, char16_t* out) {
+    if (c >= kTableEnd) return -1;
+    const FoldPieces& entry = FoldTable()[c];
+    if (!entry.usable) return -1;
+    std::copy_n(entry.folded.data(), entry.foldedLength, out);
+    return entry.foldedLength;
 }
 
 QByteArray FoldForSearchUtf8(const char* text, int length) {

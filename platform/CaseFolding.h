@@ -26,6 +26,12 @@ bool LikeMatch(const QString& pattern, const QString& text, QChar escape = QChar
 bool LikeMatchUtf8(const char* pattern, int patternLength, const char* text, int textLength,
                    QChar escape = QChar());
 
+// The most UTF-16 units that case folding makes of one code point in the fold table.
+inline constexpr int kMaxFoldUnits = 6;
+// Writes the UTF-16 units that QString::toCaseFolded makes of the code point c to out (room for
+// kMaxFoldUnits) and gives their number; -1 for a code point beyond the precomputed fold table.
+int FoldCodePointUtf16(char32_t c, char16_t* out);
+
 // The text as the search index stores it: case-folded as LikeMatch folds it, in UTF-8.
 QByteArray FoldForSearchUtf8(const char* text, int length);
 

@@ -2,8 +2,11 @@
 // The SQL side of the case folding: the collation and LIKE callbacks and their registration. Included by
 // the programs after <sqlite3.h> and by the loadable extension after <sqlite3ext.h>, where every sqlite3_
 // call goes through the loading connection's routines; hence one private copy per translation unit.
+#include <QByteArray>
 #include <QString>
+#include <memory>
 
+#include "CLikePattern.h"
 #include "CaseFolding.h"
 
 namespace zv {
@@ -13,6 +16,19 @@ int CaseFoldCollate(void*, int lengthA, const void* a, int lengthB, const void* 
     return CompareCaseFoldedUtf8(static_cast<const char*>(a), lengthA, static_cast<const char*>(b), lengthB);
 }
 
+// A statement's LIKE pattern made ready once, kept with the escape it was made with: an escape that
+// changes from row to row makes it anew.
+struct CompiledLike {
+    CLikePattern pattern;
+    QByteArray escape;
+
+    bool HasEscape(const char* text) const { return text && escape == text; }
+};
+
+void DeleteCompiledLike(void* compiled) {
+    delete static_cast<CompiledLike*>(compiled);
+}
+
 void CaseFoldLike(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
@@ -20,19 +36,26 @@ void CaseFoldLike(sqlite3_context* context, int argc, sqlite3_value** argv) {
         sqlite3_result_null(context);
         return;
     }
-    QChar escape;
-    if (argc == 3) {
-        const QString e = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])));
-        if (e.size() != 1) {
-            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
-            return;
+    const auto* escapeText = argc == 3 ? reinterpret_cast<const char*>(sqlite3_value_text(argv[2])) : nullptr;
+    auto* compiled = static_cast<CompiledLike*>(sqlite3_get_auxdata(context, 0));
+    std::unique_ptr<CompiledLike> made;
+    if (!compiled || (argc == 3 && !compiled->HasEscape(escapeText))) {
+        QChar escape;
+        if (argc == 3) {
+            const QString e = QString::fromUtf8(escapeText);
+            if (e.size() != 1) {
+                sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+                return;
+            }
+            escape = e[0];
         }
-        escape = e[0];
+        made = std::make_unique<CompiledLike>(CompiledLike{
+            CLikePattern(pattern, sqlite3_value_bytes(argv[0]), escape), QByteArray(escapeText)});
+        compiled = made.get();
     }
-    sqlite3_result_int(
-        context,
-        LikeMatchUtf8(pattern, sqlite3_value_bytes(argv[0]), text, sqlite3_value_bytes(argv[1]), escape) ? 1
-                                                                                                         : 0);
+    sqlite3_result_int(context, compiled->pattern.Matches(text, sqlite3_value_bytes(argv[1])) ? 1 : 0);
+    // SQLite may free it at once: handed over last.
+    if (made) sqlite3_set_auxdata(context, 0, made.release(), &DeleteCompiledLike);
 }
 
 void SearchFold(sqlite3_context* context, int, sqlite3_value** argv) {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "CDbException.h"
+#include "CLikePattern.h"
 #include "CSqliteDatabase.h"
 #include "CaseFolding.h"
 #include "LikeReference.h"
@@ -107,6 +108,110 @@ TEST(CaseFolding, LikeOnUtf8AgreesWithTheGeneralMatcher) {
     const QByteArray kelvin = QStringLiteral("%k").toUtf8();
     const QByteArray text = QStringLiteral("10 \u212A").toUtf8();
     EXPECT_TRUE(LikeMatchUtf8(kelvin.constData(), int(kelvin.size()), text.constData(), int(text.size())));
+}
+
+// The prepared pattern answers on raw UTF-8 bytes as the general matcher on the decoded text: texts of
+// ASCII alone and others with the same pattern, letters that fold into ASCII, "_" on characters of several
+// bytes or two UTF-16 units, escapes at the end, NUL inside, bytes that are not UTF-8 and texts longer than
+// the buffer on the stack.
+TEST(CaseFolding, PreparedLikeAnswersAsTheGeneralMatcher) {
+    const QByteArray longAscii = QByteArray(600, 'a') + "Bern 1";
+    QByteArray longUmlauts;
+    for (int i = 0; i < 300; ++i) longUmlauts += "\xC3\xA4";
+    longUmlauts += "BERN 1";
+    const struct {
+        QByteArray pattern;
+        char escape;
+        QByteArray text;
+        int matches;  // -1: whatever the general matcher says (text not UTF-8)
+    } cases[] = {
+        {"%bern 1%", 0, "Zug, BERN 12", 1},
+        {"%bern 1%", 0, "\xC3\xA4rmel, BERN 12", 1},
+        {"%bern 1%", 0, "\xC3\xA4rmel, BERN 2", 0},
+        {"%\xC3\x84RGER%", '\\',
+         "gro\xC3\x9F"
+         "er \xC3\xA4rger",
+         1},
+        {"%\xC3\x84RGER%", '\\', "grosser aerger", 0},
+        {"%\xC3\xA4%", 0, "haus", 0},
+        {"%\xC5\xA0%", 0, "haus", 0},
+        {"%k", 0, "10 \xE2\x84\xAA", 1},
+        {"\xE2\x84\xAA", 0, "K", 1},
+        {"\xE2\x84\xAA%", 'k', "%", 1},
+        {"\xE2\x84\xAA%", 'k', "k%", 0},
+        {"stra\xC3\x9F"
+         "e",
+         0, "STRASSE", 0},
+        {"%\xE1\xBA\x9E%", 0,
+         "Stra\xC3\x9F"
+         "e",
+         1},
+        {"m_ller", 0, "M\xC3\x9CLLER", 1},
+        {"_", 0, "\xC3\x9F", 1},
+        {"__", 0, "\xC3\x9F", 0},
+        {"_", 0, "\xF0\x9F\x98\x80", 0},
+        {"__", 0, "\xF0\x9F\x98\x80", 1},
+        {"_\xE6\x9C\xAC", 0, "\xE6\x97\xA5\xE6\x9C\xAC", 1},
+        {"abc\\", '\\', "ABC\\", 1},
+        {"abc\\", '\\', "abc", 0},
+        {"%\\", '\\', "\xC3\xA4\\", 1},
+        {"", 0, "", 1},
+        {"", 0, "a", 0},
+        {"", 0, "\xC3\xA4", 0},
+        {"%", 0, "", 1},
+        {QByteArray("a_b"), 0, QByteArray("A\0B", 3), 1},
+        {QByteArray("%b"), 0, QByteArray("\xC3\xA4\0b", 4), 1},
+        {QByteArray("\xC3\x84_B"), 0, QByteArray("\xC3\xA4\0b", 4), 1},
+        {QByteArray("ab"), 0, QByteArray("a\0b", 3), 0},
+        {"%bern 1", 0, longAscii, 1},
+        {"%\xC3\xA4\xC3\xA4%bern _", 0, longUmlauts, 1},
+        {"%bern 2", 0, longUmlauts, 0},
+        {"_", 0, "\xC3", -1},
+        {"_(a", 0, "\xC3(A", -1},
+        {"%", 0, "\xFF\xFE", -1},
+        {"__", 0, "\xC0\x80", -1},
+        {"_", 0, "\xED\xA0\x80", -1},
+        {"_a", 0,
+         "\xEF\xBB\xBF"
+         "a",
+         -1},
+    };
+    for (const auto& c : cases) {
+        const QChar escape = c.escape ? QChar(QLatin1Char(c.escape)) : QChar();
+        const bool general = LikeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text), escape);
+        const bool prepared = CLikePattern(c.pattern.constData(), int(c.pattern.size()), escape)
+                                  .Matches(c.text.constData(), int(c.text.size()));
+        EXPECT_EQ(prepared, general) << c.pattern.toStdString() << " ~ " << c.text.toHex().toStdString();
+        if (c.matches >= 0) {
+            EXPECT_EQ(prepared, c.matches == 1) << c.pattern.toStdString() << " ~ " << c.text.toStdString();
+        }
+    }
+}
+
+// In a statement a constant pattern is prepared once for all rows: the rows' texts switch between ASCII
+// and others, and an escape that differs from row to row is taken row by row.
+TEST(CaseFolding, LikeInSqliteAnswersEveryRow) {
+    CSqliteDatabase db(test::TestHome() + QStringLiteral("/like.db"),
+                       CSqliteDatabase::OpenMode::ReadWriteCreate);
+    db.Exec(QStringLiteral(
+        "CREATE TABLE t (n INTEGER, text TEXT, mark TEXT);"
+        "INSERT INTO t VALUES (1, '50% RABATT', '\\'), (2, 'Ärger 50%', '\\'), (3, '500 Rabatt', '\\'),"
+        "(4, '50\\ Rabatt', '!'), (5, '50% Rabatt', '!'), (6, 'Öl 50\\', '!'), (7, NULL, '\\');"));
+    auto select = db.Prepare(
+        QStringLiteral("SELECT n, text LIKE '%50\\%%' ESCAPE mark, text LIKE '%ä%' FROM t ORDER BY n"));
+    QStringList rows;
+    while (select.Step())
+        rows << QStringLiteral("%1:%2%3").arg(select.ColumnText(0), select.ColumnText(1),
+                                              select.ColumnText(2));
+    EXPECT_EQ(rows, QStringList({"1:10", "2:11", "3:00", "4:10", "5:00", "6:10", "7:"}));
+    // A pattern that changes from row to row is prepared for each.
+    EXPECT_EQ(
+        db.QueryValue(QStringLiteral("SELECT group_concat(text LIKE p, '') FROM (SELECT text, CASE n % 2 "
+                                     "WHEN 1 THEN '%50%' ELSE '%ä%' END AS p FROM t ORDER BY n)"))
+            .toString(),
+        QStringLiteral("111010"));
+    EXPECT_THROW(db.QueryValue(QStringLiteral("SELECT 'a' LIKE 'a' ESCAPE 'ab'")), CDbException);
+    EXPECT_THROW(db.QueryValue(QStringLiteral("SELECT 'a' LIKE 'a' ESCAPE ''")), CDbException);
 }
 
 TEST(CaseFolding, SearchFoldingFoldsAsLikeDoes) {
@@ -236,13 +341,15 @@ TEST(CaseFolding, StockSqliteToolLoadsTheExtension) {
     tool.start(
         QStringLiteral("sqlite3"),
         {QStringLiteral("-cmd"), QStringLiteral(".load %1").arg(QStringLiteral(ZV_COLLATION_EXTENSION)), path,
-         QStringLiteral("INSERT INTO t VALUES ('zebra'); INSERT OR IGNORE INTO t VALUES ('BIRNE');"
-                        "SELECT group_concat(name, ',') FROM (SELECT name FROM t ORDER BY name);"
-                        "SELECT count(*) FROM t WHERE name LIKE 'äP%';")});
+         QStringLiteral(
+             "INSERT INTO t VALUES ('zebra'); INSERT OR IGNORE INTO t VALUES ('BIRNE');"
+             "SELECT group_concat(name, ',') FROM (SELECT name FROM t ORDER BY name);"
+             "SELECT count(*) FROM t WHERE name LIKE 'äP%';"
+             "SELECT group_concat(name LIKE '%Ü%', '') FROM (SELECT name FROM t ORDER BY name);")});
     ASSERT_TRUE(tool.waitForFinished(30000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()),
-              QStringLiteral("apfel,Äpfel,Birne,zebra,Zürich\n1\n"));
+              QStringLiteral("apfel,Äpfel,Birne,zebra,Zürich\n1\n00001\n"));
 
     CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWrite);
     auto check = db.Prepare(QStringLiteral("PRAGMA integrity_check"));

@@ -88,6 +88,7 @@ TEST_F(SearchWindowTest, ListEditingAsksAndKeepsPositions) {
               (QStringList{QStringLiteral("Stichwort|=|See|UND"), QStringLiteral("Kamera|=|Nikon|ODER"),
                            QStringLiteral("Ort|=|Bern|UND")}));
     EXPECT_EQ(List()->currentItem(), List()->topLevelItem(2));
+    test::SaveScreenshot(m_form.get(), QStringLiteral("CFormSuche2"));
 
     // Editing the second line keeps its place; the dialog starts with its values.
     List()->setCurrentItem(List()->topLevelItem(1));

@@ -192,6 +192,29 @@ TEST_F(StatisticsTest, TreeCountsAndExport) {
                                         QStringLiteral("Der Export wurde vom Benutzer abgebrochen.")}));
 }
 
+// A cancel in the progress window of "Statistik berechnen" leaves the counts taken so far, says so (786)
+// and gives the controls back; the next calculation counts every entry once.
+TEST_F(StatisticsTest, TreeCountCancelKeepsTheCountsSoFar) {
+    RunStatistics(Cmd::StatisticsKeywordTree, "CDiaStatisticKeywordTree", [&](CDialogBase& d) {
+        namespace D = DlgCDiaStatisticKeywordTree;
+        auto* tree = d.Item<QTreeWidget>(D::Tree);
+        QTimer::singleShot(0, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == QStringLiteral("CDiaStatus1Break") && widget->isVisible())
+                    qobject_cast<QDialog*>(widget)->reject();
+        });
+        test::Click(d, D::Calculate);
+        EXPECT_EQ(Rows(tree), (QStringList{"Inhalt", "Berg (2)", "Texte", "See", "Nur Text"}));
+        for (const int id : {D::Calculate, D::Export, D::Close})
+            EXPECT_TRUE(d.GetDlgItem(id)->isEnabled()) << id;
+        test::Click(d, D::Calculate);
+        EXPECT_EQ(Rows(tree), (QStringList{"Inhalt", "Berg (2)", "Texte (2)", "See (1)", "Nur Text (3)"}));
+        test::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(TakeBoxes(), (QStringList{QStringLiteral("Die Operation wurde vom Benutzer abgebrochen!"),
+                                        QStringLiteral("Die Operation wurde erfolgreich abgeschlossen.")}));
+}
+
 // A cycle in stored tree rows ends the walk up after its last step; counts take only existing pictures.
 TEST_F(StatisticsTest, PathWalksStopOnACycle) {
     Exec(QStringLiteral(
