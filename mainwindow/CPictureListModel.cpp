@@ -132,22 +132,22 @@ void CPictureListModel::ReadLast() {
     std::vector<qint32> tail;
     try {
         total = m_tailStart >= 0 ? rowCount() : CountRows();
-        if (total > known + kBlockRows && total <= std::numeric_limits<int>::max()) {
+        if (total > known + kTailRows && total <= std::numeric_limits<int>::max()) {
             CSqliteStatement reversed = m_queryDb->Prepare(m_reversedSql);
-            while (tail.size() < static_cast<size_t>(kBlockRows) && reversed.Step())
+            while (tail.size() < static_cast<size_t>(kTailRows) && reversed.Step())
                 tail.push_back(static_cast<qint32>(reversed.ColumnInt64(0)));
         }
     } catch (const CDbException&) {
         tail.clear();  // a query these forms do not suit is read to its end instead
     }
-    if (tail.size() < static_cast<size_t>(kBlockRows)) {
+    if (tail.size() < static_cast<size_t>(kTailRows)) {
         FetchAll();
         return;
     }
     const int count = static_cast<int>(total);
     if (m_tailStart < 0) AddUnreadRows(count);
-    std::copy(tail.rbegin(), tail.rend(), m_numbers.end() - kBlockRows);
-    m_tailStart = count - kBlockRows;
+    std::copy(tail.rbegin(), tail.rend(), m_numbers.end() - kTailRows);
+    m_tailStart = count - kTailRows;
     m_lastRowsRead = true;
     for (int block = m_tailStart / kBlockRows; block <= (count - 1) / kBlockRows; ++block)
         m_blocks.remove(block);
@@ -180,7 +180,7 @@ qint64 CPictureListModel::CountRows() {
 void CPictureListModel::ReadNextSlice() {
     if (!m_statement) return;
     if (m_tailStart < 0 && IsCounted() &&
-        m_counted.rows > static_cast<qint64>(m_numbers.size()) + kBlockRows &&
+        m_counted.rows > static_cast<qint64>(m_numbers.size()) + kTailRows &&
         m_counted.rows <= std::numeric_limits<int>::max()) {
         // Rows counted before come all at once: one insertion in place of one per slice (each costs the
         // view in proportion to the rows it has), and the last rows can be read without a count.
@@ -289,7 +289,7 @@ int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
         if (found < known) return static_cast<int>(found);
         row = known;
         if (!m_statement) return -1;
-        if (!ReadSlice(kBlockRows * 64)) emit FetchFinished();
+        if (!ReadSlice(kFirstSliceRows * 64)) emit FetchFinished();
     }
 }
 
