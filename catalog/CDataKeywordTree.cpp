@@ -73,6 +73,17 @@ void AddNodeLink(CSqliteDatabase& db, qint32 picture, qint32 node) {
     insert.Execute();
 }
 
+// Links the picture to each checked entry that still exists and it is not linked to yet, with the derived
+// links of the entry's keyword path.
+void AddCheckedNodeLinks(CSqliteDatabase& db, QTreeWidget* tree, qint32 picture) {
+    const CKeywordTreeRows rows(db);
+    for (qint32 node : CheckedNodes(tree)) {
+        if (!rows.Find(node) || HasNodeLink(db, picture, node)) continue;
+        AddNodeLink(db, picture, node);
+        AddPathKeywords(db, rows, picture, node);
+    }
+}
+
 // Deletes the entry's subtree bottom-up, each row with its picture-node links, then the entry itself.
 void DeleteSubtree(CSqliteDatabase& db, QTreeWidgetItem* item) {
     while (item->childCount() > 0) DeleteSubtree(db, item->child(item->childCount() - 1));
@@ -184,24 +195,14 @@ void CDataKeywordTree::SavePictureNodes(QTreeWidget* tree, const QString& databa
         db->Prepare(QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = ? AND LBS_Typ = 1"));
     clearDerived.BindInt(1, picture);
     clearDerived.Execute();
-    const CKeywordTreeRows rows(*db);
-    for (qint32 node : CheckedNodes(tree)) {
-        if (!rows.Find(node) || HasNodeLink(*db, picture, node)) continue;
-        AddNodeLink(*db, picture, node);
-        AddPathKeywords(*db, rows, picture, node);
-    }
+    AddCheckedNodeLinks(*db, tree, picture);
     transaction.Commit();
 }
 
 void CDataKeywordTree::AddPictureNodeLinks(QTreeWidget* tree, const QString& databasePath, qint32 picture) {
     auto db = CConnectionRegistry::ForPath(databasePath);
     CSqliteTransaction transaction(*db);
-    const CKeywordTreeRows rows(*db);
-    for (qint32 node : CheckedNodes(tree)) {
-        if (!rows.Find(node) || HasNodeLink(*db, picture, node)) continue;
-        AddNodeLink(*db, picture, node);
-        AddPathKeywords(*db, rows, picture, node);
-    }
+    AddCheckedNodeLinks(*db, tree, picture);
     transaction.Commit();
 }
 

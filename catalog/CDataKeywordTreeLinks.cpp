@@ -1,6 +1,8 @@
 // The operations of CDataKeywordTree on the link tables: derivation, build, prune and dissolve.
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <initializer_list>
 
 #include "CConnectionRegistry.h"
 #include "CDataKeywordTree.h"
@@ -51,6 +53,31 @@ std::vector<NodeLink> LinksOfNode(CSqliteStatement& query, qint32 node) {
     return links;
 }
 
+// Binds the numbers from parameter 1 on and runs the statement to its end.
+void RunWith(CSqliteStatement& statement, std::initializer_list<qint64> values) {
+    statement.Reset();
+    int index = 0;
+    for (qint64 value : values) statement.BindInt(++index, value);
+    statement.Execute();
+}
+
+// One walk of the pruning: each keyword-carrying node, deepest first, with its keyword ancestors and its
+// links; one progress step per node.
+template <class Visit>
+void WalkKeywordNodes(const CKeywordTreeRows& rows, const std::vector<qint32>& deepestFirst,
+                      CSqliteStatement& linksOfNode, CDiaStatus1* progress, Visit visit) {
+    CRunProgress run(progress, rows.Count());
+    for (qint32 node : deepestFirst) {
+        const qint32 keyword = rows.Find(node)->keyword;
+        if (keyword > 0) {
+            const std::vector<qint32> ancestors = KeywordAncestors(rows, node);
+            for (const NodeLink& link : LinksOfNode(linksOfNode, node)) visit(keyword, ancestors, link, run);
+        }
+        run.Advance();
+    }
+    run.Finish();
+}
+
 }  // namespace
 
 void CDataKeywordTree::DeriveKeywordLinks(CSqliteDatabase& db, CDiaStatus1* progress) {
@@ -74,9 +101,7 @@ void CDataKeywordTree::DeriveKeywordLinks(CSqliteDatabase& db, CDiaStatus1* prog
         for (qint32 step : rows.PathUp(node)) {
             const qint32 keyword = rows.Find(step)->keyword;
             if (keyword <= 0 || keywords.contains(keyword)) continue;
-            makeText.Reset();
-            makeText.BindInt(1, step);
-            makeText.Execute();
+            RunWith(makeText, {step});
             rows.MakeTextNode(step);
             pathKeywords.clear();  // other paths through this node lost its keyword too
         }
@@ -86,12 +111,7 @@ void CDataKeywordTree::DeriveKeywordLinks(CSqliteDatabase& db, CDiaStatus1* prog
         QStringLiteral("SELECT LBST_NrBild, LBST_NrContent FROM Tbl_LnkBildStichwortTree ORDER BY LBST_Nr"));
     while (links.Step()) {
         const qint32 picture = links.ColumnInt(0);
-        for (qint32 keyword : keywordsOf(links.ColumnInt(1))) {
-            insert.Reset();
-            insert.BindInt(1, picture);
-            insert.BindInt(2, keyword);
-            insert.Execute();
-        }
+        for (qint32 keyword : keywordsOf(links.ColumnInt(1))) RunWith(insert, {picture, keyword});
         run.Advance();
     }
     run.Finish();
@@ -132,14 +152,8 @@ void CDataKeywordTree::BuildTreeLinks(const QString& databasePath, CDiaStatus1* 
                 placed.BindInt(1, picture);
                 placed.BindInt(2, node);
                 if (placed.Step()) continue;
-                place.Reset();
-                place.BindInt(1, picture);
-                place.BindInt(2, node);
-                place.Execute();
-                absorb.Reset();
-                absorb.BindInt(1, picture);
-                absorb.BindInt(2, keyword);
-                absorb.Execute();
+                RunWith(place, {picture, node});
+                RunWith(absorb, {picture, keyword});
                 run.Pump();
             }
         }
@@ -174,69 +188,41 @@ void CDataKeywordTree::PruneTreeLinks(const QString& databasePath, CDiaStatus1* 
         hasLink.BindInt(2, node);
         return hasLink.Step();
     };
-    auto mark = [&](qint32 picture, qint32 node, int state) {
-        setState.Reset();
-        setState.BindInt(1, state);
-        setState.BindInt(2, picture);
-        setState.BindInt(3, node);
-        setState.Execute();
-    };
+    auto mark = [&](qint32 picture, qint32 node, int state) { RunWith(setState, {state, picture, node}); };
     const std::vector<qint32> deepestFirst = rows.DeepestFirst();
 
     // Phase 1: a direct link places the picture at every keyword-carrying ancestor too.
-    CRunProgress complete(progress, rows.Count());
-    for (qint32 node : deepestFirst) {
-        if (rows.Find(node)->keyword > 0) {
-            const std::vector<qint32> ancestors = KeywordAncestors(rows, node);
-            for (const NodeLink& link : LinksOfNode(linksOfNode, node)) {
-                if (link.state != kStateDirect) continue;
-                for (qint32 ancestor : ancestors) {
-                    if (linked(link.picture, ancestor)) {
-                        mark(link.picture, ancestor, kStateDirect);
-                    } else {
-                        addDirect.Reset();
-                        addDirect.BindInt(1, link.picture);
-                        addDirect.BindInt(2, ancestor);
-                        addDirect.Execute();
-                    }
-                    complete.Pump();
-                }
+    WalkKeywordNodes(
+        rows, deepestFirst, linksOfNode, progress,
+        [&](qint32, const std::vector<qint32>& ancestors, const NodeLink& link, CRunProgress& run) {
+            if (link.state != kStateDirect) return;
+            for (qint32 ancestor : ancestors) {
+                if (linked(link.picture, ancestor))
+                    mark(link.picture, ancestor, kStateDirect);
+                else
+                    RunWith(addDirect, {link.picture, ancestor});
+                run.Pump();
             }
-        }
-        complete.Advance();
-    }
-    complete.Finish();
+        });
 
     // Phase 2: deeper links cover the ancestors' links; a built link without its whole keyword path drops.
-    CRunProgress marking(progress, rows.Count());
-    for (qint32 node : deepestFirst) {
-        const qint32 keyword = rows.Find(node)->keyword;
-        if (keyword > 0) {
-            const std::vector<qint32> ancestors = KeywordAncestors(rows, node);
-            for (const NodeLink& link : LinksOfNode(linksOfNode, node)) {
-                if (link.state == kStateBuilt) {
-                    const bool complete = std::all_of(ancestors.begin(), ancestors.end(),
-                                                      [&](qint32 a) { return linked(link.picture, a); });
-                    if (!complete) {
-                        dropLink.Reset();
-                        dropLink.BindInt(1, link.rowid);
-                        dropLink.Execute();
-                        makeDirect.Reset();
-                        makeDirect.BindInt(1, link.picture);
-                        makeDirect.BindInt(2, keyword);
-                        makeDirect.Execute();
-                        continue;
-                    }
-                } else if (link.state != kStateDirect) {
-                    continue;
+    WalkKeywordNodes(
+        rows, deepestFirst, linksOfNode, progress,
+        [&](qint32 keyword, const std::vector<qint32>& ancestors, const NodeLink& link, CRunProgress& run) {
+            if (link.state == kStateBuilt) {
+                const bool complete = std::all_of(ancestors.begin(), ancestors.end(),
+                                                  [&](qint32 a) { return linked(link.picture, a); });
+                if (!complete) {
+                    RunWith(dropLink, {link.rowid});
+                    RunWith(makeDirect, {link.picture, keyword});
+                    return;
                 }
-                for (qint32 ancestor : ancestors) mark(link.picture, ancestor, kStateCovered);
-                marking.Pump();
+            } else if (link.state != kStateDirect) {
+                return;
             }
-        }
-        marking.Advance();
-    }
-    marking.Finish();
+            for (qint32 ancestor : ancestors) mark(link.picture, ancestor, kStateCovered);
+            run.Pump();
+        });
 
     // Phase 3: settle.
     CRunProgress settle(progress, CountRows(*db, QStringLiteral("Tbl_LnkBildStichwortTree")));

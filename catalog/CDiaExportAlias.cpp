@@ -1,7 +1,5 @@
 #include "CDiaExportAlias.h"
 
-#include <QCoreApplication>
-
 #include "AliasFileDialogs.h"
 #include "CAppData.h"
 #include "CDbException.h"
@@ -50,10 +48,7 @@ void CDiaExportAlias::WriteAliasFile() {
         CDiaStatus1 progress(this);
         progress.setWindowTitle(LoadString(Str::TitleExportAliases));
         progress.ShowCentered();
-        op.SetProgress([&progress] {
-            progress.Step();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        op.SetProgress([&progress] { progress.StepAndPaint(); });
         result = op.Run(GetDlgItemText(DlgCDiaExportAlias::FileName));
     } catch (const CDbException& error) {
         AliasFileDialogs::ReportFailure(this, Str::MsgAliasExportFailed, error);

@@ -1,7 +1,5 @@
 #include "CDiaImportAlias.h"
 
-#include <QCoreApplication>
-
 #include "AliasFileDialogs.h"
 #include "CAppData.h"
 #include "CDbException.h"
@@ -50,10 +48,7 @@ void CDiaImportAlias::ReadAliasFile() {
         CDiaStatus1 progress(this);
         progress.setWindowTitle(LoadString(Str::TitleImportAliases));
         progress.ShowCentered();
-        op.SetProgress([&progress] {
-            progress.Step();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        op.SetProgress([&progress] { progress.StepAndPaint(); });
         result = op.Run(GetDlgItemText(DlgCDiaImportAlias::FileName));
     } catch (const CDbException& error) {
         AliasFileDialogs::ReportFailure(this, Str::MsgAliasImportFailed, error);

@@ -1,6 +1,5 @@
 #include "CDiaImportUser.h"
 
-#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 #include "CAppData.h"
@@ -68,10 +67,7 @@ void CDiaImportUser::ReadUserFile() {
         CDiaStatus1 progress(this);
         progress.setWindowTitle(LoadString(Str::TitleImportUsers));
         progress.ShowCentered();
-        op.SetProgress([&progress] {
-            progress.Step();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        op.SetProgress([&progress] { progress.StepAndPaint(); });
         result = op.Run(GetDlgItemText(DlgCDiaImportUser::FileName));
         progress.hide();
     }

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "CConnectionRegistry.h"
@@ -117,10 +116,7 @@ void CDiaMediumTool::Convert(int mode, const QString& prefix, int medium) {
     op.SetPrefix(prefix);
     op.SetMedium(static_cast<qint16>(medium));
     op.SetProgress([&progress](int count) { progress.SetRange(count); },
-                   [&progress] {
-                       progress.Step();
-                       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                   });
+                   [&progress] { progress.StepAndPaint(); });
     op.Run();
     progress.hide();
 }

@@ -1,8 +1,6 @@
 #include "CFormObject.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
 #include <vector>
@@ -21,7 +19,6 @@
 #include "CStringTable.h"
 #include "CommandIds.h"
 #include "DlgCFormObject.h"
-#include "HelpTopic.h"
 #include "ObjectTypes.h"
 #include "StringIds.h"
 #include "UserMessages.h"
@@ -31,18 +28,14 @@ namespace zv {
 
 namespace {
 
-constexpr int kEditCommands[] = {Cmd::EditCopy, Cmd::EditCut, Cmd::EditPaste, Cmd::EditUndo};
 constexpr int kHelpTopic = 6;
 constexpr int kFirstType = 4;
 
 }  // namespace
 
 CFormObject::CFormObject(const QString& databasePath, QWidget* parent)
-    : QWidget(parent), m_databasePath(databasePath) {
-    setObjectName(QStringLiteral("CFormObject"));
-    m_controls = CDialogBuilder::Build(CDialogTemplate::Load(QString::fromLatin1(DlgCFormObject::kTemplate)),
-                                       this, {});
-    setMinimumSize(size());
+    : CFormView(QStringLiteral("CFormObject"), DlgCFormObject::kTemplate, kHelpTopic, parent),
+      m_databasePath(databasePath) {
     m_types = qobject_cast<QComboBox*>(GetDlgItem(DlgCFormObject::Types));
     m_list = qobject_cast<QListWidget*>(GetDlgItem(DlgCFormObject::Objects));
     if (CAppData* app = CAppData::Installed())
@@ -54,15 +47,17 @@ CFormObject::CFormObject(const QString& databasePath, QWidget* parent)
         {DlgCFormObject::Delete, &CFormObject::OnDeleteObject},
         {DlgCFormObject::Close, &CFormObject::OnCloseWindow},
     };
-    for (const auto& button : buttons) {
-        const auto handler = button.second;
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(button.first)), &QAbstractButton::clicked, this,
-                [this, handler] { CErrorBoundary::Run(this, [this, handler] { (this->*handler)(); }); });
-    }
+    ConnectButtons(this, buttons);
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this] { CErrorBoundary::Run(this, [this] { OnEditObject(); }); });
     connect(m_types, &QComboBox::activated, this,
             [this] { CErrorBoundary::Run(this, [this] { FillObjectList(-1); }); });
+
+    m_commands.Add({Cmd::RecordNew}, [this] { OnNewObject(); });
+    m_commands.Add({Cmd::RecordDelete, Cmd::DeleteCurrentRecord}, [this] { OnDeleteObject(); });
+    // The form has no edit control: the edit commands stay disabled here.
+    m_commands.AddEnabledOnly({Cmd::EditCopy, Cmd::EditCut, Cmd::EditPaste, Cmd::EditUndo},
+                              [](int) { return false; });
 
     FillTypeCombo();
     FillObjectList(-1);
@@ -195,47 +190,6 @@ qintptr CFormObject::OnUserMessage(const CUserMessage& message) {
     if (message.message == UM_OPEN_OBJECT_WINDOW)
         SelectObject(message.wParam.toInt(), message.lParam.toInt());
     return 0;
-}
-
-bool CFormObject::OnCommand(int id) {
-    switch (id) {
-        case Cmd::RecordNew:
-            OnNewObject();
-            return true;
-        case Cmd::RecordDelete:
-        case Cmd::DeleteCurrentRecord:
-            OnDeleteObject();
-            return true;
-        case Cmd::Help:
-            SendHelpTopic(kHelpTopic);
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CFormObject::HandlesCommand(int id, bool* enabled) const {
-    // The form has no edit control: the edit commands stay disabled here.
-    const bool editCommand =
-        std::find(std::begin(kEditCommands), std::end(kEditCommands), id) != std::end(kEditCommands);
-    if (editCommand) {
-        *enabled = false;
-        return true;
-    }
-    if (id == Cmd::RecordNew || id == Cmd::RecordDelete || id == Cmd::DeleteCurrentRecord ||
-        id == Cmd::Help) {
-        *enabled = true;
-        return true;
-    }
-    return false;
-}
-
-void CFormObject::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        SendHelpTopic(kHelpTopic);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zv

@@ -1,9 +1,8 @@
 #pragma once
 #include <QString>
-#include <QWidget>
 #include <optional>
 
-#include "CDialogBuilder.h"
+#include "CFormView.h"
 #include "CUserMessageReceiver.h"
 
 class QComboBox;
@@ -14,7 +13,7 @@ namespace zv {
 // The object window ("Objekt"): a combo box of the object types and the list of the chosen type's
 // objects, with new, change and delete. The main frame opens it on UM_OPEN_OBJECT_WINDOW and hands it
 // the message (wParam type, lParam object number).
-class CFormObject : public QWidget, public CUserMessageReceiver, public CCommandTarget {
+class CFormObject : public CFormView, public CUserMessageReceiver {
     Q_OBJECT
   public:
     explicit CFormObject(const QString& databasePath, QWidget* parent = nullptr);
@@ -36,14 +35,7 @@ class CFormObject : public QWidget, public CUserMessageReceiver, public CCommand
     void OnDeleteObject();
     void OnCloseWindow();
 
-    QWidget* GetDlgItem(int id) const { return m_controls.Find(id); }
-
     qintptr OnUserMessage(const CUserMessage& message) override;
-    bool OnCommand(int id) override;
-    bool HandlesCommand(int id, bool* enabled) const override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Send(int message, int wParam) const;
@@ -51,7 +43,6 @@ class CFormObject : public QWidget, public CUserMessageReceiver, public CCommand
     int SelectedOrWarn();
 
     QString m_databasePath;
-    CControlMap m_controls;
     QComboBox* m_types = nullptr;
     QListWidget* m_list = nullptr;
     // "ShowCountryState" of the application data; none without application data.

@@ -1,12 +1,9 @@
 #include "CFormStichwort.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <algorithm>
 
 #include "CCtrlLoad.h"
 #include "CDiaKeywordTree.h"
@@ -19,7 +16,6 @@
 #include "CStringTable.h"
 #include "CommandIds.h"
 #include "DlgCFormStichwort.h"
-#include "HelpTopic.h"
 #include "ListSearch.h"
 #include "NameListBox.h"
 #include "StringIds.h"
@@ -30,14 +26,7 @@ namespace zv {
 
 namespace {
 
-constexpr int kEditCommands[] = {Cmd::EditCopy, Cmd::EditCut, Cmd::EditPaste, Cmd::EditUndo};
-constexpr int kRecordCommands[] = {Cmd::RecordNew, Cmd::RecordDelete, Cmd::DeleteCurrentRecord,
-                                   Cmd::FilePrint, Cmd::Help};
 constexpr int kHelpTopic = 7;
-
-bool IsOneOf(int id, const auto& ids) {
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
 
 // The keyword's current name; empty when its row is gone.
 QString KeywordName(const QString& databasePath, int nr) {
@@ -67,11 +56,8 @@ bool EditCommandEnabled(int commandId, const QWidget* focus) {
 }
 
 CFormStichwort::CFormStichwort(const QString& databasePath, QWidget* parent)
-    : QWidget(parent), m_databasePath(databasePath) {
-    setObjectName(QStringLiteral("CFormStichwort"));
-    m_controls = CDialogBuilder::Build(
-        CDialogTemplate::Load(QString::fromLatin1(DlgCFormStichwort::kTemplate)), this, {});
-    setMinimumSize(size());
+    : CFormView(QStringLiteral("CFormStichwort"), DlgCFormStichwort::kTemplate, kHelpTopic, parent),
+      m_databasePath(databasePath) {
     m_search = qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormStichwort::Search));
     m_list = qobject_cast<QListWidget*>(GetDlgItem(DlgCFormStichwort::Keywords));
     // One line per keyword: the layout need not measure thousands of entries.
@@ -84,14 +70,17 @@ CFormStichwort::CFormStichwort(const QString& databasePath, QWidget* parent)
         {DlgCFormStichwort::Delete, &CFormStichwort::DeleteKeyword},
         {DlgCFormStichwort::Close, &CFormStichwort::OnCloseWindow},
     };
-    for (const auto& button : buttons) {
-        const auto handler = button.second;
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(button.first)), &QAbstractButton::clicked, this,
-                [this, handler] { CErrorBoundary::Run(this, [this, handler] { (this->*handler)(); }); });
-    }
+    ConnectButtons(this, buttons);
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this] { CErrorBoundary::Run(this, [this] { EditKeyword(); }); });
     connect(m_search, &QLineEdit::textChanged, this, &CFormStichwort::SearchChanged);
+
+    m_commands.Add({Cmd::RecordNew}, [this] { NewKeyword(); });
+    m_commands.Add({Cmd::RecordDelete, Cmd::DeleteCurrentRecord}, [this] { DeleteKeyword(); });
+    m_commands.Add({Cmd::FilePrint}, [this] { PrintList(); });
+    // The edit commands run as the main frame's own on the focused field.
+    m_commands.AddEnabledOnly({Cmd::EditCopy, Cmd::EditCut, Cmd::EditPaste, Cmd::EditUndo},
+                              [](int id) { return EditCommandEnabled(id, QApplication::focusWidget()); });
     FillList();
 }
 
@@ -230,47 +219,6 @@ qintptr CFormStichwort::OnUserMessage(const CUserMessage& message) {
             break;
     }
     return 0;
-}
-
-bool CFormStichwort::OnCommand(int id) {
-    switch (id) {
-        case Cmd::RecordNew:
-            NewKeyword();
-            return true;
-        case Cmd::RecordDelete:
-        case Cmd::DeleteCurrentRecord:
-            DeleteKeyword();
-            return true;
-        case Cmd::FilePrint:
-            PrintList();
-            return true;
-        case Cmd::Help:
-            SendHelpTopic(kHelpTopic);
-            return true;
-        default:
-            // The edit commands run as the main frame's own on the focused field.
-            return false;
-    }
-}
-
-bool CFormStichwort::HandlesCommand(int id, bool* enabled) const {
-    if (IsOneOf(id, kEditCommands)) {
-        *enabled = EditCommandEnabled(id, QApplication::focusWidget());
-        return true;
-    }
-    if (IsOneOf(id, kRecordCommands)) {
-        *enabled = true;
-        return true;
-    }
-    return false;
-}
-
-void CFormStichwort::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        SendHelpTopic(kHelpTopic);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zv

@@ -1,8 +1,7 @@
 #pragma once
 #include <QString>
-#include <QWidget>
 
-#include "CDialogBuilder.h"
+#include "CFormView.h"
 #include "CUserMessageReceiver.h"
 
 class QLineEdit;
@@ -13,7 +12,7 @@ namespace zv {
 // The keyword window ("Stichwort"): every keyword in a list sorted without regard to letter case, a search
 // field that selects and never filters, and new, edit, hierarchy, delete and close. It tells the main
 // frame of each change it makes; changes made elsewhere reach it through its update functions.
-class CFormStichwort : public QWidget, public CUserMessageReceiver, public CCommandTarget {
+class CFormStichwort : public CFormView, public CUserMessageReceiver {
     Q_OBJECT
   public:
     explicit CFormStichwort(const QString& databasePath, QWidget* parent = nullptr);
@@ -33,14 +32,7 @@ class CFormStichwort : public QWidget, public CUserMessageReceiver, public CComm
     void PrintList();
     void OnCloseWindow();
 
-    QWidget* GetDlgItem(int id) const { return m_controls.Find(id); }
-
     qintptr OnUserMessage(const CUserMessage& message) override;
-    bool OnCommand(int id) override;
-    bool HandlesCommand(int id, bool* enabled) const override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void FillList();
@@ -51,7 +43,6 @@ class CFormStichwort : public QWidget, public CUserMessageReceiver, public CComm
     void Send(int message, const QVariant& wParam, const QVariant& lParam) const;
 
     QString m_databasePath;
-    CControlMap m_controls;
     QLineEdit* m_search = nullptr;
     QListWidget* m_list = nullptr;
 };

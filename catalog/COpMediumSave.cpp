@@ -2,6 +2,7 @@
 
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "SqlText.h"
 #include "StringIds.h"
 
 namespace zv {
@@ -46,11 +47,11 @@ qint16 COpMediumSave::Run() {
     const bool isNew = m_nr < 0;
     if (isNew) m_nr = NextNumber();
     m_path = StoredPath();
-    CSqliteStatement write = m_db.Prepare(
-        isNew ? QStringLiteral("INSERT INTO Tbl_Medium (ME_Name, ME_Aufbewahrung, ME_Beschreibung, ME_Label, "
-                               "ME_Path, ME_Nr) VALUES (?, ?, ?, ?, ?, ?)")
-              : QStringLiteral("UPDATE Tbl_Medium SET ME_Name = ?, ME_Aufbewahrung = ?, ME_Beschreibung = ?, "
-                               "ME_Label = ?, ME_Path = ? WHERE ME_Nr = ?"));
+    CSqliteStatement write = m_db.Prepare(SqlRowWrite(
+        isNew, QStringLiteral("Tbl_Medium"),
+        {QStringLiteral("ME_Name"), QStringLiteral("ME_Aufbewahrung"), QStringLiteral("ME_Beschreibung"),
+         QStringLiteral("ME_Label"), QStringLiteral("ME_Path")},
+        QStringLiteral("ME_Nr")));
     write.BindText(1, m_name);
     write.BindText(2, m_storage);
     write.BindText(3, m_description);

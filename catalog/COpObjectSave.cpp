@@ -3,6 +3,7 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "ObjectTypes.h"
+#include "SqlText.h"
 #include "StringIds.h"
 
 namespace zv {
@@ -46,10 +47,9 @@ qint16 COpObjectSave::Run() {
     }
     const int parent = m_type == kObjectTypeState ? m_parent : -1;
     CSqliteStatement write = m_db.Prepare(
-        isNew ? QStringLiteral(
-                    "INSERT INTO Tbl_Objekt (OB_Name, OB_Typ, OB_Parent, OB_Nummer) VALUES (?, ?, ?, ?)")
-              : QStringLiteral(
-                    "UPDATE Tbl_Objekt SET OB_Name = ?, OB_Typ = ?, OB_Parent = ? WHERE OB_Nummer = ?"));
+        SqlRowWrite(isNew, QStringLiteral("Tbl_Objekt"),
+                    {QStringLiteral("OB_Name"), QStringLiteral("OB_Typ"), QStringLiteral("OB_Parent")},
+                    QStringLiteral("OB_Nummer")));
     write.BindText(1, m_name);
     write.BindInt(2, m_type);
     write.BindInt(3, parent);

@@ -2,6 +2,7 @@
 
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "SqlText.h"
 #include "StringIds.h"
 
 namespace zv {
@@ -55,11 +56,12 @@ qint32 COpUserSave::Run() {
     m_password = m_password.trimmed();
     CSqliteTransaction transaction(m_db);
     const bool isNew = m_nr < 0;
-    CSqliteStatement write = m_db.Prepare(
-        isNew ? QStringLiteral("INSERT INTO Tbl_User (US_Account, US_Password, US_Desrciption, US_Locked, "
-                               "US_NrContent) VALUES (?, ?, ?, ?, ?)")
-              : QStringLiteral("UPDATE Tbl_User SET US_Account = ?, US_Password = ?, US_Desrciption = ?, "
-                               "US_Locked = ?, US_NrContent = ? WHERE US_Nr = ?"));
+    // A new user's number is the one the table assigns.
+    CSqliteStatement write = m_db.Prepare(SqlRowWrite(
+        isNew, QStringLiteral("Tbl_User"),
+        {QStringLiteral("US_Account"), QStringLiteral("US_Password"), QStringLiteral("US_Desrciption"),
+         QStringLiteral("US_Locked"), QStringLiteral("US_NrContent")},
+        QStringLiteral("US_Nr"), false));
     write.BindText(1, m_account);
     write.BindText(2, m_password);
     write.BindText(3, m_description);

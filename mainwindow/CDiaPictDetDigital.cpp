@@ -30,16 +30,8 @@ namespace {
 const int kAspectObjects = PictureFields::Get(EPictureField::AspectRatio).objectType;
 const int kWorkObjects = PictureFields::Get(EPictureField::Processing).objectType;
 
-// The file dialog's filter from the string table's "text|pattern|...||" form.
 QString JpegFilter() {
-    const QStringList parts = LoadString(Str::JpegFileFilter).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString name = parts[i];
-        name.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
-        filters << name;
-    }
-    return filters.join(QStringLiteral(";;"));
+    return CFileDialogService::QtFilter(LoadString(Str::JpegFileFilter));
 }
 
 qint32 TakeInt(const QString& text) {

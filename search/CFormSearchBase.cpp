@@ -1,7 +1,5 @@
 #include "CFormSearchBase.h"
 
-#include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <memory>
 
@@ -14,7 +12,6 @@
 #include "CStringTable.h"
 #include "CommandIds.h"
 #include "DlgCFormSearchBase.h"
-#include "HelpTopic.h"
 #include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -29,13 +26,6 @@ constexpr int kPreparingText = 992;
 const QString kSection = QStringLiteral("Window Search Base");
 const QString kTextKey = QStringLiteral("SearchText");
 
-// The navigation commands go on to the picture window.
-constexpr std::pair<int, int> kNavigation[] = {
-    {Cmd::NavNext, UM_NAV_NEXT},         {Cmd::NavForwardTen, UM_NAV_NEXT10},
-    {Cmd::NavPrevious, UM_NAV_PREVIOUS}, {Cmd::NavBackTen, UM_NAV_PREVIOUS10},
-    {Cmd::NavFirst, UM_NAV_FIRST},       {Cmd::NavLast, UM_NAV_LAST},
-    {Cmd::NavToNumber, UM_NAV_BY_NUMBER}};
-
 void Post(int message, const QVariant& wParam, const QVariant& lParam = 0) {
     if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage({message, wParam, lParam});
 }
@@ -46,21 +36,21 @@ void Send(int message, const QVariant& wParam) {
 
 }  // namespace
 
-CFormSearchBase::CFormSearchBase(CAppData& appData, QWidget* parent) : QWidget(parent), m_appData(appData) {
-    setObjectName(QStringLiteral("CFormSearchBase"));
-    m_controls = CDialogBuilder::Build(
-        CDialogTemplate::Load(QString::fromLatin1(DlgCFormSearchBase::kTemplate)), this, {});
-    setMinimumSize(size());
+CFormSearchBase::CFormSearchBase(CAppData& appData, QWidget* parent)
+    : CFormView(QStringLiteral("CFormSearchBase"), DlgCFormSearchBase::kTemplate, kHelpTopic, parent),
+      m_appData(appData) {
     auto* text = qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormSearchBase::SearchText));
     text->setMaxLength(kMaxTextLength);
     text->setText(m_appData.GetSettingsStore().GetString(kSection, kTextKey));
-    connect(qobject_cast<QAbstractButton*>(GetDlgItem(DlgCFormSearchBase::Search)), &QAbstractButton::clicked,
-            this, [this] { CErrorBoundary::Run(this, [this] { OnSearch(); }); });
-    connect(qobject_cast<QAbstractButton*>(GetDlgItem(DlgCFormSearchBase::Close)), &QAbstractButton::clicked,
-            this, [this] { CErrorBoundary::Run(this, [this] { OnCloseWindow(); }); });
+    const std::pair<int, void (CFormSearchBase::*)()> buttons[] = {
+        {DlgCFormSearchBase::Search, &CFormSearchBase::OnSearch},
+        {DlgCFormSearchBase::Close, &CFormSearchBase::OnCloseWindow},
+    };
+    ConnectButtons(this, buttons);
     // Enter in the text runs the search, as the default button does in the form.
     connect(text, &QLineEdit::returnPressed, this,
             [this] { CErrorBoundary::Run(this, [this] { OnSearch(); }); });
+    m_commands.AddPictureNavigation();
 }
 
 CFormSearchBase::~CFormSearchBase() {
@@ -94,34 +84,6 @@ void CFormSearchBase::OnCloseWindow() {
 
 qintptr CFormSearchBase::OnUserMessage(const CUserMessage&) {
     return 0;
-}
-
-bool CFormSearchBase::OnCommand(int id) {
-    if (id == Cmd::Help) {
-        SendHelpTopic(kHelpTopic);
-        return true;
-    }
-    for (const auto& [command, message] : kNavigation) {
-        if (command != id) continue;
-        Post(message, kNavTargetPictureWindow);
-        return true;
-    }
-    return false;
-}
-
-bool CFormSearchBase::HandlesCommand(int id, bool* enabled) const {
-    bool handled = id == Cmd::Help;
-    for (const auto& entry : kNavigation) handled = handled || entry.first == id;
-    if (handled && enabled) *enabled = true;
-    return handled;
-}
-
-void CFormSearchBase::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        SendHelpTopic(kHelpTopic);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zv

@@ -1,8 +1,7 @@
 #pragma once
 #include <QString>
-#include <QWidget>
 
-#include "CDialogBuilder.h"
+#include "CFormView.h"
 #include "CUserMessageReceiver.h"
 
 namespace zv {
@@ -12,7 +11,7 @@ class CAppData;
 // The quick-search window ("Schnellsuche"): one search text. "Suche" builds the quick search's statement
 // and hands it to the picture window through the main frame; "Schliessen" shows all pictures again and
 // closes the window.
-class CFormSearchBase : public QWidget, public CUserMessageReceiver, public CCommandTarget {
+class CFormSearchBase : public CFormView, public CUserMessageReceiver {
     Q_OBJECT
   public:
     explicit CFormSearchBase(CAppData& appData, QWidget* parent = nullptr);
@@ -23,18 +22,10 @@ class CFormSearchBase : public QWidget, public CUserMessageReceiver, public CCom
     // The statement of the last search; empty after "Schliessen".
     const QString& GetSql() const { return m_sql; }
 
-    QWidget* GetDlgItem(int id) const { return m_controls.Find(id); }
-
     qintptr OnUserMessage(const CUserMessage& message) override;
-    bool OnCommand(int id) override;
-    bool HandlesCommand(int id, bool* enabled) const override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     CAppData& m_appData;
-    CControlMap m_controls;
     QString m_sql;
 };
 

@@ -1,6 +1,5 @@
 #include "CFormSuche2.h"
 
-#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidget>
@@ -9,13 +8,13 @@
 #include "CDiaKeywordTreeSelect.h"
 #include "CDiaSearchProfDetail.h"
 #include "CErrorBoundary.h"
+#include "CFormCommands.h"
 #include "CMainFrameHub.h"
 #include "CSearchProfiles.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "CommandIds.h"
 #include "DlgCFormSuche2.h"
-#include "HelpTopic.h"
 #include "KeywordPath.h"
 #include "StringIds.h"
 #include "UserMessages.h"
@@ -40,17 +39,6 @@ constexpr int kNumberRole = Qt::UserRole + 2;
 constexpr int kTextRole = Qt::UserRole + 3;
 constexpr int kRelationRole = Qt::UserRole + 4;
 
-struct NavCommand {
-    int command;
-    int message;
-};
-constexpr NavCommand kNavCommands[] = {
-    {Cmd::NavNext, UM_NAV_NEXT},          {Cmd::NavForwardTen, UM_NAV_NEXT10},
-    {Cmd::NavPrevious, UM_NAV_PREVIOUS},  {Cmd::NavBackTen, UM_NAV_PREVIOUS10},
-    {Cmd::NavFirst, UM_NAV_FIRST},        {Cmd::NavLast, UM_NAV_LAST},
-    {Cmd::NavToNumber, UM_NAV_BY_NUMBER},
-};
-
 }  // namespace
 
 CFormSuche2::CFormSuche2(const QString& databasePath, CSettingsStore& settings,
@@ -59,7 +47,8 @@ CFormSuche2::CFormSuche2(const QString& databasePath, CSettingsStore& settings,
       m_databasePath(databasePath),
       m_settings(settings),
       m_showCountryState(showCountryState),
-      m_criteria(databasePath, showCountryState) {
+      m_criteria(databasePath, showCountryState),
+      m_commands(kHelpTopic) {
     setObjectName(QStringLiteral("CFormSuche2"));
     m_controls = CDialogBuilder::Build(CDialogTemplate::Load(QString::fromLatin1(D::kTemplate)), this, {});
     setMinimumSize(size());
@@ -77,13 +66,15 @@ CFormSuche2::CFormSuche2(const QString& databasePath, CSettingsStore& settings,
         {D::Close, &CFormSuche2::OnCloseWindow},
         {D::KeywordPath, &CFormSuche2::OnKeywordPath},
     };
-    for (const auto& [id, handler] : buttons) {
-        const auto run = handler;
-        connect(qobject_cast<QAbstractButton*>(GetDlgItem(id)), &QAbstractButton::clicked, this,
-                [this, run] { CErrorBoundary::Run(this, [this, run] { (this->*run)(); }); });
-    }
+    ConnectButtons(this, buttons);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this,
             [this] { CErrorBoundary::Run(this, [this] { OnEdit(); }); });
+
+    m_commands.AddPictureNavigation();
+    m_commands.Add({Cmd::DeleteCurrentRecord}, [this] { OnDelete(); });
+    m_commands.Add({Cmd::RecordNew}, [this] { OnNew(); });
+    m_commands.Add({Cmd::FileSave}, [this] { OnSave(); });
+    m_commands.Add({Cmd::SearchRun}, [this] { OnSearch(); });
 }
 
 void CFormSuche2::showEvent(QShowEvent* event) {
@@ -252,54 +243,15 @@ void CFormSuche2::Post(int message, const QVariant& wParam) const {
 }
 
 bool CFormSuche2::OnCommand(int id) {
-    for (const NavCommand& nav : kNavCommands) {
-        if (nav.command == id) {
-            Post(nav.message, kNavTargetPictureWindow);
-            return true;
-        }
-    }
-    switch (id) {
-        case Cmd::DeleteCurrentRecord:
-            OnDelete();
-            return true;
-        case Cmd::RecordNew:
-            OnNew();
-            return true;
-        case Cmd::FileSave:
-            OnSave();
-            return true;
-        case Cmd::SearchRun:
-            OnSearch();
-            return true;
-        case Cmd::Help:
-            SendHelpTopic(kHelpTopic);
-            return true;
-        default:
-            return false;
-    }
+    return m_commands.OnCommand(id);
 }
 
 bool CFormSuche2::HandlesCommand(int id, bool* enabled) const {
-    for (const NavCommand& nav : kNavCommands) {
-        if (nav.command == id) {
-            *enabled = true;
-            return true;
-        }
-    }
-    if (id == Cmd::DeleteCurrentRecord || id == Cmd::RecordNew || id == Cmd::FileSave ||
-        id == Cmd::SearchRun || id == Cmd::Help) {
-        *enabled = true;
-        return true;
-    }
-    return false;
+    return m_commands.HandlesCommand(id, enabled);
 }
 
 void CFormSuche2::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        SendHelpTopic(kHelpTopic);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_commands.OnHelpKey(event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace zv

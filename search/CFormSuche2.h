@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CDialogBuilder.h"
+#include "CFormCommands.h"
 #include "CSearchCriteria.h"
 #include "CUserMessageReceiver.h"
 
@@ -59,6 +60,7 @@ class CFormSuche2 : public QWidget, public CCommandTarget {
     CSettingsStore& m_settings;
     std::optional<int> m_showCountryState;
     CSearchCriteria m_criteria;
+    CFormCommands m_commands;
     CControlMap m_controls;
     QTreeWidget* m_list = nullptr;
     QString m_sql;

@@ -1,6 +1,7 @@
 #include "CDiaStatus1.h"
 #include "DlgCDiaStatus1.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 
 namespace zv {
@@ -34,6 +35,11 @@ void CDiaStatus1::SetPos(int pos) {
 
 void CDiaStatus1::Step() {
     SetPos(Item<QProgressBar>(DlgCDiaStatus1::Bar)->value() + 1);
+}
+
+void CDiaStatus1::StepAndPaint() {
+    Step();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace zv

@@ -15,6 +15,8 @@ class CDiaStatus1 : public CProgressWindow {
     void SetPos(int pos);
     // One position further; the bar stops at its upper end.
     void Step();
+    // Step, then lets the window paint while an operation runs (user input waits).
+    void StepAndPaint();
 
   protected:
     CDiaStatus1(const QString& templateName, int cancelButtonId, QWidget* parent);

@@ -185,6 +185,17 @@ CServicesOverride::~CServicesOverride() {
     CServices::s_textQuestions = m_textQuestions;
 }
 
+QString CFileDialogService::QtFilter(const QString& tableFilter) {
+    const QStringList parts = tableFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        name.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+        filters << name;
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
 int ZvMessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned type) {
     return CServices::MessageBoxes().Show(parent, text, caption, type);
 }

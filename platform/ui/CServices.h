@@ -40,6 +40,10 @@ class CFileDialogService {
     virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter) = 0;
     virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder) = 0;
+
+    // A filter of the string table's form ("Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*||") in Qt's form:
+    // the texts joined by ";;", "(*.*)" read as "(*)".
+    static QString QtFilter(const QString& tableFilter);
 };
 
 // Opens documents and addresses, and starts programs (the shell's "open", Explorer, the image program).

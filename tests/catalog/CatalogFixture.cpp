@@ -1,49 +1,10 @@
 #include "CatalogFixture.h"
 
-#include "ArchiveFixture.h"
-#include "CConnectionRegistry.h"
 #include "CDialogBase.h"
-#include "CSqliteStatement.h"
 
 namespace zv::test {
 
-CatalogTest::CatalogTest() : m_scope(appData) {}
-
-void CatalogTest::SetUp() {
-    appData.Load();
-    m_path = NewArchive(QStringLiteral("catalog.db"));
-    appData.SetDatabasePath(m_path);
-    m_db = CConnectionRegistry::ForPath(m_path);
-}
-
-void CatalogTest::Exec(const QString& sql, const QVariantList& values) {
-    CSqliteStatement statement = m_db->Prepare(sql);
-    for (int i = 0; i < values.size(); ++i) statement.Bind(i + 1, values[i]);
-    statement.Execute();
-}
-
-int CatalogTest::Value(const QString& sql, const QVariantList& values) {
-    CSqliteStatement statement = m_db->Prepare(sql);
-    for (int i = 0; i < values.size(); ++i) statement.Bind(i + 1, values[i]);
-    return statement.Step() ? statement.ColumnInt(0) : -999;
-}
-
-QString CatalogTest::Text(const QString& sql, const QVariantList& values) {
-    CSqliteStatement statement = m_db->Prepare(sql);
-    for (int i = 0; i < values.size(); ++i) statement.Bind(i + 1, values[i]);
-    return statement.Step() ? statement.ColumnText(0) : QStringLiteral("<none>");
-}
-
-QString CatalogTest::Rows(const QString& sql) {
-    CSqliteStatement statement = m_db->Prepare(sql);
-    QStringList rows;
-    while (statement.Step()) {
-        QStringList columns;
-        for (int c = 0; c < statement.ColumnCount(); ++c) columns << statement.ColumnText(c);
-        rows << columns.join(QLatin1Char('|'));
-    }
-    return rows.join(QLatin1Char(';'));
-}
+CatalogTest::CatalogTest() : ArchiveTest(QStringLiteral("catalog.db")) {}
 
 void CatalogTest::AddPicture(int nr, const QString& number, int medium, const QString& file) {
     Exec(QStringLiteral(
@@ -72,12 +33,6 @@ void CatalogTest::AddAlias(int nr, const QString& name) {
 void CatalogTest::AddAliasLink(int alias, int keyword) {
     Exec(QStringLiteral("INSERT INTO Tbl_LnkStichwortAlias (LSA_NrAlias, LSA_NrStichwort) VALUES (?, ?)"),
          {alias, keyword});
-}
-
-QStringList CatalogTest::TakeBoxes() {
-    QStringList texts = services.messageBoxes.Texts();
-    services.messageBoxes.Clear();
-    return texts;
 }
 
 int CatalogTest::FocusId(const CDialogBase& dialog) {

@@ -48,57 +48,40 @@ void CKeywordArchive::Exec(const QString& sql) {
 }
 
 void CKeywordArchive::AddKeyword(int nr, const QString& name) {
-    CSqliteStatement s =
-        m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?, ?)"));
-    s.BindInt(1, nr);
-    s.BindText(2, name);
-    s.Execute();
+    ExecSql(*m_db, QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?, ?)"),
+            {nr, name});
 }
 
 void CKeywordArchive::AddAlias(int nr, const QString& name) {
-    CSqliteStatement s =
-        m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Alias (AL_Nr, AL_Name) VALUES (?, ?)"));
-    s.BindInt(1, nr);
-    s.BindText(2, name);
-    s.Execute();
+    ExecSql(*m_db, QStringLiteral("INSERT INTO Tbl_Alias (AL_Nr, AL_Name) VALUES (?, ?)"), {nr, name});
 }
 
 void CKeywordArchive::AddPicture(int nr, const QString& number) {
-    CSqliteStatement s =
-        m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (?, ?)"));
-    s.BindInt(1, nr);
-    s.BindText(2, number.isEmpty() ? QStringLiteral("P-%1").arg(nr) : number);
-    s.Execute();
+    ExecSql(*m_db, QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (?, ?)"),
+            {nr, number.isEmpty() ? QStringLiteral("P-%1").arg(nr) : number});
 }
 
 void CKeywordArchive::AddNode(int nr, int parent, int level, int sort, int keyword, const QString& name) {
-    CSqliteStatement s = m_db->Prepare(QStringLiteral(
-        "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_NrStichwort, KT_Name) "
-        "VALUES (?, ?, ?, ?, ?, ?)"));
-    s.BindInt(1, nr);
-    s.BindInt(2, parent);
-    s.BindInt(3, level);
-    s.BindInt(4, sort);
-    s.BindInt(5, keyword);
-    s.BindText(6, name);
-    s.Execute();
+    ExecSql(
+        *m_db,
+        QStringLiteral(
+            "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_NrStichwort, KT_Name) "
+            "VALUES (?, ?, ?, ?, ?, ?)"),
+        {nr, parent, level, sort, keyword, name});
 }
 
 void CKeywordArchive::LinkKeyword(int picture, int keyword, int type) {
-    CSqliteStatement s = m_db->Prepare(QStringLiteral(
-        "INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES (?, ?, ?)"));
-    s.BindInt(1, picture);
-    s.BindInt(2, keyword);
-    s.BindInt(3, type);
-    s.Execute();
+    ExecSql(*m_db,
+            QStringLiteral(
+                "INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES (?, ?, ?)"),
+            {picture, keyword, type});
 }
 
 void CKeywordArchive::LinkNode(int picture, int node) {
-    CSqliteStatement s = m_db->Prepare(QStringLiteral(
-        "INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent, LBST_State) VALUES (?, ?, 0)"));
-    s.BindInt(1, picture);
-    s.BindInt(2, node);
-    s.Execute();
+    ExecSql(*m_db,
+            QStringLiteral("INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent, LBST_State) "
+                           "VALUES (?, ?, 0)"),
+            {picture, node});
 }
 
 QStringList CKeywordArchive::KeywordLinks() {

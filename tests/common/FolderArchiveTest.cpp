@@ -19,9 +19,7 @@ void FolderArchiveTest::TearDown() {
 }
 
 void FolderArchiveTest::Exec(const QString& sql, const QVariantList& values) {
-    CSqliteStatement statement = m_db->Prepare(sql);
-    for (int i = 0; i < values.size(); ++i) statement.Bind(i + 1, values[i]);
-    statement.Execute();
+    ExecSql(*m_db, sql, values);
 }
 
 int FolderArchiveTest::Value(const QString& sql) {

@@ -45,6 +45,8 @@ TEST(ProgressWindows, OneBarStartsAtZeroOfHundredAndClampsSteps) {
     EXPECT_EQ(bar->value(), 1);
     status.SetPos(2);
     EXPECT_EQ(bar->value(), 2);
+    status.StepAndPaint();  // a step of a running operation: the same bar, then the window paints
+    EXPECT_EQ(bar->value(), 3);
 }
 
 TEST(ProgressWindows, TwoBarRangesResetPositionAndLabelsShowTheirTexts) {

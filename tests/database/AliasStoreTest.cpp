@@ -41,6 +41,21 @@ TEST(SqlText, QuotesAreDoubledAndUndoubled) {
     EXPECT_EQ(SqlFromInt(-42), QStringLiteral("-42"));
 }
 
+TEST(SqlText, RowWriteAddsAndChangesTheSameColumns) {
+    const QStringList columns{QStringLiteral("A"), QStringLiteral("B")};
+    struct Case {
+        bool insert;
+        bool keyOnInsert;
+        const char* sql;
+    } cases[] = {{true, true, "INSERT INTO T (A, B, K) VALUES (?, ?, ?)"},
+                 {true, false, "INSERT INTO T (A, B) VALUES (?, ?)"},
+                 {false, true, "UPDATE T SET A = ?, B = ? WHERE K = ?"},
+                 {false, false, "UPDATE T SET A = ?, B = ? WHERE K = ?"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SqlRowWrite(c.insert, QStringLiteral("T"), columns, QStringLiteral("K"), c.keyOnInsert),
+                  QString::fromLatin1(c.sql));
+}
+
 TEST(DbConnection, OpensTheFileOfTheConnectionTextAndClosesSafely) {
     const QString folder = test::MakeTempFolder(QStringLiteral("a#b"));
     const QString path = folder + QStringLiteral("/archiv.db");

@@ -44,7 +44,6 @@
 #include "DlgCDiaStichwortBildNr.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
-#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureFields.h"
 #include "PictureNavigation.h"
@@ -61,12 +60,10 @@ namespace zv {
 namespace {
 
 // A fixture archive of five pictures with keywords and objects, and the picture window over it.
-class FormBildTest : public ::testing::Test {
+class FormBildTest : public test::PictureWindowTest {
   protected:
     void SetUp() override {
-        m_appData = std::make_unique<CAppData>(test::NoVault());
-        m_scope = std::make_unique<CAppDataScope>(*m_appData);
-        m_db = test::CreatePictureWindowArchive(*m_appData, QStringLiteral("form"));
+        OpenArchive(QStringLiteral("form"));
         m_db->Exec(QStringLiteral(
             "INSERT INTO Tbl_Objekt (OB_Nummer, OB_Name, OB_Typ, OB_Parent) VALUES (1, 'Leica', 4, 0), "
             "(2, 'Nikon', 4, 0), (3, 'Schweiz', 18, 0), (4, 'Bern', 19, 3), (5, 'Dia', 10, 0);"
@@ -113,9 +110,6 @@ class FormBildTest : public ::testing::Test {
 
     test::CScriptedServices m_services;
     test::CRecordingHub m_hub;
-    std::unique_ptr<CAppData> m_appData;
-    std::unique_ptr<CAppDataScope> m_scope;
-    std::shared_ptr<CSqliteDatabase> m_db;
     std::unique_ptr<CFormBild> m_form;
 };
 

@@ -26,7 +26,6 @@
 #include "DlgCDiaPictDetAllg.h"
 #include "DlgCFormBild.h"
 #include "DlgCFormFolder.h"
-#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
 #include "ScriptedServices.h"
@@ -38,12 +37,10 @@ namespace {
 
 // The main frame as the program builds it, with the picture and folder windows over an archive of four
 // pictures, and help pages beside the program: what the user sees and types.
-class FrameSurfaceTest : public ::testing::Test {
+class FrameSurfaceTest : public test::PictureWindowTest {
   protected:
     void SetUp() override {
-        m_appData = std::make_unique<CAppData>(test::NoVault());
-        m_scope = std::make_unique<CAppDataScope>(*m_appData);
-        m_db = test::CreatePictureWindowArchive(*m_appData, QStringLiteral("keys"));
+        OpenArchive(QStringLiteral("keys"));
         for (int nr = 1; nr <= 4; ++nr)
             m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title, BI_Beschreibung) "
                                       "VALUES (%1, 'N-%1', 'Titel %1', 'Zeile eins')")
@@ -76,9 +73,6 @@ class FrameSurfaceTest : public ::testing::Test {
     }
 
     test::CScriptedServices m_services;
-    std::unique_ptr<CAppData> m_appData;
-    std::unique_ptr<CAppDataScope> m_scope;
-    std::shared_ptr<CSqliteDatabase> m_db;
     std::unique_ptr<CMainFrame> m_frame;
 };
 

@@ -17,7 +17,6 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "DlgCFormBild.h"
-#include "FakePasswordVault.h"
 #include "PictureWindowArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -29,12 +28,10 @@ namespace zv {
 namespace {
 
 // Natur (keyword 10) > Wald (11) > Baum (text); Stadt (12). Picture 1 at Wald, picture 3 at Stadt.
-class KeywordTreePanelTest : public ::testing::Test {
+class KeywordTreePanelTest : public test::PictureWindowTest {
   protected:
     void SetUp() override {
-        m_appData = std::make_unique<CAppData>(test::NoVault());
-        m_scope = std::make_unique<CAppDataScope>(*m_appData);
-        m_db = test::CreatePictureWindowArchive(*m_appData, QStringLiteral("treepanel"));
+        OpenArchive(QStringLiteral("treepanel"));
         m_db->Exec(QStringLiteral(R"(
 INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (10, 'Natur'), (11, 'Wald'), (12, 'Stadt');
 INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_Name, KT_NrStichwort) VALUES
@@ -107,9 +104,6 @@ INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent) VALUES (1, 2)
 
     test::CScriptedServices m_services;
     test::CRecordingHub m_hub;
-    std::unique_ptr<CAppData> m_appData;
-    std::unique_ptr<CAppDataScope> m_scope;
-    std::shared_ptr<CSqliteDatabase> m_db;
     std::unique_ptr<CFormBild> m_form;
 };
 

@@ -26,7 +26,6 @@
 #include "DlgCDiaKeywordTreeSelect.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
-#include "FakePasswordVault.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
 #include "ScriptedServices.h"
@@ -37,12 +36,10 @@ namespace zv {
 namespace {
 
 // Three pictures: Wald (node 2 under Natur) on picture 1; picture 2's file exists on medium 1.
-class PictureSearchCommandsTest : public ::testing::Test {
+class PictureSearchCommandsTest : public test::PictureWindowTest {
   protected:
     void SetUp() override {
-        m_appData = std::make_unique<CAppData>(test::NoVault());
-        m_scope = std::make_unique<CAppDataScope>(*m_appData);
-        m_db = test::CreatePictureWindowArchive(*m_appData, QStringLiteral("searchcommands"));
+        OpenArchive(QStringLiteral("searchcommands"));
         const QString folder = test::MakeTempFolder(QStringLiteral("medium"));
         QFile file(folder + QStringLiteral("/b.jpg"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -71,9 +68,6 @@ INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES (
     }
 
     test::CScriptedServices m_services;
-    std::unique_ptr<CAppData> m_appData;
-    std::unique_ptr<CAppDataScope> m_scope;
-    std::shared_ptr<CSqliteDatabase> m_db;
     std::unique_ptr<CMainFrame> m_frame;
 };
 

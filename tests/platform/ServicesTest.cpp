@@ -20,6 +20,16 @@
 namespace zv {
 namespace {
 
+TEST(Services, TableFiltersBecomeQtFilters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*||", "Textdateien (*.txt);;Alle Dateien (*)"},
+        {"JPG-Grafikdatei (*.jpg)|*.jpg||", "JPG-Grafikdatei (*.jpg)"},
+        {"Ohne Muster|", ""},
+        {"", ""}};
+    for (const auto& [table, qt] : cases)
+        EXPECT_EQ(CFileDialogService::QtFilter(QString::fromUtf8(table)), QString::fromUtf8(qt)) << table;
+}
+
 TEST(Services, ScriptedMessageBoxesAnswerAndRecord) {
     test::CScriptedServices services;
     services.messageBoxes.Answer(IDNO);

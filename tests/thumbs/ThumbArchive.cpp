@@ -16,35 +16,25 @@ ThumbArchive::ThumbArchive()
       thumbs(MakeTempFolder(QStringLiteral("Preview"))) {}
 
 void ThumbArchive::AddMedium(int nr, const QString& path) const {
-    CSqliteStatement insert = CConnectionRegistry::ForPath(database)->Prepare(
-        QStringLiteral("INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (?, 'M', ?)"));
-    insert.BindInt(1, nr);
-    insert.BindText(2, path);
-    insert.Execute();
+    ExecSql(*CConnectionRegistry::ForPath(database),
+            QStringLiteral("INSERT INTO Tbl_Medium (ME_Nr, ME_Name, ME_Path) VALUES (?, 'M', ?)"),
+            {nr, path});
 }
 
 void ThumbArchive::AddPicture(int nr, const QString& number, int mediumNr, const QString& file, int rotate,
                               int flip) const {
-    CSqliteStatement insert = CConnectionRegistry::ForPath(database)->Prepare(QStringLiteral(
-        "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiMedium, BI_DigiFilePict, BI_DigiRotate, BI_DigiFlip) "
-        "VALUES (?, ?, ?, ?, ?, ?)"));
-    insert.BindInt(1, nr);
-    insert.BindText(2, number);
-    insert.BindInt(3, mediumNr);
-    insert.BindText(4, file);
-    insert.BindInt(5, rotate);
-    insert.BindInt(6, flip);
-    insert.Execute();
+    ExecSql(*CConnectionRegistry::ForPath(database),
+            QStringLiteral(
+                "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiMedium, BI_DigiFilePict, BI_DigiRotate, "
+                "BI_DigiFlip) VALUES (?, ?, ?, ?, ?, ?)"),
+            {nr, number, mediumNr, file, rotate, flip});
 }
 
 void ThumbArchive::AddFolderLink(int link, int folder, int picture) const {
-    CSqliteStatement insert = CConnectionRegistry::ForPath(database)->Prepare(QStringLiteral(
-        "INSERT INTO Tbl_LnkBildFolder (LBF_Nr, LBF_NrFolder, LBF_NrBild, LBF_NrSort) VALUES (?, ?, ?, ?)"));
-    insert.BindInt(1, link);
-    insert.BindInt(2, folder);
-    insert.BindInt(3, picture);
-    insert.BindInt(4, link);
-    insert.Execute();
+    ExecSql(*CConnectionRegistry::ForPath(database),
+            QStringLiteral("INSERT INTO Tbl_LnkBildFolder (LBF_Nr, LBF_NrFolder, LBF_NrBild, LBF_NrSort) "
+                           "VALUES (?, ?, ?, ?)"),
+            {link, folder, picture, link});
 }
 
 void ThumbArchive::WriteJpeg(const QString& path, int width, int height, int orientation) {

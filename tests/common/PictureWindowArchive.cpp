@@ -1,8 +1,8 @@
 #include "PictureWindowArchive.h"
 
-#include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
+#include "FakePasswordVault.h"
 #include "TestFiles.h"
 
 namespace zv::test {
@@ -14,6 +14,14 @@ std::shared_ptr<CSqliteDatabase> CreatePictureWindowArchive(CAppData& appData, c
     appData.GetOptionMisc().SetLoadPicList(1);
     appData.GetOptionMisc().SetShowCountryState(1);
     return CConnectionRegistry::ForPath(path);
+}
+
+PictureWindowTest::PictureWindowTest()
+    : m_appData(std::make_unique<CAppData>(NoVault())),
+      m_scope(std::make_unique<CAppDataScope>(*m_appData)) {}
+
+void PictureWindowTest::OpenArchive(const QString& folderName) {
+    m_db = CreatePictureWindowArchive(*m_appData, folderName);
 }
 
 }  // namespace zv::test
