@@ -3,9 +3,11 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include "CTilePool.h"
 #include "PictureRotation.h"
 
 namespace zv {
@@ -16,20 +18,21 @@ struct CThumbTile {
     CRotationFlip orientation;
 };
 
-// The loader's state, shared by the light table (UI thread) and its loader thread. The tiles, folder and
+// The loader's state, shared by the light table (UI thread) and the loader's threads. The tiles, folder and
 // quality are set only while no loader runs; cursor, loaded flags and orientations are shared under one
-// lock: the loader takes a tile's orientation and marks it loaded in one step, the UI thread changes an
-// orientation and clears the flag in one step, so a change made while the tile loads is loaded again.
+// lock: a loader thread takes a tile's orientation, marks it loaded and moves the cursor past it in one
+// step, the UI thread changes an orientation and clears the flag in one step, so a change made while the
+// tile loads is loaded again. Several threads may call LoadNext at once; each tile goes to one of them.
 class CThreadThumbLoadWork {
   public:
     static constexpr int kTileSize = 150;
     // The light grey of a tile without its picture.
     static constexpr QRgb kBlankColour = 0xFFCDCDCD;
 
-    // Reads a thumbnail file; a null image for a missing or unreadable one.
+    // Reads a thumbnail file; a null image for a missing or unreadable one. Called on the loader's threads.
     using Reader = std::function<QImage(const QString& path)>;
-    // Receives each loaded tile (on the loader thread): its index and its 150 x 150 image, null for a tile
-    // without a thumbnail.
+    // Receives each loaded tile (on a loader thread, maybe on several at once): its index and its 150 x 150
+    // image, null for a tile without a thumbnail.
     using Deliver = std::function<void(int index, const QImage& image)>;
 
     CThreadThumbLoadWork();
@@ -58,17 +61,27 @@ class CThreadThumbLoadWork {
 
     // Clears every loaded flag (a full run unless the flags are kept) and puts the cursor at the start.
     void Init();
-    // Loads the tile at the cursor when it is not loaded; false when no work is left.
+    // Loads the first tile not loaded from the cursor on (then from the start); in single-tile mode that
+    // tile only. False when no work is left.
     bool LoadNext();
 
     // Where a thumbnail of size lands in its tile: fitted into 150 x 150 and centred.
     static QRect TileFrame(QSize size);
     // The tile of a thumbnail: turned and mirrored by the rotation code, fitted and centred on light grey.
+    // Smooth scales with filtering where the thumbnail's size is not that of its frame.
     static QImage RenderTile(const QImage& thumbnail, int rotationCode, bool smooth);
+    // The same drawn into tile, an RGB32 image of 150 x 150.
+    static void DrawTile(const QImage& thumbnail, int rotationCode, bool smooth, QImage& tile);
 
   private:
+    // The first tile not loaded from the cursor on, then from the start; -1 when all are. Under the lock.
+    int NextUnloaded() const;
+    void SetLoaded(size_t index, bool loaded);
+
     std::vector<CThumbTile> m_tiles;
     std::vector<char> m_loaded;
+    size_t m_unloaded = 0;
+    int m_singleIndex = 0;
     QString m_folder;
     int m_quality = 1;
     int m_startIndex = -1;
@@ -77,6 +90,7 @@ class CThreadThumbLoadWork {
     int m_cursor = 0;
     Reader m_reader;
     Deliver m_deliver;
+    std::shared_ptr<CTilePool> m_pool;
     mutable std::mutex m_lock;
 };
 

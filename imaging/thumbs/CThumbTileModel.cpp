@@ -15,6 +15,8 @@ void CThumbTileModel::SetRows(std::vector<CThumbTileRow> rows) {
     m_rows = std::move(rows);
     m_cache.clear();
     m_uses.clear();
+    m_firstVisible = 0;
+    m_lastVisible = -1;
     endResetModel();
 }
 
@@ -59,7 +61,6 @@ void CThumbTileModel::Trim() {
         }
         m_cache.remove(index);
         it = m_uses.erase(it);
-        if (m_dropped) m_dropped(index);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
-#include <functional>
 #include <list>
 #include <utility>
 #include <vector>
@@ -13,12 +12,12 @@
 namespace zv {
 
 // The tiles of the light table: caption and picture per row, the loaded pictures in a cache of bounded
-// size. When the cache is full the least recently used picture outside the visible rows goes, and the
-// owner is told so that the tile is loaded again when it is shown.
+// size. When the cache is full the least recently used picture outside the visible rows goes; the owner
+// loads it again when its row is shown.
 class CThumbTileModel : public QAbstractListModel {
     Q_OBJECT
   public:
-    static constexpr int kCacheLimit = 1500;
+    static constexpr int kCacheLimit = 500;
 
     explicit CThumbTileModel(QObject* parent = nullptr);
 
@@ -32,7 +31,8 @@ class CThumbTileModel : public QAbstractListModel {
     bool HasImage(int index) const { return m_cache.contains(index); }
     // Rows first to last are on screen: their pictures are kept.
     void SetVisibleRows(int first, int last);
-    void SetDroppedHandler(std::function<void(int)> handler) { m_dropped = std::move(handler); }
+    int FirstVisibleRow() const { return m_firstVisible; }
+    int LastVisibleRow() const { return m_lastVisible; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -53,7 +53,6 @@ class CThumbTileModel : public QAbstractListModel {
     QPixmap m_blank;
     int m_firstVisible = 0;
     int m_lastVisible = -1;
-    std::function<void(int)> m_dropped;
 };
 
 }  // namespace zv

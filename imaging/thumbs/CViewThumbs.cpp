@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CLogFile.h"
 #include "CMainFrameHub.h"
@@ -95,7 +96,6 @@ CViewThumbs::CViewThumbs(const QString& databasePath, QWidget* parent)
                 },
                 Qt::QueuedConnection);
         });
-    m_model.SetDroppedHandler([this](int index) { m_work.Invalidate(index); });
     connect(m_list, &QListView::clicked, this, &CViewThumbs::OnTileClicked);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CViewThumbs::ShowContextMenu);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CViewThumbs::OnScrolled);
@@ -185,6 +185,8 @@ void CViewThumbs::OnTilesLoaded() {
         const std::scoped_lock lock(m_pending->lock);
         tiles.swap(m_pending->tiles);
     }
+    // The rows on screen keep their pictures when the cache is full.
+    UpdateVisibleRows();
     m_model.SetImages(tiles);
     const int before = m_seenCount;
     for (const auto& tile : tiles) {
@@ -197,25 +199,37 @@ void CViewThumbs::OnTilesLoaded() {
     if (m_seenCount != before && m_seenCount == m_model.Count()) emit AllTilesLoaded();
 }
 
+bool CViewThumbs::UpdateVisibleRows() {
+    const QSize grid = m_list->gridSize();
+    QModelIndex first = m_list->indexAt(QPoint(4, 4));
+    if (!first.isValid()) first = m_list->indexAt(QPoint(grid.width() / 2, grid.height() / 2));
+    if (!first.isValid()) return false;
+    // Whole grid rows from the first on screen: a point between tiles hits no row.
+    const QSize viewport = m_list->viewport()->size();
+    const int columns = std::max(1, viewport.width() / grid.width());
+    const int start = first.row() - first.row() % columns;
+    const int rows = viewport.height() / grid.height() + 2;
+    m_model.SetVisibleRows(start, std::min(m_model.Count() - 1, start + columns * rows - 1));
+    return true;
+}
+
 void CViewThumbs::OnScrolled() {
-    const QModelIndex first = m_list->indexAt(QPoint(4, 4));
-    const QModelIndex last = m_list->indexAt(m_list->viewport()->rect().bottomRight() - QPoint(4, 4));
-    if (!first.isValid()) return;
-    const int lastRow = last.isValid() ? last.row() : m_model.Count() - 1;
-    m_model.SetVisibleRows(first.row(), lastRow);
+    if (!UpdateVisibleRows()) return;
+    const int firstRow = m_model.FirstVisibleRow();
+    const int lastRow = m_model.LastVisibleRow();
     // The loader goes on from the rows shown; a picture dropped from the cache is loaded again.
     bool dropped = false;
-    for (int row = first.row(); row <= lastRow; ++row) {
+    for (int row = firstRow; row <= lastRow; ++row) {
         if (!m_model.HasImage(row) && m_work.IsLoaded(row)) {
             m_work.Invalidate(row);
             dropped = true;
         }
     }
-    m_work.MoveCursor(first.row());
+    m_work.MoveCursor(firstRow);
     if (dropped && !m_loader.IsRunning() && m_options) {
         m_work.SetStartIndex(-1);
         m_work.SetKeepLoaded(true);
-        m_loader.Start(first.row());
+        m_loader.Start(firstRow);
     }
 }
 

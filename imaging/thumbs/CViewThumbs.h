@@ -75,6 +75,8 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     void RotateFocused(int code);
     void OnTilesLoaded();
     void OnScrolled();
+    // Tells the model the rows on screen; false when the list is not laid out yet.
+    bool UpdateVisibleRows();
     int FocusedIndex() const;
     void SelectTile(int index);
     qintptr Send(int message, const QVariant& wParam = 0, const QVariant& lParam = 0) const;
@@ -94,7 +96,7 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
         std::vector<std::pair<int, QImage>> tiles;
     };
     std::shared_ptr<CPendingTiles> m_pending = std::make_shared<CPendingTiles>();
-    CThumbLoader m_loader{m_work};
+    CThumbLoader m_loader{m_work, CThumbLoader::ReaderThreads()};
     int m_source = kPictureList;
     int m_selected = -1;
     int m_navigationTarget = 0;

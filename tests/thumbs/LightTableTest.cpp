@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QListView>
 #include <QPixmap>
 #include <QThread>
 
+#include "CConnectionRegistry.h"
 #include "COptionThumb.h"
+#include "CSqliteDatabase.h"
 #include "CThreadThumbLoadWork.h"
 #include "CThumbList.h"
 #include "CViewThumbs.h"
@@ -171,6 +174,56 @@ TEST_F(LightTableTest, LoadedTilesShowTheirThumbnailsOrTheBlank) {
     EXPECT_EQ(middle(1), CThreadThumbLoadWork::kBlankColour);
     EXPECT_NE(middle(2), CThreadThumbLoadWork::kBlankColour);
     test::SaveScreenshot(&view, QStringLiteral("CViewThumbs"));
+}
+
+// Runs the event loop until done says so or a minute has passed (a loader that never ends).
+template <typename Done>
+bool ProcessUntil(Done done) {
+    const QDeadlineTimer deadline(60000);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    QCoreApplication::processEvents();
+    return done();
+}
+
+TEST_F(LightTableTest, AListLongerThanTheCacheLoadsOnceAndReloadsWhatScrollsBack) {
+    view.StopLoader();
+    const int count = CThumbTileModel::kCacheLimit + 300;
+    std::vector<qint32> numbers;
+    {
+        CSqliteTransaction transaction(*CConnectionRegistry::ForPath(archive.database));
+        for (int nr = 100; nr < 100 + count; ++nr) {
+            archive.AddPicture(nr, QString::number(nr), 0, QString());
+            test::ThumbArchive::WriteJpeg(archive.thumbs + QStringLiteral("/%1.jpg").arg(nr), 30, 20);
+            numbers.push_back(nr);
+        }
+        transaction.Commit();
+    }
+    FakeList many{CThumbList::Kind::Pictures, numbers};
+    view.SetPictureList(&many);
+    view.show();
+    bool allLoaded = false;
+    QObject::connect(&view, &CViewThumbs::AllTilesLoaded, &view, [&allLoaded] { allLoaded = true; });
+    view.Refresh();
+    // Once every tile has been loaded the loader ends: the tiles dropped from the cache wait to be shown.
+    ASSERT_TRUE(ProcessUntil([&] { return allLoaded && !view.IsLoading(); }));
+    int cached = 0;
+    for (int row = 0; row < count; ++row) cached += view.Tiles().HasImage(row) ? 1 : 0;
+    EXPECT_LE(cached, CThumbTileModel::kCacheLimit);
+    // The rows on screen kept their pictures; early rows off screen were dropped.
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(view.Tiles().HasImage(row)) << row;
+    const int dropped = 150;
+    ASSERT_FALSE(view.Tiles().HasImage(dropped));
+    view.TileList()->scrollTo(view.Tiles().index(dropped), QAbstractItemView::PositionAtTop);
+    EXPECT_TRUE(ProcessUntil([&] { return view.Tiles().HasImage(dropped) && !view.IsLoading(); }));
+    EXPECT_NE(view.Tiles()
+                  .data(view.Tiles().index(dropped), Qt::DecorationRole)
+                  .value<QPixmap>()
+                  .toImage()
+                  .pixel(75, 75),
+              CThreadThumbLoadWork::kBlankColour);
 }
 
 TEST_F(LightTableTest, NavigationPostsWithTheTargetOfTheListShown) {
