@@ -36,9 +36,6 @@ size_t FindNumber(const std::vector<qint32>& numbers, size_t first, size_t last,
     return last;
 }
 
-// Record numbers up to this are indexed whatever the length of the list.
-constexpr size_t kIndexedNumbers = size_t{1} << 22;
-
 }  // namespace
 
 CPictureListModel::CPictureListModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -60,7 +57,6 @@ void CPictureListModel::SetColumns(const std::vector<int>& kinds, const QStringL
     beginResetModel();
     StopQuery();
     m_numbers.clear();
-    ResetRowIndex();
     m_blocks.clear();
     m_kinds = kinds;
     m_headers = headers;
@@ -71,7 +67,6 @@ void CPictureListModel::Clear() {
     beginResetModel();
     StopQuery();
     m_numbers.clear();
-    ResetRowIndex();
     m_blocks.clear();
     endResetModel();
 }
@@ -153,7 +148,6 @@ void CPictureListModel::ReadLast() {
     if (m_tailStart < 0) AddUnreadRows(count);
     std::copy(tail.rbegin(), tail.rend(), m_numbers.end() - kTailRows);
     m_tailStart = count - kTailRows;
-    IndexRows(m_tailStart, count - 1);
     m_lastRowsRead = true;
     for (int block = m_tailStart / kBlockRows; block <= (count - 1) / kBlockRows; ++block)
         m_blocks.remove(block);
@@ -252,7 +246,6 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
         const int first = m_read;
         std::copy(read.begin(), read.end(), m_numbers.begin() + first);
         m_read += static_cast<int>(read.size());
-        IndexRows(first, m_read - 1);
         for (int block = first / kBlockRows; block <= (m_read - 1) / kBlockRows; ++block)
             m_blocks.remove(block);
         emit dataChanged(index(first, 0), index(m_read - 1, std::max(0, columnCount() - 1)));
@@ -260,7 +253,6 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
         const int first = static_cast<int>(m_numbers.size());
         beginInsertRows(QModelIndex(), first, first + static_cast<int>(read.size()) - 1);
         m_numbers.insert(m_numbers.end(), read.begin(), read.end());
-        IndexRows(first, static_cast<int>(m_numbers.size()) - 1);
         if (m_captureFirstBlock && first == 0) m_blocks.emplace(0, std::move(firstBlock));
         endInsertRows();
     }
@@ -282,9 +274,6 @@ int CPictureListModel::RecordNumber(int row) {
 
 int CPictureListModel::FindRow(int recordNumber) const {
     if (recordNumber < 0) return -1;
-    if (m_rowIndexed)
-        return static_cast<size_t>(recordNumber) < m_rowOf.size() ? m_rowOf[static_cast<size_t>(recordNumber)]
-                                                                  : -1;
     const size_t row = FindNumber(m_numbers, 0, m_numbers.size(), recordNumber);
     return row == m_numbers.size() ? -1 : static_cast<int>(row);
 }
@@ -296,14 +285,7 @@ int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
         // One scan per number: a few numbers are looked for, among up to millions of rows.
         const auto known = static_cast<size_t>(KnownRows());
         size_t found = known;
-        for (qint32 number : numbers) {
-            if (!m_rowIndexed) {
-                found = FindNumber(m_numbers, row, found, number);
-                continue;
-            }
-            const int at = FindRow(number);
-            if (at >= 0 && static_cast<size_t>(at) < found) found = static_cast<size_t>(at);
-        }
+        for (qint32 number : numbers) found = FindNumber(m_numbers, row, found, number);
         if (found < known) return static_cast<int>(found);
         row = known;
         if (!m_statement) return -1;
@@ -316,7 +298,6 @@ void CPictureListModel::AppendRow(int recordNumber) {
     const int row = static_cast<int>(m_numbers.size());
     beginInsertRows(QModelIndex(), row, row);
     m_numbers.push_back(recordNumber);
-    IndexRows(row, row);
     DropBlockOf(row);
     endInsertRows();
 }
@@ -327,9 +308,6 @@ void CPictureListModel::RemoveRows(std::vector<int> rows) {
     std::erase_if(rows, [count](int row) { return row < 0 || row >= count; });
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows.empty()) return;
-    // The rows below each run move up: until all are gone the rows are looked through.
-    m_rowIndexed = false;
     // From the bottom up, so that the rows above keep their places.
     auto end = rows.end();
     while (end != rows.begin()) {
@@ -340,34 +318,6 @@ void CPictureListModel::RemoveRows(std::vector<int> rows) {
         m_blocks.clear();
         endRemoveRows();
         end = first;
-    }
-    ResetRowIndex();
-    IndexRows(0, static_cast<int>(m_numbers.size()) - 1);
-}
-
-void CPictureListModel::ResetRowIndex() {
-    m_rowOf.clear();
-    m_rowIndexed = true;
-}
-
-void CPictureListModel::IndexRows(int first, int last) {
-    if (!m_rowIndexed) return;
-    for (int row = std::max(first, 0); row <= last; ++row) {
-        const qint32 number = m_numbers[static_cast<size_t>(row)];
-        if (number < 0) continue;
-        const auto at = static_cast<size_t>(number);
-        if (at >= m_rowOf.size()) {
-            // Numbers far beyond the length of the list would make the index mostly empty (the first
-            // slices are short: numbers up to a few million are indexed from the start).
-            if (at > 4 * m_numbers.size() + kIndexedNumbers) {
-                ResetRowIndex();
-                m_rowIndexed = false;
-                return;
-            }
-            m_rowOf.resize(std::max(at + 1, m_rowOf.size() * 2), -1);
-        }
-        qint32& indexed = m_rowOf[at];
-        if (indexed < 0 || row < indexed) indexed = row;
     }
 }
 

@@ -120,10 +120,6 @@ class CPictureListModel : public QAbstractTableModel {
     void LoadBlock(int blockIndex, Block& block) const;
     void DropBlockOf(int row);
     QString FormatCell(int kind, const QVariant& value) const;
-    // Notes the rows first..last (record numbers known) in the row index.
-    void IndexRows(int first, int last);
-    // Empties the row index (rows dropped or moved).
-    void ResetRowIndex();
     // Finds the query's columns that hold the visible kinds; true when every visible kind has one, so that
     // the first block's texts can be taken from the query itself.
     bool MapResultColumns();
@@ -149,11 +145,6 @@ class CPictureListModel : public QAbstractTableModel {
     bool m_lastRowsRead = false;
     std::array<int, kKindCount> m_resultColumn{};  // query column of each kind, -1 when absent
     bool m_captureFirstBlock = false;
-    // The first row of each record number (by record number; -1 for none) of the rows known, while the
-    // numbers are not much larger than the list is long: a jump finds its row without a look through the
-    // list. Without it (m_rowIndexed false) the rows are looked through.
-    std::vector<qint32> m_rowOf;
-    bool m_rowIndexed = true;
     QTimer m_sliceTimer;
     mutable QHash<int, Block> m_blocks;
     mutable quint64 m_useCounter = 0;
