@@ -14,14 +14,7 @@ const char* const kPlaces[] = {"Äschi",   "Zürich", "Köln",  "Öhningen", "Ü
 // The rows: keywords, pictures and five keyword links per picture, in one transaction.
 void FillArchive(CSqliteDatabase& db) {
     CSqliteTransaction transaction(db);
-    CSqliteStatement keyword =
-        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
-    for (int nr = 1; nr <= kKeywords; ++nr) {
-        keyword.BindInt(1, nr);
-        keyword.BindText(2, QStringLiteral("Stichwort %1").arg(nr));
-        keyword.Execute();
-        keyword.Reset();
-    }
+    InsertKeywords(db, kKeywords);
     CSqliteStatement picture = db.Prepare(QStringLiteral(
         "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Datum, BI_Beschreibung, BI_Date, BI_Time, BI_Ort2, "
         "BI_Title, BI_DatumCr, BI_DigiFilePict, BI_ImportNew, BI_Kamera) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
@@ -54,6 +47,17 @@ void FillArchive(CSqliteDatabase& db) {
 
 }  // namespace
 
+void InsertKeywords(CSqliteDatabase& db, int count) {
+    CSqliteStatement keyword =
+        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
+    for (int nr = 1; nr <= count; ++nr) {
+        keyword.BindInt(1, nr);
+        keyword.BindText(2, QStringLiteral("Stichwort %1").arg(nr));
+        keyword.Execute();
+        keyword.Reset();
+    }
+}
+
 QString PictureNumber(int nr) {
     const int scattered = static_cast<int>((static_cast<qint64>(nr) * 7919) % kPictures);
     return QStringLiteral("%1-%2")
@@ -73,9 +77,12 @@ int KeywordOf(int nr, int link) {
     return 1 + (nr * 5 + link * 397) % kKeywords;
 }
 
-// The archive from the program's own schema: the tables first, the rows without a journal, then the
-// indexes (built in one pass each, much faster than kept up row by row).
 void MakeArchive(const QString& path) {
+    MakeArchiveWith(path, &FillArchive);
+}
+
+void MakeArchiveWith(const QString& path, const std::function<void(CSqliteDatabase&)>& fill,
+                     bool quickSearchIndex) {
     QStringList lines = CArchiveSchema::SchemaText().split(QLatin1Char('\n'));
     lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QLatin1String("--")); });
     QStringList tables;
@@ -90,8 +97,9 @@ void MakeArchive(const QString& path) {
     CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWriteCreate);
     db.Exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
     db.Exec(tables.join(QLatin1Char('\n')));
-    FillArchive(db);
+    fill(db);
     db.Exec(indexes.join(QLatin1Char('\n')));
+    if (quickSearchIndex) CArchiveSchema::AddMissingIndexes(db);
     db.Exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+namespace zv {
+class CSqliteDatabase;
+}
 
 namespace zv::bench {
 
@@ -18,7 +23,16 @@ int CameraOf(int nr);
 // The keyword numbers linked to a picture (link 0 to 4).
 int KeywordOf(int nr, int link);
 
+// Writes the keywords "Stichwort 1" to "Stichwort count" with their numbers.
+void InsertKeywords(CSqliteDatabase& db, int count);
+
 // Makes the archive at path from the program's own schema.
 void MakeArchive(const QString& path);
+
+// Makes an archive at path from the program's own schema: the tables first, the rows fill writes without
+// a journal, then the indexes (built in one pass each, much faster than kept up row by row) and, with
+// quickSearchIndex, the quick search's own index.
+void MakeArchiveWith(const QString& path, const std::function<void(CSqliteDatabase&)>& fill,
+                     bool quickSearchIndex = false);
 
 }  // namespace zv::bench

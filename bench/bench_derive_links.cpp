@@ -18,7 +18,7 @@
 #include "CDataKeywordTree.h"
 #include "CDiaStatus1.h"
 #include "CSqliteDatabase.h"
-#include "CaseFolding.h"
+#include "ReferenceConnection.h"
 
 namespace {
 
@@ -92,10 +92,6 @@ void Generate(const QString& path) {
     transaction.Commit();
 }
 
-int FoldedCompare(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    return CompareCaseFoldedUtf8(static_cast<const char*>(a), lengthA, static_cast<const char*>(b), lengthB);
-}
-
 bool Exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
@@ -108,7 +104,7 @@ bool Exec(sqlite3* db, const char* sql) {
 double DeriveWithCte(const QString& path) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_create_collation_v2(db, kCaseFoldCollation, SQLITE_UTF8, nullptr, FoldedCompare, nullptr);
+    bench::AddCaseFoldCollation(db);
     const auto start = Clock::now();
     const bool ok =
         Exec(db,

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -20,6 +19,9 @@
 #include "CSqliteDatabase.h"
 #include "CThumbList.h"
 #include "CViewThumbs.h"
+#include "ImagingFolders.h"
+#include "PeakMemory.h"
+#include "StallMeter.h"
 
 using namespace zv;
 
@@ -35,39 +37,12 @@ class CNumbers : public CThumbList {
   private:
     std::vector<qint32> m_numbers;
 };
-
-// The longest gap between ticks of a 10 ms timer while the loop runs until done is set.
-struct CTicker {
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    CTicker() {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        clock.start();
-        timer.start();
-    }
-};
-
-long PeakMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
-    return -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    const int count = bench::CountArgument(argc, argv, 10000);
     QTemporaryDir work;
     const QString thumbs = work.filePath(QStringLiteral("Preview"));
     QDir().mkpath(thumbs);
@@ -118,32 +93,26 @@ int main(int argc, char** argv) {
         done = true;
         loop.quit();
     });
-    double fillSeconds = 0;
-    qint64 fillGap = 0;
-    {
-        CTicker ticker;
-        timer.restart();
-        table.Refresh();
-        if (!done) loop.exec();
-        fillSeconds = timer.elapsed() / 1000.0;
-        fillGap = ticker.longest;
-    }
+    bench::StallMeter stall;
+    stall.Start();
+    timer.restart();
+    table.Refresh();
+    if (!done) loop.exec();
+    const double fillSeconds = timer.elapsed() / 1000.0;
+    const double fillGapMs = stall.StopMs();
     if (!done || table.Tiles().Count() != count) {
         std::fprintf(stderr, "the light table did not load every tile\n");
         return 1;
     }
-    qint64 idleGap = 0;
-    {
-        CTicker ticker;
-        QTimer::singleShot(static_cast<int>(fillSeconds * 1000) + 1, &loop, &QEventLoop::quit);
-        loop.exec();
-        idleGap = ticker.longest;
-    }
+    stall.Start();
+    QTimer::singleShot(static_cast<int>(fillSeconds * 1000) + 1, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double idleGapMs = stall.StopMs();
     std::printf(
         "%d tiles: light table %.2f s, QImageReader loop %.2f s; longest tick gap %.1f ms (idle %.1f ms)\n",
-        count, fillSeconds, readerSeconds, fillGap / 1e6, idleGap / 1e6);
+        count, fillSeconds, readerSeconds, fillGapMs, idleGapMs);
     std::printf("RATIO light_table_fill %.3f\n", fillSeconds / readerSeconds);
-    std::printf("RATIO light_table_stall %.3f\n", double(fillGap) / double(std::max<qint64>(idleGap, 1)));
-    std::printf("PEAK_MB light_table %ld\n", PeakMegabytes());
+    std::printf("RATIO light_table_stall %.3f\n", fillGapMs / std::max(idleGapMs, 1e-6));
+    std::printf("PEAK_MB light_table %ld\n", static_cast<long>(bench::PeakMb()));
     return 0;
 }

@@ -10,17 +10,15 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "BenchArchive.h"
+#include "BenchHome.h"
+#include "BenchTiming.h"
 #include "BulkChangeRun.h"
 #include "CAppData.h"
 #include "CBildChangeValues.h"
@@ -29,7 +27,9 @@
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
-#include "IPasswordVault.h"
+#include "NoVault.h"
+#include "PeakMemory.h"
+#include "StallMeter.h"
 
 namespace {
 
@@ -37,32 +37,11 @@ using zv::bench::kNewPictures;
 using zv::bench::kPictures;
 using zv::bench::MakeArchive;
 using zv::bench::PictureNumber;
+using zv::bench::RunEventLoop;
+using zv::bench::TimeMs;
 constexpr int kShownRows = 50;
 constexpr int kRuns = 5;
 constexpr int kNewFilterCheckBox = 1586;
-
-class NoVault : public zv::IPasswordVault {
-  public:
-    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
-    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
-    Result Remove(const QString&) override { return Result::kUnavailable; }
-};
-
-// The highest resident size since the last reset, in MB.
-double PeakMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-// Starts the peak afresh, so that making the archive does not count.
-void ResetPeak() {
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
-}
 
 // The reference: rows of a query in a bare table model.
 class ReferenceModel : public QAbstractTableModel {
@@ -183,32 +162,6 @@ class Reference {
     sqlite3* m_db = nullptr;
 };
 
-// The longest gap between ticks of a 10 ms timer while it runs.
-class StallMeter {
-  public:
-    StallMeter() {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.nsecsElapsed());
-            m_clock.restart();
-        });
-    }
-    void Start() {
-        m_longest = 0;
-        m_clock.start();
-        m_timer.start();
-    }
-    double StopMs() {
-        m_timer.stop();
-        return static_cast<double>(m_longest) / 1e6;
-    }
-
-  private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
-
 // Runs the event loop until widget has been painted: an offscreen window is exposed, and so painted, only
 // from the event loop, so a repaint() right after show() paints nothing.
 void WaitPainted(QWidget* widget) {
@@ -228,19 +181,6 @@ void WaitPainted(QWidget* widget) {
     if (!seen.painted) std::printf("MISMATCH %s was never painted\n", widget->metaObject()->className());
 }
 
-void RunEventLoop(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double TimeMs(const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
 // The list SQL of the window limited to the rows a view shows; with reverse, its last row.
 QString Limited(const QString& listSql, bool reverse = false) {
     QString sql = listSql;
@@ -257,17 +197,14 @@ std::vector<int> FirstRows(const zv::CFormBild& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) qputenv(name, home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const zv::bench::BenchHome home;
     QApplication app(argc, argv);
-    const QString path = home.filePath(QStringLiteral("archive.db"));
+    const QString path = home.FilePath(QStringLiteral("archive.db"));
     const double makeMs = TimeMs([&] { MakeArchive(path); });
     std::printf("archive of %d pictures (5 keyword links each) made in %.0f ms\n", kPictures, makeMs);
-    ResetPeak();
+    zv::bench::ResetPeak();
 
-    zv::CAppData appData(std::make_unique<NoVault>());
+    zv::CAppData appData(std::make_unique<zv::bench::NoVault>());
     zv::CAppDataScope scope(appData);
     appData.SetDatabasePath(path);
     appData.GetOptionMisc().SetLoadPicList(1);
@@ -293,7 +230,7 @@ int main(int argc, char** argv) {
         std::printf("RATIO %s %.2f\n", name, ours / ref);
     };
 
-    StallMeter stall;
+    zv::bench::StallMeter stall;
     QElapsedTimer busy;
     busy.start();
     stall.Start();
@@ -418,7 +355,7 @@ int main(int argc, char** argv) {
     // Bulk change of all listed pictures in list order with its progress window, as "Bilddaten ändern..."
     // runs it (the list's numbers, the change, the rows read again), against one UPDATE of the same columns
     // on a copy of the archive made before, so that both sides start from the same rows.
-    const QString copyPath = home.filePath(QStringLiteral("reference.db"));
+    const QString copyPath = home.FilePath(QStringLiteral("reference.db"));
     reference.CopyTo(copyPath);
     const qint64 bulkOurs = [&] {
         QElapsedTimer timer;
@@ -446,6 +383,6 @@ int main(int argc, char** argv) {
     ratio("window_bulk_change", static_cast<double>(bulkOurs) / 1e6, static_cast<double>(bulkRef) / 1e6);
 
     form.reset();
-    std::printf("PEAK_MB picture_window %.1f\n", PeakMb());
+    std::printf("PEAK_MB picture_window %.1f\n", zv::bench::PeakMb());
     return agree ? 0 : 1;
 }

@@ -6,17 +6,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "BenchArchive.h"
+#include "BenchHome.h"
+#include "BenchTiming.h"
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
 #include "CDialogBase.h"
@@ -26,12 +25,12 @@
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
-#include "CaseFolding.h"
 #include "CommandIds.h"
 #include "DlgCDiaFilterSave.h"
 #include "DlgCFormSuche2.h"
-#include "IPasswordVault.h"
 #include "MainWindowCommands.h"
+#include "NoVault.h"
+#include "ReferenceConnection.h"
 #include "SearchCommands.h"
 
 namespace {
@@ -42,38 +41,21 @@ constexpr int kKeywordA = 1;
 constexpr int kKeywordB = 398;  // linked with keyword 1 to every 400th picture
 const char* const kPlace = "Bern 1";
 
-class NoVault : public zv::IPasswordVault {
-  public:
-    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
-    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
-    Result Remove(const QString&) override { return Result::kUnavailable; }
-};
-
-int CaseFoldCollate(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    return zv::CompareCaseFoldedUtf8(static_cast<const char*>(a), lengthA, static_cast<const char*>(b),
-                                     lengthB);
-}
-
-// A raw sqlite3 connection with the collation ZVNOCASE (case folding only; LIKE stays SQLite's own), showing
-// the rows of its query in a bare table view.
+// The reference connection, showing the rows of its query in a bare table view.
 class Reference {
   public:
-    explicit Reference(const QString& path) {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_create_collation(m_db, zv::kCaseFoldCollation, SQLITE_UTF8, nullptr, &CaseFoldCollate);
+    explicit Reference(const QString& path) : m_connection(path) {
         view.setModel(&model);
         view.resize(800, 600);
         view.show();
     }
-    ~Reference() { sqlite3_close(m_db); }
-    Reference(const Reference&) = delete;
-    Reference& operator=(const Reference&) = delete;
 
     std::vector<std::vector<QString>> Rows(const QString& sql) {
+        sqlite3* db = m_connection.Handle();
         sqlite3_stmt* statement = nullptr;
         std::vector<std::vector<QString>> rows;
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-            std::printf("MISMATCH reference: %s\n", sqlite3_errmsg(m_db));
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+            std::printf("MISMATCH reference: %s\n", sqlite3_errmsg(db));
             return rows;
         }
         while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -109,15 +91,8 @@ class Reference {
     std::vector<int> numbers;
 
   private:
-    sqlite3* m_db = nullptr;
+    zv::bench::ReferenceConnection m_connection;
 };
-
-double TimeMs(const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
 
 void SaveProfile(const QString& path) {
     const auto db = zv::CConnectionRegistry::ForPath(path);
@@ -133,20 +108,17 @@ void SaveProfile(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) qputenv(name, home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const zv::bench::BenchHome home;
     QApplication app(argc, argv);
-    const QString path = home.filePath(QStringLiteral("archive.db"));
+    const QString path = home.FilePath(QStringLiteral("archive.db"));
     zv::bench::MakeArchive(path);
     SaveProfile(path);
 
-    zv::CAppData appData(std::make_unique<NoVault>());
+    zv::CAppData appData(std::make_unique<zv::bench::NoVault>());
     zv::CAppDataScope scope(appData);
     appData.SetDatabasePath(path);
     appData.GetOptionMisc().SetLoadPicList(1);
-    zv::CMainFrame frame(appData.GetSettingsStore(), home.filePath(QStringLiteral("program")));
+    zv::CMainFrame frame(appData.GetSettingsStore(), home.FilePath(QStringLiteral("program")));
     if (!frame.LoadFrame()) return 1;
     zv::RegisterMainWindowCommands(frame, appData);
     zv::RegisterSearchCommands(frame, appData);
@@ -192,7 +164,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < kRuns; ++run) {
         frame.RunCommand(zv::Cmd::ShowAllPictures);
         QCoreApplication::processEvents();
-        ours = std::min(ours, TimeMs([&] {
+        ours = std::min(ours, zv::bench::TimeMs([&] {
                             searchButton->click();
                             // The count stands once the list has read all its rows.
                             do {
@@ -200,7 +172,7 @@ int main(int argc, char** argv) {
                             } while (list->PictureModel()->IsFetching());
                             list->viewport()->repaint();
                         }));
-        ref = std::min(ref, TimeMs([&] { reference.Show(where, order); }));
+        ref = std::min(ref, zv::bench::TimeMs([&] { reference.Show(where, order); }));
         const std::vector<qint32>& numbers = list->PictureModel()->RecordNumbers();
         const std::vector<int> shown(numbers.begin(),
                                      numbers.begin() + std::min<size_t>(numbers.size(), kShownRows));

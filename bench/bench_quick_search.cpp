@@ -8,18 +8,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "BenchArchive.h"
+#include "BenchHome.h"
+#include "BenchTiming.h"
 #include "CAppData.h"
-#include "CArchiveSchema.h"
 #include "CFormBild.h"
 #include "CFormSearchBase.h"
 #include "CMainFrame.h"
@@ -28,10 +28,10 @@
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
 #include "CWindowManager.h"
-#include "CaseFolding.h"
 #include "DlgCFormSearchBase.h"
-#include "IPasswordVault.h"
 #include "MainWindowCommands.h"
+#include "NoVault.h"
+#include "ReferenceConnection.h"
 #include "SearchCommands.h"
 
 namespace {
@@ -44,13 +44,6 @@ constexpr int kRuns = 3;
 const char* const kPlaces[] = {"Äschi",   "Zürich", "Köln",  "Öhningen", "Überlingen", "Aarau",
                                "München", "Bern",   "Basel", "Graz",     "Olten",      "Übach"};
 
-class NoVault : public zv::IPasswordVault {
-  public:
-    Result Read(const QString&, QString*) override { return Result::kUnavailable; }
-    Result Write(const QString&, const QString&) override { return Result::kUnavailable; }
-    Result Remove(const QString&) override { return Result::kUnavailable; }
-};
-
 QString PictureNumber(int nr) {
     const int scattered = static_cast<int>((static_cast<qint64>(nr) * 7919) % kPictures);
     return QStringLiteral("ZV-%1").arg(scattered, 7, 10, QLatin1Char('0'));
@@ -58,14 +51,7 @@ QString PictureNumber(int nr) {
 
 void Fill(zv::CSqliteDatabase& db) {
     zv::CSqliteTransaction transaction(db);
-    zv::CSqliteStatement keyword =
-        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?,?)"));
-    for (int nr = 1; nr <= kKeywords; ++nr) {
-        keyword.BindInt(1, nr);
-        keyword.BindText(2, QStringLiteral("Stichwort %1").arg(nr));
-        keyword.Execute();
-        keyword.Reset();
-    }
+    zv::bench::InsertKeywords(db, kKeywords);
     zv::CSqliteStatement alias =
         db.Prepare(QStringLiteral("INSERT INTO Tbl_Alias (AL_Nr, AL_Name) VALUES (?,?)"));
     zv::CSqliteStatement aliasLink = db.Prepare(
@@ -103,53 +89,23 @@ void Fill(zv::CSqliteDatabase& db) {
     transaction.Commit();
 }
 
-// The archive from the program's schema: tables, rows without a journal, then indexes and the search index.
-void MakeArchive(const QString& path) {
-    QStringList lines = zv::CArchiveSchema::SchemaText().split(QLatin1Char('\n'));
-    lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QLatin1String("--")); });
-    QStringList tables;
-    QStringList indexes;
-    for (const QString& text : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
-        const QString statement = text.trimmed();
-        if (statement.isEmpty()) continue;
-        (statement.contains(QLatin1String(" INDEX ")) ? indexes : tables) << statement + QLatin1Char(';');
-    }
-    zv::CSqliteDatabase db(path, zv::CSqliteDatabase::OpenMode::ReadWriteCreate);
-    db.Exec(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
-    db.Exec(tables.join(QLatin1Char('\n')));
-    Fill(db);
-    db.Exec(indexes.join(QLatin1Char('\n')));
-    zv::CArchiveSchema::AddMissingIndexes(db);
-    db.Exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
-}
-
-int CollateCaseFolded(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    return zv::CompareCaseFoldedUtf8(static_cast<const char*>(a), lengthA, static_cast<const char*>(b),
-                                     lengthB);
-}
-
 // The reference: a raw connection, the collation only, SQLite's own LIKE.
 class Reference {
   public:
-    explicit Reference(const QString& path) {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_create_collation(m_db, zv::kCaseFoldCollation, SQLITE_UTF8, nullptr, &CollateCaseFolded);
-    }
-    ~Reference() { sqlite3_close(m_db); }
-    Reference(const Reference&) = delete;
-    Reference& operator=(const Reference&) = delete;
+    explicit Reference(const QString& path) : m_connection(path) {}
 
     // The first rows and the count of the conditions.
     void Run(const QString& where) {
+        sqlite3* db = m_connection.Handle();
         rows.clear();
         const QString select = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE ") + where +
                                QStringLiteral(" ORDER BY BI_Nummer, BI_Nr LIMIT %1").arg(kShownRows);
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(m_db, select.toUtf8().constData(), -1, &statement, nullptr);
+        sqlite3_prepare_v2(db, select.toUtf8().constData(), -1, &statement, nullptr);
         while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back(sqlite3_column_int(statement, 0));
         sqlite3_finalize(statement);
         const QString counting = QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE ") + where;
-        sqlite3_prepare_v2(m_db, counting.toUtf8().constData(), -1, &statement, nullptr);
+        sqlite3_prepare_v2(db, counting.toUtf8().constData(), -1, &statement, nullptr);
         count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
         sqlite3_finalize(statement);
     }
@@ -158,33 +114,23 @@ class Reference {
     int count = -1;
 
   private:
-    sqlite3* m_db = nullptr;
+    zv::bench::ReferenceConnection m_connection;
 };
-
-double TimeMs(const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) qputenv(name, home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const zv::bench::BenchHome home;
     QApplication app(argc, argv);
-    const QString path = home.filePath(QStringLiteral("archive.db"));
-    const double makeMs = TimeMs([&] { MakeArchive(path); });
+    const QString path = home.FilePath(QStringLiteral("archive.db"));
+    const double makeMs = zv::bench::TimeMs([&] { zv::bench::MakeArchiveWith(path, &Fill, true); });
     std::printf("archive of %d pictures made in %.0f ms\n", kPictures, makeMs);
 
-    zv::CAppData appData(std::make_unique<NoVault>());
+    zv::CAppData appData(std::make_unique<zv::bench::NoVault>());
     zv::CAppDataScope scope(appData);
     appData.SetDatabasePath(path);
     appData.GetOptionMisc().SetLoadPicList(1);
-    zv::CMainFrame frame(appData.GetSettingsStore(), home.path());
+    zv::CMainFrame frame(appData.GetSettingsStore(), home.Path());
     frame.LoadFrame();
     zv::RegisterMainWindowCommands(frame, appData);
     zv::RegisterSearchCommands(frame, appData);
@@ -215,7 +161,7 @@ int main(int argc, char** argv) {
         for (Term& term : terms) {
             const QString typed = QString::fromUtf8(term.text);
             text->setText(typed);
-            const double ours = TimeMs([&] {
+            const double ours = zv::bench::TimeMs([&] {
                 search->click();
                 // The result arrives posted; the list is read in slices until it is complete.
                 do {
@@ -236,7 +182,7 @@ int main(int argc, char** argv) {
                              "LBS_StichwortNr IN (%1))")
                              .arg(numbers.join(QLatin1Char(',')));
             where += QLatin1Char(')');
-            const double ref = TimeMs([&] { reference.Run(where); });
+            const double ref = zv::bench::TimeMs([&] { reference.Run(where); });
             term.ours = std::min(term.ours, ours);
             term.ref = std::min(term.ref, ref);
             const std::vector<qint32>& listed = model->RecordNumbers();

@@ -4,53 +4,21 @@
 // the thumbnail size or the reference's.
 //   bench_thumbnail_create [number of files, default 200]
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "CGdPictureImaging.h"
 #include "COpThumbCreate.h"
 #include "COptionThumb.h"
+#include "CameraJpegs.h"
+#include "ImagingFolders.h"
 
 using namespace zv;
 
 namespace {
-
-constexpr QSize kCameraSize(6000, 4000);
-
-QImage Scene() {
-    QImage image(kCameraSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, kCameraSize.height());
-    sky.setColorAt(0, QColor(60, 110, 190));
-    sky.setColorAt(1, QColor(230, 200, 160));
-    painter.fillRect(image.rect(), sky);
-    for (int i = 0; i < 400; ++i) {
-        painter.setBrush(QColor::fromHsv((i * 37) % 360, 120 + i % 120, 90 + (i * 13) % 160));
-        painter.drawEllipse(QPoint((i * 7919) % kCameraSize.width(), (i * 104729) % kCameraSize.height()),
-                            20 + (i * 31) % 300, 15 + (i * 17) % 200);
-    }
-    return image;
-}
-
-QStringList MakeFiles(const QString& folder, int count) {
-    const QImage scene = Scene();
-    QStringList files;
-    for (int i = 0; i < count; ++i) {
-        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
-        QImageWriter writer(path, "jpeg");
-        writer.setQuality(92);
-        if (!writer.write(scene)) return {};
-        files << path;
-    }
-    return files;
-}
 
 double Ours(const QStringList& files, const QString& target) {
     COptionThumb options;
@@ -81,15 +49,12 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VIPS_CONCURRENCY", "1");
     QGuiApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    QTemporaryDir work;
-    const QString sources = work.filePath(QStringLiteral("sources"));
-    const QString ours = work.filePath(QStringLiteral("ours"));
-    const QString vips = work.filePath(QStringLiteral("vips"));
-    QDir().mkpath(sources);
-    QDir().mkpath(ours);
-    QDir().mkpath(vips);
-    const QStringList files = MakeFiles(sources, count);
+    const int count = bench::CountArgument(argc, argv, 200);
+    const bench::ImagingFolders folders;
+    const QString sources = folders.Sources();
+    const QString ours = folders.Ours();
+    const QString vips = folders.Reference();
+    const QStringList files = bench::WriteCameraJpegs(sources, count, {});
     if (files.size() != count) return 1;
 
     const double oursSeconds = Ours(files, ours);

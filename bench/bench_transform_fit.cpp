@@ -4,13 +4,9 @@
 // Fails when the two sides' pictures disagree.
 //   bench_transform_fit [number of files, default 200]
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -18,57 +14,15 @@
 #include "CGdPictureImaging.h"
 #include "CImgTransform.h"
 #include "COpCheckMessageQueue.h"
+#include "CameraJpegs.h"
+#include "ImagingFolders.h"
 
 using namespace zv;
 
 namespace {
 
-constexpr QSize kCameraSize(6000, 4000);
 constexpr int kMaxEdge = 1024;
 constexpr int kQuality = 90;
-
-// A picture with smooth areas and fine detail, so that both sides decode real JPEG data.
-QImage Scene() {
-    QImage image(kCameraSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, kCameraSize.height());
-    sky.setColorAt(0, QColor(60, 110, 190));
-    sky.setColorAt(1, QColor(230, 200, 160));
-    painter.fillRect(image.rect(), sky);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 400; ++i) {
-        painter.setBrush(QColor::fromHsv((i * 37) % 360, 120 + i % 120, 90 + (i * 13) % 160));
-        painter.setPen(QPen(Qt::black, 1 + i % 5));
-        const int x = (i * 7919) % kCameraSize.width();
-        const int y = (i * 104729) % kCameraSize.height();
-        painter.drawEllipse(QPoint(x, y), 20 + (i * 31) % 300, 15 + (i * 17) % 200);
-    }
-    return image;
-}
-
-QStringList MakeFiles(const QString& folder, int count) {
-    QImage scene = Scene();
-    QStringList files;
-    for (int i = 0; i < count; ++i) {
-        QPainter painter(&scene);
-        painter.fillRect(QRect(100, 100, 1600, 300), Qt::white);
-        painter.setPen(Qt::black);
-        QFont font;
-        font.setPixelSize(240);
-        painter.setFont(font);
-        painter.drawText(QRect(100, 100, 1600, 300), Qt::AlignCenter, QStringLiteral("Bild %1").arg(i));
-        painter.end();
-        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
-        QImageWriter writer(path, "jpeg");
-        writer.setQuality(92);
-        if (!writer.write(scene)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return {};
-        }
-        files << path;
-    }
-    return files;
-}
 
 double Transform(const QStringList& files, const QString& target) {
     QElapsedTimer timer;
@@ -145,15 +99,15 @@ int main(int argc, char** argv) {
     // The reference runs on one thread as well.
     qputenv("VIPS_CONCURRENCY", "1");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    QTemporaryDir work;
-    const QString sources = work.filePath(QStringLiteral("sources"));
-    const QString ours = work.filePath(QStringLiteral("ours"));
-    const QString reference = work.filePath(QStringLiteral("vips"));
-    for (const QString& folder : {sources, ours, reference}) QDir().mkpath(folder);
-    std::printf("writing %d JPEGs of %d x %d\n", count, kCameraSize.width(), kCameraSize.height());
+    const int count = bench::CountArgument(argc, argv, 200);
+    const bench::ImagingFolders folders;
+    const QString sources = folders.Sources();
+    const QString ours = folders.Ours();
+    const QString reference = folders.Reference();
+    std::printf("writing %d JPEGs of %d x %d\n", count, bench::kCameraSize.width(),
+                bench::kCameraSize.height());
     std::fflush(stdout);
-    const QStringList files = MakeFiles(sources, count);
+    const QStringList files = bench::WriteCameraJpegs(sources, count, {.outlined = true, .labelled = true});
     if (files.size() != count) return 1;
 
     const double vipsSeconds = Vips(files, reference);

@@ -425,8 +425,8 @@ void CFormBild::ReleaseAll() {
 
 int CFormBild::Navigate(int type) {
     if (!AskSaveChanges(0)) return 1;
-    CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
-    if (!db.QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Bild)")).toBool()) {
+    // Through the picture's record, whose statements are prepared once.
+    if (PictureRecord().IsTableEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONINFORMATION);
         m_bQuietEmpty = false;
         return 1;

@@ -174,6 +174,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void RefreshPage(int tab, const CRecBild* positioned = nullptr);
     // The pages show picture (-1: none): the visible page at once, the others when shown.
     void ShowOnPages(int picture, const CRecBild* positioned = nullptr);
+    // The record of the current picture, opened on first use.
+    CRecBild& PictureRecord();
     QString FieldText(int id) const;
     void SetFieldText(int id, const QString& text);
 
@@ -193,7 +195,7 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     CPictListRow m_rowModel;
     CKeywordTreePanel* m_treePanel = nullptr;
     int m_nCopySourceNr = -1;
-    // The record the current picture is read through, kept open between pictures.
+    // The record the current picture is read through, kept open between pictures (see PictureRecord).
     std::unique_ptr<CRecBild> m_record;
 
     QString m_strBaseSql;

@@ -84,14 +84,18 @@ void CFormBild::OnPageModified() {
     EnableControls();
 }
 
-void CFormBild::LoadPicture() {
-    m_bLoading = true;
+CRecBild& CFormBild::PictureRecord() {
     if (!m_record) {
         auto record = std::make_unique<CRecBild>(m_databasePath);
         record->Open();
         m_record = std::move(record);
     }
-    CRecBild& record = *m_record;
+    return *m_record;
+}
+
+void CFormBild::LoadPicture() {
+    m_bLoading = true;
+    CRecBild& record = PictureRecord();
     if (record.IsTableEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONWARNING);
     } else if (!record.SeekNr(m_nCurrentNr)) {

@@ -19,22 +19,12 @@ void CPictureCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
         const QFontMetrics& metrics = option.fontMetrics;
-        // A text that fits even in the widest characters needs no measuring.
-        const bool fits = text.size() * static_cast<qsizetype>(metrics.maxWidth()) <= area.width() ||
-                          metrics.horizontalAdvance(text) <= area.width();
-        const QString shown = fits ? text : metrics.elidedText(text, Qt::ElideRight, area.width());
-        // One line at its base line: no text layout per cell.
-        const int x = option.direction == Qt::RightToLeft
-                          ? area.right() + 1 - metrics.horizontalAdvance(shown)
-                          : area.left();
         const int baseLine = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
-        painter->save();
-        painter->setFont(option.font);
+        const QPen pen = painter->pen();
         painter->setPen(option.palette.color(
             group, option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setClipRect(area, Qt::IntersectClip);
-        painter->drawText(QPoint(x, baseLine), shown);
-        painter->restore();
+        DrawText(painter, option, area, baseLine, text);
+        painter->setPen(pen);
     }
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
@@ -43,6 +33,35 @@ void CPictureCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             group, option.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
+}
+
+void CPictureCellDelegate::DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,
+                                    int baseLine, const QString& text) const {
+    const bool rightToLeft = option.direction == Qt::RightToLeft;
+    // Plain Latin text as glyphs at once; the cell is clipped only when not even the ellipsis fits.
+    if (m_line.Layout(option.font, text, area.width())) {
+        const qreal width = m_line.Width();
+        const qreal x = rightToLeft ? area.right() + 1 - width : area.left();
+        const bool clip = width > area.width();
+        if (clip) {
+            painter->save();
+            painter->setClipRect(area, Qt::IntersectClip);
+        }
+        painter->drawGlyphRun(QPointF(x, baseLine), m_line.Run());
+        if (clip) painter->restore();
+        return;
+    }
+    // Other text through the full text layout, one line at its base line.
+    const QFontMetrics& metrics = option.fontMetrics;
+    const bool fits = text.size() * static_cast<qsizetype>(metrics.maxWidth()) <= area.width() ||
+                      metrics.horizontalAdvance(text) <= area.width();
+    const QString shown = fits ? text : metrics.elidedText(text, Qt::ElideRight, area.width());
+    const int x = rightToLeft ? area.right() + 1 - metrics.horizontalAdvance(shown) : area.left();
+    painter->save();
+    painter->setFont(option.font);
+    painter->setClipRect(area, Qt::IntersectClip);
+    painter->drawText(QPoint(x, baseLine), shown);
+    painter->restore();
 }
 
 }  // namespace zv

@@ -1,6 +1,8 @@
 #pragma once
 #include <QStyledItemDelegate>
 
+#include "CGlyphLine.h"
+
 namespace zv {
 
 // Draws a cell of the picture list as one line of plain text, elided on the right: the list's cells have no
@@ -13,6 +15,13 @@ class CPictureCellDelegate : public QStyledItemDelegate {
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+  private:
+    // Draws text in area at the base line; elided to the area's width.
+    void DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area, int baseLine,
+                  const QString& text) const;
+
+    mutable CGlyphLine m_line;  // glyphs of the font, looked up once
 };
 
 }  // namespace zv

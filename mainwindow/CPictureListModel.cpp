@@ -17,6 +17,25 @@ const char* const kKindColumns[CPictureListModel::kKindCount] = {
     "BI_Nummer", "BI_Date", "BI_Time", "BI_Ort2", "BI_Title", "BI_Beschreibung", "BI_Datum", "BI_DatumCr",
 };
 
+// The first position in [first, last) of numbers holding value; last when none. The rows are compared in
+// runs without a branch per row, which the compiler turns into vector compares: a list holds up to
+// millions of rows, and a jump to a number looks through them.
+size_t FindNumber(const std::vector<qint32>& numbers, size_t first, size_t last, qint32 value) {
+    constexpr size_t kRun = 32;
+    const qint32* data = numbers.data();
+    size_t at = first;
+    while (at + kRun <= last) {
+        int hits = 0;
+        for (size_t k = 0; k < kRun; ++k) hits += data[at + k] == value ? 1 : 0;
+        if (hits > 0) break;
+        at += kRun;
+    }
+    for (; at < last; ++at) {
+        if (data[at] == value) return at;
+    }
+    return last;
+}
+
 }  // namespace
 
 CPictureListModel::CPictureListModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -132,22 +151,22 @@ void CPictureListModel::ReadLast() {
     std::vector<qint32> tail;
     try {
         total = m_tailStart >= 0 ? rowCount() : CountRows();
-        if (total > known + kBlockRows && total <= std::numeric_limits<int>::max()) {
+        if (total > known + kTailRows && total <= std::numeric_limits<int>::max()) {
             CSqliteStatement reversed = m_queryDb->Prepare(m_reversedSql);
-            while (tail.size() < static_cast<size_t>(kBlockRows) && reversed.Step())
+            while (tail.size() < static_cast<size_t>(kTailRows) && reversed.Step())
                 tail.push_back(static_cast<qint32>(reversed.ColumnInt64(0)));
         }
     } catch (const CDbException&) {
         tail.clear();  // a query these forms do not suit is read to its end instead
     }
-    if (tail.size() < static_cast<size_t>(kBlockRows)) {
+    if (tail.size() < static_cast<size_t>(kTailRows)) {
         FetchAll();
         return;
     }
     const int count = static_cast<int>(total);
     if (m_tailStart < 0) AddUnreadRows(count);
-    std::copy(tail.rbegin(), tail.rend(), m_numbers.end() - kBlockRows);
-    m_tailStart = count - kBlockRows;
+    std::copy(tail.rbegin(), tail.rend(), m_numbers.end() - kTailRows);
+    m_tailStart = count - kTailRows;
     m_lastRowsRead = true;
     for (int block = m_tailStart / kBlockRows; block <= (count - 1) / kBlockRows; ++block)
         m_blocks.remove(block);
@@ -180,7 +199,7 @@ qint64 CPictureListModel::CountRows() {
 void CPictureListModel::ReadNextSlice() {
     if (!m_statement) return;
     if (m_tailStart < 0 && IsCounted() &&
-        m_counted.rows > static_cast<qint64>(m_numbers.size()) + kBlockRows &&
+        m_counted.rows > static_cast<qint64>(m_numbers.size()) + kTailRows &&
         m_counted.rows <= std::numeric_limits<int>::max()) {
         // Rows counted before come all at once: one insertion in place of one per slice (each costs the
         // view in proportion to the rows it has), and the last rows can be read without a count.
@@ -274,26 +293,22 @@ int CPictureListModel::RecordNumber(int row) {
 
 int CPictureListModel::FindRow(int recordNumber) const {
     if (recordNumber < 0) return -1;
-    const auto it = std::find(m_numbers.begin(), m_numbers.end(), recordNumber);
-    return it == m_numbers.end() ? -1 : static_cast<int>(it - m_numbers.begin());
+    const size_t row = FindNumber(m_numbers, 0, m_numbers.size(), recordNumber);
+    return row == m_numbers.size() ? -1 : static_cast<int>(row);
 }
 
 int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
     if (numbers.isEmpty()) return -1;
     size_t row = 0;
     for (;;) {
-        // One plain scan per number: a few numbers are looked for, among up to millions of rows.
+        // One scan per number: a few numbers are looked for, among up to millions of rows.
         const auto known = static_cast<size_t>(KnownRows());
         size_t found = known;
-        for (qint32 number : numbers)
-            found =
-                std::min<size_t>(found, std::find(m_numbers.begin() + static_cast<qsizetype>(row),
-                                                  m_numbers.begin() + static_cast<qsizetype>(found), number) -
-                                            m_numbers.begin());
+        for (qint32 number : numbers) found = FindNumber(m_numbers, row, found, number);
         if (found < known) return static_cast<int>(found);
         row = known;
         if (!m_statement) return -1;
-        if (!ReadSlice(kBlockRows * 64)) emit FetchFinished();
+        if (!ReadSlice(kFirstSliceRows * 64)) emit FetchFinished();
     }
 }
 

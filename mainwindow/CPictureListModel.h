@@ -89,11 +89,15 @@ class CPictureListModel : public QAbstractTableModel {
     void FetchFinished();
 
   private:
-    static constexpr int kBlockRows = 64;
-    static constexpr int kFirstSliceRows = kBlockRows;
+    // Cell texts are read by blocks of rows: a jump reads the one or two blocks in view.
+    static constexpr int kBlockRows = 32;
+    // The first slice and the last rows read ahead: more rows than a window shows.
+    static constexpr int kFirstSliceRows = 64;
+    static constexpr int kTailRows = 64;
     // A slice read from the event loop stops after this time, so that paints and input go on.
     static constexpr qint64 kSliceNanoseconds = 4000000;
-    static constexpr int kCachedBlocks = 64;
+    // A few screens of rows: jumps reuse their memory instead of growing the heap by new pages each time.
+    static constexpr int kCachedBlocks = 24;
 
     struct Block {
         std::vector<RowTexts> rows;

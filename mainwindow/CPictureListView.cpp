@@ -3,11 +3,15 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <algorithm>
 
 #include "CMainFrameHub.h"
 #include "CPictureCellDelegate.h"
 #include "CPictureListModel.h"
+#include "CScrollBarStillStyle.h"
 #include "UserMessages.h"
 
 namespace zv {
@@ -37,6 +41,25 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CPictureListView::HeaderClicked);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [] { SendToMainFrame(UM_LIST_HEADER_RCLICK); });
+    SetScrollBarStyle();
+}
+
+void CPictureListView::SetScrollBarStyle() {
+    // A style of its own of the kind the list has (the look's proxy style wraps a factory style).
+    const QStyle* shown = style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(shown)) shown = proxy->baseStyle();
+    QStyle* base = QStyleFactory::create(shown->name());
+    if (!base) return;
+    auto* scrollBarStyle = new CScrollBarStillStyle(base);
+    scrollBarStyle->setParent(this);
+    verticalScrollBar()->setStyle(scrollBarStyle);
+    delete m_scrollBarStyle;
+    m_scrollBarStyle = scrollBarStyle;
+}
+
+void CPictureListView::changeEvent(QEvent* event) {
+    CReportView::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) SetScrollBarStyle();
 }
 
 void CPictureListView::SetPictureModel(CPictureListModel* model) {

@@ -48,8 +48,11 @@ class CPictureListView : public CReportView {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Gives the vertical scroll bar the list's style with its still parts drawn once.
+    void SetScrollBarStyle();
     void FitColumns();
     // Marks the rows first..last whose pictures wait to be marked.
     void MarkWaitingRows(int first, int last);
@@ -57,6 +60,7 @@ class CPictureListView : public CReportView {
     CPictureListModel* m_model = nullptr;
     bool m_fitColumns = false;
     QSet<qint32> m_waitingMarks;
+    QStyle* m_scrollBarStyle = nullptr;  // a child of the view
 };
 
 }  // namespace zv

@@ -252,6 +252,89 @@ TEST_F(FormBildTest, SortsPlacesWithUmlautsInTheCollationOrder) {
     EXPECT_EQ(Rows(), expected);
 }
 
+// After a sort, the current picture's row is selected when the reading of the list reaches it; a click or a
+// key step in the list, or a new query, before that leaves the selection to them.
+TEST_F(FormBildTest, ASortSelectsTheCurrentRowWhenTheReadingReachesIt) {
+    m_form.reset();
+    {
+        // More pictures than a list reads before its first paint: the rest is read from the event loop.
+        CSqliteTransaction transaction(*m_db);
+        CSqliteStatement insert =
+            m_db->Prepare(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (?, ?)"));
+        for (int nr = 6; nr < 20006; ++nr) {
+            insert.BindInt(1, nr);
+            insert.BindText(2, QStringLiteral("N-%1").arg(nr, 5, 10, QLatin1Char('0')));
+            insert.Execute();
+            insert.Reset();
+        }
+        transaction.Commit();
+    }
+    enum class Before { Nothing, Click, Key, NewQuery };
+    for (const Before before : {Before::Nothing, Before::Click, Before::Key, Before::NewQuery}) {
+        const auto name = static_cast<int>(before);
+        CFormBild form(*m_appData);
+        form.resize(900, 700);
+        form.show();
+        CPictureListView* list = form.GetPictureListCtrl();
+        CPictureListModel& model = *list->PictureModel();
+        const auto readAll = [&model] {
+            const QDeadlineTimer deadline(20000);
+            while (model.IsFetching() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        };
+        form.UpdateList(0);
+        readAll();
+        // "A-1" comes first by number, and last in the other order.
+        form.SelectPicture(2);
+        ASSERT_EQ(list->GetSelectedItem(), 0) << name;
+        emit list->HeaderClicked(0);
+        ASSERT_TRUE(model.IsFetching()) << name;
+        EXPECT_LT(list->GetSelectedItem(), 0) << name;  // its row is not read yet
+        EXPECT_EQ(form.GetCurrentPicture(), 2) << name;
+        switch (before) {
+            case Before::Nothing:
+                break;
+            case Before::Click:
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(model.index(3, 0)).center());
+                break;
+            case Before::Key:
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Down);
+                break;
+            case Before::NewQuery:
+                form.SetSearchSql(QString(), 0, 1);
+                break;
+        }
+        ASSERT_TRUE(model.IsFetching()) << name;
+        const int stepped = list->GetSelectedItem();
+        readAll();
+        ASSERT_FALSE(model.IsFetching()) << name;
+        switch (before) {
+            case Before::Nothing:
+                EXPECT_EQ(list->GetSelectedItem(), model.rowCount() - 1) << name;
+                EXPECT_EQ(form.GetCurrentPicture(), 2) << name;
+                EXPECT_EQ(qobject_cast<QLineEdit*>(form.GetDlgItem(DlgCFormBild::Number))->text(),
+                          QStringLiteral("A-1"));
+                break;
+            case Before::Click:
+            case Before::Key:
+                ASSERT_GE(stepped, 0) << name;
+                EXPECT_LT(stepped, model.rowCount() - 1) << name;
+                EXPECT_EQ(list->GetSelectedItem(), stepped) << name;
+                EXPECT_EQ(form.GetMarkedPictureNumbers(), std::vector<qint32>{model.RecordNumber(stepped)})
+                    << name;
+                EXPECT_EQ(form.GetCurrentPicture(), model.RecordNumber(stepped)) << name;
+                break;
+            case Before::NewQuery:
+                EXPECT_LT(list->GetSelectedItem(), 0) << name;
+                EXPECT_EQ(form.GetCurrentPicture(), -1) << name;
+                EXPECT_TRUE(
+                    qobject_cast<QLineEdit*>(form.GetDlgItem(DlgCFormBild::Number))->text().isEmpty());
+                break;
+        }
+    }
+}
+
 // The new-pictures filter lists the pictures of the latest import by its partial index; releasing them
 // all empties it.
 TEST_F(FormBildTest, NewPicturesFilterAndRelease) {

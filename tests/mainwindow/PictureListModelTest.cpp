@@ -264,6 +264,7 @@ TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
 
     // A row added from a record shows its date as every other row does.
     model.AppendRow(600);
+    EXPECT_EQ(model.FindRow(600), 598);
     EXPECT_EQ(model.CellText(598, 0), QStringLiteral("N600"));
     EXPECT_EQ(model.CellText(598, 1), QStringLiteral("17.03.2023"));
     EXPECT_EQ(model.CellText(597, 1), QStringLiteral("17.03.2023"));
@@ -284,6 +285,15 @@ TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
     EXPECT_EQ(model.CellText(19, 0), QStringLiteral("N25"));
     EXPECT_EQ(model.CellText(296, 0), QStringLiteral("N303"));
     EXPECT_EQ(model.RecordNumbers()[19], 25);
+    // Every row is found by its record number after the rows moved up; removed ones are found no more.
+    for (int row = 0; row < model.rowCount(); ++row)
+        ASSERT_EQ(model.FindRow(model.RecordNumbers()[static_cast<size_t>(row)]), row);
+    for (int removedNumber : {1, 11, 23, 302}) EXPECT_EQ(model.FindRow(removedNumber), -1) << removedNumber;
+    // A record number far beyond the length of the list is found too.
+    model.AppendRow(2000000000);
+    EXPECT_EQ(model.FindRow(2000000000), model.rowCount() - 1);
+    EXPECT_EQ(model.FindRow(25), 19);
+    EXPECT_EQ(model.FindFirstRowOf({2000000000, 303}), 296);
 }
 
 TEST_F(PictureListModelTest, ANewQueryReplacesTheRows) {
