@@ -6,14 +6,12 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
-#include <QThreadPool>
 #include <algorithm>
 
 #include "CAnchorLayout.h"
@@ -47,6 +45,7 @@
 #include "PictureListQuery.h"
 #include "PictureNavigation.h"
 #include "StringIds.h"
+#include "StyleImages.h"
 #include "T_OList.h"
 #include "T_ONode.h"
 #include "UserMessages.h"
@@ -84,22 +83,13 @@ QString FillCounts(QString text, std::initializer_list<qint64> values) {
 // The notice shown while a search is prepared.
 constexpr int kPreparingSearchText = 992;
 
-// The style draws group boxes from an image file, and the first image read loads the image-format plugins
-// (tens of milliseconds): they are loaded beside the window's construction, not in its first paint.
-void LoadImagePluginsAside() {
-    QThreadPool::globalInstance()->start([] {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-        reader.read();
-    });
-}
-
 }  // namespace
 
 CFormBild::CFormBild(CAppData& appData, QWidget* parent)
     : QWidget(parent), m_appData(appData), m_databasePath(appData.GetDatabasePath()) {
     CLogFile::GetInstance().Log(QStringLiteral("CFormBild::OnInitialUpdate(): Start"));
     setObjectName(QStringLiteral("CFormBild"));
-    LoadImagePluginsAside();
+    PreloadStyleImages();
     m_rowModel.Load(appData.GetSettingsStore());
     const CDialogTemplate tmpl = CDialogTemplate::Load(QStringLiteral("CFormBild"));
     m_controls = CDialogBuilder::Build(tmpl, this, [this](const CControlTemplate& c, QWidget* parent) {

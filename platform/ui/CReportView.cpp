@@ -3,11 +3,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "CReportHeader.h"
+
 namespace zv {
 
 CReportView::CReportView(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setTabKeyNavigation(false);
+    setHorizontalHeader(new CReportHeader(this));
     // The header turns its arrow on a click by itself; the owner decides whether the sort changes.
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CReportView::ShowSortIndicator);
     ShowSortIndicator();

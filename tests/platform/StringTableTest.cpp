@@ -31,5 +31,37 @@ TEST(StringTable, ParsesEscapesAndRefusesMalformedLines) {
     EXPECT_EQ(line, 2);
 }
 
+// Texts whose escapes stand at either end or run together, ids in other spellings, a last line without
+// a line end.
+TEST(StringTable, ParsesEveryEscapePositionAndIdSpelling) {
+    struct Case {
+        const char* content;
+        int id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"5\t\\nvorne", 5, "\nvorne"},
+        {"5\thinten\\t", 5, "hinten\t"},
+        {"5\t\\\\\\r", 5, "\\\r"},
+        {"5\tallein\\", 5, "allein\\"},
+        {"5\ta\\qb", 5, "aqb"},
+        {"007\tnull", 7, "null"},
+        {"+8\tplus", 8, "plus"},
+        {"1234567890\tgross", 1234567890, "gross"},
+        {"\n\n9\tohne Ende", 9, "ohne Ende"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        QHash<int, QString> table;
+        ASSERT_TRUE(CStringTable::Parse(QString::fromUtf8(c.content), &table));
+        EXPECT_EQ(table.size(), 1);
+        EXPECT_EQ(table.value(c.id), QString::fromUtf8(c.text));
+    }
+    QHash<int, QString> table;
+    int line = 0;
+    EXPECT_FALSE(CStringTable::Parse(QStringLiteral("\n# x\n1\tein\n\n1x\tkaputt"), &table, &line));
+    EXPECT_EQ(line, 5);
+}
+
 }  // namespace
 }  // namespace zv

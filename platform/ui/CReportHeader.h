@@ -1,0 +1,17 @@
+#pragma once
+#include <QHeaderView>
+
+namespace zv {
+
+// The header of a report list. A header that never highlights its sections never draws them bold, so it
+// sizes them in the font it draws in: the first window with such a list loads no bold font for it.
+class CReportHeader : public QHeaderView {
+    Q_OBJECT
+  public:
+    explicit CReportHeader(QWidget* parent = nullptr);
+
+  protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+};
+
+}  // namespace zv
