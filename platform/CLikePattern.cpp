@@ -35,32 +35,16 @@ class StackBuffer {
 // The text's units under case folding, taken from the fold table code point by code point; false for a
 // text the table cannot answer (invalid UTF-8, code points beyond the table).
 bool FoldUtf8(const char* text, int length, char16_t* out, size_t& count) {
-    const auto* at = reinterpret_cast<const unsigned char*>(text);
-    const unsigned char* end = at + length;
+    const char* at = text;
+    const char* end = text + length;
     count = 0;
     while (at < end) {
-        const unsigned char lead = *at++;
-        if (lead < kFirstNonAscii) {
-            out[count++] = static_cast<char16_t>(FoldAscii(lead));
+        const char32_t c = DecodeUtf8(at, end);
+        if (c < kFirstNonAscii) {
+            out[count++] = static_cast<char16_t>(FoldAscii(static_cast<unsigned char>(c)));
             continue;
         }
-        int more = 0;
-        char32_t c = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            more = 1;
-            c = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            more = 2;
-            c = lead & 0x0F;
-        } else {
-            return false;
-        }
-        for (int i = 0; i < more; ++i) {
-            if (at == end || (*at & 0xC0) != 0x80) return false;
-            c = (c << 6) | (*at++ & 0x3F);
-        }
-        if (c < (more == 1 ? 0x80U : 0x800U) || (c >= 0xD800 && c < 0xE000)) return false;
-        const int units = FoldCodePointUtf16(c, out + count);
+        const int units = FoldCodePointUtf16(c, out + count);  // -1 also for surrogates and kNoCodePoint
         if (units < 0) return false;
         count += static_cast<size_t>(units);
     }

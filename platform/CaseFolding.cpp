@@ -84,6 +84,7 @@ struct FoldPieces {
 
 // The scripts that archives hold in practice; anything above takes the general path.
 constexpr char32_t kTableEnd = 0x3000;
+static_assert(kNoCodePoint >= kTableEnd);
 
 const std::array<FoldPieces, kTableEnd>& FoldTable() {
     static const auto table = [] {
@@ -106,33 +107,12 @@ const std::array<FoldPieces, kTableEnd>& FoldTable() {
     return *table;
 }
 
-// Reads UTF-8 code point by code point; kTableEnd stands for what the table cannot answer (invalid UTF-8,
-// four-byte sequences).
+// Reads UTF-8 code point by code point; what is not valid UTF-8 lies beyond the table.
 class Utf8Source {
   public:
     Utf8Source(const char* text, int length) : m_at(text), m_end(text + length) {}
     bool AtEnd() const { return m_at == m_end; }
-    char32_t Decode() {
-        const auto lead = static_cast<unsigned char>(*m_at++);
-        if (lead < 0x80) return lead;
-        int more = 0;
-        char32_t c = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            more = 1;
-            c = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            more = 2;
-            c = lead & 0x0F;
-        } else {
-            return kTableEnd;  // four-byte sequences lie beyond the table; stray bytes fail too
-        }
-        for (int i = 0; i < more; ++i) {
-            if (m_at == m_end || (static_cast<unsigned char>(*m_at) & 0xC0) != 0x80) return kTableEnd;
-            c = (c << 6) | (static_cast<unsigned char>(*m_at++) & 0x3F);
-        }
-        const char32_t smallest = more == 1 ? 0x80 : 0x800;
-        return c < smallest ? kTableEnd : c;  // overlong forms are not valid UTF-8
-    }
+    char32_t Decode() { return DecodeUtf8(m_at, m_end); }
 
   private:
     const char* m_at;
@@ -328,6 +308,28 @@ bool LikeMatch(const QString& pattern, const QString& text, QChar escape) {
 
 bool LikeMatchUtf8(const char* pattern, int patternLength, const char* text, int textLength, QChar escape) {
     return CLikePattern(pattern, patternLength, escape).Matches(text, textLength);
+}
+
+char32_t DecodeUtf8(const char*& at, const char* end) {
+    const auto lead = static_cast<unsigned char>(*at++);
+    if (lead < 0x80) return lead;
+    int more = 0;
+    char32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        more = 1;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        more = 2;
+        c = lead & 0x0F;
+    } else {
+        return kNoCodePoint;
+    }
+    for (int i = 0; i < more; ++i) {
+        if (at == end || (static_cast<unsigned char>(*at) & 0xC0) != 0x80) return kNoCodePoint;
+        c = (c << 6) | (static_cast<unsigned char>(*at++) & 0x3F);
+    }
+    const char32_t smallest = more == 1 ? 0x80 : 0x800;
+    return c < smallest ? kNoCodePoint : c;
 }
 
 int FoldCodePointUtf16(char32_t c, char16_t* out) {

@@ -32,6 +32,12 @@ inline constexpr int kMaxFoldUnits = 6;
 // kMaxFoldUnits) and gives their number; -1 for a code point beyond the precomputed fold table.
 int FoldCodePointUtf16(char32_t c, char16_t* out);
 
+// What DecodeUtf8 gives for bytes that are not a UTF-8 sequence of one to three bytes.
+inline constexpr char32_t kNoCodePoint = 0x110000;
+// The code point that starts the UTF-8 text at (ending at end) and moves at past it; kNoCodePoint for
+// four-byte sequences (beyond every table here), stray and overlong bytes.
+char32_t DecodeUtf8(const char*& at, const char* end);
+
 // The text as the search index stores it: case-folded as LikeMatch folds it, in UTF-8.
 QByteArray FoldForSearchUtf8(const char* text, int length);
 
