@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <functional>
 
 #include "CAppData.h"
 #include "CArchiveSchema.h"
@@ -91,6 +92,16 @@ class FormBildTest : public test::PictureWindowTest {
     void TearDown() override {
         m_form.reset();
         m_scope.reset();
+    }
+
+    // Loads frame with the main window's commands, lets extra add windows, and opens the picture window
+    // through it; null when it did not open.
+    CFormBild* OpenThroughFrame(CMainFrame& frame, const std::function<void(CMainFrame&)>& extra = {}) {
+        if (!frame.LoadFrame()) return nullptr;
+        RegisterMainWindowCommands(frame, *m_appData);
+        if (extra) extra(frame);
+        if (!frame.OpenWindow(WindowKind::Picture)) return nullptr;
+        return qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
     }
 
     template <class T>
@@ -765,10 +776,7 @@ TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {
 TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
     m_form.reset();
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
-    ASSERT_TRUE(frame.LoadFrame());
-    RegisterMainWindowCommands(frame, *m_appData);
-    ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
-    auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
+    CFormBild* form = OpenThroughFrame(frame);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetPictureListCtrl()->PictureModel()->rowCount(), 5);
 
@@ -855,10 +863,7 @@ namespace {
 TEST_F(FormBildTest, TheSelectionOutlivesASortAndAChangeOfLook) {
     m_form.reset();
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
-    ASSERT_TRUE(frame.LoadFrame());
-    RegisterMainWindowCommands(frame, *m_appData);
-    ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
-    auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
+    CFormBild* form = OpenThroughFrame(frame);
     ASSERT_NE(form, nullptr);
     CPictureListView* list = form->GetPictureListCtrl();
     CPictureListModel& model = *list->PictureModel();
@@ -897,11 +902,9 @@ TEST_F(FormBildTest, KeywordWindowButtonsNeedTheKeywordWindow) {
     m_form.reset();
     for (const bool offered : {false, true}) {
         CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
-        ASSERT_TRUE(frame.LoadFrame());
-        RegisterMainWindowCommands(frame, *m_appData);
-        if (offered) frame.AddWindow({.kind = WindowKind::Keyword, .create = [] { return new QWidget; }});
-        ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
-        auto* form = qobject_cast<CFormBild*>(frame.Windows().View(WindowKind::Picture));
+        CFormBild* form = OpenThroughFrame(frame, [offered](CMainFrame& f) {
+            if (offered) f.AddWindow({.kind = WindowKind::Keyword, .create = [] { return new QWidget; }});
+        });
         ASSERT_NE(form, nullptr);
         form->SelectPicture(1);
         for (int id : {DlgCDiaPictDetAllg::KeywordNew, DlgCDiaPictDetAllg::KeywordShow})
