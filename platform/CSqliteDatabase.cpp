@@ -6,11 +6,13 @@
 #include <atomic>
 
 #include "CDbException.h"
+#include "CStatementCache.h"
 #include "CaseFolding.h"
 
 namespace zv {
 
-CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode) : m_path(path) {
+CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode)
+    : m_path(path), m_cache(std::make_shared<CStatementCache>()) {
     if (mode != OpenMode::ReadWriteCreate && !QFileInfo(path).isFile()) {
         throw CDbException(SQLITE_CANTOPEN, QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(path));
     }
@@ -53,6 +55,9 @@ CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode) : m_path(pa
 }
 
 CSqliteDatabase::~CSqliteDatabase() {
+    // Idle statements would keep the connection open past its close; statements still held are
+    // finalised when their holders give them back.
+    m_cache->Close();
     if (m_db) {
         sqlite3_close_v2(m_db);
     }
@@ -70,6 +75,10 @@ void CSqliteDatabase::Exec(const QString& sql) {
 
 CSqliteStatement CSqliteDatabase::Prepare(const QString& sql) const {
     return CSqliteStatement(m_db, sql);
+}
+
+CSqliteStatement CSqliteDatabase::PrepareCached(const QString& sql) const {
+    return CSqliteStatement(m_db, m_cache->Take(sql), sql, m_cache);
 }
 
 QVariant CSqliteDatabase::QueryValue(const QString& sql) const {

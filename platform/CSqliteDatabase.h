@@ -1,11 +1,14 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "CSqliteStatement.h"
 
 struct sqlite3;
 
 namespace zv {
+
+class CStatementCache;
 
 // One SQLite connection, closed when destroyed. Every connection gets the case-folding collation
 // "ZVNOCASE" and a LIKE that ignores case for all letters.
@@ -28,6 +31,10 @@ class CSqliteDatabase {
     // Runs one or more statements without results.
     void Exec(const QString& sql);
     CSqliteStatement Prepare(const QString& sql) const;
+    // As Prepare, for statements run again and again: the statement comes from the connection's cache
+    // and goes back to it, reset and without bindings, when destroyed. A second user of the text while
+    // one holds it gets a statement of its own.
+    CSqliteStatement PrepareCached(const QString& sql) const;
     // First column of the first row, or a null QVariant when the query gives no row.
     QVariant QueryValue(const QString& sql) const;
 
@@ -43,6 +50,7 @@ class CSqliteDatabase {
   private:
     sqlite3* m_db = nullptr;
     QString m_path;
+    std::shared_ptr<CStatementCache> m_cache;
 };
 
 // Begins a transaction (or a savepoint inside one) and rolls it back when destroyed uncommitted.

@@ -5,11 +5,24 @@
 #include <utility>
 
 #include "CDbException.h"
+#include "CStatementCache.h"
 
 namespace zv {
 
 CSqliteStatement::CSqliteStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql) {
-    const QByteArray utf8 = sql.toUtf8();
+    Prepare();
+}
+
+CSqliteStatement::CSqliteStatement(sqlite3* db, sqlite3_stmt* stmt, const QString& sql,
+                                   std::shared_ptr<CStatementCache> cache)
+    : m_db(db), m_stmt(stmt), m_sql(sql) {
+    if (!m_stmt) Prepare();
+    // Only once prepared: a statement that failed to prepare is nothing to give back.
+    m_cache = std::move(cache);
+}
+
+void CSqliteStatement::Prepare() {
+    const QByteArray utf8 = m_sql.toUtf8();
     const int rc =
         sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -18,24 +31,32 @@ CSqliteStatement::CSqliteStatement(sqlite3* db, const QString& sql) : m_db(db), 
 }
 
 CSqliteStatement::~CSqliteStatement() {
-    if (m_stmt) {
+    Release();
+}
+
+void CSqliteStatement::Release() noexcept {
+    if (m_cache) {
+        m_cache->GiveBack(m_sql, m_stmt);
+    } else if (m_stmt) {
         sqlite3_finalize(m_stmt);
     }
+    m_stmt = nullptr;
+    m_cache.reset();
 }
 
 CSqliteStatement::CSqliteStatement(CSqliteStatement&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr)),
       m_stmt(std::exchange(other.m_stmt, nullptr)),
-      m_sql(std::move(other.m_sql)) {}
+      m_sql(std::move(other.m_sql)),
+      m_cache(std::move(other.m_cache)) {}
 
 CSqliteStatement& CSqliteStatement::operator=(CSqliteStatement&& other) noexcept {
     if (this != &other) {
-        if (m_stmt) {
-            sqlite3_finalize(m_stmt);
-        }
+        Release();
         m_db = std::exchange(other.m_db, nullptr);
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_sql = std::move(other.m_sql);
+        m_cache = std::move(other.m_cache);
     }
     return *this;
 }

@@ -3,13 +3,17 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace zv {
 
-// One prepared statement, finalised when destroyed. Parameters are numbered from 1, columns from 0.
+class CStatementCache;
+
+// One prepared statement, finalised when destroyed (or, when it came from a connection's statement
+// cache, given back to it). Parameters are numbered from 1, columns from 0.
 class CSqliteStatement {
   public:
     CSqliteStatement(sqlite3* db, const QString& sql);
@@ -51,11 +55,19 @@ class CSqliteStatement {
     const QString& Sql() const { return m_sql; }
 
   private:
+    friend class CSqliteDatabase;
+    // A statement of the cache's connection, given back to the cache when destroyed; prepared anew when
+    // stmt is null.
+    CSqliteStatement(sqlite3* db, sqlite3_stmt* stmt, const QString& sql,
+                     std::shared_ptr<CStatementCache> cache);
+    void Prepare();
+    void Release() noexcept;
     [[noreturn]] void Fail(int rc) const;
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
+    std::shared_ptr<CStatementCache> m_cache;
 };
 
 }  // namespace zv

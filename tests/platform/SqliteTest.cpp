@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
+#include <optional>
 #include <thread>
 
 #include "CConnectionRegistry.h"
@@ -17,6 +19,22 @@ QString MakeDatabase(const QString& name) {
     CSqliteDatabase db(path, CSqliteDatabase::OpenMode::ReadWriteCreate);
     db.Exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, value REAL)"));
     return path;
+}
+
+// Statements the connection holds prepared, and how many of them are in the middle of a run.
+struct StatementCensus {
+    int prepared = 0;
+    int running = 0;
+};
+
+StatementCensus Census(const CSqliteDatabase& db) {
+    StatementCensus census;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db.Handle(), nullptr); s;
+         s = sqlite3_next_stmt(db.Handle(), s)) {
+        ++census.prepared;
+        if (sqlite3_stmt_busy(s)) ++census.running;
+    }
+    return census;
 }
 
 TEST(Sqlite, BindsAndReadsEveryType) {
@@ -88,6 +106,100 @@ TEST(Sqlite, TransactionsRollBackUnlessCommittedAndNest) {
     EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT group_concat(id) FROM t")).toString(),
               QStringLiteral("1"));
     EXPECT_FALSE(db.InTransaction());
+}
+
+TEST(Sqlite, CachedStatementsComeBackResetWithoutBindings) {
+    CSqliteDatabase db(MakeDatabase(QStringLiteral("cache.db")));
+    db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1), (2), (3)"));
+    const QString sql = QStringLiteral("SELECT id FROM t WHERE id >= ? ORDER BY id");
+    const int before = Census(db).prepared;
+    {
+        CSqliteStatement held = db.PrepareCached(sql);
+        held.BindInt(1, 2);
+        ASSERT_TRUE(held.Step());  // left in the middle of its rows
+        CSqliteStatement moved = std::move(held);
+    }
+    EXPECT_EQ(Census(db).prepared, before + 1);
+    EXPECT_EQ(Census(db).running, 0);
+    {
+        CSqliteStatement again = db.PrepareCached(sql);
+        EXPECT_EQ(Census(db).prepared, before + 1);  // the same statement, not a new one
+        EXPECT_FALSE(again.Step());                  // id >= NULL: the binding is gone
+        again.Reset();
+        again.BindInt(1, 3);
+        ASSERT_TRUE(again.Step());
+        EXPECT_EQ(again.ColumnInt(0), 3);
+    }
+    {
+        // A second user of the text while the first holds it runs on its own cursor.
+        CSqliteStatement first = db.PrepareCached(sql);
+        CSqliteStatement second = db.PrepareCached(sql);
+        EXPECT_EQ(Census(db).prepared, before + 2);
+        first.BindInt(1, 1);
+        second.BindInt(1, 3);
+        ASSERT_TRUE(first.Step());
+        ASSERT_TRUE(second.Step());
+        ASSERT_TRUE(first.Step());
+        EXPECT_EQ(first.ColumnInt(0), 2);
+        EXPECT_EQ(second.ColumnInt(0), 3);
+    }
+    EXPECT_EQ(Census(db).prepared, before + 1);
+    EXPECT_EQ(Census(db).running, 0);
+}
+
+TEST(Sqlite, CachedStatementsFollowTheSchemaAndReportErrors) {
+    CSqliteDatabase db(MakeDatabase(QStringLiteral("schema.db")));
+    db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+    const QString sql = QStringLiteral("SELECT * FROM t");
+    {
+        CSqliteStatement select = db.PrepareCached(sql);
+        ASSERT_TRUE(select.Step());
+        EXPECT_EQ(select.ColumnCount(), 3);
+    }
+    db.Exec(QStringLiteral("ALTER TABLE t ADD COLUMN extra TEXT DEFAULT 'x'"));
+    {
+        CSqliteStatement select = db.PrepareCached(sql);
+        ASSERT_TRUE(select.Step());
+        ASSERT_EQ(select.ColumnCount(), 4);
+        EXPECT_EQ(select.ColumnText(3), QStringLiteral("x"));
+    }
+    // Idle statements hold up no change of the schema; one of a dropped table fails when run.
+    EXPECT_NO_THROW(db.Exec(QStringLiteral("DROP TABLE t")));
+    EXPECT_THROW(
+        {
+            CSqliteStatement select = db.PrepareCached(sql);
+            select.Step();
+        },
+        CDbException);
+    EXPECT_THROW(db.PrepareCached(QStringLiteral("SELEC nothing")), CDbException);
+    EXPECT_EQ(Census(db).running, 0);
+}
+
+TEST(Sqlite, ClosingFinalisesCachedStatementsAndOutlivesHeldOnes) {
+    // The last connection to close removes the write-ahead log: a connection kept open by a statement
+    // leaves it behind.
+    const QString path = MakeDatabase(QStringLiteral("close.db"));
+    const QString wal = path + QStringLiteral("-wal");
+    const QString sql = QStringLiteral("SELECT id FROM t");
+    {
+        CSqliteDatabase db(path);
+        db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1), (2)"));
+        CSqliteStatement select = db.PrepareCached(sql);
+        ASSERT_TRUE(select.Step());
+        ASSERT_TRUE(QFile::exists(wal));
+    }
+    EXPECT_FALSE(QFile::exists(wal));
+
+    std::optional<CSqliteStatement> held;
+    {
+        CSqliteDatabase db(path);
+        db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
+        held.emplace(db.PrepareCached(sql));
+        ASSERT_TRUE(held->Step());
+    }
+    EXPECT_TRUE(QFile::exists(wal));
+    held.reset();
+    EXPECT_FALSE(QFile::exists(wal));
 }
 
 TEST(Sqlite, RegistrySharesOneConnectionPerThreadAndPath) {
