@@ -146,8 +146,8 @@ bool CKeywordTreePanel::PasteNodesOf(qint32 picture) {
         const CQuiet quiet(m_quiet);
         CSqliteStatement links =
             CConnectionRegistry::ForPath(m_databasePath)
-                ->Prepare(QStringLiteral("SELECT LBST_NrContent FROM Tbl_LnkBildStichwortTree "
-                                         "WHERE LBST_NrBild = ? ORDER BY LBST_NrContent"));
+                ->PrepareCached(QStringLiteral("SELECT LBST_NrContent FROM Tbl_LnkBildStichwortTree "
+                                               "WHERE LBST_NrBild = ? ORDER BY LBST_NrContent"));
         links.BindInt(1, picture);
         while (links.Step()) {
             CCtrlItem::CheckTreeItemByData(m_controls.tree, static_cast<int>(links.ColumnInt64(0)));

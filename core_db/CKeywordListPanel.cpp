@@ -92,7 +92,7 @@ void CKeywordListPanel::FillAll(CSqliteDatabase& db) {
 
 void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
     m_assigned->clear();
-    CSqliteStatement select = db.Prepare(
+    CSqliteStatement select = db.PrepareCached(
         QStringLiteral("SELECT s.ST_Name, s.ST_Nummer FROM Tbl_LnkBildStichwort l JOIN Tbl_Stichwort s "
                        "ON s.ST_Nummer = l.LBS_StichwortNr WHERE l.LBS_BildNr = ? AND l.LBS_Typ = 0"));
     select.BindInt(1, pictureNr);

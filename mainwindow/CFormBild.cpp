@@ -458,7 +458,7 @@ int CFormBild::FirstRowWithNumber(const QString& number) {
     // The number index (case-folded) finds the candidates; only the exact spelling counts.
     CSqliteStatement select =
         CConnectionRegistry::ForPath(m_databasePath)
-            ->Prepare(QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?"));
+            ->PrepareCached(QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?"));
     select.BindText(1, number);
     QSet<qint32> pictures;
     while (select.Step()) {

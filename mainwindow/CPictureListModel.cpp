@@ -81,6 +81,13 @@ void CPictureListModel::SetColumns(const std::vector<int>& kinds, const QStringL
     m_blocks.clear();
     m_kinds = kinds;
     m_headers = headers;
+    QStringList columns;
+    for (int kind : m_kinds) {
+        if (kind >= 0 && kind < kKindCount) columns.append(QLatin1String(kKindColumns[kind]));
+    }
+    m_rowSql = columns.isEmpty() ? QString()
+                                 : QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) +
+                                       QStringLiteral(" FROM Tbl_Bild WHERE BI_Nr = ?");
     endResetModel();
 }
 
@@ -272,7 +279,10 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
         const int first = static_cast<int>(m_numbers.size());
         beginInsertRows(QModelIndex(), first, first + static_cast<int>(read.size()) - 1);
         m_numbers.insert(m_numbers.end(), read.begin(), read.end());
-        if (m_captureFirstBlock && first == 0) m_blocks.emplace(0, std::move(firstBlock));
+        if (m_captureFirstBlock && first == 0) {
+            firstBlock.loaded = static_cast<quint32>((quint64{1} << firstBlock.rows.size()) - 1);
+            m_blocks.emplace(0, std::move(firstBlock));
+        }
         endInsertRows();
     }
     if (!more) {
@@ -380,12 +390,18 @@ QVariant CPictureListModel::headerData(int section, Qt::Orientation orientation,
 
 QString CPictureListModel::CellText(int row, int kind) const {
     if (row < 0 || row >= rowCount() || kind < 0 || kind >= kKindCount) return QString();
-    const Block& block = BlockFor(row);
-    const size_t offset = static_cast<size_t>(row % kBlockRows);
-    return offset < block.rows.size() ? block.rows[offset][static_cast<size_t>(kind)] : QString();
+    Block& block = BlockFor(row);
+    const auto offset = static_cast<size_t>(row % kBlockRows);
+    if (offset >= block.rows.size()) return QString();
+    const quint32 bit = quint32{1} << offset;
+    if (!(block.loaded & bit)) {
+        LoadRow(row, block.rows[offset]);
+        block.loaded |= bit;
+    }
+    return block.rows[offset][static_cast<size_t>(kind)];
 }
 
-const CPictureListModel::Block& CPictureListModel::BlockFor(int row) const {
+CPictureListModel::Block& CPictureListModel::BlockFor(int row) const {
     const int blockIndex = row / kBlockRows;
     auto it = m_blocks.find(blockIndex);
     if (it == m_blocks.end()) {
@@ -396,43 +412,24 @@ const CPictureListModel::Block& CPictureListModel::BlockFor(int row) const {
             m_blocks.erase(oldest);
         }
         it = m_blocks.insert(blockIndex, Block());
-        LoadBlock(blockIndex, it.value());
+        const int first = blockIndex * kBlockRows;
+        it->rows.resize(static_cast<size_t>(std::min(kBlockRows, rowCount() - first)));
     }
     it->lastUse = ++m_useCounter;
     return it.value();
 }
 
-void CPictureListModel::LoadBlock(int blockIndex, Block& block) const {
-    const int first = blockIndex * kBlockRows;
-    const int end = std::min(first + kBlockRows, rowCount());
-    block.rows.assign(static_cast<size_t>(end - first), RowTexts());
-    if (m_path.isEmpty() || end <= first) return;
-
-    QString sql = QStringLiteral("SELECT BI_Nr");
+void CPictureListModel::LoadRow(int row, RowTexts& texts) const {
+    // Rows ahead of the reading (record number -1) stay empty until the reading fills them in.
+    const qint32 number = m_numbers[static_cast<size_t>(row)];
+    if (m_path.isEmpty() || m_rowSql.isEmpty() || number < 0) return;
+    CSqliteStatement statement = CConnectionRegistry::ForPath(m_path)->PrepareCached(m_rowSql);
+    statement.BindInt(1, number);
+    if (!statement.Step()) return;
+    int column = 0;
     for (int kind : m_kinds) {
-        if (kind >= 0 && kind < kKindCount) sql += QStringLiteral(",") + QLatin1String(kKindColumns[kind]);
-    }
-    sql += QStringLiteral(" FROM Tbl_Bild WHERE BI_Nr IN (");
-    for (int row = first; row < end; ++row) sql += row == first ? QStringLiteral("?") : QStringLiteral(",?");
-    sql += QStringLiteral(")");
-
-    auto db = CConnectionRegistry::ForPath(m_path);
-    CSqliteStatement statement = db->Prepare(sql);
-    for (int row = first; row < end; ++row)
-        statement.BindInt(row - first + 1, m_numbers[static_cast<size_t>(row)]);
-    QHash<qint32, RowTexts> byNumber;
-    while (statement.Step()) {
-        const auto number = static_cast<qint32>(statement.ColumnInt64(0));
-        RowTexts texts;
-        int column = 1;
-        for (int kind : m_kinds) {
-            if (kind < 0 || kind >= kKindCount) continue;
-            texts[static_cast<size_t>(kind)] = FormatCell(kind, statement.ColumnValue(column++));
-        }
-        byNumber.insert(number, texts);
-    }
-    for (int row = first; row < end; ++row) {
-        block.rows[static_cast<size_t>(row - first)] = byNumber.value(m_numbers[static_cast<size_t>(row)]);
+        if (kind < 0 || kind >= kKindCount) continue;
+        texts[static_cast<size_t>(kind)] = FormatCell(kind, statement.ColumnValue(column++));
     }
 }
 

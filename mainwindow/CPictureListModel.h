@@ -19,7 +19,7 @@ class CSqliteStatement;
 // (BI_Nr, the first column of every row): the first rows at once, the rest in slices of a few
 // milliseconds from the event loop, so that a list of a million pictures shows its first rows without
 // reading the others first and input is never held up for longer than a frame. The cell
-// texts are read from Tbl_Bild by record number, a block of rows at a time, when a view asks for them.
+// texts are read from Tbl_Bild by record number, row by row, when a view asks for them, and kept by blocks.
 // Item data (Qt::UserRole) of every row is its BI_Nr.
 class CPictureListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -99,10 +99,13 @@ class CPictureListModel : public QAbstractTableModel {
     // A few screens of rows: jumps reuse their memory instead of growing the heap by new pages each time.
     static constexpr int kCachedBlocks = 24;
 
+    // A block's rows are read one by one as a view asks for them: a jump paints only part of a block.
     struct Block {
         std::vector<RowTexts> rows;
+        quint32 loaded = 0;  // a bit per row read
         quint64 lastUse = 0;
     };
+    static_assert(kBlockRows <= 32, "a block's rows have a bit each");
 
     // Steps the query up to limit rows or until the time budget (nanoseconds, 0 for none) is used up;
     // false when it reached its end (the statement is then closed).
@@ -118,8 +121,8 @@ class CPictureListModel : public QAbstractTableModel {
     void StopQuery();
     // Rows before this one are known; all rows when no rows were added ahead of the reading.
     int KnownRows() const;
-    const Block& BlockFor(int row) const;
-    void LoadBlock(int blockIndex, Block& block) const;
+    Block& BlockFor(int row) const;
+    void LoadRow(int row, RowTexts& texts) const;
     void DropBlockOf(int row);
     QString FormatCell(int kind, const QVariant& value) const;
     // The list's own connection: the one opened aside when it is ready, else one opened now.
@@ -130,6 +133,7 @@ class CPictureListModel : public QAbstractTableModel {
 
     QString m_path;
     std::vector<int> m_kinds;
+    QString m_rowSql;  // the visible columns of one picture; empty when none is visible
     QStringList m_headers;
     std::vector<qint32> m_numbers;
     std::unique_ptr<CSqliteDatabase> m_queryDb;
