@@ -18,6 +18,9 @@ namespace zv {
 
 namespace {
 
+// The rows the columns fit when their widths were never saved: the first screen or two.
+constexpr int kFitRows = 64;
+
 void SendToMainFrame(int message) {
     if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage(CUserMessage{message, 0, 0});
 }
@@ -67,11 +70,12 @@ void CPictureListView::SetPictureModel(CPictureListModel* model) {
     setModel(model);
     m_waitingMarks.clear();
     if (!model) return;
-    connect(model, &CPictureListModel::FetchFinished, this, &CPictureListView::FitColumns);
     connect(model, &CPictureListModel::FetchFinished, this, [this] { m_waitingMarks.clear(); });
     connect(model, &CPictureListModel::modelReset, this, [this] { m_waitingMarks.clear(); });
-    connect(model, &CPictureListModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { MarkWaitingRows(first, last); });
+    connect(model, &CPictureListModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (first == 0) FitColumns();
+        MarkWaitingRows(first, last);
+    });
     // Rows between the first ones and the last ones read ahead are filled in later.
     connect(model, &CPictureListModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
@@ -110,9 +114,19 @@ void CPictureListView::MarkWaitingRows(int first, int last) {
 void CPictureListView::FitColumns() {
     if (!m_fitColumns || !m_model || m_model->rowCount() == 0) return;
     m_fitColumns = false;
-    // Never narrower than the width the column had.
-    for (int column = 0; column + 1 < m_model->columnCount(); ++column)
-        setColumnWidth(column, qMax(columnWidth(column), sizeHintForColumn(column)));
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int rows = std::min(m_model->rowCount(), kFitRows);
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column) {
+        int hint = 0;
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = m_model->index(row, column);
+            hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        // The grid line takes a pixel, as in the view's own size hint; never narrower than before.
+        setColumnWidth(column, std::max(columnWidth(column), showGrid() ? hint + 1 : hint));
+    }
 }
 
 int CPictureListView::GetSelectedItem() const {
