@@ -18,8 +18,8 @@ namespace zv {
 
 namespace {
 
-// The rows the columns fit when their widths were never saved: the first screen or two.
-constexpr int kFitRows = 64;
+// The rows the columns fit when their widths were never saved: the first screen, read with the query.
+constexpr int kFitRows = 32;
 
 void SendToMainFrame(int message) {
     if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage(CUserMessage{message, 0, 0});
@@ -32,7 +32,8 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     setShowGrid(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
-    setItemDelegate(new CPictureCellDelegate(this));
+    m_delegate = new CPictureCellDelegate(this);
+    setItemDelegate(m_delegate);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -121,8 +122,8 @@ void CPictureListView::FitColumns() {
     for (int column = 0; column + 1 < m_model->columnCount(); ++column) {
         int hint = 0;
         for (int row = 0; row < rows; ++row) {
-            const QModelIndex index = m_model->index(row, column);
-            hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+            const QString text = m_model->CellText(row, m_model->ColumnKinds()[static_cast<size_t>(column)]);
+            hint = std::max(hint, m_delegate->TextWidth(option, text));
         }
         // The grid line takes a pixel, as in the view's own size hint; never narrower than before.
         setColumnWidth(column, std::max(columnWidth(column), showGrid() ? hint + 1 : hint));

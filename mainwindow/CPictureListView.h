@@ -6,6 +6,7 @@
 
 namespace zv {
 
+class CPictureCellDelegate;
 class CPictureListModel;
 
 // The picture list: a report view over CPictureListModel with the selection helpers of the program's list
@@ -59,6 +60,7 @@ class CPictureListView : public CReportView {
     void MarkWaitingRows(int first, int last);
 
     CPictureListModel* m_model = nullptr;
+    CPictureCellDelegate* m_delegate = nullptr;  // a child of the view
     bool m_fitColumns = false;
     QSet<qint32> m_waitingMarks;
     QStyle* m_scrollBarStyle = nullptr;  // a child of the view
