@@ -425,17 +425,18 @@ void CFormBild::ReleaseAll() {
 
 int CFormBild::Navigate(int type) {
     if (!AskSaveChanges(0)) return 1;
-    // Through the picture's record, whose statements are prepared once.
-    if (PictureRecord().IsTableEmpty()) {
+    const auto navigation = static_cast<NavigationType>(type);
+    int target = -1;
+    // A picture found by its number shows that there are pictures: emptiness is asked only otherwise,
+    // through the picture's record, whose statements are prepared once.
+    if (navigation == NavigationType::ByNumber) target = FirstRowWithNumber(m_strFindNumber);
+    if (target < 0 && PictureRecord().IsTableEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONINFORMATION);
         m_bQuietEmpty = false;
         return 1;
     }
-    const auto navigation = static_cast<NavigationType>(type);
     if (navigation == NavigationType::Last) m_model->ReadLast();
-    int target = -1;
     if (navigation == NavigationType::ByNumber) {
-        target = FirstRowWithNumber(m_strFindNumber);
         if (target < 0) {
             Message(400, MB_ICONINFORMATION);
             m_bQuietEmpty = false;

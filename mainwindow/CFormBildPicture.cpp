@@ -96,10 +96,13 @@ CRecBild& CFormBild::PictureRecord() {
 void CFormBild::LoadPicture() {
     m_bLoading = true;
     CRecBild& record = PictureRecord();
-    if (record.IsTableEmpty()) {
-        if (!m_bQuietEmpty) Message(145, MB_ICONWARNING);
-    } else if (!record.SeekNr(m_nCurrentNr)) {
-        Message(774, MB_ICONWARNING);
+    // A picture found shows that there are pictures: emptiness only tells why none was found.
+    if (!record.SeekNr(m_nCurrentNr)) {
+        if (!record.IsTableEmpty()) {
+            Message(774, MB_ICONWARNING);
+        } else if (!m_bQuietEmpty) {
+            Message(145, MB_ICONWARNING);
+        }
     } else {
         SetFieldText(DlgCFormBild::Number, record.BI_Nummer);
         SetFieldText(DlgCFormBild::Datum, record.BI_Datum);

@@ -22,6 +22,9 @@ QString KeyFor(const QString& path) {
 
 std::shared_ptr<CSqliteDatabase> CConnectionRegistry::ForPath(const QString& path) {
     auto& connections = ThreadConnections();
+    // Keys are clean absolute paths: a path that is one finds its connection without being resolved
+    // (resolving costs more than the statements many callers run).
+    if (const auto direct = connections.find(path); direct != connections.end()) return direct->second;
     const QString key = KeyFor(path);
     auto it = connections.find(key);
     if (it != connections.end()) {

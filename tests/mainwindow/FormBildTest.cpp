@@ -234,6 +234,24 @@ TEST_F(FormBildTest, GoToNumberTakesTheExactCaseAmongEqualNumbers) {
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgPictureNotInSelection)});
 }
 
+// A picture gone from the archive, a number not in the list and an archive without pictures each tell
+// the user their own message.
+TEST_F(FormBildTest, NavigationTellsAMissingPictureFromAnEmptyArchive) {
+    m_form->UpdateList(0);
+    m_db->Exec(QStringLiteral("DELETE FROM Tbl_Bild WHERE BI_Nr = 1"));  // B-2, the second row
+    m_services.messageBoxes.Clear();
+    m_form->OnUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
+    EXPECT_EQ(Field(1000), QStringLiteral("A-1"));
+    m_form->OnUserMessage(CUserMessage{UM_NAV_NEXT, kNavTargetPictureWindow, 0});
+    m_form->GoToNumber(QStringLiteral("B-2"));
+    m_db->Exec(QStringLiteral("DELETE FROM Tbl_Bild"));
+    m_form->GoToNumber(QStringLiteral("A-1"));
+    m_form->OnUserMessage(CUserMessage{UM_NAV_PREVIOUS, kNavTargetPictureWindow, 0});
+    EXPECT_EQ(m_services.messageBoxes.Texts(),
+              (QStringList{LoadString(774), LoadString(Str::MsgPictureNotInSelection), LoadString(145),
+                           LoadString(145)}));
+}
+
 // Sorting by a column runs on its index, in the order of the case-folding collation (umlauts included).
 TEST_F(FormBildTest, SortsPlacesWithUmlautsInTheCollationOrder) {
     const QStringList places = {QStringLiteral("Zürich"), QStringLiteral("ärmel"), QStringLiteral("Äschi"),

@@ -270,6 +270,7 @@ TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
     EXPECT_EQ(model.CellText(597, 1), QStringLiteral("17.03.2023"));
 
     // A changed record shows its new texts after a refresh.
+    EXPECT_EQ(model.CellText(1, 0), QStringLiteral("N2"));
     CConnectionRegistry::ForPath(m_path)->Exec(
         QStringLiteral("UPDATE Tbl_Bild SET BI_Nummer='X' WHERE BI_Nr=2"));
     EXPECT_EQ(model.CellText(1, 0), QStringLiteral("N2"));
