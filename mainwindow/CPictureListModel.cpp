@@ -7,6 +7,7 @@
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "CSqliteDatabase.h"
+#include "CSqliteReadScope.h"
 #include "PictureFieldFormats.h"
 
 namespace zv {
@@ -417,6 +418,11 @@ CPictureListModel::Block& CPictureListModel::BlockFor(int row) const {
     }
     it->lastUse = ++m_useCounter;
     return it.value();
+}
+
+std::unique_ptr<CSqliteReadScope> CPictureListModel::ReadScopeForTexts() const {
+    if (m_path.isEmpty() || m_rowSql.isEmpty()) return nullptr;
+    return std::make_unique<CSqliteReadScope>(CConnectionRegistry::ForPath(m_path));
 }
 
 void CPictureListModel::LoadRow(int row, RowTexts& texts) const {

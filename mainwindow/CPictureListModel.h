@@ -13,6 +13,7 @@
 namespace zv {
 
 class CSqliteDatabase;
+class CSqliteReadScope;
 class CSqliteStatement;
 
 // The picture list as a model over the window's query. Running a query reads only the record numbers
@@ -66,8 +67,11 @@ class CPictureListModel : public QAbstractTableModel {
     // needed. -1 when none.
     int FindFirstRowOf(const QSet<qint32>& numbers);
     const std::vector<qint32>& RecordNumbers() const { return m_numbers; }
-    // A row's text of a column kind (reads its block when needed).
+    // A row's text of a column kind (reads the row when needed).
     QString CellText(int row, int kind) const;
+    // A read transaction for the texts of the rows a view is about to paint: they are read under one
+    // lock. Null without an archive.
+    std::unique_ptr<CSqliteReadScope> ReadScopeForTexts() const;
 
     // Appends a row for a record.
     void AppendRow(int recordNumber);

@@ -12,6 +12,7 @@
 #include "CPictureCellDelegate.h"
 #include "CPictureListModel.h"
 #include "CScrollBarStillStyle.h"
+#include "CSqliteReadScope.h"
 #include "UserMessages.h"
 
 namespace zv {
@@ -64,6 +65,12 @@ void CPictureListView::SetScrollBarStyle() {
 void CPictureListView::changeEvent(QEvent* event) {
     CReportView::changeEvent(event);
     if (event->type() == QEvent::StyleChange) SetScrollBarStyle();
+}
+
+void CPictureListView::paintEvent(QPaintEvent* event) {
+    // The rows painted read their texts under one read transaction, not one each.
+    const std::unique_ptr<CSqliteReadScope> reads = m_model ? m_model->ReadScopeForTexts() : nullptr;
+    CReportView::paintEvent(event);
 }
 
 void CPictureListView::SetPictureModel(CPictureListModel* model) {

@@ -50,6 +50,7 @@ class CPictureListView : public CReportView {
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // Gives the vertical scroll bar the list's style with its still parts drawn once.
