@@ -234,6 +234,24 @@ TEST_F(FormBildTest, GoToNumberTakesTheExactCaseAmongEqualNumbers) {
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgPictureNotInSelection)});
 }
 
+// The list paints its rows under one read transaction that ends with the paint: a write after it
+// commits at once, and the row's next paint after a refresh shows it.
+TEST_F(FormBildTest, PaintingTheListLeavesNoTransactionOpen) {
+    m_form->UpdateList(0);
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    list->viewport()->repaint();
+    EXPECT_FALSE(m_db->InTransaction());
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = 'Neu' WHERE BI_Nr = 2"));
+    const CSqliteDatabase other(m_db->Path());
+    EXPECT_EQ(other.QueryValue(QStringLiteral("SELECT BI_Title FROM Tbl_Bild WHERE BI_Nr = 2")).toString(),
+              QStringLiteral("Neu"));
+    ASSERT_EQ(Rows().front(), 2);
+    list->PictureModel()->RefreshRow(0);
+    list->viewport()->repaint();
+    EXPECT_EQ(list->PictureModel()->CellText(0, 4), QStringLiteral("Neu"));
+    EXPECT_FALSE(m_db->InTransaction());
+}
+
 // A picture gone from the archive, a number not in the list and an archive without pictures each tell
 // the user their own message.
 TEST_F(FormBildTest, NavigationTellsAMissingPictureFromAnEmptyArchive) {

@@ -8,6 +8,7 @@
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "CSqliteDatabase.h"
+#include "CSqliteReadScope.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -200,6 +201,36 @@ TEST(Sqlite, ClosingFinalisesCachedStatementsAndOutlivesHeldOnes) {
     EXPECT_TRUE(QFile::exists(wal));
     held.reset();
     EXPECT_FALSE(QFile::exists(wal));
+}
+
+TEST(Sqlite, ReadScopeHoldsOneSnapshotAndEndsOnlyWhatItBegan) {
+    const QString path = MakeDatabase(QStringLiteral("scope.db"));
+    auto db = std::make_shared<CSqliteDatabase>(path);
+    CSqliteDatabase writer(path);
+    writer.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+    const QString count = QStringLiteral("SELECT count(*) FROM t");
+    {
+        const CSqliteReadScope scope(db);
+        EXPECT_TRUE(scope.Began());
+        EXPECT_EQ(db->QueryValue(count).toInt(), 1);
+        writer.Exec(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
+        EXPECT_EQ(db->QueryValue(count).toInt(), 1);  // the snapshot of the first read
+    }
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(db->QueryValue(count).toInt(), 2);
+    EXPECT_EQ(Census(*db).running, 0);
+
+    // Inside a write transaction it begins nothing and leaves the transaction to its owner.
+    CSqliteTransaction transaction(*db);
+    db->Exec(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
+    {
+        const CSqliteReadScope scope(db);
+        EXPECT_FALSE(scope.Began());
+        EXPECT_EQ(db->QueryValue(count).toInt(), 3);
+    }
+    EXPECT_TRUE(db->InTransaction());
+    transaction.Commit();
+    EXPECT_EQ(writer.QueryValue(count).toInt(), 3);
 }
 
 TEST(Sqlite, RegistrySharesOneConnectionPerThreadAndPath) {
