@@ -446,7 +446,9 @@ CPictureListModel::Block& CPictureListModel::BlockFor(int row) const {
 
 std::unique_ptr<CSqliteReadScope> CPictureListModel::ReadScopeForTexts() const {
     if (m_path.isEmpty() || m_rowSql.isEmpty()) return nullptr;
-    return std::make_unique<CSqliteReadScope>(CConnectionRegistry::ForPath(m_path));
+    // Only on a connection already open: a paint must not open the archive (it may be being replaced).
+    auto db = CConnectionRegistry::Existing(m_path);
+    return db ? std::make_unique<CSqliteReadScope>(std::move(db)) : nullptr;
 }
 
 void CPictureListModel::LoadRow(int row, RowTexts& texts) const {

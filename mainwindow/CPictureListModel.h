@@ -74,7 +74,7 @@ class CPictureListModel : public QAbstractTableModel {
     // A row's text of a column kind (reads the row when needed).
     QString CellText(int row, int kind) const;
     // A read transaction for the texts of the rows a view is about to paint: they are read under one
-    // lock. Null without an archive.
+    // lock. Null without an open connection to the archive.
     std::unique_ptr<CSqliteReadScope> ReadScopeForTexts() const;
 
     // Appends a row for a record.

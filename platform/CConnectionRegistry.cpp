@@ -35,6 +35,13 @@ std::shared_ptr<CSqliteDatabase> CConnectionRegistry::ForPath(const QString& pat
     return db;
 }
 
+std::shared_ptr<CSqliteDatabase> CConnectionRegistry::Existing(const QString& path) {
+    const auto& connections = ThreadConnections();
+    if (const auto direct = connections.find(path); direct != connections.end()) return direct->second;
+    const auto it = connections.find(KeyFor(path));
+    return it != connections.end() ? it->second : nullptr;
+}
+
 void CConnectionRegistry::Close(const QString& path) {
     ThreadConnections().erase(KeyFor(path));
 }

@@ -239,7 +239,7 @@ TEST_F(FormBildTest, GoToNumberTakesTheExactCaseAmongEqualNumbers) {
 TEST_F(FormBildTest, PaintingTheListLeavesNoTransactionOpen) {
     m_form->UpdateList(0);
     CPictureListView* list = m_form->GetPictureListCtrl();
-    list->viewport()->repaint();
+    list->viewport()->grab();
     EXPECT_FALSE(m_db->InTransaction());
     m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = 'Neu' WHERE BI_Nr = 2"));
     const CSqliteDatabase other(m_db->Path());
@@ -247,9 +247,15 @@ TEST_F(FormBildTest, PaintingTheListLeavesNoTransactionOpen) {
               QStringLiteral("Neu"));
     ASSERT_EQ(Rows().front(), 2);
     list->PictureModel()->RefreshRow(0);
-    list->viewport()->repaint();
+    list->viewport()->grab();
     EXPECT_EQ(list->PictureModel()->CellText(0, 4), QStringLiteral("Neu"));
     EXPECT_FALSE(m_db->InTransaction());
+
+    // With the archive's connection closed (its file about to be replaced), a paint of rows read
+    // before opens none.
+    CConnectionRegistry::Close(m_db->Path());
+    list->viewport()->grab();
+    EXPECT_EQ(CConnectionRegistry::Existing(m_db->Path()), nullptr);
 }
 
 // A picture gone from the archive, a number not in the list and an archive without pictures each tell

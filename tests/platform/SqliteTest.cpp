@@ -235,7 +235,9 @@ TEST(Sqlite, ReadScopeHoldsOneSnapshotAndEndsOnlyWhatItBegan) {
 
 TEST(Sqlite, RegistrySharesOneConnectionPerThreadAndPath) {
     const QString path = MakeDatabase(QStringLiteral("d.db"));
+    EXPECT_EQ(CConnectionRegistry::Existing(path), nullptr);
     auto first = CConnectionRegistry::ForPath(path);
+    EXPECT_EQ(CConnectionRegistry::Existing(test::TestHome() + QStringLiteral("/./d.db")), first);
     auto second = CConnectionRegistry::ForPath(test::TestHome() + QStringLiteral("/./d.db"));
     EXPECT_EQ(first.get(), second.get());
 
@@ -252,6 +254,7 @@ TEST(Sqlite, RegistrySharesOneConnectionPerThreadAndPath) {
     EXPECT_EQ(separate.QueryValue(QStringLiteral("SELECT count(*) FROM t")).toInt(), 1);
 
     CConnectionRegistry::Close(path);
+    EXPECT_EQ(CConnectionRegistry::Existing(path), nullptr);
     EXPECT_NE(CConnectionRegistry::ForPath(path).get(), first.get());
 }
 
