@@ -27,6 +27,7 @@
 #include "CDiaStatus1.h"
 #include "CDiaSucheBildNr.h"
 #include "CErrorBoundary.h"
+#include "CFieldPanelStyle.h"
 #include "CKeywordTreePanel.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
@@ -96,6 +97,8 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
         return CreateCustomControl(c, parent);
     });
     setMinimumSize(size());
+    m_fieldStyle = new CFieldPanelStyle(this);
+    m_fieldStyle->Apply(this);
 
     m_model = std::make_unique<CPictureListModel>();
     m_model->SetDatabasePath(m_databasePath);
