@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <cmath>
+#include <limits>
 
 namespace zv {
 
@@ -33,6 +35,16 @@ void CPictureCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             group, option.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
+}
+
+int CPictureCellDelegate::TextWidth(const QStyleOptionViewItem& option, const QString& text) const {
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const qreal width = m_line.Layout(option.font, text, std::numeric_limits<qreal>::max())
+                            ? m_line.Width()
+                            : option.fontMetrics.horizontalAdvance(text);
+    return static_cast<int>(std::ceil(width)) + 2 * margin;
 }
 
 void CPictureCellDelegate::DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QRect& area,

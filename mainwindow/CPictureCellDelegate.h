@@ -15,6 +15,9 @@ class CPictureCellDelegate : public QStyledItemDelegate {
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The width a cell needs to show text whole, its margins included; without the style's full item
+    // layout, so that the columns of a list can be fitted to its rows at once.
+    int TextWidth(const QStyleOptionViewItem& option, const QString& text) const;
 
   private:
     // Draws text in area at the base line; elided to the area's width.

@@ -18,6 +18,9 @@ namespace zv {
 
 namespace {
 
+// The rows the columns fit when their widths were never saved: the first screen, read with the query.
+constexpr int kFitRows = 32;
+
 void SendToMainFrame(int message) {
     if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage(CUserMessage{message, 0, 0});
 }
@@ -29,7 +32,8 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     setShowGrid(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
-    setItemDelegate(new CPictureCellDelegate(this));
+    m_delegate = new CPictureCellDelegate(this);
+    setItemDelegate(m_delegate);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -67,11 +71,12 @@ void CPictureListView::SetPictureModel(CPictureListModel* model) {
     setModel(model);
     m_waitingMarks.clear();
     if (!model) return;
-    connect(model, &CPictureListModel::FetchFinished, this, &CPictureListView::FitColumns);
     connect(model, &CPictureListModel::FetchFinished, this, [this] { m_waitingMarks.clear(); });
     connect(model, &CPictureListModel::modelReset, this, [this] { m_waitingMarks.clear(); });
-    connect(model, &CPictureListModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { MarkWaitingRows(first, last); });
+    connect(model, &CPictureListModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (first == 0) FitColumns();
+        MarkWaitingRows(first, last);
+    });
     // Rows between the first ones and the last ones read ahead are filled in later.
     connect(model, &CPictureListModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
@@ -110,9 +115,19 @@ void CPictureListView::MarkWaitingRows(int first, int last) {
 void CPictureListView::FitColumns() {
     if (!m_fitColumns || !m_model || m_model->rowCount() == 0) return;
     m_fitColumns = false;
-    // Never narrower than the width the column had.
-    for (int column = 0; column + 1 < m_model->columnCount(); ++column)
-        setColumnWidth(column, qMax(columnWidth(column), sizeHintForColumn(column)));
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int rows = std::min(m_model->rowCount(), kFitRows);
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column) {
+        int hint = 0;
+        for (int row = 0; row < rows; ++row) {
+            const QString text = m_model->CellText(row, m_model->ColumnKinds()[static_cast<size_t>(column)]);
+            hint = std::max(hint, m_delegate->TextWidth(option, text));
+        }
+        // The grid line takes a pixel, as in the view's own size hint; never narrower than before.
+        setColumnWidth(column, std::max(columnWidth(column), showGrid() ? hint + 1 : hint));
+    }
 }
 
 int CPictureListView::GetSelectedItem() const {

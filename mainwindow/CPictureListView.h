@@ -6,6 +6,7 @@
 
 namespace zv {
 
+class CPictureCellDelegate;
 class CPictureListModel;
 
 // The picture list: a report view over CPictureListModel with the selection helpers of the program's list
@@ -31,8 +32,8 @@ class CPictureListView : public CReportView {
     int SelectedCount() const;
     // Column widths in pixels, in display order.
     std::vector<int> ColumnWidths() const;
-    // With fit set, the columns but the last (which fills the rest) widen to the rows shown after the next
-    // fetch; for a list whose widths were never saved.
+    // With fit set, the columns but the last (which fills the rest) widen to the first rows of the next
+    // query as soon as they are read; for a list whose widths were never saved.
     void FitColumnsAfterFetch(bool fit) { m_fitColumns = fit; }
     // Marks the rows of these pictures: those read already at once, the others as the running query
     // reaches them, until it ends, the user picks rows or another query starts.
@@ -53,11 +54,13 @@ class CPictureListView : public CReportView {
   private:
     // Gives the vertical scroll bar the list's style with its still parts drawn once.
     void SetScrollBarStyle();
+    // Widens the columns to the first rows only: a list of a million rows must not be measured at length.
     void FitColumns();
     // Marks the rows first..last whose pictures wait to be marked.
     void MarkWaitingRows(int first, int last);
 
     CPictureListModel* m_model = nullptr;
+    CPictureCellDelegate* m_delegate = nullptr;  // a child of the view
     bool m_fitColumns = false;
     QSet<qint32> m_waitingMarks;
     QStyle* m_scrollBarStyle = nullptr;  // a child of the view

@@ -195,5 +195,26 @@ TEST_F(PictureCellDelegateTest, DrawsOneLineInTheCellInTheColoursOfItsState) {
     }
 }
 
+// A column as wide as the delegate says its text needs shows the text whole, as a much wider one does; a
+// few pixels less and the text is cut short. Latin texts and texts of other scripts alike.
+TEST_F(PictureCellDelegateTest, TheWidthATextNeedsShowsItWhole) {
+    const auto* delegate = static_cast<const CPictureCellDelegate*>(m_view.itemDelegate());
+    for (const QString& text : {QStringLiteral("2000-0001-0040"), QStringLiteral("Zürich, Straße am Hafen"),
+                                QStringLiteral("Москва у реки"), QStringLiteral("東京の夜景")}) {
+        QStyleOptionViewItem option;
+        option.initFrom(&m_view);
+        option.font = m_view.font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.widget = &m_view;
+        const int width = delegate->TextWidth(option, text);
+        const QRect cell(0, 0, width, m_view.rowHeight(0));
+        const QImage exact = Draw(text, width, false, Qt::LeftToRight).copy(cell);
+        EXPECT_EQ(exact, Draw(text, width + 100, false, Qt::LeftToRight).copy(cell)) << text.toStdString();
+        EXPECT_NE(Draw(text, width - 6, false, Qt::LeftToRight).copy(cell.adjusted(0, 0, -6, 0)),
+                  exact.copy(cell.adjusted(0, 0, -6, 0)))
+            << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace zv

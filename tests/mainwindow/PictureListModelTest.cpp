@@ -356,6 +356,48 @@ TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
     }
 }
 
+// Widths never saved fit the first rows as soon as they are read, not rows far down a long list; a column
+// never narrows and the last one is left to fill the rest.
+TEST_F(PictureListModelTest, ColumnsFitTheFirstRowsOfALongList) {
+    auto db = CConnectionRegistry::ForPath(m_path);
+    {
+        CSqliteTransaction transaction(*db);
+        for (int nr = 1; nr <= 2500; ++nr) Add(nr, QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0')));
+        transaction.Commit();
+    }
+    const QString shown = QStringLiteral("Ein Titel in der zweiten Zeile");
+    const QString farDown =
+        QStringLiteral("Ein viel längerer Titel weit unten in der Liste, den niemand sieht");
+    db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = '%1' WHERE BI_Nr = 2;").arg(shown));
+    db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = '%1' WHERE BI_Nr = 900;").arg(farDown));
+    db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Ort2 = '%1' WHERE BI_Nr = 1;").arg(farDown));
+
+    CPictureListModel model;
+    model.SetDatabasePath(m_path);
+    model.SetColumns({0, 4, 3}, {QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("3")});
+    CPictureListView view;
+    view.SetPictureModel(&model);
+    view.setColumnWidth(0, 400);
+    view.setColumnWidth(1, 20);
+    view.FitColumnsAfterFetch(true);
+    model.RunQuery(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer;"));
+    ASSERT_TRUE(model.IsFetching());
+
+    const QFontMetrics metrics = view.fontMetrics();
+    EXPECT_EQ(view.columnWidth(0), 400);
+    EXPECT_GE(view.columnWidth(1), metrics.horizontalAdvance(shown));
+    EXPECT_LT(view.columnWidth(1), metrics.horizontalAdvance(farDown));
+    EXPECT_LT(view.columnWidth(2), metrics.horizontalAdvance(farDown));
+
+    // Fitted once: the end of the reading and the next query leave the widths as they are.
+    view.setColumnWidth(1, 40);
+    const int narrowed = view.columnWidth(1);
+    QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+    ASSERT_TRUE(finished.wait(5000));
+    model.RunQuery(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer;"));
+    EXPECT_EQ(view.columnWidth(1), narrowed);
+}
+
 // The list opens its connection as soon as it knows the file: a file that comes only afterwards, or never,
 // is found, or its error told, by the query.
 TEST_F(PictureListModelTest, TheQueryFindsAnArchiveMadeAfterThePathWasSet) {
