@@ -77,6 +77,7 @@ CSqliteDatabase& CPictureListModel::QueryDatabase() {
 void CPictureListModel::SetColumns(const std::vector<int>& kinds, const QStringList& headers) {
     beginResetModel();
     StopQuery();
+    m_rowIndex.Drop();
     m_numbers.clear();
     m_blocks.clear();
     m_kinds = kinds;
@@ -87,6 +88,7 @@ void CPictureListModel::SetColumns(const std::vector<int>& kinds, const QStringL
 void CPictureListModel::Clear() {
     beginResetModel();
     StopQuery();
+    m_rowIndex.Drop();
     m_numbers.clear();
     m_blocks.clear();
     endResetModel();
@@ -164,6 +166,7 @@ void CPictureListModel::ReadLast() {
         return;
     }
     const int count = static_cast<int>(total);
+    m_rowIndex.Drop();
     if (m_tailStart < 0) AddUnreadRows(count);
     std::copy(tail.rbegin(), tail.rend(), m_numbers.end() - kTailRows);
     m_tailStart = count - kTailRows;
@@ -174,6 +177,7 @@ void CPictureListModel::ReadLast() {
 }
 
 void CPictureListModel::AddUnreadRows(int count) {
+    m_rowIndex.Drop();
     const int known = static_cast<int>(m_numbers.size());
     beginInsertRows(QModelIndex(), known, count - 1);
     m_numbers.resize(static_cast<size_t>(count), -1);
@@ -260,6 +264,7 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
             firstBlock.rows.push_back(texts);
         }
     }
+    if (!read.empty()) m_rowIndex.Drop();
     if (!read.empty() && m_tailStart >= 0) {
         // The rows are there already (empty): fill them in.
         const int first = m_read;
@@ -280,6 +285,7 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
         if (m_tailStart < 0 && m_queryVersion >= 0 && !m_countSql.isEmpty())
             m_counted = {m_countSql, m_queryVersion, static_cast<qint64>(m_numbers.size())};
         StopQuery();
+        IndexRows();
     }
     return more;
 }
@@ -291,14 +297,30 @@ int CPictureListModel::RecordNumber(int row) {
     return m_numbers[static_cast<size_t>(row)];
 }
 
+void CPictureListModel::IndexRows() const {
+    if (!m_statement && !m_rowIndex.IsTried() && m_numbers.size() >= kIndexedRows)
+        m_rowIndex.Build(m_numbers);
+}
+
 int CPictureListModel::FindRow(int recordNumber) const {
     if (recordNumber < 0) return -1;
+    IndexRows();
+    if (m_rowIndex.IsBuilt()) return m_rowIndex.FirstRow(recordNumber);
     const size_t row = FindNumber(m_numbers, 0, m_numbers.size(), recordNumber);
     return row == m_numbers.size() ? -1 : static_cast<int>(row);
 }
 
 int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
     if (numbers.isEmpty()) return -1;
+    IndexRows();
+    if (m_rowIndex.IsBuilt()) {
+        int first = -1;
+        for (qint32 number : numbers) {
+            const int found = m_rowIndex.FirstRow(number);
+            if (found >= 0 && (first < 0 || found < first)) first = found;
+        }
+        return first;
+    }
     size_t row = 0;
     for (;;) {
         // One scan per number: a few numbers are looked for, among up to millions of rows.
@@ -314,6 +336,7 @@ int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
 
 void CPictureListModel::AppendRow(int recordNumber) {
     if (m_tailStart >= 0) FetchAll();
+    m_rowIndex.Drop();
     const int row = static_cast<int>(m_numbers.size());
     beginInsertRows(QModelIndex(), row, row);
     m_numbers.push_back(recordNumber);
@@ -323,6 +346,7 @@ void CPictureListModel::AppendRow(int recordNumber) {
 
 void CPictureListModel::RemoveRows(std::vector<int> rows) {
     if (m_tailStart >= 0) FetchAll();
+    m_rowIndex.Drop();
     const int count = static_cast<int>(m_numbers.size());
     std::erase_if(rows, [count](int row) { return row < 0 || row >= count; });
     std::sort(rows.begin(), rows.end());

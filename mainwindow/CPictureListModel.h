@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "CRowIndex.h"
+
 namespace zv {
 
 class CSqliteDatabase;
@@ -62,6 +64,8 @@ class CPictureListModel : public QAbstractTableModel {
     int RecordNumber(int row);
     // The first row holding the record number, -1 when none.
     int FindRow(int recordNumber) const;
+    // True when a long list read to its end answers FindRow and FindFirstRowOf from its index of rows.
+    bool HasRowIndex() const { return m_rowIndex.IsBuilt(); }
     // The first row whose record number is among numbers; reads a running query on only as far as
     // needed. -1 when none.
     int FindFirstRowOf(const QSet<qint32>& numbers);
@@ -98,6 +102,8 @@ class CPictureListModel : public QAbstractTableModel {
     static constexpr qint64 kSliceNanoseconds = 4000000;
     // A few screens of rows: jumps reuse their memory instead of growing the heap by new pages each time.
     static constexpr int kCachedBlocks = 24;
+    // Shorter lists are scanned about as quickly as their index is looked up.
+    static constexpr size_t kIndexedRows = 50000;
 
     struct Block {
         std::vector<RowTexts> rows;
@@ -116,6 +122,8 @@ class CPictureListModel : public QAbstractTableModel {
     // Adds rows up to count that the reading has not reached yet (record number -1).
     void AddUnreadRows(int count);
     void StopQuery();
+    // Indexes the rows of a long list read to its end, unless they are indexed.
+    void IndexRows() const;
     // Rows before this one are known; all rows when no rows were added ahead of the reading.
     int KnownRows() const;
     const Block& BlockFor(int row) const;
@@ -152,6 +160,7 @@ class CPictureListModel : public QAbstractTableModel {
     bool m_captureFirstBlock = false;
     QTimer m_sliceTimer;
     mutable QHash<int, Block> m_blocks;
+    mutable CRowIndex m_rowIndex;  // dropped whenever the rows change
     mutable quint64 m_useCounter = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QThread>
+#include <algorithm>
 
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -396,6 +397,70 @@ TEST_F(PictureListModelTest, ColumnsFitTheFirstRowsOfALongList) {
     ASSERT_TRUE(finished.wait(5000));
     model.RunQuery(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer;"));
     EXPECT_EQ(view.columnWidth(1), narrowed);
+}
+
+// A long list read to its end finds its rows through an index of its record numbers: the same rows as a
+// scan, the first of two rows of one picture, none for a picture not listed; rows removed or added and a
+// new query drop the index, and the next search builds it again.
+TEST_F(PictureListModelTest, ALongListFindsItsRowsThroughItsIndex) {
+    constexpr int kRows = 60000;
+    CConnectionRegistry::ForPath(m_path)->Exec(
+        QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
+                       "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) SELECT x, printf('%05d', x) FROM n;")
+            .arg(kRows));
+    CPictureListModel model;
+    // Every thousandth picture a second time, further down.
+    Open(model, {0},
+         QStringLiteral("SELECT BI_Nr FROM (SELECT BI_Nr, BI_Nummer, 0 AS k FROM Tbl_Bild UNION ALL "
+                        "SELECT BI_Nr, BI_Nummer, 1 FROM Tbl_Bild WHERE BI_Nr % 1000 = 0) "
+                        "ORDER BY k, BI_Nummer DESC;"));
+    model.FetchAll();
+    ASSERT_EQ(model.rowCount(), kRows + kRows / 1000);
+    ASSERT_TRUE(model.HasRowIndex());
+
+    // The rows as a plain scan finds them.
+    const auto scanned = [&model](qint32 number) {
+        const std::vector<qint32>& numbers = model.RecordNumbers();
+        const auto it = std::find(numbers.begin(), numbers.end(), number);
+        return it == numbers.end() ? -1 : static_cast<int>(it - numbers.begin());
+    };
+    const auto check = [&](const char* when) {
+        for (const int number : {kRows, 1, 12345, 3000, 59000, kRows + 1, -1, 0}) {
+            EXPECT_EQ(model.FindRow(number), scanned(number)) << when << " " << number;
+            EXPECT_EQ(model.FindFirstRowOf({number}), scanned(number)) << when << " " << number;
+        }
+        EXPECT_EQ(model.FindFirstRowOf({5, 12345, kRows + 7}), scanned(12345)) << when;
+    };
+    EXPECT_EQ(model.FindRow(kRows), 0);
+    EXPECT_EQ(model.FindRow(12345), kRows - 12345);
+    check("indexed");
+
+    // The first rows removed: the rows below move up, the first picture is found further down.
+    model.RemoveRows({0, 1});
+    EXPECT_FALSE(model.HasRowIndex());
+    EXPECT_EQ(model.FindRow(kRows), kRows - 2);
+    EXPECT_EQ(model.FindRow(12345), kRows - 12345 - 2);
+    check("after removing");
+    EXPECT_TRUE(model.HasRowIndex());
+    check("indexed again");
+
+    model.AppendRow(kRows + 1);
+    EXPECT_FALSE(model.HasRowIndex());
+    EXPECT_EQ(model.FindRow(kRows + 1), model.rowCount() - 1);
+    EXPECT_TRUE(model.HasRowIndex());
+
+    // Numbers spread far apart are not indexed, and found all the same.
+    Open(model, {0}, QStringLiteral("SELECT BI_Nr * 1000 FROM Tbl_Bild ORDER BY BI_Nr DESC;"));
+    model.FetchAll();
+    EXPECT_FALSE(model.HasRowIndex());
+    EXPECT_EQ(model.FindRow(12345000), kRows - 12345);
+    EXPECT_EQ(model.FindFirstRowOf({1000, 12345000}), kRows - 12345);
+    EXPECT_EQ(model.FindRow(12345), -1);
+
+    Open(model, {0}, QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr <= 10 ORDER BY BI_Nr;"));
+    EXPECT_FALSE(model.HasRowIndex());
+    EXPECT_EQ(model.FindRow(kRows), -1);
+    EXPECT_EQ(model.FindRow(10), 9);
 }
 
 // The list opens its connection as soon as it knows the file: a file that comes only afterwards, or never,
