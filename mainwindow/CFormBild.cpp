@@ -16,6 +16,7 @@
 
 #include "CAnchorLayout.h"
 #include "CAppData.h"
+#include "CBorderFrame.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "CDiaBildChangeType.h"
@@ -141,7 +142,7 @@ QWidget* CFormBild::CreateCustomControl(const CControlTemplate& control, QWidget
     }
     if (control.id == DlgCFormBild::Tabs) {
         // The tab control: the tabs on top of a frame; the pages and fields lie over the frame.
-        auto* frame = new QFrame(parent);
+        auto* frame = new CBorderFrame(parent);
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         m_tabPages = new QTabBar(frame);
         m_tabPages->setDrawBase(false);
