@@ -44,6 +44,7 @@ void CPanelImageCache::Draw(int element, const QStyleOption& option, QPainter* p
         return;
     }
     Key key{element,
+            static_cast<int>(device->format()),
             option.rect.size(),
             static_cast<int>(option.state),
             static_cast<int>(option.direction),
@@ -69,23 +70,18 @@ void CPanelImageCache::Draw(int element, const QStyleOption& option, QPainter* p
         }
     }
     if (found == m_entries.end()) {
-        Entry entry{key, device->copy(place), QImage()};
-        entry.drawn = entry.beneath.copy();
-        {
-            QPainter onImage(&entry.drawn);
-            onImage.setPen(key.pen);
-            onImage.setBrush(key.brush);
-            onImage.setBrushOrigin(key.brushOrigin);
-            onImage.setRenderHints(painter->renderHints());
-            onImage.setFont(painter->font());
-            onImage.setLayoutDirection(painter->layoutDirection());
-            onImage.translate(-option.rect.topLeft());
-            draw(&onImage);
-        }
+        // Drawn in place; kept when the whole panel was drawn, the pixels before and after.
+        const QRegion clip = engine->systemClip();
+        const bool whole =
+            !painter->hasClipping() && (clip.isEmpty() || QRegion(place).subtracted(clip).isEmpty());
+        QImage beneath = whole ? device->copy(place) : QImage();
+        draw(painter);
+        if (!whole) return;
         if (m_entries.size() >= kMaxEntries) m_entries.erase(m_entries.begin());
-        m_entries.push_back(std::move(entry));
-        found = m_entries.end() - 1;
-    } else if (found + 1 != m_entries.end()) {
+        m_entries.push_back(Entry{key, std::move(beneath), device->copy(place)});
+        return;
+    }
+    if (found + 1 != m_entries.end()) {
         std::rotate(found, found + 1, m_entries.end());
         found = m_entries.end() - 1;
     }

@@ -16,15 +16,16 @@ namespace zv {
 // anti-aliased rounded corners each time.
 class CPanelImageCache {
   public:
-    // Draws option's panel through painter: copied when it was drawn over the same pixels before, else by
-    // draw (given the painter to draw with) and kept. Painters that scale, fade or do not paint into an
-    // image in memory get draw itself.
+    // Draws option's panel through painter: copied when it was drawn over the same pixels before, else drawn
+    // by draw and kept when it was drawn whole. Painters that scale, fade or do not paint into an image in
+    // memory get draw alone.
     void Draw(int element, const QStyleOption& option, QPainter* painter,
               const std::function<void(QPainter*)>& draw) const;
 
   private:
     struct Key {
         int element = 0;
+        int format = 0;  // of the image painted into
         QSize size;
         int state = 0;
         int direction = 0;
