@@ -4,7 +4,6 @@
 // longest stall of the UI loop against an idle loop, the bulk change against one UPDATE and PEAK_MB.
 // Fails when the two sides show different rows.
 #include <sqlite3.h>
-#include <valgrind/callgrind.h>
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -12,12 +11,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTableView>
-#include <QHeaderView>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
-#include <unistd.h>
 
 #include "BenchArchive.h"
 #include "BenchHome.h"
@@ -199,20 +196,9 @@ std::vector<int> FirstRows(const zv::CFormBild& form) {
 
 }  // namespace
 
-class TimedApp : public QApplication {
-  public:
-    using QApplication::QApplication;
-    bool notify(QObject* r, QEvent* e) override {
-        QElapsedTimer t; t.start();
-        const bool res = QApplication::notify(r, e);
-        const qint64 ns = t.nsecsElapsed();
-        if (ns > 15000000) std::fprintf(stderr, "EVENT %.1f ms type %d to %s %s\n", ns / 1e6, int(e->type()), r->metaObject()->className(), r->parent() ? r->parent()->metaObject()->className() : "-");
-        return res;
-    }
-};
 int main(int argc, char** argv) {
     const zv::bench::BenchHome home;
-    TimedApp app(argc, argv);
+    QApplication app(argc, argv);
     const QString path = home.FilePath(QStringLiteral("archive.db"));
     const double makeMs = TimeMs([&] { MakeArchive(path); });
     std::printf("archive of %d pictures (5 keyword links each) made in %.0f ms\n", kPictures, makeMs);
@@ -239,9 +225,7 @@ int main(int argc, char** argv) {
         if (!same) std::printf("MISMATCH %s: the window and the reference show different rows\n", action);
         agree = agree && same;
     };
-    QElapsedTimer since; since.start();
-    auto ratio = [&since](const char* name, double ours, double ref) {
-        std::fprintf(stderr, "PHASE %s done at %lld\n", name, since.elapsed());
+    auto ratio = [](const char* name, double ours, double ref) {
         std::printf("%s: window %.2f ms, reference %.2f ms\n", name, ours, ref);
         std::printf("RATIO %s %.2f\n", name, ours / ref);
     };
@@ -252,7 +236,6 @@ int main(int argc, char** argv) {
     stall.Start();
     std::unique_ptr<zv::CFormBild> form;
     // Opening is done when the first rows have been painted, on both sides.
-    if (qEnvironmentVariableIsSet("DIAG_OPEN")) { CALLGRIND_START_INSTRUMENTATION; CALLGRIND_TOGGLE_COLLECT; }
     const double openOurs = TimeMs([&] {
         form = std::make_unique<zv::CFormBild>(appData);
         form->resize(1000, 800);
@@ -260,7 +243,6 @@ int main(int argc, char** argv) {
         form->UpdateList(0);
         WaitPainted(form->GetPictureListCtrl()->viewport());
     });
-    if (qEnvironmentVariableIsSet("DIAG_OPEN")) { CALLGRIND_TOGGLE_COLLECT; CALLGRIND_STOP_INSTRUMENTATION; std::fprintf(stderr, "open %.2f\n", openOurs); _exit(0); }
     // The window reads on from the event loop; that must not land in the reference's time.
     while (form->GetPictureListCtrl()->PictureModel()->IsFetching()) QCoreApplication::processEvents();
     const double openRef = TimeMs([&] {
@@ -347,40 +329,22 @@ int main(int argc, char** argv) {
     ratio("window_new_filter", filter.ours, filter.ref);
     RunEventLoop(300);
 
-    QObject::connect(list->verticalHeader(), &QHeaderView::sectionResized, [](int i, int o, int n) { std::fprintf(stderr, "RESIZED %d %d->%d\n", i, o, n); });
-    QObject::connect(list->verticalHeader(), &QHeaderView::sectionCountChanged, [](int o, int n) { std::fprintf(stderr, "COUNT %d->%d\n", o, n); });
-    QObject::connect(list->model(), &QAbstractItemModel::layoutChanged, [] { std::fprintf(stderr, "LAYOUT\n"); });
-    QObject::connect(list->model(), &QAbstractItemModel::modelReset, [] { std::fprintf(stderr, "RESET\n"); });
-    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [] (const QModelIndex&, int a, int b) { std::fprintf(stderr, "INSERT %d %d\n", a, b); });
     Best jump;
-    const int gotoRuns = qEnvironmentVariableIntValue("DIAG_RUNS") > 0 ? qEnvironmentVariableIntValue("DIAG_RUNS") : kRuns;
-    for (int run = 0; run < gotoRuns; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
         const QString wanted = PictureNumber(kPictures / 3 * 2 + run);
-        while (list->PictureModel()->IsFetching()) QCoreApplication::processEvents();
-        if (qEnvironmentVariableIsSet("DIAG_PRE")) { const double pre = TimeMs([&] { (void)list->verticalHeader()->sectionViewportPosition(1); }); std::fprintf(stderr, "PRE %.3f ms\n", pre); }
-        CALLGRIND_START_INSTRUMENTATION;
-        CALLGRIND_TOGGLE_COLLECT;
-        static FILE* ctl = getenv("PERF_CTL") ? fopen(getenv("PERF_CTL"), "w") : nullptr;
-        if (ctl) { fputs("enable\n", ctl); fflush(ctl); usleep(2000); }
         const double ours = TimeMs([&] {
             form->GoToNumber(wanted);
-            QElapsedTimer rp; rp.start();
             list->viewport()->repaint();
-            
         });
-        if (ctl) { fputs("disable\n", ctl); fflush(ctl); }
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_STOP_INSTRUMENTATION;
         jump.Add(ours, TimeMs([&] {
                      reference.Show(
                          QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?;"),
                          wanted);
                  }));
         check("go to number", form->GetCurrentPicture() == reference.FirstColumn().front());
-        RunEventLoop(gotoRuns > kRuns ? 20 : 100);
+        RunEventLoop(100);
     }
     ratio("window_goto_number", jump.ours, jump.ref);
-    if (qEnvironmentVariableIsSet("DIAG_EXIT")) _exit(0);
     const qint64 busyMs = busy.elapsed();
     const double stallOurs = stall.StopMs();
     stall.Start();

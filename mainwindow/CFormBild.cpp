@@ -16,6 +16,7 @@
 
 #include "CAnchorLayout.h"
 #include "CAppData.h"
+#include "CBorderFrame.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "CDiaBildChangeType.h"
@@ -27,6 +28,7 @@
 #include "CDiaStatus1.h"
 #include "CDiaSucheBildNr.h"
 #include "CErrorBoundary.h"
+#include "CFieldPanelStyle.h"
 #include "CKeywordTreePanel.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
@@ -96,6 +98,8 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
         return CreateCustomControl(c, parent);
     });
     setMinimumSize(size());
+    m_fieldStyle = new CFieldPanelStyle(this);
+    m_fieldStyle->Apply(this);
 
     m_model = std::make_unique<CPictureListModel>();
     m_model->SetDatabasePath(m_databasePath);
@@ -138,7 +142,7 @@ QWidget* CFormBild::CreateCustomControl(const CControlTemplate& control, QWidget
     }
     if (control.id == DlgCFormBild::Tabs) {
         // The tab control: the tabs on top of a frame; the pages and fields lie over the frame.
-        auto* frame = new QFrame(parent);
+        auto* frame = new CBorderFrame(parent);
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         m_tabPages = new QTabBar(frame);
         m_tabPages->setDrawBase(false);

@@ -22,6 +22,7 @@ class CDiaPictDetAllg;
 class CDiaPictDetAllg2;
 class CDiaPictDetDigital;
 class CDiaPictDetTech;
+class CFieldPanelStyle;
 class CKeywordTreePanel;
 class CPictDetPage;
 class CPictureListModel;
@@ -184,6 +185,7 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     CControlMap m_controls;
     QTabBar* m_tabPages = nullptr;
     CPictureListView* m_listPictures = nullptr;
+    CFieldPanelStyle* m_fieldStyle = nullptr;
     std::unique_ptr<CPictureListModel> m_model;
     class CPictureThumbList* m_thumbList = nullptr;
     CDiaPictDetAllg* m_pPageGeneral = nullptr;

@@ -10,6 +10,7 @@
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
 #include "CDiaPictDetTech.h"
+#include "CFieldPanelStyle.h"
 #include "CFormBild.h"
 #include "COptionMisc.h"
 #include "CRecBild.h"
@@ -85,6 +86,7 @@ void CFormBild::BuildPage(int tab) {
             break;
     }
     page->Create();
+    m_fieldStyle->Apply(page);
     page->setVisible(tab == std::max(0, CurrentTab()));
     // The pages lie over the tab control and follow it, from their place for the template's size.
     const QRect place(

@@ -31,4 +31,8 @@ QSize CReportHeader::sectionSizeFromContents(int logicalIndex) const {
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
 }
 
+QRegion CReportHeader::visualRegionForSelection(const QItemSelection& selection) const {
+    return highlightSections() ? QHeaderView::visualRegionForSelection(selection) : QRegion();
+}
+
 }  // namespace zv
