@@ -119,7 +119,7 @@ void CPictureListModel::RunQuery(const QString& sql, const QString& countSql, co
     m_reversedSql = reversedSql;
     // A connection of its own: its read snapshot lasts while the query is read in slices, and the
     // window's writes on the shared connection go on meanwhile. It stays open for the next query.
-    m_statement = std::make_unique<CSqliteStatement>(QueryDatabase().Prepare(sql));
+    m_statement = std::make_unique<CSqliteStatement>(QueryDatabase().PrepareCached(sql));
     m_captureFirstBlock = MapResultColumns();
     m_queryVersion = -1;
     const bool more = ReadSlice(kFirstSliceRows);
@@ -162,7 +162,7 @@ void CPictureListModel::ReadLast() {
     try {
         total = m_tailStart >= 0 ? rowCount() : CountRows();
         if (total > known + kTailRows && total <= std::numeric_limits<int>::max()) {
-            CSqliteStatement reversed = m_queryDb->Prepare(m_reversedSql);
+            CSqliteStatement reversed = m_queryDb->PrepareCached(m_reversedSql);
             while (tail.size() < static_cast<size_t>(kTailRows) && reversed.Step())
                 tail.push_back(static_cast<qint32>(reversed.ColumnInt64(0)));
         }
