@@ -48,6 +48,16 @@ class PictureListModelTest : public ::testing::Test {
         insert.Execute();
     }
 
+    // Pictures 1..2500 in one transaction, numbered by their record number ("00001"), or by its remainder
+    // of repeat.
+    void AddMany(int repeat = 0) {
+        auto db = CConnectionRegistry::ForPath(m_path);
+        CSqliteTransaction transaction(*db);
+        for (int nr = 1; nr <= 2500; ++nr)
+            Add(nr, QStringLiteral("%1").arg(repeat > 0 ? nr % repeat : nr, 5, 10, QLatin1Char('0')));
+        transaction.Commit();
+    }
+
     void Open(CPictureListModel& model, const std::vector<int>& kinds, const QString& sql) {
         model.SetDatabasePath(m_path);
         QStringList headers;
@@ -90,12 +100,7 @@ TEST_F(PictureListModelTest, ShowsTheRowsOfTheQueryWithTheirCellTexts) {
 }
 
 TEST_F(PictureListModelTest, ReadsALongQueryInSlices) {
-    auto db = CConnectionRegistry::ForPath(m_path);
-    {
-        CSqliteTransaction transaction(*db);
-        for (int nr = 1; nr <= 2500; ++nr) Add(nr, QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0')));
-        transaction.Commit();
-    }
+    AddMany();
     CPictureListModel model;
     QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
     Open(model, {0}, QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild ORDER BY BI_Nummer DESC;"));
@@ -121,14 +126,8 @@ TEST_F(PictureListModelTest, ReadsALongQueryInSlices) {
 
 // The last rows are shown before the rows above them are read; the list ends as a full read makes it.
 TEST_F(PictureListModelTest, ShowsTheLastRowsBeforeTheRest) {
-    auto db = CConnectionRegistry::ForPath(m_path);
-    {
-        CSqliteTransaction transaction(*db);
-        // Numbers repeat, so that only the record number keeps equal rows in one order.
-        for (int nr = 1; nr <= 2500; ++nr)
-            Add(nr, QStringLiteral("%1").arg(nr % 700, 5, 10, QLatin1Char('0')));
-        transaction.Commit();
-    }
+    // Numbers repeat, so that only the record number keeps equal rows in one order.
+    AddMany(700);
     const QString sql =
         QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr > 10 ORDER BY BI_Nummer, BI_Nr;");
     const QString count =
@@ -183,12 +182,7 @@ TEST_F(PictureListModelTest, ShowsTheLastRowsBeforeTheRest) {
 // added or removed (committed elsewhere), the last rows are those of the archive as it is now.
 TEST_F(PictureListModelTest, TheLastRowsFollowChangesOfTheArchive) {
     auto db = CConnectionRegistry::ForPath(m_path);
-    {
-        CSqliteTransaction transaction(*db);
-        for (int nr = 1; nr <= 2500; ++nr)
-            Add(nr, QStringLiteral("%1").arg(nr % 700, 5, 10, QLatin1Char('0')));
-        transaction.Commit();
-    }
+    AddMany(700);
     const QString count = QStringLiteral("SELECT COUNT(*) FROM (SELECT BI_Nr FROM Tbl_Bild);");
     auto sorted = [](const char* direction) {
         return QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer %1, BI_Nr %1;")
@@ -313,12 +307,7 @@ TEST_F(PictureListModelTest, ANewQueryReplacesTheRows) {
 // Marks given for a query still being read reach rows read later, also rows between the first ones and the
 // last ones read ahead; a step of the user's drops the marks still to come.
 TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
-    auto db = CConnectionRegistry::ForPath(m_path);
-    {
-        CSqliteTransaction transaction(*db);
-        for (int nr = 1; nr <= 2500; ++nr) Add(nr, QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0')));
-        transaction.Commit();
-    }
+    AddMany();
     const QString sql = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer DESC, BI_Nr DESC;");
     const QString count = QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild;");
     const QString reversed = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer, BI_Nr;");
@@ -362,11 +351,7 @@ TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
 // never narrows and the last one is left to fill the rest.
 TEST_F(PictureListModelTest, ColumnsFitTheFirstRowsOfALongList) {
     auto db = CConnectionRegistry::ForPath(m_path);
-    {
-        CSqliteTransaction transaction(*db);
-        for (int nr = 1; nr <= 2500; ++nr) Add(nr, QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0')));
-        transaction.Commit();
-    }
+    AddMany();
     const QString shown = QStringLiteral("Ein Titel in der zweiten Zeile");
     const QString farDown =
         QStringLiteral("Ein viel längerer Titel weit unten in der Liste, den niemand sieht");
