@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "CURLLinkButton.h"
+#include "LookScope.h"
 #include "Looks.h"
 #include "TestEnvironment.h"
 
@@ -41,19 +42,7 @@ double StrongestContrast(const QImage& image, const QRect& area, const QColor& b
     return best;
 }
 
-// Restores the style and palette the other tests run with.
-class LookScope {
-  public:
-    LookScope() : m_style(QApplication::style()->name()), m_palette(QApplication::palette()) {}
-    ~LookScope() {
-        QApplication::setStyle(m_style);
-        QApplication::setPalette(m_palette);
-    }
-
-  private:
-    QString m_style;
-    QPalette m_palette;
-};
+using test::LookScope;
 
 TEST(LookContrast, EveryLookHasReadableTextsLinksAndMarks) {
     LookScope scope;

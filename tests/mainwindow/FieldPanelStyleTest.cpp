@@ -10,24 +10,13 @@
 #include <vector>
 
 #include "CFieldPanelStyle.h"
+#include "LookScope.h"
 #include "Looks.h"
 
 namespace zv {
 namespace {
 
-// Restores the style and palette the other tests run with.
-class LookScope {
-  public:
-    LookScope() : m_style(QApplication::style()->name()), m_palette(QApplication::palette()) {}
-    ~LookScope() {
-        QApplication::setStyle(m_style);
-        QApplication::setPalette(m_palette);
-    }
-
-  private:
-    QString m_style;
-    QPalette m_palette;
-};
+using test::LookScope;
 
 // A window of fields: line edits in a few states and a spin box.
 struct FieldWindow {
