@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <algorithm>
+#include <optional>
 
 #include "CMainFrameHub.h"
 #include "CPictureCellDelegate.h"
@@ -21,10 +22,25 @@ namespace {
 
 // The rows the columns fit when their widths were never saved: the first screen, read with the query.
 constexpr int kFitRows = 32;
+// The quiet after the last rows came in before their positions are worked out: rows read in slices
+// come closer together than this.
+constexpr int kRowPositionsDelayMs = 20;
 
 void SendToMainFrame(int message) {
     if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage(CUserMessage{message, 0, 0});
 }
+
+// Holds a widget's repaints back while it lives; the widget is repainted whole when it ends.
+class CUpdatesPause {
+  public:
+    explicit CUpdatesPause(QWidget* widget) : m_widget(widget) { m_widget->setUpdatesEnabled(false); }
+    ~CUpdatesPause() { m_widget->setUpdatesEnabled(true); }
+    CUpdatesPause(const CUpdatesPause&) = delete;
+    CUpdatesPause& operator=(const CUpdatesPause&) = delete;
+
+  private:
+    QWidget* m_widget;
+};
 
 }  // namespace
 
@@ -43,6 +59,9 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_rowPositionsTimer.setSingleShot(true);
+    m_rowPositionsTimer.setInterval(kRowPositionsDelayMs);
+    connect(&m_rowPositionsTimer, &QTimer::timeout, this, &CPictureListView::PlaceRows);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CPictureListView::HeaderClicked);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [] { SendToMainFrame(UM_LIST_HEADER_RCLICK); });
@@ -83,6 +102,7 @@ void CPictureListView::SetPictureModel(CPictureListModel* model) {
     connect(model, &CPictureListModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (first == 0) FitColumns();
         MarkWaitingRows(first, last);
+        m_rowPositionsTimer.start();
     });
     // Rows between the first ones and the last ones read ahead are filled in later.
     connect(model, &CPictureListModel::dataChanged, this,
@@ -119,6 +139,12 @@ void CPictureListView::MarkWaitingRows(int first, int last) {
         selectionModel()->select(marks, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+void CPictureListView::PlaceRows() {
+    // The row header works out the positions of all its rows again after rows came in, at its next
+    // look-up: with a million rows a few milliseconds, better spent now than at the user's next jump.
+    if (const int rows = verticalHeader()->count(); rows > 0) verticalHeader()->sectionPosition(rows - 1);
+}
+
 void CPictureListView::FitColumns() {
     if (!m_fitColumns || !m_model || m_model->rowCount() == 0) return;
     m_fitColumns = false;
@@ -152,7 +178,29 @@ void CPictureListView::SelectItem(int row, bool exclusive) {
     if (!m_model || row < 0 || row >= m_model->rowCount()) return;
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Select | QItemSelectionModel::Rows;
     if (exclusive) flags |= QItemSelectionModel::Clear;
+    // A row a page or more away scrolls no row of the view back into it: the view is painted anew
+    // whole, and the parts the selection and the scrolling would mark, or move, are not worked out.
+    std::optional<CUpdatesPause> pause;
+    if (IsPageAway(row)) pause.emplace(viewport());
     selectionModel()->setCurrentIndex(m_model->index(row, 0), flags);
+}
+
+bool CPictureListView::IsPageAway(int row) const {
+    if (!viewport()->isVisible() || !hasAutoScroll()) return false;
+    const int top = rowAt(0);
+    const int height = viewport()->height();
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    if (top < 0 || height <= 0 || rowHeight <= 0) return false;
+    const int page = (height + rowHeight - 1) / rowHeight;  // rows in view, the last one in part
+    return row <= top - page || row >= top + 2 * page;
+}
+
+bool CPictureListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // The cells are neither edited nor checked: a new current row opens nothing.
+    if (trigger == CurrentChanged && index.isValid() &&
+        !(index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        return false;
+    return CReportView::edit(index, trigger, event);
 }
 
 void CPictureListView::EnsureSelectedVisible() {

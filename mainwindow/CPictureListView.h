@@ -1,5 +1,6 @@
 #pragma once
 #include <QSet>
+#include <QTimer>
 #include <vector>
 
 #include "CReportView.h"
@@ -51,12 +52,17 @@ class CPictureListView : public CReportView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
   private:
     // Gives the vertical scroll bar the list's style with its still parts drawn once.
     void SetScrollBarStyle();
     // Widens the columns to the first rows only: a list of a million rows must not be measured at length.
     void FitColumns();
+    // True when scrolling the row into view leaves none of the rows now in view in it.
+    bool IsPageAway(int row) const;
+    // Has the row header work out where its rows are while the user does nothing.
+    void PlaceRows();
     // Marks the rows first..last whose pictures wait to be marked.
     void MarkWaitingRows(int first, int last);
 
@@ -65,6 +71,7 @@ class CPictureListView : public CReportView {
     bool m_fitColumns = false;
     QSet<qint32> m_waitingMarks;
     QStyle* m_scrollBarStyle = nullptr;  // a child of the view
+    QTimer m_rowPositionsTimer;
 };
 
 }  // namespace zv
