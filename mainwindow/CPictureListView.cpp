@@ -22,9 +22,6 @@ namespace {
 
 // The rows the columns fit when their widths were never saved: the first screen, read with the query.
 constexpr int kFitRows = 32;
-// The quiet after the last rows came in before their positions are worked out: rows read in slices
-// come closer together than this.
-constexpr int kRowPositionsDelayMs = 20;
 
 void SendToMainFrame(int message) {
     if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage(CUserMessage{message, 0, 0});
@@ -59,9 +56,6 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_rowPositionsTimer.setSingleShot(true);
-    m_rowPositionsTimer.setInterval(kRowPositionsDelayMs);
-    connect(&m_rowPositionsTimer, &QTimer::timeout, this, &CPictureListView::PlaceRows);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CPictureListView::HeaderClicked);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [] { SendToMainFrame(UM_LIST_HEADER_RCLICK); });
@@ -102,7 +96,6 @@ void CPictureListView::SetPictureModel(CPictureListModel* model) {
     connect(model, &CPictureListModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (first == 0) FitColumns();
         MarkWaitingRows(first, last);
-        m_rowPositionsTimer.start();
     });
     // Rows between the first ones and the last ones read ahead are filled in later.
     connect(model, &CPictureListModel::dataChanged, this,
@@ -137,12 +130,6 @@ void CPictureListView::MarkWaitingRows(int first, int last) {
     }
     if (!marks.isEmpty())
         selectionModel()->select(marks, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-void CPictureListView::PlaceRows() {
-    // The row header works out the positions of all its rows again after rows came in, at its next
-    // look-up: with a million rows a few milliseconds, better spent now than at the user's next jump.
-    if (const int rows = verticalHeader()->count(); rows > 0) verticalHeader()->sectionPosition(rows - 1);
 }
 
 void CPictureListView::FitColumns() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <QSet>
-#include <QTimer>
 #include <vector>
 
 #include "CReportView.h"
@@ -61,8 +60,6 @@ class CPictureListView : public CReportView {
     void FitColumns();
     // True when scrolling the row into view leaves none of the rows now in view in it.
     bool IsPageAway(int row) const;
-    // Has the row header work out where its rows are while the user does nothing.
-    void PlaceRows();
     // Marks the rows first..last whose pictures wait to be marked.
     void MarkWaitingRows(int first, int last);
 
@@ -71,7 +68,6 @@ class CPictureListView : public CReportView {
     bool m_fitColumns = false;
     QSet<qint32> m_waitingMarks;
     QStyle* m_scrollBarStyle = nullptr;  // a child of the view
-    QTimer m_rowPositionsTimer;
 };
 
 }  // namespace zv
