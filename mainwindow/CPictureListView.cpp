@@ -178,10 +178,12 @@ void CPictureListView::SelectItem(int row, bool exclusive) {
 
 bool CPictureListView::IsPageAway(int row) const {
     if (!viewport()->isVisible() || !hasAutoScroll()) return false;
-    const int top = rowAt(0);
     const int height = viewport()->height();
     const int rowHeight = verticalHeader()->defaultSectionSize();
-    if (top < 0 || height <= 0 || rowHeight <= 0) return false;
+    if (height <= 0 || rowHeight <= 0) return false;
+    // The rows are of one height: the top row follows from the scrolled distance, without a search
+    // through the positions of a million rows.
+    const int top = verticalHeader()->offset() / rowHeight;
     const int page = (height + rowHeight - 1) / rowHeight;  // rows in view, the last one in part
     return row <= top - page || row >= top + 2 * page;
 }
