@@ -172,7 +172,7 @@ void CPictureListView::SelectItem(int row, bool exclusive) {
     // A row a page or more away scrolls no row of the view back into it: the view is painted anew
     // whole, and the parts the selection and the scrolling would mark, or move, are not worked out.
     std::optional<CUpdatesPause> pause;
-    if (IsPageAway(row)) pause.emplace(viewport());
+    if (viewport()->updatesEnabled() && IsPageAway(row)) pause.emplace(viewport());
     selectionModel()->setCurrentIndex(m_model->index(row, 0), flags);
 }
 
@@ -189,9 +189,10 @@ bool CPictureListView::IsPageAway(int row) const {
 }
 
 bool CPictureListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    // The cells are neither edited nor checked: a new current row opens nothing.
+    // Cells neither edited nor checked, and without an editor kept open, give a new current row nothing
+    // to open or focus.
     if (trigger == CurrentChanged && index.isValid() &&
-        !(index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        !(index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) && !isPersistentEditorOpen(index))
         return false;
     return CReportView::edit(index, trigger, event);
 }

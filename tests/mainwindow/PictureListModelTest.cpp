@@ -402,6 +402,12 @@ TEST_F(PictureListModelTest, AStepShowsWhatTheListPaintedAnewShows) {
             EXPECT_EQ(view.SelectedRows(), expected) << step.row;
         }
     }
+    // Repaints held back by someone else stay held back after a jump.
+    view.viewport()->setUpdatesEnabled(false);
+    view.SelectItem(5, true);
+    view.SelectItem(2000, true);
+    EXPECT_FALSE(view.viewport()->updatesEnabled());
+    view.viewport()->setUpdatesEnabled(true);
 }
 
 // Where the list's scroll bar is taken to paint each of its pixels itself (so that what lies under it is
