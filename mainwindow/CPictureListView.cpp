@@ -71,10 +71,6 @@ void CPictureListView::SetScrollBarStyle() {
     auto* scrollBarStyle = new CScrollBarStillStyle(base);
     scrollBarStyle->setParent(this);
     verticalScrollBar()->setStyle(scrollBarStyle);
-    // Fusion fills every pixel of the bar at any scale, so what lies under it need not be painted first;
-    // the classic style's bevel lines leave pixels between them above a scale of one.
-    verticalScrollBar()->setAttribute(
-        Qt::WA_OpaquePaintEvent, shown->name().compare(QLatin1String("Fusion"), Qt::CaseInsensitive) == 0);
     delete m_scrollBarStyle;
     m_scrollBarStyle = scrollBarStyle;
 }

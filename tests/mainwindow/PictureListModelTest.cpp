@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QThread>
 #include <algorithm>
-#include <memory>
 
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -17,8 +16,6 @@
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
-#include "LookScope.h"
-#include "Looks.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -408,55 +405,6 @@ TEST_F(PictureListModelTest, AStepShowsWhatTheListPaintedAnewShows) {
     view.SelectItem(2000, true);
     EXPECT_FALSE(view.viewport()->updatesEnabled());
     view.viewport()->setUpdatesEnabled(true);
-}
-
-// Where the list's scroll bar is taken to paint each of its pixels itself (so that what lies under it is
-// not painted first), it does: in every look, wherever its slider stands, enabled or not, in both
-// directions and at twice the scale. The look a new installation starts with (8) is one of them.
-TEST_F(PictureListModelTest, AnOpaqueScrollBarCoversWhatLiesUnderIt) {
-    test::LookScope scope;
-    AddMany();
-    CPictureListModel model;
-    Open(model, {0, 4}, QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer;"));
-    model.FetchAll();
-    CPictureListView view;
-    view.SetPictureModel(&model);
-    view.resize(300, 240);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QScrollBar* bar = view.verticalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
-    for (const int look : {8, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11}) {
-        ApplyLookStyle(look);
-        QCoreApplication::processEvents();
-        if (look == 8) {
-            EXPECT_TRUE(bar->testAttribute(Qt::WA_OpaquePaintEvent));
-        }
-        if (!bar->testAttribute(Qt::WA_OpaquePaintEvent)) continue;
-        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-            view.setLayoutDirection(direction);
-            for (const bool enabled : {true, false}) {
-                view.setEnabled(enabled);
-                for (const int value : {0, bar->maximum() / 2, bar->maximum()}) {
-                    bar->setValue(value);
-                    for (const qreal ratio : {1.0, 2.0}) {
-                        const auto over = [bar, ratio](const QColor& background) {
-                            QImage image(bar->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-                            image.setDevicePixelRatio(ratio);
-                            image.fill(background);
-                            bar->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-                            return image;
-                        };
-                        EXPECT_EQ(over(Qt::magenta), over(Qt::green))
-                            << "look " << look << " " << direction << " " << enabled << " " << value << " "
-                            << ratio;
-                    }
-                }
-            }
-        }
-        view.setEnabled(true);
-        view.setLayoutDirection(Qt::LeftToRight);
-    }
 }
 
 // A new current row opens an editor only where the cells can be edited: never in the picture list, as
