@@ -36,8 +36,13 @@ const CGlyphLine::Glyph& CGlyphLine::GlyphOf(char16_t c) {
 
 bool CGlyphLine::Layout(const QFont& font, QStringView text, qreal width) {
     UseFont(font);
-    QList<quint32> indexes;
-    QList<QPointF> positions;
+    // The run lets go of the last line's lists, which are then filled again in place, without new memory.
+    m_run.setGlyphIndexes({});
+    m_run.setPositions({});
+    QList<quint32>& indexes = m_indexes;
+    QList<QPointF>& positions = m_positions;
+    indexes.clear();
+    positions.clear();
     indexes.reserve(text.size() + 1);
     positions.reserve(text.size() + 1);
     qreal x = 0;
