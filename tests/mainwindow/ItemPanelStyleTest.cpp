@@ -91,6 +91,7 @@ struct CellList {
     QStandardItemModel model{7, 4};
     QTableView view;
 
+    // With a null style the list has the application's.
     explicit CellList(QStyle* style) {
         for (int row = 0; row < model.rowCount(); ++row) {
             for (int column = 0; column < model.columnCount(); ++column)
@@ -98,7 +99,7 @@ struct CellList {
                               new QStandardItem(
                                   QStringLiteral("Zelle %1 in Spalte %2 am Bodensee").arg(row).arg(column)));
         }
-        view.setStyle(style);
+        if (style) view.setStyle(style);
         view.setModel(&model);
         view.setItemDelegate(new CPictureCellDelegate(&view));
         view.setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -114,7 +115,7 @@ struct CellList {
     }
 };
 
-// A list with the panel style looks as with its plain style in every state the list can be in.
+// A list with the panel style looks as with the application's style in every state the list can be in.
 TEST(ItemPanelStyleTest, ListLooksAsWithThePlainStyle) {
     struct Case {
         const char* name;
@@ -156,18 +157,21 @@ TEST(ItemPanelStyleTest, ListLooksAsWithThePlainStyle) {
              list.view.setEnabled(false);
          }},
     };
-    for (const char* kind : {"Fusion", "Windows"}) {
-        for (const bool look : {false, true}) {
-            const StylePair pair = MakePair(kind, look);
-            for (const Case& c : cases) {
-                // One after the other: the list shown last is the active window.
-                CellList plain(pair.plain.get());
-                c.set(plain);
-                const QImage expected = plain.Image();
-                CellList panels(pair.panels.get());
-                c.set(panels);
-                EXPECT_EQ(panels.Image(), expected) << kind << " look " << look << " " << c.name;
-            }
+    // The list with the application's style of each of the program's looks (the classic one and two on
+    // the other base style) against the list with the panel style over it.
+    LookScope scope;
+    for (const int look : {8, 1, 2}) {
+        ApplyLookStyle(look);
+        const std::unique_ptr<QStyle> panelStyle(CItemPanelStyle::Like(QApplication::style()));
+        ASSERT_NE(panelStyle, nullptr) << look;
+        for (const Case& c : cases) {
+            // One after the other: the list shown last is the active window.
+            CellList plain(nullptr);
+            c.set(plain);
+            const QImage expected = plain.Image();
+            CellList panels(panelStyle.get());
+            c.set(panels);
+            EXPECT_EQ(panels.Image(), expected) << "look " << look << " " << c.name;
         }
     }
 }
