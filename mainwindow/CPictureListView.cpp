@@ -47,8 +47,9 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CPictureListView::HeaderClicked);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [] { SendToMainFrame(UM_LIST_HEADER_RCLICK); });
-    SetScrollBarStyle();
     SetPanelStyle();
+    // The list's style change gave the scroll bar its style already.
+    if (!m_scrollBarStyle) SetScrollBarStyle();
 }
 
 void CPictureListView::SetScrollBarStyle() {

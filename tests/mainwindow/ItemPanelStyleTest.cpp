@@ -16,6 +16,7 @@
 #include "CLookStyle.h"
 #include "CPictureCellDelegate.h"
 #include "CPictureListView.h"
+#include "CScrollBarStillStyle.h"
 #include "LookScope.h"
 #include "Looks.h"
 
@@ -184,6 +185,7 @@ TEST(ItemPanelStyleTest, PictureListFollowsTheLook) {
     CPictureListView list;
     QApplication::processEvents();
     EXPECT_NE(dynamic_cast<const CItemPanelStyle*>(list.style()), nullptr);
+    EXPECT_NE(dynamic_cast<const CScrollBarStillStyle*>(list.verticalScrollBar()->style()), nullptr);
     for (const int look : {1, 2, 8}) {
         ApplyLookStyle(look);
         QApplication::processEvents();
