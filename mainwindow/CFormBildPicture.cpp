@@ -42,6 +42,7 @@
 #include "CWaitCursor.h"
 #include "CommandIds.h"
 #include "DlgCFormBild.h"
+#include "EditTextFill.h"
 #include "PictureFieldFormats.h"
 #include "PictureNavigation.h"
 #include "StringIds.h"
@@ -59,7 +60,7 @@ QString CFormBild::FieldText(int id) const {
 void CFormBild::SetFieldText(int id, const QString& text) {
     const bool was = m_bLoading;
     m_bLoading = true;
-    qobject_cast<QLineEdit*>(GetDlgItem(id))->setText(text);
+    FillLineEdit(qobject_cast<QLineEdit*>(GetDlgItem(id)), text);
     m_bLoading = was;
 }
 
