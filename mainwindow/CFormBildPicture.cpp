@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
 
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
@@ -38,10 +39,12 @@
 #include "CRecBild.h"
 #include "CServices.h"
 #include "CSqliteDatabase.h"
+#include "CSqliteReadScope.h"
 #include "CStringTable.h"
 #include "CWaitCursor.h"
 #include "CommandIds.h"
 #include "DlgCFormBild.h"
+#include "EditTextFill.h"
 #include "PictureFieldFormats.h"
 #include "PictureNavigation.h"
 #include "StringIds.h"
@@ -59,7 +62,7 @@ QString CFormBild::FieldText(int id) const {
 void CFormBild::SetFieldText(int id, const QString& text) {
     const bool was = m_bLoading;
     m_bLoading = true;
-    qobject_cast<QLineEdit*>(GetDlgItem(id))->setText(text);
+    FillLineEdit(qobject_cast<QLineEdit*>(GetDlgItem(id)), text);
     m_bLoading = was;
 }
 
@@ -96,8 +99,12 @@ CRecBild& CFormBild::PictureRecord() {
 void CFormBild::LoadPicture() {
     m_bLoading = true;
     CRecBild& record = PictureRecord();
+    // The row, its keywords and its tree nodes are read in one read transaction: the archive's locks are
+    // taken once, not once per statement. No message is shown inside it.
+    std::optional<CSqliteReadScope> reads(std::in_place, CConnectionRegistry::ForPath(m_databasePath));
     // A picture found shows that there are pictures: emptiness only tells why none was found.
     if (!record.SeekNr(m_nCurrentNr)) {
+        reads.reset();
         if (!record.IsTableEmpty()) {
             Message(774, MB_ICONWARNING);
         } else if (!m_bQuietEmpty) {
@@ -113,6 +120,7 @@ void CFormBild::LoadPicture() {
         ShowOnPages(m_nCurrentNr, &record);
         m_rotation = m_storedRotation = CRotationFlip{record.BI_DigiRotate, record.BI_DigiFlip};
         LoadPictureNodes(record.BI_Nr);
+        reads.reset();
         ShowCurrentImage();
     }
     m_bLoading = false;

@@ -36,10 +36,14 @@ const CGlyphLine::Glyph& CGlyphLine::GlyphOf(char16_t c) {
 
 bool CGlyphLine::Layout(const QFont& font, QStringView text, qreal width) {
     UseFont(font);
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    indexes.reserve(text.size() + 1);
-    positions.reserve(text.size() + 1);
+    // The run lets go of the last line's lists, which are then filled again in place, without new memory.
+    m_run.setGlyphIndexes({});
+    m_run.setPositions({});
+    m_indexes.resize(text.size() + 1);
+    m_positions.resize(text.size() + 1);
+    quint32* const indexes = m_indexes.data();
+    QPointF* const positions = m_positions.data();
+    qsizetype count = 0;
     qreal x = 0;
     qsizetype fitting = -1;  // glyphs that leave room for the ellipsis, once the text is known not to fit
     qreal fittingWidth = 0;
@@ -48,14 +52,15 @@ bool CGlyphLine::Layout(const QFont& font, QStringView text, qreal width) {
         if (!IsSimple(c)) return false;
         const Glyph& glyph = GlyphOf(c);
         if (!glyph.present) return false;
-        indexes.append(glyph.index);
-        positions.append(QPointF(x, 0));
+        indexes[count] = glyph.index;
+        positions[count] = QPointF(x, 0);
+        ++count;
         x += glyph.advance;
         if (x > width && fitting < 0) {
             const Glyph& ellipsis = GlyphOf(kEllipsis);
             if (!ellipsis.present) return false;
             // The longest start that leaves room for the ellipsis.
-            fitting = indexes.size();
+            fitting = count;
             fittingWidth = x;
             while (fitting > 0 && fittingWidth + ellipsis.advance > width) {
                 --fitting;
@@ -65,15 +70,17 @@ bool CGlyphLine::Layout(const QFont& font, QStringView text, qreal width) {
         }
     }
     if (fitting >= 0) {
-        indexes.resize(fitting);
-        positions.resize(fitting);
         const Glyph& ellipsis = GlyphOf(kEllipsis);
-        indexes.append(ellipsis.index);
-        positions.append(QPointF(fittingWidth, 0));
+        count = fitting;
+        indexes[count] = ellipsis.index;
+        positions[count] = QPointF(fittingWidth, 0);
+        ++count;
         x = fittingWidth + ellipsis.advance;
     }
-    m_run.setGlyphIndexes(indexes);
-    m_run.setPositions(positions);
+    m_indexes.resize(count);
+    m_positions.resize(count);
+    m_run.setGlyphIndexes(m_indexes);
+    m_run.setPositions(m_positions);
     m_width = x;
     return true;
 }

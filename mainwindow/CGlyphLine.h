@@ -1,6 +1,8 @@
 #pragma once
 #include <QFont>
 #include <QGlyphRun>
+#include <QList>
+#include <QPointF>
 #include <QRawFont>
 #include <QStringView>
 #include <array>
@@ -41,6 +43,8 @@ class CGlyphLine {
     QRawFont m_rawFont;
     std::array<Glyph, 0x250> m_glyphs{};
     Glyph m_ellipsis;
+    QList<quint32> m_indexes;
+    QList<QPointF> m_positions;
     QGlyphRun m_run;
     qreal m_width = 0;
 };

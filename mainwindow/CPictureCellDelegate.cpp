@@ -20,11 +20,18 @@ void CPictureCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     if (!text.isEmpty()) {
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
-        const QFontMetrics& metrics = option.fontMetrics;
-        const int baseLine = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+        if (!m_metrics || !(*m_metrics == option.fontMetrics)) {
+            m_metrics = option.fontMetrics;
+            m_height = m_metrics->height();
+            m_ascent = m_metrics->ascent();
+        }
+        const int baseLine = area.top() + (area.height() - m_height) / 2 + m_ascent;
         const QPen pen = painter->pen();
-        painter->setPen(option.palette.color(
-            group, option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        // The pen of the last colour is kept: a list draws its cells in one or two colours.
+        const QColor colour = option.palette.color(
+            group, option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        if (m_pen.color() != colour) m_pen = QPen(colour.isValid() ? colour : QColor(Qt::black));
+        painter->setPen(m_pen);
         DrawText(painter, option, area, baseLine, text);
         painter->setPen(pen);
     }

@@ -1,5 +1,8 @@
 #pragma once
+#include <QFontMetrics>
+#include <QPen>
 #include <QStyledItemDelegate>
+#include <optional>
 
 #include "CGlyphLine.h"
 
@@ -25,6 +28,11 @@ class CPictureCellDelegate : public QStyledItemDelegate {
                   const QString& text) const;
 
     mutable CGlyphLine m_line;  // glyphs of the font, looked up once
+    // The height and ascent of the last font metrics, which every cell asks for.
+    mutable std::optional<QFontMetrics> m_metrics;
+    mutable int m_height = 0;
+    mutable int m_ascent = 0;
+    mutable QPen m_pen;  // a solid pen of the last text colour
 };
 
 }  // namespace zv

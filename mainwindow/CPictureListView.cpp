@@ -1,14 +1,15 @@
 #include "CPictureListView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <algorithm>
 #include <optional>
 
+#include "CItemPanelStyle.h"
 #include "CMainFrameHub.h"
 #include "CPictureCellDelegate.h"
 #include "CPictureListModel.h"
@@ -59,20 +60,36 @@ CPictureListView::CPictureListView(QWidget* parent) : CReportView(parent) {
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CPictureListView::HeaderClicked);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             [] { SendToMainFrame(UM_LIST_HEADER_RCLICK); });
-    SetScrollBarStyle();
+    SetPanelStyle();
+    // The list's style change gave the scroll bar its style already.
+    if (!m_scrollBarStyle) SetScrollBarStyle();
 }
 
 void CPictureListView::SetScrollBarStyle() {
     // A style of its own of the kind the list has (the look's proxy style wraps a factory style).
-    const QStyle* shown = style();
-    if (const auto* proxy = qobject_cast<const QProxyStyle*>(shown)) shown = proxy->baseStyle();
-    QStyle* base = QStyleFactory::create(shown->name());
+    QStyle* base = QStyleFactory::create(CItemPanelStyle::KindOf(style()));
     if (!base) return;
     auto* scrollBarStyle = new CScrollBarStillStyle(base);
     scrollBarStyle->setParent(this);
     verticalScrollBar()->setStyle(scrollBarStyle);
     delete m_scrollBarStyle;
     m_scrollBarStyle = scrollBarStyle;
+}
+
+void CPictureListView::SetPanelStyle() {
+    // A style set on the list from outside stays.
+    if (style() != QApplication::style() && style() != m_panelStyle) return;
+    CItemPanelStyle* panelStyle = CItemPanelStyle::Like(QApplication::style());
+    if (!panelStyle && !m_panelStyle) return;
+    if (panelStyle) panelStyle->setParent(this);
+    setStyle(panelStyle);
+    delete m_panelStyle;
+    m_panelStyle = panelStyle;
+}
+
+bool CPictureListView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) SetPanelStyle();
+    return CReportView::viewportEvent(event);
 }
 
 void CPictureListView::changeEvent(QEvent* event) {

@@ -51,11 +51,15 @@ class CPictureListView : public CReportView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
   private:
     // Gives the vertical scroll bar the list's style with its still parts drawn once.
     void SetScrollBarStyle();
+    // Gives the list a style like the application's that passes over empty item panels; the viewport,
+    // which keeps the application's style, tells when that changes.
+    void SetPanelStyle();
     // Widens the columns to the first rows only: a list of a million rows must not be measured at length.
     void FitColumns();
     // True when scrolling the row into view leaves none of the rows now in view in it.
@@ -68,6 +72,7 @@ class CPictureListView : public CReportView {
     bool m_fitColumns = false;
     QSet<qint32> m_waitingMarks;
     QStyle* m_scrollBarStyle = nullptr;  // a child of the view
+    QStyle* m_panelStyle = nullptr;      // a child of the view
 };
 
 }  // namespace zv

@@ -45,7 +45,22 @@ QString FormatPictureDate(qint32 dayNumber) {
     T_ODate date;
     date.SetDayNumber(dayNumber);
     QString text;
-    date.Format(text, 0);
+    const int day = date.GetDay();
+    const int month = date.GetMonth();
+    const int year = date.GetYear();
+    if (day < 1 || day > 99 || month < 1 || month > 99 || year < 1) {
+        date.Format(text, 0);
+        return text;
+    }
+    // The date's own format, "%02i.%02i.%i", set digit by digit: a list formats dozens on every jump.
+    const QString yearText = QString::number(year);
+    text.reserve(6 + yearText.size());
+    for (const int part : {day, month}) {
+        text.append(QLatin1Char(static_cast<char>('0' + part / 10)));
+        text.append(QLatin1Char(static_cast<char>('0' + part % 10)));
+        text.append(QLatin1Char('.'));
+    }
+    text.append(yearText);
     return text;
 }
 

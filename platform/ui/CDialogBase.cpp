@@ -19,6 +19,7 @@
 
 #include "CAnchorLayout.h"
 #include "CErrorBoundary.h"
+#include "EditTextFill.h"
 
 namespace zv {
 
@@ -147,9 +148,9 @@ QString CDialogBase::GetDlgItemText(int id) const {
 void CDialogBase::SetDlgItemText(int id, const QString& text) {
     QWidget* w = GetDlgItem(id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(text);
+        FillLineEdit(edit, text);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-        plain->setPlainText(text);
+        FillPlainTextEdit(plain, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (combo->isEditable()) {
             combo->setEditText(text);

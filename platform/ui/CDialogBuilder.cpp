@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,10 +41,16 @@ QFont CDialogBuilder::DialogFont(const CDialogTemplate& tmpl) {
 }
 
 QSize CDialogBuilder::BaseUnits(const QFont& font) {
+    // Measuring shapes the letters each time; every dialog and page of a window asks for the same fonts.
+    thread_local QHash<QString, QSize> measured;
+    const QString key = font.key();
+    if (const auto found = measured.constFind(key); found != measured.constEnd()) return *found;
     const QFontMetrics metrics(font);
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int cx = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-    return QSize(qMax(1, cx), qMax(1, metrics.height()));
+    const QSize units(qMax(1, cx), qMax(1, metrics.height()));
+    measured.insert(key, units);
+    return units;
 }
 
 QRect CDialogBuilder::ToPixels(const QRect& dialogUnits, const QSize& baseUnits) {

@@ -274,6 +274,7 @@ TEST_F(FormBildTest, NavigationTellsAMissingPictureFromAnEmptyArchive) {
     EXPECT_EQ(m_services.messageBoxes.Texts(),
               (QStringList{LoadString(774), LoadString(Str::MsgPictureNotInSelection), LoadString(145),
                            LoadString(145)}));
+    EXPECT_FALSE(m_db->InTransaction());
 }
 
 // Sorting by a column runs on its index, in the order of the case-folding collation (umlauts included).
@@ -761,6 +762,58 @@ TEST_F(FormBildTest, TheFormShowsTheSelectedPictureOrNothing) {
     shows("", "");
     EXPECT_FALSE(Control<QPushButton>(DlgCFormBild::Release)->isEnabled());
     EXPECT_FALSE(Control<QPushButton>(DlgCFormBild::ReleaseAll)->isEnabled());
+}
+
+// A move shows the stored texts as set by the program, also where they equal what the fields held: the
+// user's dropped edits leave no undo, cursor place or modified flag behind.
+TEST_F(FormBildTest, AMoveShowsTheStoredTextsInFreshFields) {
+    m_db->Exec(
+        QStringLiteral("UPDATE Tbl_Bild SET BI_Beschreibung = 'Am See', BI_Ort2 = 'Bern' WHERE BI_Nr <= 2;"
+                       "UPDATE Tbl_Bild SET BI_Beschreibung = 'Im Tal' WHERE BI_Nr = 3"));
+    m_form->UpdateList(0);
+    CDiaPictDetAllg& page = m_form->PageGeneral();
+    auto* description = PageControl<QPlainTextEdit>(page, DlgCDiaPictDetAllg::Description);
+    auto* place = PageControl<QLineEdit>(page, DlgCDiaPictDetAllg::Place);
+    auto* title = PageControl<QLineEdit>(page, DlgCDiaPictDetAllg::Title);
+    const auto showsFresh = [&](const char* descriptionText, const char* placeText, const char* titleText) {
+        EXPECT_EQ(description->toPlainText(), QLatin1String(descriptionText));
+        EXPECT_FALSE(description->document()->isModified());
+        EXPECT_FALSE(description->document()->isUndoAvailable());
+        EXPECT_EQ(description->textCursor().position(), 0);
+        EXPECT_EQ(place->text(), QLatin1String(placeText));
+        EXPECT_FALSE(place->isModified());
+        EXPECT_FALSE(place->isUndoAvailable());
+        EXPECT_EQ(place->cursorPosition(), place->text().size());
+        EXPECT_EQ(title->text(), QLatin1String(titleText));
+        EXPECT_FALSE(m_form->IsModified());
+    };
+    m_form->GoToNumber(QStringLiteral("B-2"));
+    showsFresh("Am See", "Bern", "Titel 1");
+    EXPECT_FALSE(m_db->InTransaction());
+
+    // Edits that end on the stored texts with the cursor where a move puts it, dropped on the move to a
+    // picture with the same texts.
+    QTest::keyClicks(description, QStringLiteral("x"));
+    QTest::keyClick(description, Qt::Key_Backspace);
+    place->setFocus();
+    QTest::keyClicks(place, QStringLiteral("x"));
+    QTest::keyClick(place, Qt::Key_Backspace);
+    ASSERT_TRUE(m_form->IsModified());
+    m_services.messageBoxes.Answer(IDNO);
+    m_form->GoToNumber(QStringLiteral("A-1"));
+    ASSERT_EQ(m_form->GetCurrentPicture(), 2);
+    showsFresh("Am See", "Bern", "Titel 2");
+
+    // Another picture, and a user's edit after the move is one edit that undoes to the stored text.
+    m_form->GoToNumber(QStringLiteral("E-5"));
+    showsFresh("Im Tal", "", "Titel 3");
+    description->moveCursor(QTextCursor::End);
+    QTest::keyClicks(description, QStringLiteral(" und Berg"));
+    EXPECT_EQ(description->toPlainText(), QStringLiteral("Im Tal und Berg"));
+    EXPECT_TRUE(m_form->IsModified());
+    description->undo();
+    EXPECT_EQ(description->toPlainText(), QStringLiteral("Im Tal"));
+    EXPECT_FALSE(description->document()->isUndoAvailable());
 }
 
 TEST_F(FormBildTest, DatesAndTimesHaveOneFormEverywhere) {

@@ -216,5 +216,24 @@ TEST_F(PictureCellDelegateTest, TheWidthATextNeedsShowsItWhole) {
     }
 }
 
+// A delegate that drew cells before draws them as a new one does after the list's font, colours and the
+// cells' states changed: nothing it keeps from cell to cell shows through.
+TEST_F(PictureCellDelegateTest, DrawsAsANewDelegateAfterTheListChanged) {
+    const QString text = QStringLiteral("Köln, Dom 2000-0001");
+    Draw(text, 200, true, Qt::LeftToRight);
+    Draw(text, 200, false, Qt::LeftToRight);
+    QFont font = m_view.font();
+    font.setPixelSize(19);
+    m_view.setFont(font);
+    QPalette palette = m_view.palette();
+    palette.setColor(QPalette::Text, QColor(150, 20, 20));
+    m_view.setPalette(palette);
+    for (const bool selected : {false, true, false}) {
+        const QImage used = Draw(text, 200, selected, Qt::LeftToRight);
+        m_view.setItemDelegate(new CPictureCellDelegate(&m_view));
+        EXPECT_EQ(used, Draw(text, 200, selected, Qt::LeftToRight)) << selected;
+    }
+}
+
 }  // namespace
 }  // namespace zv

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PictureFieldChecks.h"
 #include "PictureFieldFormats.h"
 #include "PictureFilePath.h"
+#include "T_ODate.h"
 
 namespace zv {
 namespace {
@@ -39,6 +42,24 @@ TEST(PictureFieldFormats, TechnicalValues) {
         {FormatPictureTime(52500), "14:35"},  {FormatPictureTime(60), "00:01"},
     };
     for (const Case& c : shutter) EXPECT_EQ(c.text, c.expected);
+}
+
+// A picture date reads as the date's own format gives it, for every day from the first ones to past the last,
+// and an unset day reads empty.
+TEST(PictureFieldFormats, PictureDateAsTheDateFormatsIt) {
+    EXPECT_EQ(FormatPictureDate(-1), QString());
+    std::vector<qint32> days;
+    for (qint32 day = 0; day < 3000000; day += day < 40000 ? 1 : 37) days.push_back(day);
+    for (const qint32 day : days) {
+        T_ODate date;
+        date.SetDayNumber(day);
+        QString expected;
+        date.Format(expected, 0);
+        ASSERT_EQ(FormatPictureDate(day), expected) << day;
+    }
+    T_ODate date;
+    date.Set(2024, 8, 22);
+    EXPECT_EQ(FormatPictureDate(date.GetDayNumber()), QStringLiteral("22.08.2024"));
 }
 
 TEST(PictureFieldFormats, AreaAndRatio) {

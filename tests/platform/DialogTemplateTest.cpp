@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +111,27 @@ TEST(DialogTemplate, ControlsSitWhereTheDialogUnitsSay) {
     EXPECT_EQ(dialog.GetDlgItem(-1), nullptr);
     EXPECT_EQ(dialog.initCalls, 1);
     test::SaveScreenshot(&dialog, QStringLiteral("SampleDialog"));
+}
+
+TEST(DialogTemplate, BaseUnitsFollowEachFont) {
+    // Windows' rule: half the average width of the 52 letters, rounded, and the line height.
+    const auto measured = [](const QFont& font) {
+        const QFontMetrics metrics(font);
+        const int letters =
+            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        return QSize((letters / 26 + 1) / 2, metrics.height());
+    };
+    QFont small(QStringLiteral("MS Sans Serif"), 8);
+    QFont large(QStringLiteral("MS Sans Serif"), 20);
+    QFont bold = small;
+    bold.setBold(true);
+    // Each font asked twice and in turn: a font never gets the units of another one asked before it.
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont& font : {small, large, bold}) {
+            EXPECT_EQ(CDialogBuilder::BaseUnits(font), measured(font)) << font.key().toStdString();
+        }
+    }
+    EXPECT_GT(CDialogBuilder::BaseUnits(large).height(), CDialogBuilder::BaseUnits(small).height());
 }
 
 TEST(DialogTemplate, RadioGroupsAreIndependent) {
