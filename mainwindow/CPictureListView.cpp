@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <algorithm>
+#include <optional>
 
 #include "CItemPanelStyle.h"
 #include "CMainFrameHub.h"
@@ -26,6 +27,18 @@ constexpr int kFitRows = 32;
 void SendToMainFrame(int message) {
     if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage(CUserMessage{message, 0, 0});
 }
+
+// Holds a widget's repaints back while it lives; the widget is repainted whole when it ends.
+class CUpdatesPause {
+  public:
+    explicit CUpdatesPause(QWidget* widget) : m_widget(widget) { m_widget->setUpdatesEnabled(false); }
+    ~CUpdatesPause() { m_widget->setUpdatesEnabled(true); }
+    CUpdatesPause(const CUpdatesPause&) = delete;
+    CUpdatesPause& operator=(const CUpdatesPause&) = delete;
+
+  private:
+    QWidget* m_widget;
+};
 
 }  // namespace
 
@@ -169,7 +182,32 @@ void CPictureListView::SelectItem(int row, bool exclusive) {
     if (!m_model || row < 0 || row >= m_model->rowCount()) return;
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Select | QItemSelectionModel::Rows;
     if (exclusive) flags |= QItemSelectionModel::Clear;
+    // A row a page or more away scrolls no row of the view back into it: the view is painted anew
+    // whole, and the parts the selection and the scrolling would mark, or move, are not worked out.
+    std::optional<CUpdatesPause> pause;
+    if (viewport()->updatesEnabled() && IsPageAway(row)) pause.emplace(viewport());
     selectionModel()->setCurrentIndex(m_model->index(row, 0), flags);
+}
+
+bool CPictureListView::IsPageAway(int row) const {
+    if (!viewport()->isVisible() || !hasAutoScroll()) return false;
+    const int height = viewport()->height();
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    if (height <= 0 || rowHeight <= 0) return false;
+    // The rows are of one height: the top row follows from the scrolled distance, without a search
+    // through the positions of a million rows.
+    const int top = verticalHeader()->offset() / rowHeight;
+    const int page = (height + rowHeight - 1) / rowHeight;  // rows in view, the last one in part
+    return row <= top - page || row >= top + 2 * page;
+}
+
+bool CPictureListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // Cells neither edited nor checked, and without an editor kept open, give a new current row nothing
+    // to open or focus.
+    if (trigger == CurrentChanged && index.isValid() &&
+        !(index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) && !isPersistentEditorOpen(index))
+        return false;
+    return CReportView::edit(index, trigger, event);
 }
 
 void CPictureListView::EnsureSelectedVisible() {

@@ -52,6 +52,7 @@ class CPictureListView : public CReportView {
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
   private:
     // Gives the vertical scroll bar the list's style with its still parts drawn once.
@@ -61,6 +62,8 @@ class CPictureListView : public CReportView {
     void SetPanelStyle();
     // Widens the columns to the first rows only: a list of a million rows must not be measured at length.
     void FitColumns();
+    // True when scrolling the row into view leaves none of the rows now in view in it.
+    bool IsPageAway(int row) const;
     // Marks the rows first..last whose pictures wait to be marked.
     void MarkWaitingRows(int first, int last);
 

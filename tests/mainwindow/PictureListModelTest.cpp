@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 
@@ -345,6 +349,85 @@ TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
         }
         EXPECT_EQ(marked(), c.expected) << c.name;
     }
+}
+
+// What a shown list has on screen after a step, and the list painted anew: the same pixels after near
+// steps, jumps farther than a page both ways, a jump of exactly a page, steps that keep other rows marked,
+// a horizontal scroll back to the first column, in both layout directions; the rows stepped to are
+// selected and current.
+TEST_F(PictureListModelTest, AStepShowsWhatTheListPaintedAnewShows) {
+    AddMany();
+    CPictureListModel model;
+    Open(model, {0, 4, 5, 3}, QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer;"));
+    model.FetchAll();
+    QWidget window;
+    CPictureListView view(&window);
+    view.SetPictureModel(&model);
+    view.setGeometry(0, 0, 300, 240);
+    window.resize(300, 240);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int page = view.viewport()->height() / view.rowHeight(0);
+    ASSERT_GT(page, 3);
+    struct Step {
+        int row;
+        bool exclusive;
+        int scrollRight;  // pixels the columns are scrolled to the right before the step
+    };
+    const Step steps[] = {{2, true, 0},         {1200, true, 0},      {1203, true, 0},  {1204, false, 0},
+                          {10, true, 0},        {10 + page, true, 0}, {2499, true, 60}, {0, true, 0},
+                          {2 * page, false, 0}, {1800, false, 0},     {1700, true, 40}};
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        window.setLayoutDirection(direction);
+        for (const Step& step : steps) {
+            view.horizontalScrollBar()->setValue(step.scrollRight);
+            QCoreApplication::processEvents();
+            const std::vector<int> before = view.SelectedRows();
+            view.SelectItem(step.row, step.exclusive);
+            view.EnsureSelectedVisible();
+            QCoreApplication::processEvents();  // the repaints the step asked for, and only those
+            const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+            const QImage anew = window.grab().toImage();
+            EXPECT_EQ(shown.convertToFormat(anew.format()), anew) << direction << " row " << step.row;
+            EXPECT_EQ(view.GetSelectedItem(), step.row) << step.row;
+            const QModelIndex current = view.currentIndex();
+            EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(current).topLeft())) << step.row;
+            std::vector<int> expected = step.exclusive ? std::vector<int>{} : before;
+            if (std::find(expected.begin(), expected.end(), step.row) == expected.end())
+                expected.push_back(step.row);
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(view.SelectedRows(), expected) << step.row;
+        }
+    }
+    // Repaints held back by someone else stay held back after a jump.
+    view.viewport()->setUpdatesEnabled(false);
+    view.SelectItem(5, true);
+    view.SelectItem(2000, true);
+    EXPECT_FALSE(view.viewport()->updatesEnabled());
+    view.viewport()->setUpdatesEnabled(true);
+}
+
+// A new current row opens an editor only where the cells can be edited: never in the picture list, as
+// the view's edit triggers ask in a list whose cells can be edited.
+TEST_F(PictureListModelTest, ANewCurrentRowOpensAnEditorOnlyInEditableCells) {
+    AddMany();
+    CPictureListModel model;
+    Open(model, {0, 4}, QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer;"));
+    CPictureListView view;
+    view.setEditTriggers(QAbstractItemView::CurrentChanged);
+    view.SetPictureModel(&model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // An editor is a child of the viewport.
+    const auto editors = [&view] { return view.viewport()->findChildren<QWidget*>().size(); };
+    view.SelectItem(5, true);
+    EXPECT_EQ(editors(), 0);
+    EXPECT_EQ(view.GetSelectedItem(), 5);
+
+    QStandardItemModel editable(4, 2);
+    view.setModel(&editable);
+    view.selectionModel()->setCurrentIndex(editable.index(2, 1), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(editors(), 1);
 }
 
 // Widths never saved fit the first rows as soon as they are read, not rows far down a long list; a column
