@@ -221,9 +221,9 @@ void CPictureListModel::ReadNextSlice() {
         m_sliceTimer.start();
         return;
     }
-    const qint64 budget =
-        std::exchange(m_firstLoopSlice, false) ? kFirstLoopSliceNanoseconds : kSliceNanoseconds;
-    if (ReadSlice(std::numeric_limits<int>::max(), budget)) {
+    const int limit =
+        std::exchange(m_firstLoopSlice, false) ? kFirstLoopSliceRows : std::numeric_limits<int>::max();
+    if (ReadSlice(limit, kSliceNanoseconds)) {
         m_sliceTimer.start();
     } else {
         emit FetchFinished();
