@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
@@ -126,6 +127,7 @@ void CPictureListModel::RunQuery(const QString& sql, const QString& countSql, co
     m_captureFirstBlock = false;
     // While the query is read its snapshot stands: this version names it.
     if (more) m_queryVersion = m_queryDb->DataVersion();
+    m_firstLoopSlice = more;
     if (more) {
         m_sliceTimer.start();
     } else {
@@ -219,7 +221,9 @@ void CPictureListModel::ReadNextSlice() {
         m_sliceTimer.start();
         return;
     }
-    if (ReadSlice(std::numeric_limits<int>::max(), kSliceNanoseconds)) {
+    const int limit =
+        std::exchange(m_firstLoopSlice, false) ? kFirstLoopSliceRows : std::numeric_limits<int>::max();
+    if (ReadSlice(limit, kSliceNanoseconds)) {
         m_sliceTimer.start();
     } else {
         emit FetchFinished();

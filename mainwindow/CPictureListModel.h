@@ -104,6 +104,8 @@ class CPictureListModel : public QAbstractTableModel {
     static constexpr int kTailRows = 64;
     // A slice read from the event loop stops after this time, so that paints and input go on.
     static constexpr qint64 kSliceNanoseconds = 4000000;
+    // The first one reads a few rows: a window just shown paints its first rows before the reading goes on.
+    static constexpr int kFirstLoopSliceRows = 256;
     // A few screens of rows: jumps reuse their memory instead of growing the heap by new pages each time.
     static constexpr int kCachedBlocks = 24;
     // Shorter lists are scanned about as quickly as their index is looked up.
@@ -166,6 +168,7 @@ class CPictureListModel : public QAbstractTableModel {
     bool m_lastRowsRead = false;
     std::array<int, kKindCount> m_resultColumn{};  // query column of each kind, -1 when absent
     bool m_captureFirstBlock = false;
+    bool m_firstLoopSlice = false;  // the next slice from the event loop is the query's first
     QTimer m_sliceTimer;
     mutable QHash<int, Block> m_blocks;
     mutable CRowIndex m_rowIndex;  // dropped whenever the rows change

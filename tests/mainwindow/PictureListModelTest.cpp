@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QScreen>
@@ -101,6 +102,28 @@ TEST_F(PictureListModelTest, ShowsTheRowsOfTheQueryWithTheirCellTexts) {
             << c.row << "/" << c.kind;
     }
     EXPECT_EQ(model.data(model.index(1, 3)).toString(), QStringLiteral("Zeile 1  Zeile 2"));
+}
+
+TEST_F(PictureListModelTest, ReadsOnWithAShortSliceFirstSoThatTheFirstRowsArePaintedFirst) {
+    AddMany();
+    CPictureListModel model;
+    QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+    for (const char* order : {"ASC", "DESC"}) {
+        Open(model, {0},
+             QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild ORDER BY BI_Nummer %1;")
+                 .arg(QLatin1String(order)));
+        const int first = model.rowCount();
+        ASSERT_TRUE(model.IsFetching()) << order;
+        for (QDeadlineTimer deadline(5000); model.rowCount() == first && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
+        // Every query's first slice from the event loop is a short one, not one that may read the whole list.
+        EXPECT_GT(model.rowCount(), first) << order;
+        EXPECT_LE(model.rowCount(), first + 256) << order;
+        EXPECT_TRUE(model.IsFetching()) << order;
+        ASSERT_TRUE(finished.wait(5000)) << order;
+        EXPECT_EQ(model.rowCount(), 2500) << order;
+        finished.clear();
+    }
 }
 
 TEST_F(PictureListModelTest, ReadsALongQueryInSlices) {
