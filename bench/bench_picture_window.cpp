@@ -10,6 +10,10 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
@@ -189,6 +193,31 @@ QString Limited(const QString& listSql, bool reverse = false) {
     return sql + QStringLiteral(" LIMIT %1;").arg(kShownRows);
 }
 
+// What the window shows on screen, from its backing store.
+QImage Shown(const QWidget& window) {
+    return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+}
+
+// Runs what the event loop holds for the window (item views lay out and repaint from there) until a pass
+// delivers nothing to a widget.
+void Settle() {
+    class WidgetEvents : public QObject {
+      public:
+        bool any = false;
+        bool eventFilter(QObject* receiver, QEvent*) override {
+            any = any || receiver->isWidgetType();
+            return false;
+        }
+    } events;
+    QCoreApplication::instance()->installEventFilter(&events);
+    for (int pass = 0; pass < 10; ++pass) {
+        events.any = false;
+        QCoreApplication::processEvents();
+        if (!events.any) break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&events);
+}
+
 std::vector<int> FirstRows(const zv::CFormBild& form) {
     const std::vector<qint32>& numbers = form.GetPictureListCtrl()->PictureModel()->RecordNumbers();
     return {numbers.begin(), numbers.begin() + std::min<size_t>(numbers.size(), kShownRows)};
@@ -329,6 +358,9 @@ int main(int argc, char** argv) {
     ratio("window_new_filter", filter.ours, filter.ref);
     RunEventLoop(300);
 
+    // The list is read to its end, so that nothing but the jump changes the window: when the measured time
+    // ends the window must show all of the jump, or the time is short of what the window does.
+    while (list->PictureModel()->IsFetching()) QCoreApplication::processEvents();
     Best jump;
     for (int run = 0; run < kRuns; ++run) {
         const QString wanted = PictureNumber(kPictures / 3 * 2 + run);
@@ -336,6 +368,12 @@ int main(int argc, char** argv) {
             form->GoToNumber(wanted);
             list->viewport()->repaint();
         });
+        const QImage shown = Shown(*form);
+        Settle();
+        if (Shown(*form) != shown) {
+            std::printf("MISMATCH go to number: the window went on changing after the measured time\n");
+            agree = false;
+        }
         jump.Add(ours, TimeMs([&] {
                      reference.Show(
                          QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?;"),

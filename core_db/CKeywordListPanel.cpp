@@ -102,6 +102,9 @@ void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
         return CompareCaseFolded(a.first, b.first) < 0;
     });
     AddAll(m_assigned, keywords);
+    // Laid out now, not from the event loop: the window's next paint shows these keywords beside the
+    // picture's other fields instead of the ones before for a turn.
+    m_assigned->doItemsLayout();
 }
 
 void CKeywordListPanel::SaveAssigned(CSqliteDatabase& db, int pictureNr) const {

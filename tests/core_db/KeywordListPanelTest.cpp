@@ -73,6 +73,44 @@ TEST_F(KeywordListPanelTest, TheSearchFieldPicksAndAddsAKeywordOfAll) {
     EXPECT_EQ(m_all->selectionModel()->selectedIndexes().size(), 0);
 }
 
+// Moving to another picture repaints the window once: its keywords must be in that paint, not an
+// event-loop turn later beside the new picture's other fields.
+TEST_F(KeywordListPanelTest, APicturesKeywordsAreInTheWindowsNextPaint) {
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES "
+                       "(10, 1, 0), (10, 3, 0), (11, 2, 0), (11, 4, 0), (11, 5, 0), (11, 1, 1);"));
+    class PaintCount : public QObject {
+      public:
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } seen;
+    m_page.resize(300, 300);
+    m_assigned->setGeometry(0, 0, 150, 200);
+    m_search->setGeometry(160, 0, 100, 20);
+    m_page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_page));
+    // Lets the window finish whatever the event loop still holds for it, layouts and their paints.
+    const auto settle = [] {
+        for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+    };
+    m_panel->LoadAssigned(*m_db, 10);
+    settle();
+    m_assigned->viewport()->installEventFilter(&seen);
+    for (const auto& [picture, keywords] :
+         {std::pair{11, Entries{{"alpen", 2}, {"bergsee", 4}, {"Dach", 5}}}, std::pair{12, Entries{}},
+          std::pair{10, Entries{{"Berg", 1}, {"Zug", 3}}}}) {
+        seen.paints = 0;
+        m_panel->LoadAssigned(*m_db, picture);
+        m_search->repaint();  // paints whatever in the window waits to be painted, without an event loop
+        EXPECT_EQ(seen.paints, 1) << "picture " << picture;
+        EXPECT_EQ(Assigned(), keywords) << "picture " << picture;
+        settle();
+    }
+}
+
 TEST_F(KeywordListPanelTest, KeywordsMadeRenamedOrDeletedElsewhereKeepBothListsInOrder) {
     m_panel->OnKeywordAdded(QStringLiteral("Eis"), 7, false);
     EXPECT_EQ(All(),
