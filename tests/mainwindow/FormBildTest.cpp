@@ -31,6 +31,7 @@
 #include "CDialogBase.h"
 #include "CFormBild.h"
 #include "CKeywordListPanel.h"
+#include "CKeywordTreePanel.h"
 #include "CMainFrame.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
@@ -275,6 +276,84 @@ TEST_F(FormBildTest, NavigationTellsAMissingPictureFromAnEmptyArchive) {
               (QStringList{LoadString(774), LoadString(Str::MsgPictureNotInSelection), LoadString(145),
                            LoadString(145)}));
     EXPECT_FALSE(m_db->InTransaction());
+}
+
+// Records, with every message box, whether the archive's connection held a transaction as it showed: a
+// modal message must not hold the archive's snapshot.
+class CBoxesSeeingTransactions : public test::CScriptedMessageBoxes {
+  public:
+    explicit CBoxesSeeingTransactions(const CSqliteDatabase& db) : m_db(db) {}
+    int Show(QWidget* parent, const QString& text, const QString& caption, unsigned type) override {
+        if (m_db.InTransaction()) shownInTransaction << text;
+        return CScriptedMessageBoxes::Show(parent, text, caption, type);
+    }
+    QStringList shownInTransaction;
+
+  private:
+    const CSqliteDatabase& m_db;
+};
+
+// A go to number shows the picture found with its fields, keywords and tree checks, or tells why none
+// was found; either way no transaction is open while a message shows or after the move.
+TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
+    m_db->Exec(QStringLiteral(
+        "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_Name, KT_NrStichwort) "
+        "VALUES (8, 0, 1, 1, 'Land', -1), (9, 0, 1, 2, 'Stadt', -1);"
+        "INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (5, 40000);"
+        "INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent) VALUES (1, 8), (2, 8), (2, 9)"));
+    m_form->ReloadKeywordTree();
+    m_form->UpdateList(0);
+    CBoxesSeeingTransactions boxes(*m_db);
+    const CServicesOverride shown(&boxes, nullptr, nullptr);
+    CDiaPictDetAllg& general = m_form->PageGeneral();
+    auto* keywords = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
+    auto* title = PageControl<QLineEdit>(general, DlgCDiaPictDetAllg::Title);
+    const auto keywordTexts = [keywords] {
+        QStringList texts;
+        for (int i = 0; i < keywords->count(); ++i) texts << keywords->item(i)->text();
+        return texts;
+    };
+    const struct {
+        const char* change;  // made behind the window's back before the move
+        const char* number;
+        int picture;  // the current picture afterwards
+        int message;  // 0 for none
+        QStringList keywords;
+        QList<int> nodes;
+    } cases[] = {
+        {"", "D-4", 5, 0, {"Alpen", "See"}, {9}},
+        {"", "A-1", 2, 0, {}, {8, 9}},
+        {"", "B-2", 1, 0, {"Berg"}, {8}},
+        {"UPDATE Tbl_Bild SET BI_Title = 'Neu' WHERE BI_Nr = 2", "A-1", 2, 0, {}, {8, 9}},
+        {"", "a-1", 2, Str::MsgPictureNotInSelection, {}, {8, 9}},
+        {"DELETE FROM Tbl_Bild WHERE BI_Nr = 4", "C-3", 2, Str::MsgPictureNotInSelection, {}, {8, 9}},
+        {"INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (6, 'F-6')",
+         "F-6",
+         2,
+         Str::MsgPictureNotInSelection,
+         {},
+         {8, 9}},
+        {"DELETE FROM Tbl_Bild", "B-2", 2, 145, {}, {8, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        if (*c.change) m_db->Exec(QString::fromLatin1(c.change));
+        boxes.Clear();
+        m_form->GoToNumber(QString::fromLatin1(c.number));
+        EXPECT_EQ(boxes.Texts(), c.message ? QStringList{LoadString(c.message)} : QStringList{});
+        EXPECT_TRUE(boxes.shownInTransaction.isEmpty());
+        EXPECT_FALSE(m_db->InTransaction());
+        EXPECT_EQ(m_form->GetCurrentPicture(), c.picture);
+        if (c.message) continue;
+        EXPECT_EQ(Field(DlgCFormBild::Number), QLatin1String(c.number));
+        EXPECT_EQ(title->text(), c.picture == 2 && *c.change ? QStringLiteral("Neu")
+                                                             : QStringLiteral("Titel %1").arg(c.picture));
+        EXPECT_EQ(keywordTexts(), c.keywords);
+        QList<int> nodes = m_form->KeywordTreePanel().CheckedNodes();
+        std::sort(nodes.begin(), nodes.end());
+        EXPECT_EQ(nodes, c.nodes);
+        EXPECT_FALSE(m_form->IsModified());
+    }
 }
 
 // Sorting by a column runs on its index, in the order of the case-folding collation (umlauts included).
