@@ -356,6 +356,57 @@ TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
     }
 }
 
+// A go to number saves the changes the user agrees to keep, leaves a new picture or a form without a
+// picture, and shows the picture it finds as stored; no message shows inside a transaction.
+TEST_F(FormBildTest, GoToNumberAfterEditsANewPictureAndNoPicture) {
+    m_form->UpdateList(0);
+    CBoxesSeeingTransactions boxes(*m_db);
+    const CServicesOverride shown(&boxes, nullptr, nullptr);
+    CDiaPictDetAllg& general = m_form->PageGeneral();
+    auto* keywords = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
+    auto* title = PageControl<QLineEdit>(general, DlgCDiaPictDetAllg::Title);
+    const auto shows = [&](int picture, const char* number, const QString& titleText, int keywordCount) {
+        EXPECT_EQ(m_form->GetCurrentPicture(), picture);
+        EXPECT_EQ(Field(DlgCFormBild::Number), QLatin1String(number));
+        EXPECT_EQ(title->text(), titleText);
+        EXPECT_EQ(keywords->count(), keywordCount);
+        EXPECT_FALSE(m_form->IsModified());
+        EXPECT_FALSE(m_db->InTransaction());
+        EXPECT_TRUE(boxes.shownInTransaction.isEmpty()) << boxes.shownInTransaction.join('|').toStdString();
+    };
+
+    // An edit kept on the way to another picture is stored and shown when the picture is shown again.
+    m_form->GoToNumber(QStringLiteral("B-2"));
+    Type(title, QStringLiteral("Geändert"));
+    ASSERT_TRUE(m_form->IsModified());
+    boxes.Answer(IDYES);
+    m_form->GoToNumber(QStringLiteral("A-1"));
+    EXPECT_EQ(boxes.Texts(), QStringList{LoadString(Str::AskSaveChanges)});
+    shows(2, "A-1", QStringLiteral("Titel 2"), 0);
+    m_form->GoToNumber(QStringLiteral("B-2"));
+    shows(1, "B-2", QStringLiteral("Geändert"), 1);
+
+    // A new picture dropped on the way shows the stored picture in every field.
+    Click(DlgCFormBild::NewButton);
+    Type(title, QStringLiteral("Neu"));
+    boxes.Clear();
+    boxes.Answer(IDNO);
+    m_form->GoToNumber(QStringLiteral("D-4"));
+    EXPECT_EQ(boxes.Texts(), QStringList{LoadString(Str::AskSaveChanges)});
+    shows(5, "D-4", QStringLiteral("Titel 5"), 1);
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toInt(), 5);
+
+    // From no picture (the shown one deleted).
+    boxes.Answer(IDYES);
+    Click(DlgCFormBild::DeleteButton);
+    ASSERT_EQ(m_form->GetCurrentPicture(), -1);
+    ASSERT_TRUE(Field(DlgCFormBild::Number).isEmpty());
+    boxes.Clear();
+    m_form->GoToNumber(QStringLiteral("C-3"));
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    shows(4, "C-3", QStringLiteral("Titel 4"), 0);
+}
+
 // Sorting by a column runs on its index, in the order of the case-folding collation (umlauts included).
 TEST_F(FormBildTest, SortsPlacesWithUmlautsInTheCollationOrder) {
     const QStringList places = {QStringLiteral("Zürich"), QStringLiteral("ärmel"), QStringLiteral("Äschi"),
