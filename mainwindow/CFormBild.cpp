@@ -13,7 +13,6 @@
 #include <QSet>
 #include <QTabBar>
 #include <algorithm>
-#include <optional>
 
 #include "CAnchorLayout.h"
 #include "CAppData.h"
@@ -41,7 +40,6 @@
 #include "CServices.h"
 #include "CSpinButton.h"
 #include "CSqliteDatabase.h"
-#include "CSqliteReadScope.h"
 #include "CStringTable.h"
 #include "DlgCFormBild.h"
 #include "FolderHelpers.h"
@@ -433,16 +431,9 @@ int CFormBild::Navigate(int type) {
     if (!AskSaveChanges(0)) return 1;
     const auto navigation = static_cast<NavigationType>(type);
     int target = -1;
-    // The lookup by number and the loading of the picture found share one read transaction; it ends
-    // before any message.
-    std::optional<CSqliteReadScope> reads;
     // A picture found by its number shows that there are pictures: emptiness is asked only otherwise,
     // through the picture's record, whose statements are prepared once.
-    if (navigation == NavigationType::ByNumber) {
-        reads.emplace(CConnectionRegistry::ForPath(m_databasePath));
-        target = FirstRowWithNumber(m_strFindNumber);
-        if (target < 0) reads.reset();
-    }
+    if (navigation == NavigationType::ByNumber) target = FirstRowWithNumber(m_strFindNumber);
     if (target < 0 && PictureRecord().IsTableEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONINFORMATION);
         m_bQuietEmpty = false;
@@ -461,7 +452,7 @@ int CFormBild::Navigate(int type) {
     if (target >= 0) {
         MakeCurrentRow(target, true);
         m_bNewPicture = false;
-        LoadPicture(reads);
+        LoadPicture();
         EnableControls();
     }
     m_bQuietEmpty = false;

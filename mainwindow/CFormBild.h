@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "CCurrentPicture.h"
@@ -29,7 +28,6 @@ class CPictDetPage;
 class CPictureListModel;
 class CPictureListView;
 class CRecBild;
-class CSqliteReadScope;
 class T_OList;
 
 // The picture window ("Bild"): the list of the pictures of the window's base query, the current picture's
@@ -160,9 +158,6 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void OnListRead();
     // The first row whose picture has exactly this number; -1 when none.
     int FirstRowWithNumber(const QString& number);
-    // LoadPicture inside reads, the read transaction of a lookup just made (begun here when empty); it
-    // is ended before any message.
-    void LoadPicture(std::optional<CSqliteReadScope>& reads);
     // Makes the count label count the table again.
     void RecountPictures();
     void Message(int textId, unsigned type);

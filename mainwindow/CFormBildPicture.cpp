@@ -97,16 +97,11 @@ CRecBild& CFormBild::PictureRecord() {
 }
 
 void CFormBild::LoadPicture() {
-    std::optional<CSqliteReadScope> reads;
-    LoadPicture(reads);
-}
-
-void CFormBild::LoadPicture(std::optional<CSqliteReadScope>& reads) {
     m_bLoading = true;
     CRecBild& record = PictureRecord();
     // The row, its keywords and its tree nodes are read in one read transaction: the archive's locks are
     // taken once, not once per statement. No message is shown inside it.
-    if (!reads) reads.emplace(CConnectionRegistry::ForPath(m_databasePath));
+    std::optional<CSqliteReadScope> reads(std::in_place, CConnectionRegistry::ForPath(m_databasePath));
     // A picture found shows that there are pictures: emptiness only tells why none was found.
     if (!record.SeekNr(m_nCurrentNr)) {
         reads.reset();
