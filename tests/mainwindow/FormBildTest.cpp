@@ -313,27 +313,24 @@ TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
         for (int i = 0; i < keywords->count(); ++i) texts << keywords->item(i)->text();
         return texts;
     };
+    constexpr int kNotListed = Str::MsgPictureNotInSelection;
     const struct {
         const char* change;  // made behind the window's back before the move
         const char* number;
         int picture;  // the current picture afterwards
         int message;  // 0 for none
+        const char* title;
         QStringList keywords;
         QList<int> nodes;
     } cases[] = {
-        {"", "D-4", 5, 0, {"Alpen", "See"}, {9}},
-        {"", "A-1", 2, 0, {}, {8, 9}},
-        {"", "B-2", 1, 0, {"Berg"}, {8}},
-        {"UPDATE Tbl_Bild SET BI_Title = 'Neu' WHERE BI_Nr = 2", "A-1", 2, 0, {}, {8, 9}},
-        {"", "a-1", 2, Str::MsgPictureNotInSelection, {}, {8, 9}},
-        {"DELETE FROM Tbl_Bild WHERE BI_Nr = 4", "C-3", 2, Str::MsgPictureNotInSelection, {}, {8, 9}},
-        {"INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (6, 'F-6')",
-         "F-6",
-         2,
-         Str::MsgPictureNotInSelection,
-         {},
-         {8, 9}},
-        {"DELETE FROM Tbl_Bild", "B-2", 2, 145, {}, {8, 9}},
+        {"", "D-4", 5, 0, "Titel 5", {"Alpen", "See"}, {9}},
+        {"", "A-1", 2, 0, "Titel 2", {}, {8, 9}},
+        {"", "B-2", 1, 0, "Titel 1", {"Berg"}, {8}},
+        {"UPDATE Tbl_Bild SET BI_Title = 'Neu' WHERE BI_Nr = 2", "A-1", 2, 0, "Neu", {}, {8, 9}},
+        {"", "a-1", 2, kNotListed, "Neu", {}, {8, 9}},
+        {"DELETE FROM Tbl_Bild WHERE BI_Nr = 4", "C-3", 2, kNotListed, "Neu", {}, {8, 9}},
+        {"INSERT INTO Tbl_Bild (BI_Nummer) VALUES ('F-6')", "F-6", 2, kNotListed, "Neu", {}, {8, 9}},
+        {"DELETE FROM Tbl_Bild", "B-2", 2, 145, "Neu", {}, {8, 9}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -343,16 +340,16 @@ TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
         EXPECT_EQ(boxes.Texts(), c.message ? QStringList{LoadString(c.message)} : QStringList{});
         EXPECT_TRUE(boxes.shownInTransaction.isEmpty());
         EXPECT_FALSE(m_db->InTransaction());
+        // A picture not found leaves the one shown before as it was.
         EXPECT_EQ(m_form->GetCurrentPicture(), c.picture);
+        EXPECT_EQ(title->text(), QLatin1String(c.title));
+        EXPECT_FALSE(m_form->IsModified());
         if (c.message) continue;
         EXPECT_EQ(Field(DlgCFormBild::Number), QLatin1String(c.number));
-        EXPECT_EQ(title->text(), c.picture == 2 && *c.change ? QStringLiteral("Neu")
-                                                             : QStringLiteral("Titel %1").arg(c.picture));
         EXPECT_EQ(keywordTexts(), c.keywords);
         QList<int> nodes = m_form->KeywordTreePanel().CheckedNodes();
         std::sort(nodes.begin(), nodes.end());
         EXPECT_EQ(nodes, c.nodes);
-        EXPECT_FALSE(m_form->IsModified());
     }
 }
 
