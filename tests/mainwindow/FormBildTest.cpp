@@ -31,6 +31,7 @@
 #include "CDialogBase.h"
 #include "CFormBild.h"
 #include "CKeywordListPanel.h"
+#include "CKeywordTreePanel.h"
 #include "CMainFrame.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
@@ -275,6 +276,132 @@ TEST_F(FormBildTest, NavigationTellsAMissingPictureFromAnEmptyArchive) {
               (QStringList{LoadString(774), LoadString(Str::MsgPictureNotInSelection), LoadString(145),
                            LoadString(145)}));
     EXPECT_FALSE(m_db->InTransaction());
+}
+
+// Records, with every message box, whether the archive's connection held a transaction as it showed: a
+// modal message must not hold the archive's snapshot.
+class CBoxesSeeingTransactions : public test::CScriptedMessageBoxes {
+  public:
+    explicit CBoxesSeeingTransactions(const CSqliteDatabase& db) : m_db(db) {}
+    int Show(QWidget* parent, const QString& text, const QString& caption, unsigned type) override {
+        if (m_db.InTransaction()) shownInTransaction << text;
+        return CScriptedMessageBoxes::Show(parent, text, caption, type);
+    }
+    QStringList shownInTransaction;
+
+  private:
+    const CSqliteDatabase& m_db;
+};
+
+// A go to number shows the picture found with its fields, keywords and tree checks, or tells why none
+// was found; either way no transaction is open while a message shows or after the move.
+TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
+    m_db->Exec(QStringLiteral(
+        "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_Name, KT_NrStichwort) "
+        "VALUES (8, 0, 1, 1, 'Land', -1), (9, 0, 1, 2, 'Stadt', -1);"
+        "INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (5, 40000);"
+        "INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent) VALUES (1, 8), (2, 8), (2, 9)"));
+    m_form->ReloadKeywordTree();
+    m_form->UpdateList(0);
+    CBoxesSeeingTransactions boxes(*m_db);
+    const CServicesOverride shown(&boxes, nullptr, nullptr);
+    CDiaPictDetAllg& general = m_form->PageGeneral();
+    auto* keywords = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
+    auto* title = PageControl<QLineEdit>(general, DlgCDiaPictDetAllg::Title);
+    const auto keywordTexts = [keywords] {
+        QStringList texts;
+        for (int i = 0; i < keywords->count(); ++i) texts << keywords->item(i)->text();
+        return texts;
+    };
+    constexpr int kNotListed = Str::MsgPictureNotInSelection;
+    const struct {
+        const char* change;  // made behind the window's back before the move
+        const char* number;
+        int picture;  // the current picture afterwards
+        int message;  // 0 for none
+        const char* title;
+        QStringList keywords;
+        QList<int> nodes;
+    } cases[] = {
+        {"", "D-4", 5, 0, "Titel 5", {"Alpen", "See"}, {9}},
+        {"", "A-1", 2, 0, "Titel 2", {}, {8, 9}},
+        {"", "B-2", 1, 0, "Titel 1", {"Berg"}, {8}},
+        {"UPDATE Tbl_Bild SET BI_Title = 'Neu' WHERE BI_Nr = 2", "A-1", 2, 0, "Neu", {}, {8, 9}},
+        {"", "a-1", 2, kNotListed, "Neu", {}, {8, 9}},
+        {"DELETE FROM Tbl_Bild WHERE BI_Nr = 4", "C-3", 2, kNotListed, "Neu", {}, {8, 9}},
+        {"INSERT INTO Tbl_Bild (BI_Nummer) VALUES ('F-6')", "F-6", 2, kNotListed, "Neu", {}, {8, 9}},
+        {"DELETE FROM Tbl_Bild", "B-2", 2, 145, "Neu", {}, {8, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        if (*c.change) m_db->Exec(QString::fromLatin1(c.change));
+        boxes.Clear();
+        m_form->GoToNumber(QString::fromLatin1(c.number));
+        EXPECT_EQ(boxes.Texts(), c.message ? QStringList{LoadString(c.message)} : QStringList{});
+        EXPECT_TRUE(boxes.shownInTransaction.isEmpty());
+        EXPECT_FALSE(m_db->InTransaction());
+        // A picture not found leaves the one shown before as it was.
+        EXPECT_EQ(m_form->GetCurrentPicture(), c.picture);
+        EXPECT_EQ(title->text(), QLatin1String(c.title));
+        EXPECT_FALSE(m_form->IsModified());
+        if (c.message) continue;
+        EXPECT_EQ(Field(DlgCFormBild::Number), QLatin1String(c.number));
+        EXPECT_EQ(keywordTexts(), c.keywords);
+        QList<int> nodes = m_form->KeywordTreePanel().CheckedNodes();
+        std::sort(nodes.begin(), nodes.end());
+        EXPECT_EQ(nodes, c.nodes);
+    }
+}
+
+// A go to number saves the changes the user agrees to keep, leaves a new picture or a form without a
+// picture, and shows the picture it finds as stored; no message shows inside a transaction.
+TEST_F(FormBildTest, GoToNumberAfterEditsANewPictureAndNoPicture) {
+    m_form->UpdateList(0);
+    CBoxesSeeingTransactions boxes(*m_db);
+    const CServicesOverride shown(&boxes, nullptr, nullptr);
+    CDiaPictDetAllg& general = m_form->PageGeneral();
+    auto* keywords = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
+    auto* title = PageControl<QLineEdit>(general, DlgCDiaPictDetAllg::Title);
+    const auto shows = [&](int picture, const char* number, const QString& titleText, int keywordCount) {
+        EXPECT_EQ(m_form->GetCurrentPicture(), picture);
+        EXPECT_EQ(Field(DlgCFormBild::Number), QLatin1String(number));
+        EXPECT_EQ(title->text(), titleText);
+        EXPECT_EQ(keywords->count(), keywordCount);
+        EXPECT_FALSE(m_form->IsModified());
+        EXPECT_FALSE(m_db->InTransaction());
+        EXPECT_TRUE(boxes.shownInTransaction.isEmpty()) << boxes.shownInTransaction.join('|').toStdString();
+    };
+
+    // An edit kept on the way to another picture is stored and shown when the picture is shown again.
+    m_form->GoToNumber(QStringLiteral("B-2"));
+    Type(title, QStringLiteral("Geändert"));
+    ASSERT_TRUE(m_form->IsModified());
+    boxes.Answer(IDYES);
+    m_form->GoToNumber(QStringLiteral("A-1"));
+    EXPECT_EQ(boxes.Texts(), QStringList{LoadString(Str::AskSaveChanges)});
+    shows(2, "A-1", QStringLiteral("Titel 2"), 0);
+    m_form->GoToNumber(QStringLiteral("B-2"));
+    shows(1, "B-2", QStringLiteral("Geändert"), 1);
+
+    // A new picture dropped on the way shows the stored picture in every field.
+    Click(DlgCFormBild::NewButton);
+    Type(title, QStringLiteral("Neu"));
+    boxes.Clear();
+    boxes.Answer(IDNO);
+    m_form->GoToNumber(QStringLiteral("D-4"));
+    EXPECT_EQ(boxes.Texts(), QStringList{LoadString(Str::AskSaveChanges)});
+    shows(5, "D-4", QStringLiteral("Titel 5"), 1);
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toInt(), 5);
+
+    // From no picture (the shown one deleted).
+    boxes.Answer(IDYES);
+    Click(DlgCFormBild::DeleteButton);
+    ASSERT_EQ(m_form->GetCurrentPicture(), -1);
+    ASSERT_TRUE(Field(DlgCFormBild::Number).isEmpty());
+    boxes.Clear();
+    m_form->GoToNumber(QStringLiteral("C-3"));
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    shows(4, "C-3", QStringLiteral("Titel 4"), 0);
 }
 
 // Sorting by a column runs on its index, in the order of the case-folding collation (umlauts included).
