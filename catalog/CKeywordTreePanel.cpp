@@ -244,7 +244,9 @@ void CKeywordTreePanel::RefreshList() {
 void CKeywordTreePanel::FillList() {
     if (!m_controls.list) return;
     const CQuiet quiet(m_quiet);
-    CCtrlItem::FillListCtrlWithCheckedTreeItems(m_controls.tree, m_controls.list);
+    // Laid out now, not from the event loop: the window's next paint shows the picture's entries.
+    if (CCtrlItem::FillListCtrlWithCheckedTreeItems(m_controls.tree, m_controls.list))
+        m_controls.list->doItemsLayout();
 }
 
 void CKeywordTreePanel::OnFind(bool fromLastHit) {

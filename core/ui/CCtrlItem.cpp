@@ -287,20 +287,27 @@ QTreeWidgetItem* CCtrlItem::FindTreeItemByText(QTreeWidget* tree, const QString&
     return next;
 }
 
-void CCtrlItem::FillListCtrlWithCheckedTreeItems(QTreeWidget* tree, QTreeWidget* list) {
-    if (!list) return;
-    list->clear();
-    if (!tree || tree->topLevelItemCount() == 0) return;
-    const QTreeWidgetItem* firstRoot = tree->topLevelItem(0);
-    for (QTreeWidgetItem* item = GetNextCheckedTreeItem(tree, nullptr, false); item;
-         item = GetNextCheckedTreeItem(tree, item, false)) {
-        if (ItemData(item) < 0) continue;
-        QStringList parts;
-        for (const QTreeWidgetItem* i = item; i && i != firstRoot; i = i->parent()) parts.prepend(i->text(0));
-        auto* row = new QTreeWidgetItem(QStringList{parts.join(QStringLiteral(" | "))});
-        row->setData(0, kDataRole, ItemData(item));
-        list->addTopLevelItem(row);
+bool CCtrlItem::FillListCtrlWithCheckedTreeItems(QTreeWidget* tree, QTreeWidget* list) {
+    if (!list) return false;
+    QList<QTreeWidgetItem*> rows;
+    if (tree && tree->topLevelItemCount() > 0) {
+        const QTreeWidgetItem* firstRoot = tree->topLevelItem(0);
+        for (QTreeWidgetItem* item = GetNextCheckedTreeItem(tree, nullptr, false); item;
+             item = GetNextCheckedTreeItem(tree, item, false)) {
+            if (ItemData(item) < 0) continue;
+            QStringList parts;
+            for (const QTreeWidgetItem* i = item; i && i != firstRoot; i = i->parent())
+                parts.prepend(i->text(0));
+            auto* row = new QTreeWidgetItem(QStringList{parts.join(QStringLiteral(" | "))});
+            row->setData(0, kDataRole, ItemData(item));
+            rows.append(row);
+        }
     }
+    // Most pictures have no entries: clearing an empty list would only make the view lay out and repaint.
+    if (rows.isEmpty() && list->topLevelItemCount() == 0) return false;
+    list->clear();
+    list->addTopLevelItems(rows);
+    return true;
 }
 
 }  // namespace zv

@@ -77,8 +77,9 @@ class CCtrlItem {
     // case ignored; it is expanded, selected and shown. Null when none follows or text is empty.
     static QTreeWidgetItem* FindTreeItemByText(QTreeWidget* tree, const QString& text, QTreeWidgetItem* item);
     // Fills the list view with one row per checked entry (item data 0 or more): the texts from below the
-    // first root entry down to the entry, joined by " | ", with the entry's item data.
-    static void FillListCtrlWithCheckedTreeItems(QTreeWidget* tree, QTreeWidget* list);
+    // first root entry down to the entry, joined by " | ", with the entry's item data. An empty list that
+    // stays empty is left alone; false then.
+    static bool FillListCtrlWithCheckedTreeItems(QTreeWidget* tree, QTreeWidget* list);
 
     // The entry after item in pre-order (crossing into the following roots); null at the end.
     static QTreeWidgetItem* NextInTreeOrder(QTreeWidget* tree, QTreeWidgetItem* item);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 #include "CCtrlItem.h"
@@ -223,6 +224,18 @@ TEST_F(TreeFixture, SelectByDataAndFillListWithPaths) {
                     .arg(CCtrlItem::ItemData(list.topLevelItem(i)));
     }
     EXPECT_EQ(rows, (QStringList{"Europa=1", "Europa | Oberland | Tal=5", "Andere | Bernina=11"}));
+
+    // Nothing checked empties the list once; an empty list that stays empty is not touched.
+    for (QTreeWidgetItem* i : {europa, tal, ohne, bernina}) i->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(CCtrlItem::FillListCtrlWithCheckedTreeItems(&tree, &list));
+    EXPECT_EQ(list.topLevelItemCount(), 0);
+    QSignalSpy resets(list.model(), &QAbstractItemModel::modelReset);
+    EXPECT_FALSE(CCtrlItem::FillListCtrlWithCheckedTreeItems(&tree, &list));
+    EXPECT_EQ(resets.count(), 0);
+    tal->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(CCtrlItem::FillListCtrlWithCheckedTreeItems(&tree, &list));
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.topLevelItem(0)->text(0), QStringLiteral("Europa | Oberland | Tal"));
 }
 
 }  // namespace

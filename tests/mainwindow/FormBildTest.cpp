@@ -293,6 +293,19 @@ class CBoxesSeeingTransactions : public test::CScriptedMessageBoxes {
     const CSqliteDatabase& m_db;
 };
 
+// What a go to number is watched by: its messages, and the general page's title and keyword list.
+struct CGoToWatch {
+    CGoToWatch(CFormBild& form, const CSqliteDatabase& db)
+        : boxes(db),
+          shown(&boxes, nullptr, nullptr),
+          keywords(form.PageGeneral().Item<QListWidget>(DlgCDiaPictDetAllg::PictureKeywords)),
+          title(form.PageGeneral().Item<QLineEdit>(DlgCDiaPictDetAllg::Title)) {}
+    CBoxesSeeingTransactions boxes;
+    const CServicesOverride shown;
+    QListWidget* keywords;
+    QLineEdit* title;
+};
+
 // A go to number shows the picture found with its fields, keywords and tree checks, or tells why none
 // was found; either way no transaction is open while a message shows or after the move.
 TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
@@ -303,11 +316,10 @@ TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
         "INSERT INTO Tbl_LnkBildStichwortTree (LBST_NrBild, LBST_NrContent) VALUES (1, 8), (2, 8), (2, 9)"));
     m_form->ReloadKeywordTree();
     m_form->UpdateList(0);
-    CBoxesSeeingTransactions boxes(*m_db);
-    const CServicesOverride shown(&boxes, nullptr, nullptr);
-    CDiaPictDetAllg& general = m_form->PageGeneral();
-    auto* keywords = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
-    auto* title = PageControl<QLineEdit>(general, DlgCDiaPictDetAllg::Title);
+    CGoToWatch watch(*m_form, *m_db);
+    CBoxesSeeingTransactions& boxes = watch.boxes;
+    QListWidget* keywords = watch.keywords;
+    QLineEdit* title = watch.title;
     const auto keywordTexts = [keywords] {
         QStringList texts;
         for (int i = 0; i < keywords->count(); ++i) texts << keywords->item(i)->text();
@@ -357,11 +369,10 @@ TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
 // picture, and shows the picture it finds as stored; no message shows inside a transaction.
 TEST_F(FormBildTest, GoToNumberAfterEditsANewPictureAndNoPicture) {
     m_form->UpdateList(0);
-    CBoxesSeeingTransactions boxes(*m_db);
-    const CServicesOverride shown(&boxes, nullptr, nullptr);
-    CDiaPictDetAllg& general = m_form->PageGeneral();
-    auto* keywords = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
-    auto* title = PageControl<QLineEdit>(general, DlgCDiaPictDetAllg::Title);
+    CGoToWatch watch(*m_form, *m_db);
+    CBoxesSeeingTransactions& boxes = watch.boxes;
+    QListWidget* keywords = watch.keywords;
+    QLineEdit* title = watch.title;
     const auto shows = [&](int picture, const char* number, const QString& titleText, int keywordCount) {
         EXPECT_EQ(m_form->GetCurrentPicture(), picture);
         EXPECT_EQ(Field(DlgCFormBild::Number), QLatin1String(number));

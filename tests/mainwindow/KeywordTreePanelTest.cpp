@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -135,6 +139,31 @@ TEST_F(KeywordTreePanelTest, LoadsAndSavesAPicturesNodesWithTheirKeywords) {
     Show(2);
     EXPECT_TRUE(Checked().empty());
     EXPECT_TRUE(ListRows().isEmpty());
+}
+
+// A move to another picture repaints the window once: the picture's tree entries, its list of checked
+// paths and its keywords must all be in that paint, not an event-loop turn later.
+TEST_F(KeywordTreePanelTest, AMoveShowsAllOfThePictureInTheWindowsNextPaint) {
+    m_db->Exec(
+        QStringLiteral("INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) "
+                       "VALUES (1, 12, 0), (2, 10, 0), (2, 11, 0);"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+    const auto settle = [] {
+        for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
+    };
+    const auto shown = [this] {
+        return QGuiApplication::primaryScreen()->grabWindow(m_form->winId()).toImage();
+    };
+    for (const char* number : {"A-1", "A-3", "A-2", "A-3", "A-1", "A-2"}) {
+        SCOPED_TRACE(number);
+        settle();
+        m_form->GoToNumber(QString::fromLatin1(number));
+        // Paints everything in the window that waits to be painted, without an event loop.
+        m_form->GetPictureListCtrl()->viewport()->repaint();
+        const QImage painted = shown();
+        settle();
+        EXPECT_TRUE(shown() == painted);
+    }
 }
 
 TEST_F(KeywordTreePanelTest, RemovesTheListRowsOwnEntryAndClearsAll) {
