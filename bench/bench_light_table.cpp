@@ -1,7 +1,8 @@
 // The light table over 10,000 pictures: the time until every tile has loaded once beside a plain
 // QImageReader loop over the same thumbnail files, the longest gap between ticks of a 10 ms UI-thread timer
 // during the fill beside an idle event loop of the same length, and the peak memory. Fails when the table
-// did not load every tile or a tile shows no picture.
+// did not load every tile or a tile shows no picture, or when the window goes on changing after the
+// measured time.
 //   bench_light_table [number of pictures, default 10000]
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "BenchScreen.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "COptionThumb.h"
@@ -98,10 +100,16 @@ int main(int argc, char** argv) {
     timer.restart();
     table.Refresh();
     if (!done) loop.exec();
+    // The tiles loaded last are on screen once the window paints what they changed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     const double fillSeconds = timer.elapsed() / 1000.0;
     const double fillGapMs = stall.StopMs();
     if (!done || table.Tiles().Count() != count) {
         std::fprintf(stderr, "the light table did not load every tile\n");
+        return 1;
+    }
+    if (bench::GoesOnChanging(table)) {
+        std::printf("MISMATCH light table: the window went on changing after the measured time\n");
         return 1;
     }
     stall.Start();

@@ -10,10 +10,6 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +18,7 @@
 
 #include "BenchArchive.h"
 #include "BenchHome.h"
+#include "BenchScreen.h"
 #include "BenchTiming.h"
 #include "BulkChangeRun.h"
 #include "CAppData.h"
@@ -37,6 +34,7 @@
 
 namespace {
 
+using zv::bench::GoesOnChanging;
 using zv::bench::kNewPictures;
 using zv::bench::kPictures;
 using zv::bench::MakeArchive;
@@ -193,31 +191,6 @@ QString Limited(const QString& listSql, bool reverse = false) {
     return sql + QStringLiteral(" LIMIT %1;").arg(kShownRows);
 }
 
-// What the window shows on screen, from its backing store.
-QImage Shown(const QWidget& window) {
-    return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
-}
-
-// Runs what the event loop holds for the window (item views lay out and repaint from there) until a pass
-// delivers nothing to a widget.
-void Settle() {
-    class WidgetEvents : public QObject {
-      public:
-        bool any = false;
-        bool eventFilter(QObject* receiver, QEvent*) override {
-            any = any || receiver->isWidgetType();
-            return false;
-        }
-    } events;
-    QCoreApplication::instance()->installEventFilter(&events);
-    for (int pass = 0; pass < 10; ++pass) {
-        events.any = false;
-        QCoreApplication::processEvents();
-        if (!events.any) break;
-    }
-    QCoreApplication::instance()->removeEventFilter(&events);
-}
-
 std::vector<int> FirstRows(const zv::CFormBild& form) {
     const std::vector<qint32>& numbers = form.GetPictureListCtrl()->PictureModel()->RecordNumbers();
     return {numbers.begin(), numbers.begin() + std::min<size_t>(numbers.size(), kShownRows)};
@@ -368,9 +341,7 @@ int main(int argc, char** argv) {
             form->GoToNumber(wanted);
             list->viewport()->repaint();
         });
-        const QImage shown = Shown(*form);
-        Settle();
-        if (Shown(*form) != shown) {
+        if (GoesOnChanging(*form)) {
             std::printf("MISMATCH go to number: the window went on changing after the measured time\n");
             agree = false;
         }

@@ -1,7 +1,8 @@
 // The professional search on an archive of a million pictures: from "Suche" in the window until the picture
 // window shows its first rows and its count, for "Stichwort = A UND Stichwort = B ODER Ort = x ODER
 // Kamera = Ohne Zuordnung", beside a hand-written query giving the same rows on a raw sqlite3 connection
-// (with the archive's collation, built-in LIKE). Prints RATIO pro_search; fails when the sides disagree.
+// (with the archive's collation, built-in LIKE). Prints RATIO pro_search; fails when the sides disagree or
+// the window goes on changing after the measured time.
 #include <sqlite3.h>
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 
 #include "BenchArchive.h"
 #include "BenchHome.h"
+#include "BenchScreen.h"
 #include "BenchTiming.h"
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
@@ -172,6 +174,11 @@ int main(int argc, char** argv) {
                             } while (list->PictureModel()->IsFetching());
                             list->viewport()->repaint();
                         }));
+        // The list is read to its end inside the measured time, so nothing may change the window after it.
+        if (zv::bench::GoesOnChanging(frame)) {
+            std::printf("MISMATCH run %d: the window went on changing after the measured time\n", run);
+            agree = false;
+        }
         ref = std::min(ref, zv::bench::TimeMs([&] { reference.Show(where, order); }));
         const std::vector<qint32>& numbers = list->PictureModel()->RecordNumbers();
         const std::vector<int> shown(numbers.begin(),

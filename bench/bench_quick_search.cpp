@@ -3,7 +3,7 @@
 // count, beside a plain sqlite3 connection (the collation ZVNOCASE registered, its built-in LIKE) running
 // the same conditions with ORDER BY BI_Nummer LIMIT 50 and a COUNT, for a frequent, a rare and an umlaut
 // term. Prints RATIO quick_search_rare and RATIO quick_search (the worst term); fails when the two sides
-// disagree on the rows or the count.
+// disagree on the rows or the count, or when the window goes on changing after the measured time.
 #include <sqlite3.h>
 
 #include <QAbstractButton>
@@ -18,6 +18,7 @@
 
 #include "BenchArchive.h"
 #include "BenchHome.h"
+#include "BenchScreen.h"
 #include "BenchTiming.h"
 #include "CAppData.h"
 #include "CFormBild.h"
@@ -169,6 +170,12 @@ int main(int argc, char** argv) {
                 } while (model->IsFetching() || picture->GetBaseSql() != quick->GetSql());
                 picture->GetPictureListCtrl()->viewport()->repaint();
             });
+            // The list is read to its end inside the measured time, so nothing may change the window after
+            // it.
+            if (zv::bench::GoesOnChanging(frame)) {
+                std::printf("MISMATCH %s: the window went on changing after the measured time\n", term.name);
+                agree = false;
+            }
             // The same conditions: texts and the keywords the quick search found.
             const QString like = QStringLiteral(" LIKE '%") + typed + QStringLiteral("%'");
             const std::vector<qint32> keywords = zv::COpSearchBase(path).CollectKeywords(typed);
