@@ -278,6 +278,30 @@ TEST_F(FormBildTest, NavigationTellsAMissingPictureFromAnEmptyArchive) {
     EXPECT_FALSE(m_db->InTransaction());
 }
 
+// A window opened on an archive without pictures, or on one whose picture table cannot be read, opens
+// without a word; a move in it tells that there are no pictures, or fails with the record's reason.
+TEST_F(FormBildTest, AWindowOpensSilentlyOnAnEmptyOrBrokenArchive) {
+    m_form.reset();
+    m_db->Exec(QStringLiteral("DELETE FROM Tbl_Bild"));
+    m_services.messageBoxes.Clear();
+    {
+        CFormBild empty(*m_appData);
+        EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty());
+        empty.OnUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
+        EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(145)});
+    }
+    m_db->Exec(QStringLiteral("DROP TABLE Tbl_Bild"));
+    m_services.messageBoxes.Clear();
+    CFormBild broken(*m_appData);
+    EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty());
+    try {
+        broken.OnUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
+        ADD_FAILURE() << "a move over a missing picture table went through";
+    } catch (const CDbException& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Die Tabelle 'Tbl_Bild' gibt es in der Datenbank nicht."));
+    }
+}
+
 // Records, with every message box, whether the archive's connection held a transaction as it showed: a
 // modal message must not hold the archive's snapshot.
 class CBoxesSeeingTransactions : public test::CScriptedMessageBoxes {
