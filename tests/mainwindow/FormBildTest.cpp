@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,12 +13,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "CAppData.h"
 #include "CArchiveSchema.h"
@@ -276,6 +279,33 @@ TEST_F(FormBildTest, NavigationTellsAMissingPictureFromAnEmptyArchive) {
               (QStringList{LoadString(774), LoadString(Str::MsgPictureNotInSelection), LoadString(145),
                            LoadString(145)}));
     EXPECT_FALSE(m_db->InTransaction());
+}
+
+// The window's fields, whose panels are copied or stretched from panels drawn before, look as the plain
+// style draws them: on opening, and with a picture shown.
+TEST_F(FormBildTest, TheFieldsLookAsThePlainStyleDrawsThem) {
+    const auto drawn = [this] {
+        QImage image(m_form->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        m_form->render(&image);
+        return image;
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(m_form->style()->name()));
+    ASSERT_TRUE(plain);
+    const QList<QLineEdit*> edits = m_form->findChildren<QLineEdit*>();
+    for (const bool showPicture : {false, true}) {
+        SCOPED_TRACE(showPicture ? "picture shown" : "opened");
+        if (showPicture) {
+            m_form->UpdateList(0);
+            m_form->OnUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
+        }
+        std::vector<QStyle*> styles;
+        for (QLineEdit* edit : edits) styles.push_back(edit->style());
+        const QImage ours = drawn();
+        for (QLineEdit* edit : edits) edit->setStyle(plain.get());
+        EXPECT_EQ(ours, drawn());
+        for (size_t i = 0; i < styles.size(); ++i) edits[static_cast<qsizetype>(i)]->setStyle(styles[i]);
+    }
 }
 
 // A window opened on an archive without pictures, or on one whose picture table cannot be read, opens
