@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "CReportView.h"
 
@@ -55,8 +56,8 @@ class PaintCounter : public QObject {
 };
 
 // A header that does not highlight sections looks the same whatever the list selects or makes current, so
-// none of these changes draws it again; one that highlights them is drawn again for each (in each style the
-// looks build on).
+// none of these changes draws it again (in each style the looks build on, either way round); one that
+// highlights them is drawn again for each.
 TEST(ReportHeader, ASelectionOrCurrentCellRedrawsTheHeaderOnlyWhereItHighlightsSections) {
     struct Change {
         const char* name;
@@ -79,12 +80,16 @@ TEST(ReportHeader, ASelectionOrCurrentCellRedrawsTheHeaderOnlyWhereItHighlightsS
     for (const char* styleName : {"Fusion", "Windows"}) {
         const std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(styleName)));
         ASSERT_TRUE(style);
-        for (const bool highlight : {false, true}) {
-            SCOPED_TRACE(std::string(styleName) + (highlight ? " highlighted" : " plain"));
+        for (const auto& [highlight, direction] :
+             {std::pair{false, Qt::LeftToRight}, std::pair{false, Qt::RightToLeft},
+              std::pair{true, Qt::LeftToRight}}) {
+            SCOPED_TRACE(std::string(styleName) + (highlight ? " highlighted" : " plain") +
+                         (direction == Qt::RightToLeft ? " right to left" : ""));
             QStandardItemModel model(40, 3);
             model.setHorizontalHeaderLabels(
                 {QStringLiteral("Nr"), QStringLiteral("Ort"), QStringLiteral("Titel")});
             CReportView view;
+            view.setLayoutDirection(direction);
             view.setStyle(style.get());
             view.horizontalHeader()->setStyle(style.get());
             view.setModel(&model);
