@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -1156,6 +1158,37 @@ TEST_F(FormBildTest, KeywordsFromTheTreeAndFromAnotherPicture) {
     });
     PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonB)->click();
     EXPECT_EQ(texts(), (QStringList{"Alpen", "Berg", "See"}));
+}
+
+// The description page shows a picture's keywords and all keywords exactly as Qt's own item drawing does,
+// after a move and with a keyword of the picture selected.
+TEST_F(FormBildTest, TheKeywordListsLookAsQtDrawsThem) {
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (3, 40000), "
+                       "(3, 2), (3, 1)"));
+    m_form->UpdateList(0);
+    m_form->GoToNumber(QStringLiteral("E-5"));
+    CDiaPictDetAllg& general = m_form->PageGeneral();
+    auto* picked = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
+    auto* all = PageControl<QListView>(general, DlgCDiaPictDetAllg::Keywords);
+    ASSERT_EQ(picked->count(), 3);
+    QStyledItemDelegate styled;
+    const auto looksAsQtDrawsIt = [&](const char* state) {
+        SCOPED_TRACE(state);
+        QCoreApplication::processEvents();
+        const QImage shown = general.grab().toImage();
+        QAbstractItemDelegate* pickedDelegate = picked->itemDelegate();
+        QAbstractItemDelegate* allDelegate = all->itemDelegate();
+        picked->setItemDelegate(&styled);
+        all->setItemDelegate(&styled);
+        EXPECT_EQ(shown, general.grab().toImage());
+        picked->setItemDelegate(pickedDelegate);
+        all->setItemDelegate(allDelegate);
+    };
+    looksAsQtDrawsIt("moved");
+    picked->setFocus();
+    picked->setCurrentRow(1);
+    looksAsQtDrawsIt("selected");
 }
 
 }  // namespace
