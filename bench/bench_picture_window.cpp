@@ -302,10 +302,12 @@ int main(int argc, char** argv) {
 
     // The jump comes once the list sorted by place has been painted, while it is still being read: the last
     // row must be shown without the rows above it. After the reading's end a jump only selects a row read.
+    // The first picture by number is current before, so that the jump shows another picture.
     Best last;
     int jumpsWhileRead = 0;
     for (int run = 0; run < kRuns; ++run) {
         emit list->HeaderClicked(0);
+        form->Navigate(5);
         emit list->HeaderClicked(2);
         WaitPainted(list->viewport());
         if (list->PictureModel()->IsFetching()) ++jumpsWhileRead;
