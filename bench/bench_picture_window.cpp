@@ -300,11 +300,17 @@ int main(int argc, char** argv) {
         ratio(sort.name, best.ours, best.ref);
     }
 
+    // The jump comes once the list sorted by place has been painted, while it is still being read: the last
+    // row must be shown without the rows above it. After the reading's end a jump only selects a row read.
+    // The first picture by number is current before, so that the jump shows another picture.
     Best last;
+    int jumpsWhileRead = 0;
     for (int run = 0; run < kRuns; ++run) {
         emit list->HeaderClicked(0);
-        emit list->HeaderClicked(2);  // the list by place, read only in part
-        RunEventLoop(100);
+        form->Navigate(5);
+        emit list->HeaderClicked(2);
+        WaitPainted(list->viewport());
+        if (list->PictureModel()->IsFetching()) ++jumpsWhileRead;
         const double ours = TimeMs([&] {
             form->Navigate(6);
             list->viewport()->repaint();
@@ -313,6 +319,7 @@ int main(int argc, char** argv) {
         check("jump last", form->GetCurrentPicture() == reference.FirstColumn().front());
         RunEventLoop(100);
     }
+    std::printf("window_jump_last: %d of %d jumps came while the list was read\n", jumpsWhileRead, kRuns);
     ratio("window_jump_last", last.ours, last.ref);
 
     emit list->HeaderClicked(0);  // back to the number order

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "CKeywordListModel.h"
+#include "CPlainItemDelegate.h"
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
@@ -73,6 +74,7 @@ CKeywordListPanel::CKeywordListPanel(QListWidget* assigned, QListView* all, QLin
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         // One line per keyword: the layout need not measure thousands of entries.
         list->setUniformItemSizes(true);
+        list->setItemDelegate(new CPlainItemDelegate(list));
     }
     m_search->setMaxLength(100);
     connect(m_search, &QLineEdit::textChanged, this, &CKeywordListPanel::SearchChanged);

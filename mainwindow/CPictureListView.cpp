@@ -182,6 +182,8 @@ void CPictureListView::SelectItem(int row, bool exclusive) {
     if (!m_model || row < 0 || row >= m_model->rowCount()) return;
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Select | QItemSelectionModel::Rows;
     if (exclusive) flags |= QItemSelectionModel::Clear;
+    // A row selected alone replaces the marks still to come, as it replaces those in the list now.
+    if (exclusive) m_waitingMarks.clear();
     // A row a page or more away scrolls no row of the view back into it: the view is painted anew
     // whole, and the parts the selection and the scrolling would mark, or move, are not worked out.
     std::optional<CUpdatesPause> pause;

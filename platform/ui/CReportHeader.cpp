@@ -35,4 +35,9 @@ QRegion CReportHeader::visualRegionForSelection(const QItemSelection& selection)
     return highlightSections() ? QHeaderView::visualRegionForSelection(selection) : QRegion();
 }
 
+void CReportHeader::currentChanged(const QModelIndex& current, const QModelIndex& old) {
+    // The first current cell after a sort or a new query would draw the header's first section again.
+    if (highlightSections()) QHeaderView::currentChanged(current, old);
+}
+
 }  // namespace zv

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <memory>
 #include <utility>
@@ -109,6 +111,42 @@ TEST_F(KeywordListPanelTest, APicturesKeywordsAreInTheWindowsNextPaint) {
         EXPECT_EQ(Assigned(), keywords) << "picture " << picture;
         settle();
     }
+}
+
+// Both lists look exactly as Qt's own item drawing shows them: a picture's keywords, the search's pick
+// among all keywords, a selected keyword of the picture, and both lists disabled.
+TEST_F(KeywordListPanelTest, BothListsLookAsQtDrawsThem) {
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES "
+                       "(10, 1, 0), (10, 3, 0), (10, 4, 0);"));
+    m_page.resize(330, 220);
+    m_assigned->setGeometry(0, 0, 150, 200);
+    m_all->setGeometry(160, 30, 70, 160);
+    m_search->setGeometry(160, 0, 100, 20);
+    m_page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_page));
+    m_panel->LoadAssigned(*m_db, 10);
+    QStyledItemDelegate styled;
+    const auto looksAsQtDrawsIt = [&](const char* state) {
+        SCOPED_TRACE(state);
+        QCoreApplication::processEvents();
+        const QImage shown = m_page.grab().toImage();
+        QAbstractItemDelegate* assignedDelegate = m_assigned->itemDelegate();
+        QAbstractItemDelegate* allDelegate = m_all->itemDelegate();
+        m_assigned->setItemDelegate(&styled);
+        m_all->setItemDelegate(&styled);
+        EXPECT_EQ(shown, m_page.grab().toImage());
+        m_assigned->setItemDelegate(assignedDelegate);
+        m_all->setItemDelegate(allDelegate);
+    };
+    looksAsQtDrawsIt("loaded");
+    m_search->setText(QStringLiteral("bergs"));
+    looksAsQtDrawsIt("picked by the search");
+    m_assigned->setCurrentRow(1);
+    m_assigned->setFocus();
+    looksAsQtDrawsIt("selected");
+    m_panel->SetEnabled(false);
+    looksAsQtDrawsIt("disabled");
 }
 
 TEST_F(KeywordListPanelTest, KeywordsMadeRenamedOrDeletedElsewhereKeepBothListsInOrder) {

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -184,6 +185,79 @@ TEST_F(FormBildTest, ALongListShowsItsFirstRowsAndReadsTheRestBetweenEvents) {
     EXPECT_EQ(all.back(), 100 + kMore);
     EXPECT_TRUE(std::is_sorted(all.begin() + 5, all.end()));
     EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 0 / %1 / %1").arg(kAll));
+}
+
+// A jump to the last row of a long list still being read shows the sort's last rows at once, as a whole
+// read gives them (equal places keep one order both ways), and makes the last picture current, selected
+// alone: the picture marked before the sort does not join it when the reading reaches its row. The reading
+// then fills in the rows between, and a go to number finds a row among them. Counted by the list's own
+// count, or by the count of the sort before while the archive stays as it was.
+TEST_F(FormBildTest, AJumpToTheEndOfAListBeingReadShowsItsLastRowsInEverySort) {
+    constexpr int kMore = 20000;
+    constexpr int kAll = kMore + 5;
+    m_db->Exec(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Ort2, BI_Date, BI_Title) SELECT 100 + i, "
+            "printf('P-%05d', i), CASE i % 3 WHEN 0 THEN 'Zürich' WHEN 1 THEN 'ZÜRICH' ELSE 'Ölten' END, "
+            "40000 + i % 50, printf('T%d', i % 7) FROM n;")
+            .arg(kMore));
+    const struct {
+        int position;       // of the header clicked
+        const char* order;  // the order a whole read gives
+        bool slicedFirst;   // the list's first slice from the event loop ran before the jump
+    } sorts[] = {
+        {0, "BI_Nummer DESC, BI_Nr DESC", false},
+        {2, "BI_Ort2, BI_Nr", false},
+        {2, "BI_Ort2 DESC, BI_Nr DESC", true},
+        {1, "BI_Date, BI_Nr", false},
+        {3, "BI_Title, BI_Nr", true},
+    };
+    m_form->UpdateList(0);
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    CPictureListModel& model = *list->PictureModel();
+    for (const auto& sort : sorts) {
+        SCOPED_TRACE(sort.order);
+        std::vector<qint32> expected;
+        QStringList numbers;
+        CSqliteStatement select = m_db->Prepare(
+            QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild ORDER BY ") + QLatin1String(sort.order));
+        while (select.Step()) {
+            expected.push_back(static_cast<qint32>(select.ColumnInt64(0)));
+            numbers << select.ColumnText(1);
+        }
+        ASSERT_EQ(expected.size(), static_cast<size_t>(kAll));
+
+        emit list->HeaderClicked(sort.position);
+        if (sort.slicedFirst) {
+            for (QDeadlineTimer deadline(5000); model.rowCount() < kAll && !deadline.hasExpired();)
+                QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(model.IsFetching());
+        m_form->OnUserMessage(CUserMessage{UM_NAV_LAST, kNavTargetPictureWindow, 0});
+        EXPECT_TRUE(model.IsFetching());  // the rows above the last ones are not read for the jump
+        ASSERT_EQ(model.rowCount(), kAll);
+        EXPECT_EQ(list->GetSelectedItem(), kAll - 1);
+        EXPECT_EQ(m_form->GetCurrentPicture(), expected.back());
+        EXPECT_EQ(Field(1000), numbers.back());
+        const std::vector<qint32> shown = Rows();
+        EXPECT_EQ(std::vector<qint32>(shown.end() - 40, shown.end()),
+                  std::vector<qint32>(expected.end() - 40, expected.end()));
+        EXPECT_EQ(model.CellText(kAll - 1, 0), Field(1000));
+
+        for (QDeadlineTimer deadline(30000); model.IsFetching() && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(model.IsFetching());
+        EXPECT_EQ(Rows(), expected);
+        EXPECT_EQ(list->GetSelectedItem(), kAll - 1);
+        EXPECT_EQ(m_form->GetCurrentPicture(), expected.back());
+        EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 1 / %1 / %1").arg(kAll));
+
+        const size_t middle = expected.size() / 2;
+        m_form->GoToNumber(numbers[static_cast<qsizetype>(middle)]);
+        EXPECT_EQ(list->GetSelectedItem(), static_cast<int>(middle));
+        EXPECT_EQ(m_form->GetCurrentPicture(), expected[middle]);
+    }
 }
 
 TEST_F(FormBildTest, NavigatesTheList) {
@@ -1137,6 +1211,37 @@ TEST_F(FormBildTest, KeywordsFromTheTreeAndFromAnotherPicture) {
     });
     PageControl<QPushButton>(general, DlgCDiaPictDetAllg::ButtonB)->click();
     EXPECT_EQ(texts(), (QStringList{"Alpen", "Berg", "See"}));
+}
+
+// The description page shows a picture's keywords and all keywords exactly as Qt's own item drawing does,
+// after a move and with a keyword of the picture selected.
+TEST_F(FormBildTest, TheKeywordListsLookAsQtDrawsThem) {
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (3, 40000), "
+                       "(3, 2), (3, 1)"));
+    m_form->UpdateList(0);
+    m_form->GoToNumber(QStringLiteral("E-5"));
+    CDiaPictDetAllg& general = m_form->PageGeneral();
+    auto* picked = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
+    auto* all = PageControl<QListView>(general, DlgCDiaPictDetAllg::Keywords);
+    ASSERT_EQ(picked->count(), 3);
+    QStyledItemDelegate styled;
+    const auto looksAsQtDrawsIt = [&](const char* state) {
+        SCOPED_TRACE(state);
+        QCoreApplication::processEvents();
+        const QImage shown = general.grab().toImage();
+        QAbstractItemDelegate* pickedDelegate = picked->itemDelegate();
+        QAbstractItemDelegate* allDelegate = all->itemDelegate();
+        picked->setItemDelegate(&styled);
+        all->setItemDelegate(&styled);
+        EXPECT_EQ(shown, general.grab().toImage());
+        picked->setItemDelegate(pickedDelegate);
+        all->setItemDelegate(allDelegate);
+    };
+    looksAsQtDrawsIt("moved");
+    picked->setFocus();
+    picked->setCurrentRow(1);
+    looksAsQtDrawsIt("selected");
 }
 
 }  // namespace

@@ -354,11 +354,14 @@ TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
         bool lastRowsFirst;
         bool userSteps;
         std::vector<qint32> expected;  // by row
+        int aloneRow = -1;             // a row then selected alone (as a jump selects it)
     };
     const Case cases[] = {
         {"read in slices", false, false, {2499, 2400, 1200, 3}},
         {"last rows read ahead", true, false, {2499, 2400, 1200, 3}},
         {"the user steps", false, true, {2499}},
+        {"a row selected alone", false, false, {2500}, 0},
+        {"the last row selected alone", true, false, {1}, 2499},
     };
     for (const Case& c : cases) {
         model.RunQuery(sql, count, reversed);
@@ -366,6 +369,7 @@ TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
         if (c.lastRowsFirst) model.ReadLast();
         view.MarkRecords({3, 1200, 2400, 2499, 9999});
         if (c.userSteps) emit view.SelectionStepped();
+        if (c.aloneRow >= 0) view.SelectItem(c.aloneRow, true);
         QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
         if (model.IsFetching()) {
             ASSERT_TRUE(finished.wait(5000)) << c.name;

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableView>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "CReportView.h"
 
@@ -51,37 +55,61 @@ class PaintCounter : public QObject {
     }
 };
 
-// A header that does not highlight sections looks the same whatever the list selects, so a new selection
-// does not draw it again; one that highlights them is drawn again (in each style the looks build on).
-TEST(ReportHeader, ASelectionRedrawsTheHeaderOnlyWhereItHighlightsSections) {
+// A header that does not highlight sections looks the same whatever the list selects or makes current, so
+// none of these changes draws it again (in each style the looks build on, either way round); one that
+// highlights them is drawn again for each.
+TEST(ReportHeader, ASelectionOrCurrentCellRedrawsTheHeaderOnlyWhereItHighlightsSections) {
+    struct Change {
+        const char* name;
+        std::function<void(QTableView&)> apply;
+    };
+    const auto current = [](int row, int column, QItemSelectionModel::SelectionFlags flags) {
+        return [row, column, flags](QTableView& view) {
+            view.selectionModel()->setCurrentIndex(view.model()->index(row, column), flags);
+        };
+    };
+    const Change changes[] = {
+        {"row selected", [](QTableView& view) { view.selectRow(3); }},
+        {"all selected", [](QTableView& view) { view.selectAll(); }},
+        {"current cell in another column", current(5, 2, QItemSelectionModel::NoUpdate)},
+        {"no current cell", [](QTableView& view) { view.selectionModel()->clearCurrentIndex(); }},
+        // As a jump after a sort makes it: the first current cell, its row selected alone.
+        {"first current cell",
+         current(39, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows)},
+    };
     for (const char* styleName : {"Fusion", "Windows"}) {
         const std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(styleName)));
         ASSERT_TRUE(style);
-        for (const bool highlight : {false, true}) {
-            SCOPED_TRACE(std::string(styleName) + (highlight ? " highlighted" : " plain"));
+        for (const auto& [highlight, direction] :
+             {std::pair{false, Qt::LeftToRight}, std::pair{false, Qt::RightToLeft},
+              std::pair{true, Qt::LeftToRight}}) {
+            SCOPED_TRACE(std::string(styleName) + (highlight ? " highlighted" : " plain") +
+                         (direction == Qt::RightToLeft ? " right to left" : ""));
             QStandardItemModel model(40, 3);
             model.setHorizontalHeaderLabels(
                 {QStringLiteral("Nr"), QStringLiteral("Ort"), QStringLiteral("Titel")});
             CReportView view;
+            view.setLayoutDirection(direction);
             view.setStyle(style.get());
             view.horizontalHeader()->setStyle(style.get());
             view.setModel(&model);
             view.horizontalHeader()->setHighlightSections(highlight);
-            view.resize(300, 200);
+            view.resize(600, 200);  // every column in view: a current cell scrolls nothing sideways
             view.show();
+            view.setFocus();
             QApplication::processEvents();
             const QImage before = view.horizontalHeader()->grab().toImage();
 
-            PaintCounter painted(view.horizontalHeader()->viewport());
-            view.selectRow(3);
-            view.viewport()->repaint();
-            view.selectAll();
-            view.viewport()->repaint();
-            if (highlight) {
-                EXPECT_GT(painted.count, 0);
-            } else {
-                EXPECT_EQ(painted.count, 0);
-                EXPECT_EQ(view.horizontalHeader()->grab().toImage(), before);
+            for (const Change& change : changes) {
+                PaintCounter painted(view.horizontalHeader()->viewport());
+                change.apply(view);
+                view.viewport()->repaint();
+                if (highlight) {
+                    EXPECT_GT(painted.count, 0) << change.name;
+                } else {
+                    EXPECT_EQ(painted.count, 0) << change.name;
+                    EXPECT_EQ(view.horizontalHeader()->grab().toImage(), before) << change.name;
+                }
             }
         }
     }
