@@ -431,10 +431,9 @@ int CFormBild::Navigate(int type) {
     if (!AskSaveChanges(0)) return 1;
     const auto navigation = static_cast<NavigationType>(type);
     int target = -1;
-    // A picture found by its number shows that there are pictures: emptiness is asked only otherwise,
-    // through the picture's record, whose statements are prepared once.
+    // A picture found by its number shows that there are pictures: emptiness is asked only otherwise.
     if (navigation == NavigationType::ByNumber) target = FirstRowWithNumber(m_strFindNumber);
-    if (target < 0 && PictureRecord().IsTableEmpty()) {
+    if (target < 0 && ArchiveIsEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONINFORMATION);
         m_bQuietEmpty = false;
         return 1;
@@ -457,6 +456,18 @@ int CFormBild::Navigate(int type) {
     }
     m_bQuietEmpty = false;
     return 1;
+}
+
+bool CFormBild::ArchiveIsEmpty() {
+    // Asked through the connection: the picture's record, whose opening reads the table's columns and
+    // indexes, is opened when a picture is loaded. A table that cannot be read is told through the record.
+    try {
+        return !CConnectionRegistry::ForPath(m_databasePath)
+                    ->PrepareCached(QStringLiteral("SELECT 1 FROM Tbl_Bild LIMIT 1"))
+                    .Step();
+    } catch (const CDbException&) {
+        return PictureRecord().IsTableEmpty();
+    }
 }
 
 int CFormBild::FirstRowWithNumber(const QString& number) {

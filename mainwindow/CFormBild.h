@@ -177,6 +177,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void ShowOnPages(int picture, const CRecBild* positioned = nullptr);
     // The record of the current picture, opened on first use.
     CRecBild& PictureRecord();
+    // Whether the archive holds no picture.
+    bool ArchiveIsEmpty();
     QString FieldText(int id) const;
     void SetFieldText(int id, const QString& text);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "PanelStretch.h"
+
 namespace zv {
 
 namespace {
@@ -20,6 +22,33 @@ bool CPanelImageCache::SameBeneath(const QImage& beneath, const QImage& device, 
             return false;
     }
     return true;
+}
+
+const CPanelImageCache::Entry* CPanelImageCache::Donor(const Key& key, const QImage& device,
+                                                       const QRect& place) const {
+    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
+        if (!entry->stretchable) continue;
+        Key sameWidth = key;
+        sameWidth.size.setWidth(entry->key.size.width());
+        if (entry->key == sameWidth && PanelStretch::IsStretchOf(entry->beneath, device, place))
+            return &*entry;
+    }
+    return nullptr;
+}
+
+const CPanelImageCache::Verdict* CPanelImageCache::FindVerdict(const Key& key) const {
+    Key anyWidth = key;
+    anyWidth.size.setWidth(0);
+    const auto found = std::find_if(m_verdicts.begin(), m_verdicts.end(),
+                                    [&](const Verdict& verdict) { return verdict.key == anyWidth; });
+    return found == m_verdicts.end() ? nullptr : &*found;
+}
+
+void CPanelImageCache::Keep(Entry entry) const {
+    entry.stretchable =
+        PanelStretch::HasPlainMiddle(entry.beneath) && PanelStretch::HasPlainMiddle(entry.drawn);
+    if (m_entries.size() >= kMaxEntries) m_entries.erase(m_entries.begin());
+    m_entries.push_back(std::move(entry));
 }
 
 void CPanelImageCache::Draw(int element, const QStyleOption& option, QPainter* painter,
@@ -74,11 +103,32 @@ void CPanelImageCache::Draw(int element, const QStyleOption& option, QPainter* p
         const QRegion clip = engine->systemClip();
         const bool whole =
             !painter->hasClipping() && (clip.isEmpty() || QRegion(place).subtracted(clip).isEmpty());
-        QImage beneath = whole ? device->copy(place) : QImage();
+        if (!whole) {
+            draw(painter);
+            return;
+        }
+        QImage beneath = device->copy(place);
+        const Verdict* verdict = FindVerdict(key);
+        const Entry* donor = verdict && !verdict->stretches ? nullptr : Donor(key, *device, place);
+        QImage stretched = donor ? PanelStretch::Stretched(donor->drawn, place.width()) : QImage();
+        if (verdict && donor) {
+            painter->save();
+            painter->setCompositionMode(QPainter::CompositionMode_Source);
+            painter->drawImage(option.rect.topLeft(), stretched);
+            painter->restore();
+            Keep(Entry{key, std::move(beneath), std::move(stretched)});
+            return;
+        }
         draw(painter);
-        if (!whole) return;
-        if (m_entries.size() >= kMaxEntries) m_entries.erase(m_entries.begin());
-        m_entries.push_back(Entry{key, std::move(beneath), device->copy(place)});
+        QImage drawn = device->copy(place);
+        // The first stretch is checked against the style's drawing; the verdict holds for every width.
+        if (donor) {
+            Key anyWidth = key;
+            anyWidth.size.setWidth(0);
+            if (m_verdicts.size() >= kMaxEntries) m_verdicts.erase(m_verdicts.begin());
+            m_verdicts.push_back(Verdict{anyWidth, drawn == stretched});
+        }
+        Keep(Entry{key, std::move(beneath), std::move(drawn)});
         return;
     }
     if (found + 1 != m_entries.end()) {

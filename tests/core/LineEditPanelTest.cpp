@@ -153,6 +153,86 @@ TEST(LineEditPanel, CopiedPanelsAreTheStylesDrawing) {
     }
 }
 
+// A style whose line-edit panel is not the same along its middle: a mark at a third of its width.
+class MarkedPanelStyle : public QProxyStyle {
+  public:
+    explicit MarkedPanelStyle(QStyle* base) : QProxyStyle(base) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelLineEdit)
+            painter->fillRect(QRect(option->rect.width() / 3, 2, 2, 2), option->palette.text());
+    }
+};
+
+// Panels of many widths in one state, some over another background and one under a mark in its middle,
+// drawn through one cache one after the other and again: each is the style's own drawing, whether it was
+// drawn, stretched from a panel of another width or copied.
+TEST(LineEditPanel, PanelsOfOtherWidthsAreTheStylesDrawing) {
+    struct WidthCase {
+        int width;
+        QColor beneath;
+        QPoint mark;  // of a dot under the panel (none when negative), which a stretch from a panel
+                      // without it cannot carry: under its see-through middle or its round corner
+    };
+    const QColor window = QColor(239, 239, 239);
+    const QColor other = QColor(40, 40, 44);
+    const QPoint none(-1, -1);
+    const std::vector<WidthCase> widths = {{127, window, none},   {70, window, none},   {64, window, none},
+                                           {593, window, none},   {17, window, none},   {16, window, none},
+                                           {9, window, none},     {131, other, none},   {105, other, none},
+                                           {73, window, {36, 9}}, {85, window, {0, 0}}, {231, window, none}};
+    const QStyle::State on = QStyle::State_Enabled | QStyle::State_Active;
+    for (const char* styleName : {"Fusion", "Windows", "Marked"}) {
+        const bool marked = std::string(styleName) == "Marked";
+        const std::unique_ptr<QStyle> style(
+            marked ? new MarkedPanelStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+                   : QStyleFactory::create(QString::fromLatin1(styleName)));
+        ASSERT_TRUE(style);
+        // A see-through base shows what lies beneath the panel's middle.
+        QPalette seeThrough = style->standardPalette();
+        seeThrough.setColor(QPalette::Base, QColor(255, 255, 255, 128));
+        for (const QPalette& palette : {style->standardPalette(), seeThrough}) {
+            for (const QStyle::State state :
+                 {on, QStyle::State(QStyle::State_Active), on | QStyle::State_HasFocus}) {
+                CPanelImageCache cache;
+                for (int round = 0; round < 2; ++round) {
+                    for (const WidthCase& width : widths) {
+                        SCOPED_TRACE(std::string(styleName) + " state " + std::to_string(state) + " width " +
+                                     std::to_string(width.width) + (round ? " again" : ""));
+                        const PanelCase panel{"",     state,        Qt::LeftToRight, {width.width, 19},
+                                              {4, 3}, width.beneath};
+                        const QStyleOptionFrame option = PanelOption(panel, palette);
+                        const auto draw = [&](QPainter* painter) {
+                            style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, painter);
+                        };
+                        QImage canvas(width.width + 12, 26, QImage::Format_ARGB32_Premultiplied);
+                        canvas.fill(Qt::darkCyan);
+                        {
+                            QPainter painter(&canvas);
+                            painter.fillRect(QRect(panel.place, panel.size).adjusted(-2, -2, 2, 2),
+                                             panel.beneath);
+                            if (width.mark.x() >= 0)
+                                painter.fillRect(QRect(panel.place + width.mark, QSize(1, 1)), Qt::red);
+                        }
+                        QImage expected = canvas;
+                        {
+                            QPainter painter(&expected);
+                            painter.translate(panel.place);
+                            draw(&painter);
+                        }
+                        QPainter painter(&canvas);
+                        painter.translate(panel.place);
+                        cache.Draw(QStyle::PE_PanelLineEdit, option, &painter, draw);
+                        painter.end();
+                        EXPECT_EQ(canvas, expected);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Every look draws its line edits exactly as its base style does: in each state, over any background, at a
 // double scale, and again when the same panels are drawn a second time.
 TEST(LineEditPanel, EveryLookDrawsLineEditsAsItsBaseStyle) {

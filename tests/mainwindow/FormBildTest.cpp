@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "CAppData.h"
 #include "CArchiveSchema.h"
@@ -351,6 +353,57 @@ TEST_F(FormBildTest, NavigationTellsAMissingPictureFromAnEmptyArchive) {
               (QStringList{LoadString(774), LoadString(Str::MsgPictureNotInSelection), LoadString(145),
                            LoadString(145)}));
     EXPECT_FALSE(m_db->InTransaction());
+}
+
+// The window's fields, whose panels are copied or stretched from panels drawn before, look as the plain
+// style draws them: on opening, and with a picture shown.
+TEST_F(FormBildTest, TheFieldsLookAsThePlainStyleDrawsThem) {
+    const auto drawn = [this] {
+        QImage image(m_form->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        m_form->render(&image);
+        return image;
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(m_form->style()->name()));
+    ASSERT_TRUE(plain);
+    const QList<QLineEdit*> edits = m_form->findChildren<QLineEdit*>();
+    for (const bool showPicture : {false, true}) {
+        SCOPED_TRACE(showPicture ? "picture shown" : "opened");
+        if (showPicture) {
+            m_form->UpdateList(0);
+            m_form->OnUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
+        }
+        std::vector<QStyle*> styles;
+        for (QLineEdit* edit : edits) styles.push_back(edit->style());
+        const QImage ours = drawn();
+        for (QLineEdit* edit : edits) edit->setStyle(plain.get());
+        EXPECT_EQ(ours, drawn());
+        for (size_t i = 0; i < styles.size(); ++i) edits[static_cast<qsizetype>(i)]->setStyle(styles[i]);
+    }
+}
+
+// A window opened on an archive without pictures, or on one whose picture table cannot be read, opens
+// without a word; a move in it tells that there are no pictures, or fails with the record's reason.
+TEST_F(FormBildTest, AWindowOpensSilentlyOnAnEmptyOrBrokenArchive) {
+    m_form.reset();
+    m_db->Exec(QStringLiteral("DELETE FROM Tbl_Bild"));
+    m_services.messageBoxes.Clear();
+    {
+        CFormBild empty(*m_appData);
+        EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty());
+        empty.OnUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
+        EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(145)});
+    }
+    m_db->Exec(QStringLiteral("DROP TABLE Tbl_Bild"));
+    m_services.messageBoxes.Clear();
+    CFormBild broken(*m_appData);
+    EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty());
+    try {
+        broken.OnUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
+        ADD_FAILURE() << "a move over a missing picture table went through";
+    } catch (const CDbException& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Die Tabelle 'Tbl_Bild' gibt es in der Datenbank nicht."));
+    }
 }
 
 // Records, with every message box, whether the archive's connection held a transaction as it showed: a
