@@ -192,15 +192,14 @@ void CPictureListModel::AddUnreadRows(int count) {
     // A view's header makes a section for each inserted row several times slower than it lays out the
     // rows of a changed layout; a selection model keeps its selection through a layout change at a cost
     // per selected row, bounded by the rows between the first and last persistent index (a selection
-    // range holds its corners as persistent indexes). A selection that may hold every row known would
-    // take in the added rows too.
+    // range holds its corners as persistent indexes).
     int first = known;
     int last = -1;
     for (const QModelIndex& index : persistentIndexList()) {
         first = std::min(first, index.row());
         last = std::max(last, index.row());
     }
-    const bool asLayout = last - first < kLayoutSpanRows && last < known - 1;
+    const bool asLayout = last - first < kLayoutSpanRows;
     if (asLayout) {
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     } else {
