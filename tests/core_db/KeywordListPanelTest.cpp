@@ -5,7 +5,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QSignalSpy>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <memory>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "CConnectionRegistry.h"
 #include "CKeywordListPanel.h"
 #include "CSqliteDatabase.h"
+#include "ItemDrawingChecks.h"
 
 namespace zv {
 namespace {
@@ -126,18 +126,9 @@ TEST_F(KeywordListPanelTest, BothListsLookAsQtDrawsThem) {
     m_page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_page));
     m_panel->LoadAssigned(*m_db, 10);
-    QStyledItemDelegate styled;
     const auto looksAsQtDrawsIt = [&](const char* state) {
         SCOPED_TRACE(state);
-        QCoreApplication::processEvents();
-        const QImage shown = m_page.grab().toImage();
-        QAbstractItemDelegate* assignedDelegate = m_assigned->itemDelegate();
-        QAbstractItemDelegate* allDelegate = m_all->itemDelegate();
-        m_assigned->setItemDelegate(&styled);
-        m_all->setItemDelegate(&styled);
-        EXPECT_EQ(shown, m_page.grab().toImage());
-        m_assigned->setItemDelegate(assignedDelegate);
-        m_all->setItemDelegate(allDelegate);
+        test::ExpectItemsAsQtDrawsThem(m_page, {m_assigned, m_all});
     };
     looksAsQtDrawsIt("loaded");
     m_search->setText(QStringLiteral("bergs"));

@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -52,6 +51,7 @@
 #include "DlgCDiaStichwortBildNr.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
+#include "ItemDrawingChecks.h"
 #include "MainWindowCommands.h"
 #include "PictureFields.h"
 #include "PictureNavigation.h"
@@ -1298,18 +1298,9 @@ TEST_F(FormBildTest, TheKeywordListsLookAsQtDrawsThem) {
     auto* picked = PageControl<QListWidget>(general, DlgCDiaPictDetAllg::PictureKeywords);
     auto* all = PageControl<QListView>(general, DlgCDiaPictDetAllg::Keywords);
     ASSERT_EQ(picked->count(), 3);
-    QStyledItemDelegate styled;
     const auto looksAsQtDrawsIt = [&](const char* state) {
         SCOPED_TRACE(state);
-        QCoreApplication::processEvents();
-        const QImage shown = general.grab().toImage();
-        QAbstractItemDelegate* pickedDelegate = picked->itemDelegate();
-        QAbstractItemDelegate* allDelegate = all->itemDelegate();
-        picked->setItemDelegate(&styled);
-        all->setItemDelegate(&styled);
-        EXPECT_EQ(shown, general.grab().toImage());
-        picked->setItemDelegate(pickedDelegate);
-        all->setItemDelegate(allDelegate);
+        test::ExpectItemsAsQtDrawsThem(general, {picked, all});
     };
     looksAsQtDrawsIt("moved");
     picked->setFocus();
