@@ -189,11 +189,30 @@ void CPictureListModel::ReadLast() {
 void CPictureListModel::AddUnreadRows(int count) {
     m_rowIndex.Drop();
     const int known = static_cast<int>(m_numbers.size());
-    beginInsertRows(QModelIndex(), known, count - 1);
+    // A view's header makes a section for each inserted row several times slower than it lays out the
+    // rows of a changed layout; a selection model keeps its selection through a layout change at a cost
+    // per selected row, bounded by the rows between the first and last persistent index (a selection
+    // range holds its corners as persistent indexes).
+    int first = known;
+    int last = -1;
+    for (const QModelIndex& index : persistentIndexList()) {
+        first = std::min(first, index.row());
+        last = std::max(last, index.row());
+    }
+    const bool asLayout = last - first < kLayoutSpanRows;
+    if (asLayout) {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    } else {
+        beginInsertRows(QModelIndex(), known, count - 1);
+    }
     m_numbers.resize(static_cast<size_t>(count), -1);
     m_read = known;
     m_tailStart = count;
-    endInsertRows();
+    if (asLayout) {
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    } else {
+        endInsertRows();
+    }
 }
 
 bool CPictureListModel::IsCounted() const {

@@ -108,6 +108,8 @@ class CPictureListModel : public QAbstractTableModel {
     static constexpr int kFirstLoopSliceRows = 256;
     // A few screens of rows: jumps reuse their memory instead of growing the heap by new pages each time.
     static constexpr int kCachedBlocks = 24;
+    // Rows added ahead of the reading come as a layout change while the selection spans fewer rows.
+    static constexpr int kLayoutSpanRows = 4096;
     // Shorter lists are scanned about as quickly as their index is looked up.
     static constexpr size_t kIndexedRows = 50000;
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -257,6 +258,78 @@ TEST_F(FormBildTest, AJumpToTheEndOfAListBeingReadShowsItsLastRowsInEverySort) {
         m_form->GoToNumber(numbers[static_cast<qsizetype>(middle)]);
         EXPECT_EQ(list->GetSelectedItem(), static_cast<int>(middle));
         EXPECT_EQ(m_form->GetCurrentPicture(), expected[middle]);
+    }
+}
+
+// The first jump to the end after a new filter (a search, the new pictures), whose rows were never counted:
+// the filter's last rows at once while the rest is still read, the list and its view knowing every row, the
+// last picture current and selected alone; then the reading fills in the rows between with the selection
+// kept, the count label counts them, and a go to number finds a row among them.
+TEST_F(FormBildTest, TheFirstJumpToTheEndAfterANewFilterShowsItsLastRows) {
+    constexpr int kMore = 40000;
+    m_db->Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_ImportNew) SELECT 100 + i, "
+                              "printf('P-%05d', i), i % 3 > 0 FROM n;")
+                   .arg(kMore));
+    const qint64 stored = m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toLongLong();
+    const struct {
+        const char* name;
+        const char* where;  // the rows the filter lists
+        bool newPictures;   // the new-pictures filter, else a search
+    } filters[] = {
+        {"search", "BI_Nr >= 10000", false},
+        {"new pictures", "BI_ImportNew = 1", true},
+    };
+    m_form->UpdateList(0);
+    m_form->Navigate(static_cast<int>(NavigationType::First));
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    CPictureListModel& model = *list->PictureModel();
+    auto* newPictures = Control<QCheckBox>(DlgCFormBild::NewPictures);
+    for (const auto& filter : filters) {
+        SCOPED_TRACE(filter.name);
+        std::vector<qint32> expected;
+        QStringList numbers;
+        CSqliteStatement select =
+            m_db->Prepare(QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE %1 ORDER BY BI_Nummer")
+                              .arg(QLatin1String(filter.where)));
+        while (select.Step()) {
+            expected.push_back(static_cast<qint32>(select.ColumnInt64(0)));
+            numbers << select.ColumnText(1);
+        }
+        const int rows = static_cast<int>(expected.size());
+        ASSERT_GT(rows, 16384);  // more than a list reads before its first paint
+
+        if (filter.newPictures) {
+            newPictures->click();
+        } else {
+            m_form->SetSearchSql(
+                QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.%1 ").arg(QLatin1String(filter.where)),
+                1, 0);
+        }
+        ASSERT_TRUE(model.IsFetching());
+        m_form->OnUserMessage(CUserMessage{UM_NAV_LAST, kNavTargetPictureWindow, 0});
+        EXPECT_TRUE(model.IsFetching());
+        ASSERT_EQ(model.rowCount(), rows);
+        EXPECT_EQ(list->verticalHeader()->count(), rows);
+        EXPECT_EQ(list->GetSelectedItem(), rows - 1);
+        EXPECT_EQ(list->SelectedCount(), 1);
+        EXPECT_EQ(m_form->GetCurrentPicture(), expected.back());
+        EXPECT_EQ(Field(1000), numbers.back());
+        EXPECT_EQ(list->rowAt(list->viewport()->height() - 1), rows - 1);
+
+        for (QDeadlineTimer deadline(30000); model.IsFetching() && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(model.IsFetching());
+        EXPECT_EQ(Rows(), expected);
+        EXPECT_EQ(list->GetSelectedItem(), rows - 1);
+        EXPECT_EQ(list->SelectedCount(), 1);
+        EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 1 / %1 / %2").arg(rows).arg(stored));
+
+        const int middle = rows / 2;
+        m_form->GoToNumber(numbers[middle]);
+        EXPECT_EQ(list->GetSelectedItem(), middle);
+        EXPECT_EQ(m_form->GetCurrentPicture(), expected[static_cast<size_t>(middle)]);
+        if (newPictures->isChecked()) newPictures->click();
     }
 }
 

@@ -378,6 +378,86 @@ TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
     }
 }
 
+// Rows added ahead of the reading by a jump to the end leave the shown list as it was: its marks, current
+// row and scrolling, with no added row taken into the selection, also when every row read is marked or the
+// marks lie far apart. The view knows every row (the end can be scrolled to) and what it shows on screen is
+// what it paints anew.
+TEST_F(PictureListModelTest, RowsAddedAheadKeepTheShownListAsItWas) {
+    CConnectionRegistry::ForPath(m_path)->Exec(
+        QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 30000) "
+                       "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) SELECT x, printf('%05d', x) FROM n;"));
+    const QString sql = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer DESC;");
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild;");
+    const QString reversed = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer;");
+    CPictureListModel model;
+    model.SetDatabasePath(m_path);
+    model.SetColumns({0}, {QStringLiteral("0")});
+    QWidget window;
+    CPictureListView view(&window);
+    view.SetPictureModel(&model);
+    view.setGeometry(0, 0, 300, 240);
+    window.resize(300, 240);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+        const char* name;
+        int readRows;           // rows read before the jump
+        std::vector<int> rows;  // marked, the last one current; empty: every row read
+        int scrolledTo;         // the row scrolled to the top
+        bool dragged = false;   // every row read marked as a drag of the mouse marks them
+    };
+    const Case cases[] = {
+        {"two marks", 64, {3, 40}, 30},    {"one row", 64, {63}, 50},
+        {"every row read", 64, {}, 0},     {"marks far apart", 6000, {2, 5500}, 5000},
+        {"nothing marked", 6000, {-1}, 0}, {"every row read by a drag", 2000, {}, 0, true},
+    };
+    for (const Case& c : cases) {
+        model.RunQuery(sql, count, reversed);
+        model.ReadOn(c.readRows - model.rowCount());
+        ASSERT_EQ(model.rowCount(), c.readRows) << c.name;
+        QItemSelectionModel& selection = *view.selectionModel();
+        if (c.dragged) {
+            selection.select(
+                QItemSelection(model.index(0, 0), model.index(c.readRows - 1, 0)),
+                QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows);
+        } else if (c.rows.empty()) {
+            view.selectAll();
+        } else if (c.rows.back() >= 0) {
+            for (int row : c.rows) view.SelectItem(row, false);
+        }
+        view.verticalScrollBar()->setValue(c.scrolledTo * view.rowHeight(0));
+        QCoreApplication::processEvents();
+        const std::vector<int> marked = view.SelectedRows();
+        const QModelIndex current = view.currentIndex();
+        const int scrolled = view.verticalScrollBar()->value();
+
+        model.ReadLast();
+        ASSERT_EQ(model.rowCount(), 30000) << c.name;
+        EXPECT_TRUE(model.IsFetching()) << c.name;
+        EXPECT_EQ(view.SelectedRows(), marked) << c.name;
+        EXPECT_EQ(view.currentIndex(), current) << c.name;
+        EXPECT_EQ(view.verticalScrollBar()->value(), scrolled) << c.name;
+        EXPECT_EQ(selection.isRowSelected(c.readRows, QModelIndex()), false) << c.name;
+        // The view lays the rows out from the event loop, and then paints them.
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        const auto shows = [&window, &c](const char* when) {
+            const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+            const QImage anew = window.grab().toImage();
+            EXPECT_EQ(shown.convertToFormat(anew.format()), anew) << c.name << " " << when;
+        };
+        shows("after the jump");
+
+        view.scrollToBottom();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.rowAt(view.viewport()->height() - 1), 29999) << c.name;
+        EXPECT_EQ(view.indexAt(QPoint(2, view.viewport()->height() - 1)).data().toString(),
+                  QStringLiteral("00001"))
+            << c.name;
+        shows("at the end");
+        view.clearSelection();
+    }
+}
+
 // What a shown list has on screen after a step, and the list painted anew: the same pixels after near
 // steps, jumps farther than a page both ways, a jump of exactly a page, steps that keep other rows marked,
 // a horizontal scroll back to the first column, in both layout directions; the rows stepped to are
