@@ -22,6 +22,18 @@
 namespace zv {
 namespace {
 
+// A list view of model in a small window of its own, shown.
+struct ShownList {
+    explicit ShownList(CPictureListModel& model) {
+        view.SetPictureModel(&model);
+        view.setGeometry(0, 0, 300, 240);
+        window.resize(300, 240);
+        window.show();
+    }
+    QWidget window;
+    CPictureListView view{&window};
+};
+
 // A small archive.
 class PictureListModelTest : public ::testing::Test {
   protected:
@@ -33,6 +45,12 @@ class PictureListModelTest : public ::testing::Test {
             "INTEGER, "
             "BI_Time INTEGER, BI_Ort2 TEXT, BI_Title TEXT, BI_Beschreibung TEXT, BI_Datum TEXT, "
             "BI_DatumCr INTEGER, BI_ImportNew INTEGER DEFAULT 0);"));
+    }
+
+    // model on the archive, showing the number column alone.
+    void UseNumberColumn(CPictureListModel& model) const {
+        model.SetDatabasePath(m_path);
+        model.SetColumns({0}, {QStringLiteral("0")});
     }
 
     void Add(int nr, const QString& number, int date = -1, int time = -1,
@@ -167,8 +185,7 @@ TEST_F(PictureListModelTest, ShowsTheLastRowsBeforeTheRest) {
     ASSERT_EQ(whole.rowCount(), 2490);
 
     CPictureListModel model;
-    model.SetDatabasePath(m_path);
-    model.SetColumns({0}, {QStringLiteral("0")});
+    UseNumberColumn(model);
     model.RunQuery(sql, count, reversed);
     ASSERT_TRUE(model.IsFetching());
     const int firstRead = static_cast<int>(model.RecordNumbers().size());
@@ -216,8 +233,7 @@ TEST_F(PictureListModelTest, TheLastRowsFollowChangesOfTheArchive) {
             .arg(QLatin1String(direction));
     };
     CPictureListModel model;
-    model.SetDatabasePath(m_path);
-    model.SetColumns({0}, {QStringLiteral("0")});
+    UseNumberColumn(model);
     struct Change {
         const char* sql;
         int rows;
@@ -339,8 +355,7 @@ TEST_F(PictureListModelTest, MarksReachRowsReadLater) {
     const QString count = QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild;");
     const QString reversed = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer, BI_Nr;");
     CPictureListModel model;
-    model.SetDatabasePath(m_path);
-    model.SetColumns({0}, {QStringLiteral("0")});
+    UseNumberColumn(model);
     CPictureListView view;
     view.SetPictureModel(&model);
     const auto marked = [&view, &model] {
@@ -390,15 +405,11 @@ TEST_F(PictureListModelTest, RowsAddedAheadKeepTheShownListAsItWas) {
     const QString count = QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild;");
     const QString reversed = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer;");
     CPictureListModel model;
-    model.SetDatabasePath(m_path);
-    model.SetColumns({0}, {QStringLiteral("0")});
-    QWidget window;
-    CPictureListView view(&window);
-    view.SetPictureModel(&model);
-    view.setGeometry(0, 0, 300, 240);
-    window.resize(300, 240);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    UseNumberColumn(model);
+    ShownList shown(model);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    QWidget& window = shown.window;
+    CPictureListView& view = shown.view;
     struct Case {
         const char* name;
         int readRows;           // rows read before the jump
@@ -467,13 +478,10 @@ TEST_F(PictureListModelTest, AStepShowsWhatTheListPaintedAnewShows) {
     CPictureListModel model;
     Open(model, {0, 4, 5, 3}, QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer;"));
     model.FetchAll();
-    QWidget window;
-    CPictureListView view(&window);
-    view.SetPictureModel(&model);
-    view.setGeometry(0, 0, 300, 240);
-    window.resize(300, 240);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownList shown(model);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    QWidget& window = shown.window;
+    CPictureListView& view = shown.view;
     const int page = view.viewport()->height() / view.rowHeight(0);
     ASSERT_GT(page, 3);
     struct Step {
