@@ -196,6 +196,23 @@ std::vector<int> FirstRows(const zv::CFormBild& form) {
     return {numbers.begin(), numbers.begin() + std::min<size_t>(numbers.size(), kShownRows)};
 }
 
+// Each action runs several times; the fastest run of each side counts, so that other work on the machine
+// weighs less. Each side is timed from the same starting point, made by the action's preparation: run
+// right after the other side, a side would find the machine busy and the shared code warm, while after
+// an idle event loop it does not (a reference run after the window's goto took 0.31 ms, after the same
+// idle pause 0.55 ms).
+struct Best {
+    double ours = 1e300;
+    double ref = 1e300;
+    template <typename Prepare, typename Ours, typename Ref>
+    void Run(const Prepare& prepare, const Ours& timeOurs, const Ref& timeRef) {
+        prepare();
+        ours = std::min(ours, timeOurs());
+        prepare();
+        ref = std::min(ref, timeRef());
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -274,28 +291,27 @@ int main(int argc, char** argv) {
         const char* name;
         int position;
     };
-    // Each action runs several times, from the same starting point; the fastest run of each side counts,
-    // so that other work on the machine weighs less.
-    struct Best {
-        double ours = 1e300;
-        double ref = 1e300;
-        void Add(double o, double r) {
-            ours = std::min(ours, o);
-            ref = std::min(ref, r);
-        }
-    };
     for (const Sort& sort : {Sort{"window_sort_date", 1}, Sort{"window_sort_place", 2}}) {
         Best best;
         for (int run = 0; run < kRuns; ++run) {
-            emit list->HeaderClicked(0);
-            RunEventLoop(100);
-            const double ours = TimeMs([&] {
-                emit list->HeaderClicked(sort.position);
-                list->viewport()->repaint();
-            });
-            best.Add(ours, TimeMs([&] { reference.Show(Limited(form->GetLastSql())); }));
-            check(sort.name, FirstRows(*form) == reference.FirstColumn());
-            RunEventLoop(100);
+            QString sql;
+            std::vector<int> shown;
+            best.Run(
+                [&] {
+                    emit list->HeaderClicked(0);
+                    RunEventLoop(100);
+                },
+                [&] {
+                    const double ms = TimeMs([&] {
+                        emit list->HeaderClicked(sort.position);
+                        list->viewport()->repaint();
+                    });
+                    sql = form->GetLastSql();
+                    shown = FirstRows(*form);
+                    return ms;
+                },
+                [&] { return TimeMs([&] { reference.Show(Limited(sql)); }); });
+            check(sort.name, shown == reference.FirstColumn());
         }
         ratio(sort.name, best.ours, best.ref);
     }
@@ -306,34 +322,50 @@ int main(int argc, char** argv) {
     Best last;
     int jumpsWhileRead = 0;
     for (int run = 0; run < kRuns; ++run) {
-        emit list->HeaderClicked(0);
-        form->Navigate(5);
-        emit list->HeaderClicked(2);
-        WaitPainted(list->viewport());
-        if (list->PictureModel()->IsFetching()) ++jumpsWhileRead;
-        const double ours = TimeMs([&] {
-            form->Navigate(6);
-            list->viewport()->repaint();
-        });
-        last.Add(ours, TimeMs([&] { reference.Show(Limited(form->GetLastSql(), true)); }));
-        check("jump last", form->GetCurrentPicture() == reference.FirstColumn().front());
-        RunEventLoop(100);
+        qint32 shown = 0;
+        last.Run(
+            [&] {
+                emit list->HeaderClicked(0);
+                form->Navigate(5);
+                emit list->HeaderClicked(2);
+                WaitPainted(list->viewport());
+            },
+            [&] {
+                if (list->PictureModel()->IsFetching()) ++jumpsWhileRead;
+                const double ms = TimeMs([&] {
+                    form->Navigate(6);
+                    list->viewport()->repaint();
+                });
+                shown = form->GetCurrentPicture();
+                return ms;
+            },
+            [&] { return TimeMs([&] { reference.Show(Limited(form->GetLastSql(), true)); }); });
+        check("jump last", shown == reference.FirstColumn().front());
     }
+    RunEventLoop(100);
     std::printf("window_jump_last: %d of %d jumps came while the list was read\n", jumpsWhileRead, kRuns);
     ratio("window_jump_last", last.ours, last.ref);
 
     emit list->HeaderClicked(0);  // back to the number order
     Best filter;
     for (int run = 0; run < kRuns; ++run) {
-        RunEventLoop(100);
-        const double ours = TimeMs([&] {
-            newPictures->click();
-            list->viewport()->repaint();
-        });
-        filter.Add(ours, TimeMs([&] { reference.Show(Limited(form->GetLastSql())); }));
-        check("new filter", FirstRows(*form) == reference.FirstColumn() &&
-                                list->PictureModel()->rowCount() == kPictures / kNewPictures);
-        newPictures->click();
+        QString sql;
+        std::vector<int> shown;
+        bool counted = false;
+        filter.Run([] { RunEventLoop(100); },
+                   [&] {
+                       const double ms = TimeMs([&] {
+                           newPictures->click();
+                           list->viewport()->repaint();
+                       });
+                       sql = form->GetLastSql();
+                       shown = FirstRows(*form);
+                       counted = list->PictureModel()->rowCount() == kPictures / kNewPictures;
+                       newPictures->click();
+                       return ms;
+                   },
+                   [&] { return TimeMs([&] { reference.Show(Limited(sql)); }); });
+        check("new filter", counted && shown == reference.FirstColumn());
     }
     ratio("window_new_filter", filter.ours, filter.ref);
     RunEventLoop(300);
@@ -344,21 +376,29 @@ int main(int argc, char** argv) {
     Best jump;
     for (int run = 0; run < kRuns; ++run) {
         const QString wanted = PictureNumber(kPictures / 3 * 2 + run);
-        const double ours = TimeMs([&] {
-            form->GoToNumber(wanted);
-            list->viewport()->repaint();
-        });
-        if (GoesOnChanging(*form)) {
-            std::printf("MISMATCH go to number: the window went on changing after the measured time\n");
-            agree = false;
-        }
-        jump.Add(ours, TimeMs([&] {
-                     reference.Show(
-                         QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?;"),
-                         wanted);
-                 }));
-        check("go to number", form->GetCurrentPicture() == reference.FirstColumn().front());
-        RunEventLoop(100);
+        qint32 shown = 0;
+        jump.Run([] { RunEventLoop(100); },
+                 [&] {
+                     const double ms = TimeMs([&] {
+                         form->GoToNumber(wanted);
+                         list->viewport()->repaint();
+                     });
+                     if (GoesOnChanging(*form)) {
+                         std::printf(
+                             "MISMATCH go to number: the window went on changing after the measured time\n");
+                         agree = false;
+                     }
+                     shown = form->GetCurrentPicture();
+                     return ms;
+                 },
+                 [&] {
+                     return TimeMs([&] {
+                         reference.Show(
+                             QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?;"),
+                             wanted);
+                     });
+                 });
+        check("go to number", shown == reference.FirstColumn().front());
     }
     ratio("window_goto_number", jump.ours, jump.ref);
     const qint64 busyMs = busy.elapsed();
