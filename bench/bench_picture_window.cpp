@@ -1,15 +1,13 @@
 // The picture window on an archive of a million pictures, driven offscreen, beside a reference that runs
 // the same SQL (LIMIT for the rows it shows) on a plain sqlite3 connection with the archive's collation
-// loaded as an extension, showing its rows in a bare QTableView. Prints one RATIO line per action, the
-// longest stall of the UI loop against an idle loop, the bulk change against one UPDATE and PEAK_MB.
-// Fails when the two sides show different rows.
-#include <sqlite3.h>
-
-#include <QAbstractTableModel>
+// loaded as an extension, showing its rows in a bare QTableView. Prints one RATIO line per action (the
+// fastest of five runs of each side; the open is the first of a process, so its runs are processes of
+// their own, started with "--first-open <archive>"), the longest stall of the UI loop against an idle
+// loop, the bulk change against one UPDATE and PEAK_MB. Fails when the two sides show different rows.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QEventLoop>
+#include <QProcess>
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +29,7 @@
 #include "NoVault.h"
 #include "PeakMemory.h"
 #include "StallMeter.h"
+#include "WindowReference.h"
 
 namespace {
 
@@ -39,149 +38,15 @@ using zv::bench::kNewPictures;
 using zv::bench::kPictures;
 using zv::bench::MakeArchive;
 using zv::bench::PictureNumber;
+using zv::bench::ReferenceModel;
 using zv::bench::RunEventLoop;
 using zv::bench::TimeMs;
+using zv::bench::WaitPainted;
+using zv::bench::WindowReference;
 constexpr int kShownRows = 50;
 constexpr int kRuns = 5;
 constexpr int kNewFilterCheckBox = 1586;
-
-// The reference: rows of a query in a bare table model.
-class ReferenceModel : public QAbstractTableModel {
-  public:
-    void SetRows(std::vector<QStringList> rows) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-    }
-    const std::vector<QStringList>& Rows() const { return m_rows; }
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-    }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() || m_rows.empty() ? 0 : static_cast<int>(m_rows.front().size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid()) return QVariant();
-        return m_rows[static_cast<size_t>(index.row())][index.column()];
-    }
-
-  private:
-    std::vector<QStringList> m_rows;
-};
-
-// A plain sqlite3 connection with the archive's collation loaded from the extension beside the programs.
-class Reference {
-  public:
-    explicit Reference(const QString& path) {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-        LoadCollation(m_db);
-    }
-    static void LoadCollation(sqlite3* db) {
-        sqlite3_enable_load_extension(db, 1);
-        char* error = nullptr;
-        const QString extension = QCoreApplication::applicationDirPath() + QStringLiteral("/zvcollation");
-        if (sqlite3_load_extension(db, extension.toUtf8().constData(), nullptr, &error) != SQLITE_OK) {
-            std::printf("MISMATCH cannot load %s: %s\n", qPrintable(extension), error ? error : "");
-            sqlite3_free(error);
-        }
-    }
-    ~Reference() { sqlite3_close(m_db); }
-    Reference(const Reference&) = delete;
-    Reference& operator=(const Reference&) = delete;
-
-    // Runs sql (binding text to its one parameter when given) and shows its rows.
-    void Show(const QString& sql, const QString& text = QString()) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "reference: %s\n", sqlite3_errmsg(m_db));
-            return;
-        }
-        const QByteArray bound = text.toUtf8();
-        if (!text.isEmpty()) sqlite3_bind_text(statement, 1, bound.constData(), -1, SQLITE_STATIC);
-        std::vector<QStringList> rows;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            QStringList row;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
-            rows.push_back(row);
-        }
-        sqlite3_finalize(statement);
-        model.SetRows(std::move(rows));
-        if (!model.Rows().empty()) view.scrollTo(model.index(0, 0));
-        view.viewport()->repaint();
-    }
-    // A copy of the archive as it stands, page by page, so that the reference changes the same rows.
-    void CopyTo(const QString& copyPath) const {
-        sqlite3* copy = nullptr;
-        sqlite3_open_v2(copyPath.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr);
-        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main");
-        if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE)
-            std::printf("MISMATCH cannot copy the archive: %s\n", sqlite3_errmsg(copy));
-        sqlite3_backup_finish(backup);
-        sqlite3_close(copy);
-    }
-    // One UPDATE of every picture of the archive at copyPath.
-    static qint64 UpdateAll(const QString& copyPath) {
-        QElapsedTimer timer;
-        timer.start();
-        sqlite3_stmt* statement = nullptr;
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(copyPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        LoadCollation(db);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(db, "UPDATE Tbl_Bild SET BI_Ort2 = 'Bern', BI_DatumMod = 46000", -1, &statement,
-                           nullptr);
-        if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(db) != kPictures)
-            std::printf("MISMATCH reference update: %s\n", sqlite3_errmsg(db));
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return timer.nsecsElapsed();
-    }
-    // The pictures of the archive at path that carry the values of the bulk change.
-    static int ChangedPictures(const QString& path) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        LoadCollation(db);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Ort2 = 'Bern' AND BI_DatumMod = 46000",
-                           -1, &statement, nullptr);
-        const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return count;
-    }
-    std::vector<int> FirstColumn() const {
-        std::vector<int> numbers;
-        for (const QStringList& row : model.Rows()) numbers.push_back(row.front().toInt());
-        return numbers;
-    }
-
-    ReferenceModel model;
-    QTableView view;
-
-  private:
-    sqlite3* m_db = nullptr;
-};
-
-// Runs the event loop until widget has been painted: an offscreen window is exposed, and so painted, only
-// from the event loop, so a repaint() right after show() paints nothing.
-void WaitPainted(QWidget* widget) {
-    class PaintSeen : public QObject {
-      public:
-        bool painted = false;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) painted = true;
-            return false;
-        }
-    } seen;
-    widget->installEventFilter(&seen);
-    QElapsedTimer limit;
-    limit.start();
-    while (!seen.painted && limit.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    widget->removeEventFilter(&seen);
-    if (!seen.painted) std::printf("MISMATCH %s was never painted\n", widget->metaObject()->className());
-}
+constexpr char kFirstOpenOnly[] = "--first-open";
 
 // The list SQL of the window limited to the rows a view shows; with reverse, its last row.
 QString Limited(const QString& listSql, bool reverse = false) {
@@ -207,37 +72,113 @@ struct Best {
     template <typename Prepare, typename Ours, typename Ref>
     void Run(const Prepare& prepare, const Ours& timeOurs, const Ref& timeRef) {
         prepare();
-        ours = std::min(ours, timeOurs());
+        const double o = timeOurs();
         prepare();
-        ref = std::min(ref, timeRef());
+        Add(o, timeRef());
+    }
+    void Add(double o, double r) {
+        ours = std::min(ours, o);
+        ref = std::min(ref, r);
     }
 };
+
+// The archive at path, its list read when the window opens.
+void UseArchive(zv::CAppData& appData, const QString& path) {
+    appData.SetDatabasePath(path);
+    appData.GetOptionMisc().SetLoadPicList(1);
+}
+
+// Fonts and the table view's painting are warmed by a view painted first, as the main window's menus and
+// tool bar have done before any window opens in the program.
+void WarmUp() {
+    ReferenceModel rows;
+    rows.SetRows({{QStringLiteral("1"), QStringLiteral("Zürich")}});
+    QTableView warm;
+    warm.setModel(&rows);
+    warm.show();
+    WaitPainted(warm.viewport());
+}
+
+struct OpenTimes {
+    double ours = 0;
+    double ref = 0;
+    bool same = false;
+};
+
+// The first open of a window in this process, on both sides: done when the first rows have been painted.
+OpenTimes OpenFirst(zv::CAppData& appData, WindowReference& reference, std::unique_ptr<zv::CFormBild>& form) {
+    OpenTimes times;
+    times.ours = TimeMs([&] {
+        form = std::make_unique<zv::CFormBild>(appData);
+        form->resize(1000, 800);
+        form->show();
+        form->UpdateList(0);
+        WaitPainted(form->GetPictureListCtrl()->viewport());
+    });
+    // The window reads on from the event loop; that must not land in the reference's time.
+    while (form->GetPictureListCtrl()->PictureModel()->IsFetching()) QCoreApplication::processEvents();
+    times.ref = TimeMs([&] {
+        reference.view.setModel(&reference.model);
+        reference.view.resize(800, 600);
+        reference.view.show();
+        reference.Show(Limited(form->GetLastSql()));
+        WaitPainted(reference.view.viewport());
+    });
+    times.same = FirstRows(*form) == reference.FirstColumn();
+    return times;
+}
+
+// A first open in a process of its own, on the archive at path: prints "FIRST_OPEN <window ms>
+// <reference ms>"; fails when the two sides show different rows.
+int FirstOpenOnly(const QString& path) {
+    zv::CAppData appData(std::make_unique<zv::bench::NoVault>());
+    zv::CAppDataScope scope(appData);
+    UseArchive(appData, path);
+    WindowReference reference(path);
+    WarmUp();
+    std::unique_ptr<zv::CFormBild> form;
+    const OpenTimes times = OpenFirst(appData, reference, form);
+    std::printf("FIRST_OPEN %.3f %.3f\n", times.ours, times.ref);
+    return times.same ? 0 : 1;
+}
+
+// The first opens of runs processes of their own, added to best; false when one failed or showed
+// different rows on the two sides.
+bool OpenInProcesses(const QString& path, int runs, Best& best) {
+    bool ok = true;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFirstOpenOnly), path});
+        const bool done = child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit &&
+                          child.exitCode() == 0;
+        bool timed = false;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split(' ');
+            if (fields.size() == 3 && fields[0] == "FIRST_OPEN") {
+                best.Add(fields[1].toDouble(), fields[2].toDouble());
+                std::printf("window_open, process %d: window %s ms, reference %s ms\n", run + 1,
+                            fields[1].constData(), fields[2].constData());
+                timed = true;
+            } else if (!line.trimmed().isEmpty()) {
+                std::printf("%s\n", line.constData());
+            }
+        }
+        if (!done || !timed) std::printf("MISMATCH open in a process of its own: failed or different rows\n");
+        ok = ok && done && timed;
+    }
+    return ok;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const zv::bench::BenchHome home;
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kFirstOpenOnly) == 0)
+        return FirstOpenOnly(QString::fromLocal8Bit(argv[2]));
     const QString path = home.FilePath(QStringLiteral("archive.db"));
     const double makeMs = TimeMs([&] { MakeArchive(path); });
     std::printf("archive of %d pictures (5 keyword links each) made in %.0f ms\n", kPictures, makeMs);
-    zv::bench::ResetPeak();
-
-    zv::CAppData appData(std::make_unique<zv::bench::NoVault>());
-    zv::CAppDataScope scope(appData);
-    appData.SetDatabasePath(path);
-    appData.GetOptionMisc().SetLoadPicList(1);
-    Reference reference(path);
-    {
-        // Fonts and the table view's painting are warmed by a view painted first, as the main window's
-        // menus and tool bar have done before any window opens in the program.
-        ReferenceModel rows;
-        rows.SetRows({{QStringLiteral("1"), QStringLiteral("Zürich")}});
-        QTableView warm;
-        warm.setModel(&rows);
-        warm.show();
-        WaitPainted(warm.viewport());
-    }
 
     bool agree = true;
     auto check = [&agree](const char* action, bool same) {
@@ -249,30 +190,28 @@ int main(int argc, char** argv) {
         std::printf("RATIO %s %.2f\n", name, ours / ref);
     };
 
+    // The open is the first of a process, with its first drawing of the window's texts and controls, and
+    // the program opens it after its start-up: each run is a process of its own. This process made the
+    // archive before its open, as no program does: its open is shown, not counted.
+    Best open;
+    agree = OpenInProcesses(path, kRuns, open);
+    ratio("window_open", open.ours, open.ref);
+    zv::bench::ResetPeak();
+
+    zv::CAppData appData(std::make_unique<zv::bench::NoVault>());
+    zv::CAppDataScope scope(appData);
+    UseArchive(appData, path);
+    WindowReference reference(path);
+    WarmUp();
+
     zv::bench::StallMeter stall;
     QElapsedTimer busy;
     busy.start();
     stall.Start();
     std::unique_ptr<zv::CFormBild> form;
-    // Opening is done when the first rows have been painted, on both sides.
-    const double openOurs = TimeMs([&] {
-        form = std::make_unique<zv::CFormBild>(appData);
-        form->resize(1000, 800);
-        form->show();
-        form->UpdateList(0);
-        WaitPainted(form->GetPictureListCtrl()->viewport());
-    });
-    // The window reads on from the event loop; that must not land in the reference's time.
-    while (form->GetPictureListCtrl()->PictureModel()->IsFetching()) QCoreApplication::processEvents();
-    const double openRef = TimeMs([&] {
-        reference.view.setModel(&reference.model);
-        reference.view.resize(800, 600);
-        reference.view.show();
-        reference.Show(Limited(form->GetLastSql()));
-        WaitPainted(reference.view.viewport());
-    });
-    ratio("window_open", openOurs, openRef);
-    check("open", FirstRows(*form) == reference.FirstColumn());
+    const OpenTimes own = OpenFirst(appData, reference, form);
+    std::printf("window_open in the bench's process: window %.3f ms, reference %.3f ms\n", own.ours, own.ref);
+    check("open", own.same);
     RunEventLoop(300);
 
     zv::CPictureListView* list = form->GetPictureListCtrl();
@@ -428,9 +367,9 @@ int main(int argc, char** argv) {
         agree = agree && changed == kPictures;
         return timer.nsecsElapsed();
     }();
-    const qint64 bulkRef = Reference::UpdateAll(copyPath);
-    const int changedOurs = Reference::ChangedPictures(path);
-    const int changedRef = Reference::ChangedPictures(copyPath);
+    const qint64 bulkRef = WindowReference::UpdateAll(copyPath);
+    const int changedOurs = WindowReference::ChangedPictures(path);
+    const int changedRef = WindowReference::ChangedPictures(copyPath);
     if (changedOurs != kPictures || changedRef != kPictures) {
         std::printf("MISMATCH bulk change: %d pictures changed here, %d by the reference\n", changedOurs,
                     changedRef);
