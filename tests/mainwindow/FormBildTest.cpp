@@ -125,6 +125,21 @@ class FormBildTest : public test::PictureWindowTest {
         edit->insert(text);
     }
     std::vector<qint32> Rows() const { return m_form->GetPictureListCtrl()->PictureModel()->RecordNumbers(); }
+    // Adds count pictures numbered "P-00001" on (record numbers from 101), each further column set to its
+    // SQL expression of the picture's index i.
+    void AddNumberedPictures(int count, const std::vector<std::pair<QString, QString>>& columns = {}) {
+        QString names = QStringLiteral("BI_Nr, BI_Nummer");
+        QString values = QStringLiteral("100 + i, printf('P-%05d', i)");
+        for (const auto& column : columns) {
+            names += QStringLiteral(", ") + column.first;
+            values += QStringLiteral(", ") + column.second;
+        }
+        m_db->Exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO Tbl_Bild (%2) SELECT %3 FROM n;")
+                .arg(count)
+                .arg(names, values));
+    }
 
     test::CScriptedServices m_services;
     test::CRecordingHub m_hub;
@@ -167,10 +182,7 @@ TEST_F(FormBildTest, RunsTheBaseQueryWithTheColumnsAndTheSort) {
 // the event loop, in order, and the count label counts them all when the reading ends.
 TEST_F(FormBildTest, ALongListShowsItsFirstRowsAndReadsTheRestBetweenEvents) {
     constexpr int kMore = 20000;
-    m_db->Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                              "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) SELECT 100 + i, printf('P-%05d', i) "
-                              "FROM n;")
-                   .arg(kMore));
+    AddNumberedPictures(kMore);
     constexpr int kAll = kMore + 5;
     m_form->UpdateList(0);
     CPictureListModel& model = *m_form->GetPictureListCtrl()->PictureModel();
@@ -196,13 +208,11 @@ TEST_F(FormBildTest, ALongListShowsItsFirstRowsAndReadsTheRestBetweenEvents) {
 TEST_F(FormBildTest, AJumpToTheEndOfAListBeingReadShowsItsLastRowsInEverySort) {
     constexpr int kMore = 20000;
     constexpr int kAll = kMore + 5;
-    m_db->Exec(
-        QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-            "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Ort2, BI_Date, BI_Title) SELECT 100 + i, "
-            "printf('P-%05d', i), CASE i % 3 WHEN 0 THEN 'Zürich' WHEN 1 THEN 'ZÜRICH' ELSE 'Ölten' END, "
-            "40000 + i % 50, printf('T%d', i % 7) FROM n;")
-            .arg(kMore));
+    AddNumberedPictures(
+        kMore, {{QStringLiteral("BI_Ort2"),
+                 QStringLiteral("CASE i % 3 WHEN 0 THEN 'Zürich' WHEN 1 THEN 'ZÜRICH' ELSE 'Ölten' END")},
+                {QStringLiteral("BI_Date"), QStringLiteral("40000 + i % 50")},
+                {QStringLiteral("BI_Title"), QStringLiteral("printf('T%d', i % 7)")}});
     const struct {
         int position;       // of the header clicked
         const char* order;  // the order a whole read gives
@@ -267,10 +277,7 @@ TEST_F(FormBildTest, AJumpToTheEndOfAListBeingReadShowsItsLastRowsInEverySort) {
 // kept, the count label counts them, and a go to number finds a row among them.
 TEST_F(FormBildTest, TheFirstJumpToTheEndAfterANewFilterShowsItsLastRows) {
     constexpr int kMore = 40000;
-    m_db->Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                              "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_ImportNew) SELECT 100 + i, "
-                              "printf('P-%05d', i), i % 3 > 0 FROM n;")
-                   .arg(kMore));
+    AddNumberedPictures(kMore, {{QStringLiteral("BI_ImportNew"), QStringLiteral("i % 3 > 0")}});
     const qint64 stored = m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toLongLong();
     const struct {
         const char* name;
