@@ -30,6 +30,20 @@ inline constexpr int kHighestVersion = 11;
 inline constexpr int kVersionWithoutRecord = 10;
 inline constexpr int kOwnFormatVersion = 11;
 
+// Texts of the restore's refusals (string table, backup texts): the sentence, and what is missing.
+namespace text {
+inline constexpr int kRestoreIncomplete = 28520;
+inline constexpr int kMissingWholeFile = 28521;
+inline constexpr int kMissingRecordEnd = 28522;
+inline constexpr int kMissingLineEnd = 28523;
+inline constexpr int kMissingSection = 28524;
+inline constexpr int kMissingEndRecord = 28525;
+inline constexpr int kMissingRows = 28526;
+inline constexpr int kFileEndsInSection = 28527;
+inline constexpr int kFileEndsAfterHeader = 28528;
+inline constexpr int kRestoreSectionOrder = 28529;
+}  // namespace text
+
 enum class Coding {
     Int8,   // unsigned 8-bit column
     Int16,  // signed 16-bit column

@@ -6,7 +6,6 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "IBackupProgress.h"
-#include "StringIds.h"
 
 namespace zv {
 
@@ -24,13 +23,13 @@ QString TableOf(int type) {
 }
 
 QString Missing(const QString& what) {
-    return LoadString(Str::RestoreIncomplete).arg(what);
+    return LoadString(backup::text::kRestoreIncomplete).arg(what);
 }
 
 // Where a file without its later sections ends: in the section of the last table read, or after its head.
 QString EndsWhere(int lastTable) {
-    return lastTable == 0 ? LoadString(Str::FileEndsAfterHeader)
-                          : LoadString(Str::FileEndsInSection).arg(TableOf(lastTable));
+    return lastTable == 0 ? LoadString(backup::text::kFileEndsAfterHeader)
+                          : LoadString(backup::text::kFileEndsInSection).arg(TableOf(lastTable));
 }
 
 }  // namespace
@@ -75,9 +74,9 @@ bool CBackupReader::ReadHeader() {
     m_file.SetLosslessText(false);
     backup::SetFieldCounts(m_file, 0, false);
     // An empty file is no backup: restoring it would only empty the archive.
-    if (!m_file.ReadFirstRecord()) return Refuse(Missing(LoadString(Str::MissingWholeFile)));
+    if (!m_file.ReadFirstRecord()) return Refuse(Missing(LoadString(backup::text::kMissingWholeFile)));
     if (m_file.LastRecordEnd() == CFileSDF::RecordEnd::Truncated)
-        return Refuse(Missing(LoadString(Str::MissingRecordEnd).arg(m_file.RecordOffset())));
+        return Refuse(Missing(LoadString(backup::text::kMissingRecordEnd).arg(m_file.RecordOffset())));
     if (m_file.LastRecordEnd() != CFileSDF::RecordEnd::Complete) return false;
     if (m_file.RecordType() != backup::kVersionRecord) {
         m_file.SeekTo(m_file.RecordOffset());
@@ -111,8 +110,8 @@ bool CBackupReader::Check() {
     while (m_file.ReadRecord()) {
         const int type = m_file.RecordType();
         if (m_file.LastRecordEnd() == CFileSDF::RecordEnd::Truncated)
-            return Refuse(Missing(LoadString(Str::MissingRecordEnd).arg(m_file.RecordOffset())));
-        // Nothing follows the end record.
+            return Refuse(Missing(LoadString(backup::text::kMissingRecordEnd).arg(m_file.RecordOffset())));
+        // A record of no known type, or anything after the end record: not a file as the backup writes it.
         if (m_file.LastRecordEnd() != CFileSDF::RecordEnd::Complete || type < 0 ||
             type >= CFileSDF::kRecordTypes || !promised.empty())
             return false;
@@ -124,23 +123,24 @@ bool CBackupReader::Check() {
         if (backup::LayoutOf(type)) {
             // A section that comes back after a later one: two files joined, or lines moved.
             if (type < lastTable)
-                return Refuse(LoadString(Str::RestoreSectionOrder).arg(TableOf(type), TableOf(lastTable)));
+                return Refuse(
+                    LoadString(backup::text::kRestoreSectionOrder).arg(TableOf(type), TableOf(lastTable)));
             lastTable = type;
         }
         ++m_counts[type];
     }
     // A file cut right after a record's CR lacks only the LF, but it is cut all the same.
-    if (!m_file.EndsWithLineEnd()) return Refuse(Missing(LoadString(Str::MissingLineEnd)));
+    if (!m_file.EndsWithLineEnd()) return Refuse(Missing(LoadString(backup::text::kMissingLineEnd)));
     if (m_counted) {
         if (promised.empty())
-            return Refuse(Missing(LoadString(Str::MissingEndRecord).arg(EndsWhere(lastTable))));
+            return Refuse(Missing(LoadString(backup::text::kMissingEndRecord).arg(EndsWhere(lastTable))));
         return CheckCounts(promised);
     }
     // Files without counts: every archive holds the standard field names, so a file without their section
     // stopped before it. A file without a version record may come from anywhere and is taken as it is.
     if (m_hasVersionRecord && m_counts[backup::kAlwaysPresentType] == 0) {
-        return Refuse(Missing(
-            LoadString(Str::MissingSection).arg(TableOf(backup::kAlwaysPresentType), EndsWhere(lastTable))));
+        return Refuse(Missing(LoadString(backup::text::kMissingSection)
+                                  .arg(TableOf(backup::kAlwaysPresentType), EndsWhere(lastTable))));
     }
     return true;
 }
@@ -151,7 +151,7 @@ bool CBackupReader::CheckCounts(const std::vector<int>& promised) {
         const int found = m_counts[layouts[i].type];
         if (found > promised[i]) return false;
         if (found < promised[i]) {
-            return Refuse(Missing(LoadString(Str::MissingRows)
+            return Refuse(Missing(LoadString(backup::text::kMissingRows)
                                       .arg(promised[i] - found)
                                       .arg(promised[i])
                                       .arg(TableOf(layouts[i].type))));

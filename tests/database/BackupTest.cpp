@@ -11,6 +11,7 @@
 #include "ArchiveDump.h"
 #include "ArchiveFixture.h"
 #include "CBackup.h"
+#include "CBackupFormat.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "CFileSDF.h"
@@ -19,7 +20,6 @@
 #include "CStringTable.h"
 #include "IBackupProgress.h"
 #include "KilledRun.h"
-#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "ZvBinary.h"
@@ -442,7 +442,7 @@ std::vector<qsizetype> RecordEnds(const QByteArray& bytes) {
 }
 
 QString Missing(const QString& what) {
-    return LoadString(Str::RestoreIncomplete).arg(what);
+    return LoadString(backup::text::kRestoreIncomplete).arg(what);
 }
 
 // The part of a message before its first placeholder.
@@ -481,18 +481,19 @@ TEST(Backup, OwnFilesCutAnywhereAreRefused) {
     const std::vector<qsizetype> ends = RecordEnds(bytes);
     ASSERT_GT(ends.size(), 40u);
     const QString db = ArchiveToKeep(QStringLiteral("keep.db"));
-    const QString endRecordMissing = Missing(Lead(Str::MissingEndRecord));
-    const QString recordCut = Missing(Lead(Str::MissingRecordEnd));
+    const QString endRecordMissing = Missing(Lead(backup::text::kMissingEndRecord));
+    const QString recordCut = Missing(Lead(backup::text::kMissingRecordEnd));
     qsizetype start = 0;
     for (const qsizetype end : ends) {
         SCOPED_TRACE(bytes.mid(start, std::min<qsizetype>(end - start, 20)).toStdString());
         // The version record alone does not say whose file it is: it misses what every archive holds.
-        const QString lead = end == ends.front() ? Missing(Lead(Str::MissingSection)) : endRecordMissing;
+        const QString lead =
+            end == ends.front() ? Missing(Lead(backup::text::kMissingSection)) : endRecordMissing;
         if (end < bytes.size()) ExpectRefused(db, bytes.left(end), lead);
         ExpectRefused(db, bytes.left((start + end) / 2), recordCut);
         start = end;
     }
-    ExpectRefused(db, bytes.chopped(1), Missing(LoadString(Str::MissingLineEnd)));
+    ExpectRefused(db, bytes.chopped(1), Missing(LoadString(backup::text::kMissingLineEnd)));
     // The whole file restores.
     CBackup restore;
     ASSERT_EQ(restore.Restore(db, whole), CBackup::kRestored);
@@ -507,8 +508,8 @@ TEST(Backup, WindowsFilesCutBeforeTheFieldNamesOrInsideARecordAreRefused) {
         SCOPED_TRACE(version);
         const QByteArray bytes = WindowsFile(version);
         const qsizetype fieldNames = bytes.indexOf("\r\n10#") + 2;
-        const QString sectionMissing = Missing(Lead(Str::MissingSection));
-        const QString recordCut = Missing(Lead(Str::MissingRecordEnd));
+        const QString sectionMissing = Missing(Lead(backup::text::kMissingSection));
+        const QString recordCut = Missing(Lead(backup::text::kMissingRecordEnd));
         qsizetype start = 0;
         for (const qsizetype end : RecordEnds(bytes)) {
             SCOPED_TRACE(bytes.mid(start, 12).toStdString());
@@ -516,7 +517,7 @@ TEST(Backup, WindowsFilesCutBeforeTheFieldNamesOrInsideARecordAreRefused) {
             ExpectRefused(db, bytes.left((start + end) / 2), recordCut);
             start = end;
         }
-        ExpectRefused(db, bytes.chopped(1), Missing(LoadString(Str::MissingLineEnd)));
+        ExpectRefused(db, bytes.chopped(1), Missing(LoadString(backup::text::kMissingLineEnd)));
     }
 }
 
@@ -538,26 +539,26 @@ TEST(Backup, RefusalsNameWhatIsMissingAndSmallWholeFilesRestore) {
         windows.left(windows.indexOf("\r\n2#") + 2) + windows.mid(links, objects - links) +
         windows.mid(windows.indexOf("\r\n2#") + 2, links - windows.indexOf("\r\n2#") - 2) +
         windows.mid(objects);
-    const QString afterHead = LoadString(Str::FileEndsAfterHeader);
+    const QString afterHead = LoadString(backup::text::kFileEndsAfterHeader);
     const struct {
         const char* name;
         QByteArray bytes;
         QString text;
     } cases[] = {
-        {"empty file", QByteArray(), Missing(LoadString(Str::MissingWholeFile))},
+        {"empty file", QByteArray(), Missing(LoadString(backup::text::kMissingWholeFile))},
         {"one header line", "0#11\r\n",
-         Missing(LoadString(Str::MissingSection).arg(QStringLiteral("Tbl_Datenfeld"), afterHead))},
+         Missing(LoadString(backup::text::kMissingSection).arg(QStringLiteral("Tbl_Datenfeld"), afterHead))},
         {"our head alone", "0#11\r\n29#Zelvoria 2\r\n",
-         Missing(LoadString(Str::MissingEndRecord).arg(afterHead))},
+         Missing(LoadString(backup::text::kMissingEndRecord).arg(afterHead))},
         {"a record taken out", pictureLess,
-         Missing(LoadString(Str::MissingRows).arg(1).arg(4).arg(QStringLiteral("Tbl_Bild")))},
+         Missing(LoadString(backup::text::kMissingRows).arg(1).arg(4).arg(QStringLiteral("Tbl_Bild")))},
         {"a record added", own.chopped(endRecord.size()) + "22#50#A-1#9#1#10\r\n" + endRecord, QString()},
         {"a record after the end record", own + "5#8#Mehr\r\n", QString()},
         {"sections out of order", linkBeforeKeyword,
-         LoadString(Str::RestoreSectionOrder)
+         LoadString(backup::text::kRestoreSectionOrder)
              .arg(QStringLiteral("Tbl_Stichwort"), QStringLiteral("Tbl_LnkBildStichwort"))},
         {"two files joined", windows + windows,
-         LoadString(Str::RestoreSectionOrder)
+         LoadString(backup::text::kRestoreSectionOrder)
              .arg(QStringLiteral("Tbl_Bild"), QStringLiteral("Tbl_LnkBildStichwortTree"))},
     };
     const QString db = ArchiveToKeep(QStringLiteral("keep.db"));
@@ -585,7 +586,7 @@ TEST(Backup, RefusalsNameWhatIsMissingAndSmallWholeFilesRestore) {
     ASSERT_EQ(CBackup().Restore(db, olderPath), CBackup::kRestored);
     EXPECT_EQ(DumpArchive(db), DumpArchive(source));
     // Such a file without its field names is cut.
-    ExpectRefused(db, older.left(older.indexOf("\r\n10#") + 2), Missing(Lead(Str::MissingSection)));
+    ExpectRefused(db, older.left(older.indexOf("\r\n10#") + 2), Missing(Lead(backup::text::kMissingSection)));
 }
 
 // Reports every step of the run as a point where it may be killed.
