@@ -120,11 +120,13 @@ QString LinkState(const QString& path) {
     const CSqliteDatabase db(path);
     return db
         .QueryValue(QStringLiteral(
-            "SELECT (SELECT group_concat(l, ' ') FROM (SELECT LBS_BildNr || ':' || LBS_StichwortNr || ':' || "
+            "SELECT (SELECT coalesce(group_concat(l, ' '), '') FROM (SELECT LBS_BildNr || ':' || "
+            "LBS_StichwortNr || ':' || "
             "LBS_Typ AS l FROM Tbl_LnkBildStichwort ORDER BY 1)) || ' | ' || "
-            "(SELECT group_concat(l, ' ') FROM (SELECT LBST_NrBild || ':' || LBST_NrContent || ':' || "
+            "(SELECT coalesce(group_concat(l, ' '), '') FROM (SELECT LBST_NrBild || ':' || LBST_NrContent || "
+            "':' || "
             "LBST_State AS l FROM Tbl_LnkBildStichwortTree ORDER BY 1)) || ' | ' || "
-            "(SELECT group_concat(KT_NrStichwort, ' ') FROM Tbl_KeywordTree) || ' | ' || "
+            "(SELECT coalesce(group_concat(KT_NrStichwort, ' '), '') FROM Tbl_KeywordTree) || ' | ' || "
             "(SELECT integrity_check FROM pragma_integrity_check)"))
         .toString();
 }
