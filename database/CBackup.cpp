@@ -112,7 +112,7 @@ QString CBackup::TemporaryPathOf(const QString& target) {
     // Always "*.bak.tmp", whatever the chosen name: a backup killed midway leaves a file that the next
     // backup into the folder recognises and removes.
     return target.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive) ? target + QStringLiteral(".tmp")
-                                                                         : target + kTemporarySuffix;
+                                                                        : target + kTemporarySuffix;
 }
 
 int CBackup::Backup(const QString& databasePath, const QString& target) {
