@@ -470,13 +470,19 @@ void ExpectRefused(const QString& db, const QByteArray& bytes, const QString& le
     EXPECT_EQ(DumpArchive(db), before);
 }
 
+// Fills the archive at source and backs it up into a file of that name; returns the file's path.
+QString BackupOfFilledArchive(const QString& source, const QString& name) {
+    FillArchive(source);
+    const QString path = BackupPath(name);
+    EXPECT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
+    return path;
+}
+
 // A file of ours cut anywhere (at a record end: between two sections or within one; inside a record; before
 // the last LF) is refused: its end record is missing or cut.
 TEST(Backup, OwnFilesCutAnywhereAreRefused) {
     const QString source = NewArchive(QStringLiteral("source.db"));
-    FillArchive(source);
-    const QString whole = BackupPath(QStringLiteral("whole.bak"));
-    ASSERT_EQ(CBackup().Backup(source, whole), CBackup::kWritten);
+    const QString whole = BackupOfFilledArchive(source, QStringLiteral("whole.bak"));
     const QByteArray bytes = test::ReadFile(whole);
     const std::vector<qsizetype> ends = RecordEnds(bytes);
     ASSERT_GT(ends.size(), 40u);
@@ -524,10 +530,7 @@ TEST(Backup, WindowsFilesCutBeforeTheFieldNamesOrInsideARecordAreRefused) {
 // What each refusal names; and files that are whole, however little they hold, restore.
 TEST(Backup, RefusalsNameWhatIsMissingAndSmallWholeFilesRestore) {
     const QString source = NewArchive(QStringLiteral("source.db"));
-    FillArchive(source);
-    const QString ownPath = BackupPath(QStringLiteral("own.bak"));
-    ASSERT_EQ(CBackup().Backup(source, ownPath), CBackup::kWritten);
-    const QByteArray own = test::ReadFile(ownPath);
+    const QByteArray own = test::ReadFile(BackupOfFilledArchive(source, QStringLiteral("own.bak")));
     const QByteArray endRecord = own.mid(own.lastIndexOf("\r\n28#") + 2);
     // The second picture's record taken out.
     const qsizetype secondPicture = own.indexOf("\r\n1#", own.indexOf("\r\n1#") + 2) + 2;
