@@ -329,7 +329,7 @@ QByteArray RgbStrip(const QImage& pixels) {
     const QImage rgb = pixels.convertToFormat(QImage::Format_RGB888);
     QByteArray strip;
     for (int y = 0; y < rgb.height(); ++y) {
-        strip += QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+        strip += QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype{rgb.width()} * 3);
     }
     return strip;
 }

@@ -131,6 +131,7 @@ TEST(HostileTiff, TheBoundHoldsForAnExifBlockAndAFileOnDisk) {
 }
 
 TEST(HostileJpeg, FillBytesAndEmptySegmentsAreWalkedInBlocksWithBoundedMarkers) {
+    constexpr std::uint64_t kBlock = 65536;  // the walk's read size
     const QByteArray soi("\xFF\xD8", 2);
     const QByteArray exif = JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + BuildExifBlock(CameraMeta()));
     const QByteArray emptyApp0("\xFF\xE0\x00\x02", 4);
@@ -156,8 +157,8 @@ TEST(HostileJpeg, FillBytesAndEmptySegmentsAreWalkedInBlocksWithBoundedMarkers) 
         EXPECT_EQ(segments.HasExif(), c.hasExif);
         EXPECT_EQ(segments.Markers().size(), c.markers);
         // Read in blocks: a few reads for the whole file, each byte about once.
-        EXPECT_LE(source.reads, static_cast<std::uint64_t>(c.bytes.size()) / 65536 + 8);
-        EXPECT_LE(source.bytes, static_cast<std::uint64_t>(c.bytes.size()) + 3 * 65536);
+        EXPECT_LE(source.reads, static_cast<std::uint64_t>(c.bytes.size()) / kBlock + 8);
+        EXPECT_LE(source.bytes, static_cast<std::uint64_t>(c.bytes.size()) + 3 * kBlock);
 
         // The file-level reader walks the segments once.
         const CountingSource again(c.bytes);
@@ -166,7 +167,7 @@ TEST(HostileJpeg, FillBytesAndEmptySegmentsAreWalkedInBlocksWithBoundedMarkers) 
         CImgIptc iptc;
         EXPECT_EQ(reader.Read(again, values, iptc), 0);
         EXPECT_EQ(values.GetMake() == "Acme Optical", c.hasExif);
-        EXPECT_LE(again.bytes, static_cast<std::uint64_t>(c.bytes.size()) + 3 * 65536);
+        EXPECT_LE(again.bytes, static_cast<std::uint64_t>(c.bytes.size()) + 3 * kBlock);
     }
 }
 
