@@ -1,11 +1,13 @@
 #include "COpMetaReread.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "CGdPictureImaging.h"
 #include "CImgExif.h"
 #include "CImgIptc.h"
+#include "CMetaTags.h"
 #include "CRecBild.h"
 #include "CRecLnkBildStichwort.h"
 #include "CRecMedium.h"
@@ -37,6 +39,13 @@ struct CLoadedImage {
         if (id != 0) imaging.ReleaseImage(id);
     }
 };
+
+// Runs of blanks between two words become one blank; blanks at the ends are left to the name's store.
+QString CollapseInnerBlanks(const QString& text) {
+    static const QRegularExpression kInnerRun(QStringLiteral("(?<=\\S) {2,}(?=\\S)"));
+    QString collapsed = text;
+    return collapsed.replace(kInnerRun, QStringLiteral(" "));
+}
 
 }  // namespace
 
@@ -73,6 +82,9 @@ bool COpMetaReread::Run() {
         const int height = imaging.GetHeight(image.id);
         exif.ReadFromImage(imaging, image.id);
         iptc.ReadFromImage(imaging, image.id);
+        if (const CMetaTags* tags = imaging.GetMetaTags(image.id); tags && tags->IsDamaged()) {
+            Log(Str::LogMetadataDamaged, picture.BI_Nummer, path);
+        }
         m_messages.clear();
         CSqliteTransaction transaction(picture.Database());
         picture.Edit();
@@ -314,12 +326,15 @@ void COpMetaReread::Log(int stringId, const QString& number, const QString& path
 }
 
 QString COpMetaReread::CameraName(const QString& make, const QString& model) {
-    const qsizetype blank = model.indexOf(u' ');
-    const QString firstWord = blank > 0 ? model.left(blank) : QString();
-    if (!firstWord.isEmpty() && make.contains(firstWord)) {
-        return model;
-    }
-    return make + u' ' + model;
+    // Cameras pad make and model with blanks to a fixed width; the padding is part of neither.
+    const QString trimmedMake = make.trimmed();
+    const QString trimmedModel = model.trimmed();
+    const qsizetype blank = trimmedModel.indexOf(u' ');
+    const QString firstWord = blank > 0 ? trimmedModel.left(blank) : QString();
+    const QString name = !firstWord.isEmpty() && trimmedMake.contains(firstWord)
+                             ? trimmedModel
+                             : trimmedMake + u' ' + trimmedModel;
+    return CollapseInnerBlanks(name);
 }
 
 qint16 COpMetaReread::PictureFormat(int width, int height) {

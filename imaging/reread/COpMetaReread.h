@@ -38,7 +38,8 @@ class COpMetaReread {
     bool Run();
     const QStringList& LogLines() const { return m_log; }
 
-    // The camera object's name from make and model (the model alone when its first word is in the make).
+    // The camera object's name from make and model (the model alone when its first word is in the make),
+    // each without its padding, inner runs of blanks as one.
     static QString CameraName(const QString& make, const QString& model);
     // BI_Format of a picture: 0 portrait, 1 square, 2 landscape, 3 panorama (wider than 1.6 : 1).
     static qint16 PictureFormat(int width, int height);

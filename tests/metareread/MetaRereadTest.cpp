@@ -113,9 +113,17 @@ TEST(MetaRereadNames, CameraNames) {
         const char* make;
         const char* model;
         const char* name;
-    } cases[] = {{"Acme", "Acme Z7", "Acme Z7"},      {"ACME OPTICAL CORP", "ACME Z7", "ACME Z7"},
-                 {"Acme", "Z7II", "Acme Z7II"},       {"Acme", "Pro Z7", "Acme Pro Z7"},
-                 {"acme", "Acme Z7", "acme Acme Z7"}, {"", "Z7II", " Z7II"}};
+    } cases[] = {{"Acme", "Acme Z7", "Acme Z7"},
+                 {"ACME OPTICAL CORP", "ACME Z7", "ACME Z7"},
+                 {"Acme", "Z7II", "Acme Z7II"},
+                 {"Acme", "Pro Z7", "Acme Pro Z7"},
+                 {"acme", "Acme Z7", "acme Acme Z7"},
+                 {"", "Z7II", " Z7II"},
+                 // Padding and inner runs of blanks are not part of the name.
+                 {"RICOH       ", "RDC-5300", "RICOH RDC-5300"},
+                 {"RICOH", "RDC   5300  ", "RICOH RDC 5300"},
+                 {"  Acme  Optical ", "  Acme   Z7", "Acme Z7"},
+                 {"Acme", "Z7\tII", "Acme Z7\tII"}};
     for (const auto& c : cases) {
         EXPECT_EQ(COpMetaReread::CameraName(c.make, c.model), c.name) << c.make << "/" << c.model;
     }
@@ -128,7 +136,8 @@ TEST_F(MetaRereadTest, CameraObjectsByName) {
         const char* object;
     } cases[] = {{"ACME OPTICAL CORP", "ACME Z7", "ACME Z7"},
                  {nullptr, "Z7II", "Z7II"},
-                 {"acme", "Acme Z7", "acme Acme Z7"}};
+                 {"acme", "Acme Z7", "acme Acme Z7"},
+                 {"RICOH       ", "RDC-5300", "RICOH RDC-5300"}};
     int nr = 1;
     for (const auto& c : cases) {
         CameraMeta meta;
@@ -263,6 +272,24 @@ TEST_F(MetaRereadTest, MissingAndUnreadableFilesAreLogged) {
                                 "P-3: Datei " + m_folder + "/text.jpg kann nicht gelesen werden.",
                                 "P-5: Datei  nicht gefunden."}));
     EXPECT_EQ(Picture(4)->BI_ISO, 200);
+}
+
+TEST_F(MetaRereadTest, MetadataBeyondTheBoundIsLoggedAndWhatWasReadIsTaken) {
+    // Make and ISO, then 5,000 descriptions of 60,000 bytes, all on the same bytes.
+    std::vector<QByteArray> entries{Entry(271, 2, 3, "Ab"), Entry(34855, 3, 1, U16(400))};
+    entries.insert(entries.end(), 5000, Entry(270, 2, 60000, U32(8)));
+    const QByteArray tiff = IntelTiffHeader() + Ifd(entries);
+    const QString file =
+        WriteBytes("hostile.jpg",
+                   JpegWithSegments(TestPixels(8, 8), JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + tiff)));
+    AddPicture(1, file);
+    AddPicture(2, WriteCamera("camera.jpg", CameraMeta()));
+    EXPECT_EQ(Run({1, 2}, {2, 7}, {}),
+              QStringList{"P-1: Die Metadaten der Datei " + file +
+                          " sind beschädigt oder übergroß; nur ihr Anfang wurde gelesen."});
+    EXPECT_EQ(Picture(1)->BI_ISO, 400);
+    EXPECT_EQ(Picture(1)->BI_Kamera, FindObject(4, "Ab").nr);
+    EXPECT_EQ(Picture(2)->BI_ISO, 200);
 }
 
 TEST_F(MetaRereadTest, ACancelEndsTheLoopAfterThePictureItWasSeenBefore) {
