@@ -10,12 +10,11 @@
 #include "CMetaTags.h"
 #include "CRecBild.h"
 #include "CRecLnkBildStichwort.h"
-#include "CRecMedium.h"
 #include "CRecObject.h"
 #include "CRecStichwort.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
-#include "PictureFilePath.h"
+#include "PictureFileOrientation.h"
 #include "StringIds.h"
 #include "UserMessages.h"
 
@@ -67,7 +66,7 @@ bool COpMetaReread::Run() {
         if (!picture.SeekNr(pictureNr)) {
             continue;
         }
-        const QString path = PicturePath(picture);
+        const QString path = PictureImageFile(m_databasePath, picture);
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             Log(Str::LogFileNotFound, picture.BI_Nummer, path);
             continue;
@@ -88,6 +87,9 @@ bool COpMetaReread::Run() {
         m_messages.clear();
         CSqliteTransaction transaction(picture.Database());
         picture.Edit();
+        // Before the size: a camera file turned upright stands the other way round.
+        const CMetaTags* tags = imaging.GetMetaTags(image.id);
+        TakeExifRotation(picture, tags ? ExifOrientation(*tags) : std::nullopt);
         TakeExif(exif, picture, width, height);
         TakeIptc(iptc, exif, picture);
         picture.Update();
@@ -97,21 +99,6 @@ bool COpMetaReread::Run() {
         }
     }
     return !cancelled;
-}
-
-QString COpMetaReread::PicturePath(const CRecBild& picture) const {
-    if (picture.BI_DigiFilePict.isEmpty()) {
-        return {};
-    }
-    if (picture.BI_DigiMedium < 1) {
-        return PictureFilePath(QString(), picture.BI_DigiFilePict);
-    }
-    CRecMedium medium(m_databasePath);
-    medium.Open();
-    if (!medium.SeekNr(picture.BI_DigiMedium)) {
-        return {};
-    }
-    return PictureFilePath(medium.ME_Path, picture.BI_DigiFilePict);
 }
 
 void COpMetaReread::TakeExif(const CImgExif& exif, CRecBild& picture, int width, int height) {

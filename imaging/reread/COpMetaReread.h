@@ -45,8 +45,6 @@ class COpMetaReread {
     static qint16 PictureFormat(int width, int height);
 
   private:
-    // The picture's file by the one path rule; empty when it has none or its medium is gone.
-    QString PicturePath(const CRecBild& picture) const;
     void TakeExif(const CImgExif& exif, CRecBild& picture, int width, int height);
     void TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBild& picture);
     void ImportKeywords(const CImgIptc& iptc, qint32 pictureNr);

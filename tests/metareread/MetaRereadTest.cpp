@@ -7,6 +7,7 @@
 #include "COpMetaReread.h"
 #include "CSqliteDatabase.h"
 #include "MetaRereadFixture.h"
+#include "PictureFileOrientation.h"
 #include "T_ODate.h"
 #include "UserMessages.h"
 
@@ -186,6 +187,61 @@ TEST_F(MetaRereadTest, SizeFollowsTheStoredTurn) {
         EXPECT_EQ(picture->BI_Format, c.format) << nr;
         ++nr;
     }
+}
+
+// A camera file (64 x 48 as stored) turned by its EXIF orientation: a picture not yet turned takes the turn
+// that shows it upright, and the size and format as shown; a picture the user turned keeps the user's turn.
+TEST_F(MetaRereadTest, CameraOrientationTurnsAPictureNotYetTurned) {
+    const struct {
+        int orientation;
+        int storedRotate;
+        int rotate, flip, width, height, format;
+    } cases[] = {
+        {1, 0, 0, 0, 64, 48, 2}, {3, 0, 2, 0, 64, 48, 2}, {6, 0, 1, 0, 48, 64, 0}, {8, 0, 3, 0, 48, 64, 0},
+        {2, 0, 0, 1, 64, 48, 2}, {5, 0, 1, 1, 48, 64, 0}, {6, 2, 2, 0, 64, 48, 2}, {0, 0, 0, 0, 64, 48, 2},
+    };
+    int nr = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nr);
+        CameraMeta meta;
+        meta.orientation = c.orientation;
+        AddPicture(nr, WriteCamera(QStringLiteral("o%1.jpg").arg(nr), meta), 0, c.storedRotate);
+        Run({nr}, {6}, {});
+        const auto picture = Picture(nr);
+        EXPECT_EQ(picture->BI_DigiRotate, c.rotate);
+        EXPECT_EQ(picture->BI_DigiFlip, c.flip);
+        EXPECT_EQ(picture->BI_DigiPixBreite, c.width);
+        EXPECT_EQ(picture->BI_DigiPixHoehe, c.height);
+        EXPECT_EQ(picture->BI_Format, c.format);
+        ++nr;
+    }
+}
+
+// The step a new picture or an import takes: the turn and the format of the size as shown, and nothing when
+// the file cannot be read.
+TEST_F(MetaRereadTest, AFileGivesTurnAndFormatAsShown) {
+    CameraMeta meta;
+    meta.orientation = 8;
+    const QString camera = WriteCamera(QStringLiteral("cam.jpg"), meta, QSize(60, 40));
+    CRecBild picture(m_db);
+    picture.BI_Format = 3;
+    ASSERT_TRUE(TakeFileOrientation(picture, camera));
+    EXPECT_EQ(picture.BI_DigiRotate, 3);
+    EXPECT_EQ(picture.BI_Format, 0);
+
+    CRecBild turned(m_db);
+    turned.BI_DigiFlip = 1;
+    ASSERT_TRUE(TakeFileOrientation(turned, camera));
+    EXPECT_EQ(turned.BI_DigiRotate, 0);
+    EXPECT_EQ(turned.BI_DigiFlip, 1);
+    EXPECT_EQ(turned.BI_Format, 2);
+
+    CRecBild broken(m_db);
+    broken.BI_Format = 3;
+    EXPECT_FALSE(TakeFileOrientation(broken, WriteBytes(QStringLiteral("bad.jpg"), "not an image")));
+    EXPECT_FALSE(TakeFileOrientation(broken, m_folder + QStringLiteral("/missing.jpg")));
+    EXPECT_EQ(broken.BI_Format, 3);
+    EXPECT_EQ(broken.BI_DigiRotate, 0);
 }
 
 TEST_F(MetaRereadTest, FocalLengthRoundsHalfUp) {
