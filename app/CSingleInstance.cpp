@@ -30,9 +30,9 @@ bool IsPrivateFolder(const QString& folder) {
 
 // The user's runtime folder; without one (or one that others may enter), "run" in the data folder.
 QString RuntimeFolder(const QString& dataFolder) {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && IsPrivateFolder(runtime)) return runtime;
-    const QString folder = QDir(dataFolder).filePath(QStringLiteral("run"));
+    QString folder = QDir(dataFolder).filePath(QStringLiteral("run"));
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;

@@ -17,7 +17,7 @@ namespace zv {
 
 namespace {
 // Writes are gathered up to this size before they reach the system.
-constexpr qsizetype kChunk = 64 * 1024;
+constexpr qsizetype kChunk = qsizetype{64} * 1024;
 
 QString SystemText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
