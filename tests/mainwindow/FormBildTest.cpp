@@ -1198,7 +1198,9 @@ TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {
                        "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END"));
     Click(57603);
     ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
-    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text, QStringLiteral("Datenträger voll"));
+    // The engine's text stands below the program's sentence.
+    EXPECT_TRUE(
+        m_services.messageBoxes.ShownBoxes()[0].text.endsWith(QStringLiteral("\n\nDatenträger voll")));
     EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Zelvoria4"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(m_form->GetPictureListCtrl()->isEnabled());
