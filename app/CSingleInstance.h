@@ -9,12 +9,13 @@ class QLocalServer;
 namespace zv {
 
 // Lets one instance of the program run per user profile. The running instance listens on a local socket
-// named after the main window's class, the user and the profile folder; a second start connects, asks it
-// to show itself and ends.
+// named after the main window's class and the profile folder, in the user's own runtime folder
+// ($XDG_RUNTIME_DIR, else "run" in the data folder, readable by the user alone); a second start connects,
+// asks it to show itself and ends. A socket held by another user is never taken for the running instance.
 class CSingleInstance : public QObject {
     Q_OBJECT
   public:
-    explicit CSingleInstance(const QString& baseName);
+    CSingleInstance(const QString& baseName, const QString& dataFolder);
     ~CSingleInstance() override;
 
     // True when no other instance runs (this one then listens); false when one was found and asked to
@@ -22,11 +23,13 @@ class CSingleInstance : public QObject {
     bool ActivateRunningInstance();
     // What the running instance does when a later start asks it to show itself.
     void SetShowHandler(std::function<void()> handler) { m_showHandler = std::move(handler); }
+    // The socket's full path.
     const QString& ServerName() const { return m_serverName; }
 
   private:
-    // True when an instance answered on the name and was asked to show itself.
-    bool AskRunningInstanceToShow() const;
+    enum class Answer { None, Shown, Foreign };
+    // Whether an instance of this user answered on the name and was asked to show itself.
+    Answer AskRunningInstanceToShow() const;
     void OnNewConnection();
 
     QString m_serverName;

@@ -44,7 +44,8 @@ CZelvoria2App::~CZelvoria2App() {
 }
 
 bool CZelvoria2App::ActivateRunningInstance() {
-    m_singleInstance = std::make_unique<CSingleInstance>(CMainFrame::GetWindowClassName());
+    m_singleInstance =
+        std::make_unique<CSingleInstance>(CMainFrame::GetWindowClassName(), m_appData->GetDataFolder());
     return m_singleInstance->ActivateRunningInstance();
 }
 

@@ -7,6 +7,7 @@
 #include "COpAliasFileExport.h"
 #include "CStringTable.h"
 #include "DlgCDiaExportAlias.h"
+#include "FolderHelpers.h"
 #include "HelpTopic.h"
 #include "StringIds.h"
 #include "TextFileQuestion.h"
@@ -55,7 +56,9 @@ void CDiaExportAlias::WriteAliasFile() {
         return;
     }
     if (result == COpAliasFileExport::kCannotCreate) {
-        AliasFileDialogs::Inform(this, Str::MsgFileNotCreated);
+        AliasFileDialogs::Inform(
+            this, Str::MsgFileNotCreated,
+            {FileNotWrittenText(GetDlgItemText(DlgCDiaExportAlias::FileName), op.WriteError())});
         return;
     }
     AliasFileDialogs::Inform(this, Str::MsgExportDone, op.Problems());

@@ -1,8 +1,5 @@
 #include "COpAliasFileExport.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "CDataAliasBase.h"
 #include "CDbConnection.h"
 #include "CDbException.h"
@@ -10,6 +7,7 @@
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
+#include "CWholeFile.h"
 #include "StringIds.h"
 
 namespace zv {
@@ -30,8 +28,12 @@ COpAliasFileExport::COpAliasFileExport(const QString& connectionText) : m_connec
 
 COpAliasFileExport::EResult COpAliasFileExport::Run(const QString& filePath) {
     m_problems.clear();
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) return kCannotCreate;
+    m_writeError.clear();
+    CWholeFile file(filePath, CWholeFile::Access::OwnerOnly);
+    if (!file.Open()) {
+        m_writeError = file.ErrorString();
+        return kCannotCreate;
+    }
     QString text = QStringLiteral("ZvAlias\t1\r\n");
 
     CDbConnection connection(m_connectionText);
@@ -73,8 +75,10 @@ COpAliasFileExport::EResult COpAliasFileExport::Run(const QString& filePath) {
     }
     connection.Close();
     file.write(text.toUtf8());
-    if (!file.commit()) return kCannotCreate;
-    QFile::setPermissions(filePath, QFile::ReadOwner | QFile::WriteOwner);
+    if (!file.Commit()) {
+        m_writeError = file.ErrorString();
+        return kCannotCreate;
+    }
     return kDone;
 }
 

@@ -24,9 +24,12 @@ class COpAliasFileExport {
     EResult Run(const QString& filePath);
     // One line per name that was left out.
     const QStringList& Problems() const { return m_problems; }
+    // After kCannotCreate: the system's reason.
+    const QString& WriteError() const { return m_writeError; }
 
   private:
     QString m_connectionText;
+    QString m_writeError;
     std::function<void()> m_step;
     QStringList m_problems;
 };

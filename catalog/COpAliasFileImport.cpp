@@ -3,7 +3,6 @@
 #include "CDataAliasBase.h"
 #include "CDbConnection.h"
 #include "CDbException.h"
-#include "COpDbDataAlias.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
@@ -38,7 +37,11 @@ COpAliasFileImport::EResult COpAliasFileImport::Run(const QString& filePath) {
     if (!connection.Open()) throw CDbException(kCannotOpenCode, LoadString(Str::MsgAliasImportFailed));
     CSqliteDatabase& db = connection.GetDatabase()->Connection();
     CSqliteTransaction transaction(db);
-    COpDbDataAlias store;
+    // Every lookup goes through an index (names by their collation), so a line costs the same whatever
+    // the archive holds.
+    CSqliteStatement findAlias =
+        db.Prepare(QStringLiteral("SELECT AL_Nr FROM Tbl_Alias WHERE AL_Name = ? ORDER BY AL_Nr LIMIT 1"));
+    CSqliteStatement addAlias = db.Prepare(QStringLiteral("INSERT INTO Tbl_Alias (AL_Name) VALUES (?)"));
     CSqliteStatement keyword = db.Prepare(QStringLiteral(
         "SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name, ST_Nummer LIMIT 1"));
     CSqliteStatement findLink = db.Prepare(
@@ -51,16 +54,20 @@ COpAliasFileImport::EResult COpAliasFileImport::Run(const QString& filePath) {
         if (fields.size() < 2) continue;
         CDataAliasBase alias;
         alias.SetName(fields.first());
-        if (alias.GetName().size() > kMaxNameLength) {
-            m_problems << LoadString(Str::MsgAliasNameTooLong).arg(alias.GetName());
+        const QString& name = alias.GetName();
+        // The engine would end the name at the NUL: another alias would get the links.
+        if (name.contains(QChar(0))) {
+            m_problems << LoadString(Str::MsgAliasNameHasNul).arg(i + 1);
             continue;
         }
-        bool created = false;
-        if (!store.SelectByName(connection, alias)) {
-            store.Insert(connection, alias, true);
-            created = true;
+        if (name.size() > kMaxNameLength) {
+            m_problems << LoadString(Str::MsgAliasNameTooLong).arg(name);
+            continue;
         }
-        int linked = 0;
+        findAlias.Reset();
+        findAlias.BindText(1, name);
+        qint64 aliasNr = findAlias.Step() ? findAlias.ColumnInt64(0) : 0;
+        findAlias.Reset();
         for (qsizetype f = 1; f < fields.size(); ++f) {
             if (fields[f].isEmpty()) continue;
             keyword.Reset();
@@ -68,19 +75,24 @@ COpAliasFileImport::EResult COpAliasFileImport::Run(const QString& filePath) {
             if (!keyword.Step()) continue;
             const qint64 keywordNr = keyword.ColumnInt64(0);
             keyword.Reset();
-            ++linked;
+            // A new alias is made with its first link: a line that links nothing leaves none behind.
+            if (aliasNr == 0) {
+                addAlias.Reset();
+                addAlias.BindText(1, name);
+                addAlias.Execute();
+                aliasNr = db.LastInsertRowId();
+            }
             findLink.Reset();
-            findLink.BindInt(1, alias.GetNr());
+            findLink.BindInt(1, aliasNr);
             findLink.BindInt(2, keywordNr);
             const bool exists = findLink.Step();
             findLink.Reset();
             if (exists) continue;
             addLink.Reset();
-            addLink.BindInt(1, alias.GetNr());
+            addLink.BindInt(1, aliasNr);
             addLink.BindInt(2, keywordNr);
             addLink.Execute();
         }
-        if (linked == 0 && created) store.Delete(connection, alias);
     }
     transaction.Commit();
     return kSuccess;

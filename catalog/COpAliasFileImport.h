@@ -7,9 +7,10 @@ namespace zv {
 
 // Reads an alias file (UTF-8 or code page 1252; its first line must begin with "ZvAlias\t1") in one
 // transaction: per line the alias (found by name, letter case ignored, or created) and its links to the
-// keywords named after it (unknown names skipped, existing links kept). An alias created by a line that
-// links none of its keywords is deleted again; a line without a TAB changes nothing. A name longer than
-// 50 characters is not stored and is reported. Nothing is ever removed or renamed.
+// keywords named after it (unknown names skipped, existing links kept). A line that links none of its
+// keywords creates no alias; a line without a TAB changes nothing. A name longer than 50 characters, or
+// holding a NUL character, is not stored and is reported with its line. Nothing is ever removed or
+// renamed.
 class COpAliasFileImport {
   public:
     enum EResult { kSuccess, kWrongFormat, kCannotOpen };

@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "CWholeFile.h"
 #include "PictureFields.h"
 #include "ZvText.h"
 
@@ -179,9 +179,13 @@ int CDataDefault::Read(const QString& path, QString* problem) {
     return 0;
 }
 
-int CDataDefault::Write(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
+int CDataDefault::Write(const QString& path, QString* reason) const {
+    CWholeFile file(path);
+    const auto fail = [&] {
+        if (reason) *reason = file.ErrorString();
+        return 1;
+    };
+    if (!file.Open()) return fail();
 
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);
@@ -191,7 +195,7 @@ int CDataDefault::Write(const QString& path) const {
         WriteTextElement(writer, element.name, CDataDefaultElements::WrittenForm(*this, element.member));
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (writer.hasError() || !file.commit()) return 1;
+    if (writer.hasError() || !file.Commit()) return fail();
     return 0;
 }
 

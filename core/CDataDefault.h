@@ -29,9 +29,9 @@ class CDataDefault {
     // not well-formed XML, too large or nested too deeply changes nothing; for a file that exists but is
     // refused, problem (when given) receives the path and the reason. Returns 0.
     int Read(const QString& path, QString* problem = nullptr);
-    // Writes all values to path, replacing the file. Returns 0, or 1 when the file cannot be written (the
-    // old file then stays as it was).
-    int Write(const QString& path) const;
+    // Writes all values to path, replacing the file whole. Returns 0, or 1 when the file cannot be written
+    // (the old file then stays as it was, and reason, when given, receives the system's text).
+    int Write(const QString& path, QString* reason = nullptr) const;
 
     // The element names in file order.
     static QStringList ElementNames();

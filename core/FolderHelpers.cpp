@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "CStringTable.h"
+#include "StringIds.h"
+
 namespace zv {
 namespace {
 
@@ -51,6 +54,10 @@ bool FileExists(const QString& path) {
 
 bool FileExistsCopy(const QString& path) {
     return FileExists(path);
+}
+
+QString FileNotWrittenText(const QString& path, const QString& reason) {
+    return LoadString(Str::MsgFileNotWritten).arg(path, reason);
 }
 
 }  // namespace zv

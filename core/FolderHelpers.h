@@ -20,5 +20,7 @@ int FolderHasEntries(QString& folder);
 // True when the file exists and may be read; a folder is no file. The file is not opened.
 bool FileExists(const QString& path);
 bool FileExistsCopy(const QString& path);
+// The sentence that says a file was not written and why (reason: the system's text); the old file stays.
+QString FileNotWrittenText(const QString& path, const QString& reason);
 
 }  // namespace zv

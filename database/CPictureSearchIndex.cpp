@@ -1,5 +1,8 @@
 #include "CPictureSearchIndex.h"
 
+#include <QList>
+#include <algorithm>
+
 #include "CSqliteDatabase.h"
 #include "CaseFolding.h"
 
@@ -60,9 +63,11 @@ void CPictureSearchIndex::Drop(CSqliteDatabase& db) {
 }
 
 QString CPictureSearchIndex::MatchText(const QString& term) {
-    const QString folded = FoldForSearch(term);
-    if (folded.toUcs4().size() < kMinTermLength) return {};
-    QString phrase = folded;
+    const QList<uint> folded = FoldForSearch(term).toUcs4();
+    if (folded.size() < kMinTermLength) return {};
+    // Every text holding the term holds its start: the candidates stay complete.
+    QString phrase = QString::fromUcs4(reinterpret_cast<const char32_t*>(folded.constData()),
+                                       std::min<qsizetype>(folded.size(), kMaxTermLength));
     phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + phrase + QLatin1Char('"');
 }

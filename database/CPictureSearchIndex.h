@@ -21,8 +21,12 @@ class CPictureSearchIndex {
     static void Ensure(CSqliteDatabase& db);
     // Removes the index and its triggers.
     static void Drop(CSqliteDatabase& db);
-    // The MATCH text that finds the candidates of a search term: the folded term as one phrase. Empty when
-    // the term is too short for the index.
+    // Only this many leading characters of a term go to the index: a longer phrase costs the index more
+    // than a plain scan, and the LIKE conditions decide anyway.
+    static constexpr int kMaxTermLength = 32;
+
+    // The MATCH text that finds the candidates of a search term: the folded term (at most its first
+    // kMaxTermLength characters) as one phrase. Empty when the term is too short for the index.
     static QString MatchText(const QString& term);
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "CServices.h"
+#include "CWholeFile.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -210,12 +211,12 @@ bool CDIB::SaveToPath(const QString& path, QWidget* parent) const {
         path.isEmpty() ? CServices::FileDialogs().GetSaveFileName(parent, QString(), QString(), kFileFilter)
                        : path;
     if (chosen.isEmpty()) return false;
-    QFile file(chosen);
-    if (!file.open(QIODevice::WriteOnly)) {
+    CWholeFile file(chosen);
+    if (!file.Open()) {
         ZvMessageBox(parent, QStringLiteral("Failed to open file"), QString(), MB_OK);
         return false;
     }
-    if (!WriteToFile(file)) {
+    if (!WriteToFile(file) || !file.Commit()) {
         ZvMessageBox(parent, QStringLiteral("Failed to save file"), QString(), MB_OK);
         return false;
     }

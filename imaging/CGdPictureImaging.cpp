@@ -5,10 +5,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "CLazyImage.h"
+#include "CWholeFile.h"
 #include "Sharpening.h"
 
 namespace zv {
@@ -307,12 +307,12 @@ ImagingStatus CGdPictureImaging::Save(int id, const QString& path, const char* f
     const QImage* pixels = image->Pixels();
     if (!pixels) return ImagingStatus::DecodeFailed;
     // Written beside the target and renamed over it: a failed write leaves an existing file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return ImagingStatus::WriteFailed;
+    CWholeFile file(path);
+    if (!file.Open()) return ImagingStatus::WriteFailed;
     QImageWriter writer(&file, format);
     if (quality >= 0) writer.setQuality(quality);
     if (compression >= 0) writer.setCompression(compression);
-    if (!writer.write(*pixels) || !file.commit()) return ImagingStatus::WriteFailed;
+    if (!writer.write(*pixels) || !file.Commit()) return ImagingStatus::WriteFailed;
     return ImagingStatus::Ok;
 }
 

@@ -17,7 +17,9 @@
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CWholeFile.h"
 #include "DlgCDiaPictDetDigital.h"
+#include "FolderHelpers.h"
 #include "PictureFilePath.h"
 #include "StringIds.h"
 #include "UserMessages.h"
@@ -264,8 +266,17 @@ void CDiaPictDetDigital::ReplaceThumbnail() {
     // A picture without a record has no thumbnail to replace.
     if (chosen.isEmpty() || !m_optionThumb || m_recordNumber < 0) return;
     const QString target = ThumbnailFilePath(m_optionThumb->GetFolder(), m_recordNumber);
-    QFile::remove(target);
-    if (QFile::copy(chosen, target)) emit ThumbnailReplaced(m_recordNumber);
+    // The old thumbnail stays until the new one is whole beside it.
+    QFile source(chosen);
+    QString reason;
+    if (!source.open(QIODevice::ReadOnly)) {
+        reason = source.errorString();
+    } else if (CWholeFile::Write(target, source.readAll(), CWholeFile::Access::Shared, &reason)) {
+        emit ThumbnailReplaced(m_recordNumber);
+        return;
+    }
+    ZvMessageBox(this, FileNotWrittenText(target, reason), LoadString(Str::CaptionInformation),
+                 MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace zv

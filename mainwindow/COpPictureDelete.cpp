@@ -69,7 +69,8 @@ std::vector<COpPictureDelete::CDeletedPicture> COpPictureDelete::DeleteRecords(
 
 void COpPictureDelete::DeleteImageFile(int medium, const QString& file) {
     if (m_rule == kNeverDelete || file.isEmpty()) return;
-    // Only a file on a known medium is deleted.
+    // Only a file inside a known medium's folder is deleted: a stored "../" never reaches beyond it.
+    if (!StaysInsideMediumFolder(file)) return;
     CSqliteStatement select = m_db.Prepare(QStringLiteral("SELECT ME_Path FROM Tbl_Medium WHERE ME_Nr = ?"));
     select.BindInt(1, medium);
     if (!select.Step()) return;

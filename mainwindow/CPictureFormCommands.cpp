@@ -19,6 +19,7 @@
 #include "CServices.h"
 #include "CStringTable.h"
 #include "CommandIds.h"
+#include "FolderHelpers.h"
 #include "PictureBulkChange.h"
 #include "PictureMetadataImport.h"
 #include "PrintJobs.h"
@@ -172,8 +173,9 @@ void CPictureFormCommands::SaveDefaults() {
     CDataDefault& defaults = m_appData.GetDataDefault();
     CDefaultFieldMap::TakeFromFields(FormFields(m_form), defaults);
     const QString file = m_appData.GetDataDefaultFile();
-    if (defaults.Write(file) != 0)
-        ZvMessageBox(&m_form, LoadString(Str::MsgDefaultsNotSaved).arg(file),
+    QString reason;
+    if (defaults.Write(file, &reason) != 0)
+        ZvMessageBox(&m_form, LoadString(Str::MsgDefaultsNotSaved).arg(FileNotWrittenText(file, reason)),
                      LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
 }
 

@@ -16,6 +16,7 @@
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
 #include "DlgCDiaStatisticKeywordTree.h"
+#include "FolderHelpers.h"
 #include "HelpTopic.h"
 #include "KeywordPath.h"
 #include "StringIds.h"
@@ -156,8 +157,10 @@ void CDiaStatisticKeywordTree::ExportText() {
     const CBusyControls busy(*this);
     CKeywordTreeExportFile file;
     if (!file.Create(path)) {
-        ZvMessageBox(this, LoadString(Str::MsgFileNotCreated), LoadString(Str::CaptionInformation),
-                     MB_OK | MB_ICONWARNING);
+        ZvMessageBox(this,
+                     LoadString(Str::MsgFileNotCreated) + QLatin1Char('\n') +
+                         FileNotWrittenText(path, file.ErrorString()),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
         return;
     }
     const std::vector<TreeRow> rows = TreeRows(m_databasePath);
@@ -193,8 +196,10 @@ void CDiaStatisticKeywordTree::ExportText() {
     const bool written = file.Close();
     progress.hide();
     if (!written) {
-        ZvMessageBox(this, LoadString(Str::MsgFileNotCreated), LoadString(Str::CaptionInformation),
-                     MB_OK | MB_ICONWARNING);
+        ZvMessageBox(this,
+                     LoadString(Str::MsgFileNotCreated) + QLatin1Char('\n') +
+                         FileNotWrittenText(path, file.ErrorString()),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
         return;
     }
     ZvMessageBox(this, LoadString(cancelled ? Str::MsgStatExportCancelled : Str::MsgStatExportDone),

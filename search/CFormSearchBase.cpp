@@ -54,8 +54,8 @@ CFormSearchBase::CFormSearchBase(CAppData& appData, QWidget* parent)
 }
 
 void CFormSearchBase::OnSearch() {
-    const QString text =
-        qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormSearchBase::SearchText))->text().trimmed();
+    const QString text = COpSearchBase::SearchText(
+        qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormSearchBase::SearchText))->text());
     if (text.isEmpty()) {
         ZvMessageBox(this, LoadString(Str::MsgSearchTextMissing), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONINFORMATION);

@@ -3,15 +3,13 @@
 namespace zv {
 
 bool CKeywordTreeExportFile::Create(const QString& path) {
-    m_file.setFileName(path);
-    m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (m_ok) m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return m_ok;
+    m_file = std::make_unique<CWholeFile>(path, CWholeFile::Access::OwnerOnly);
+    return m_file->Open();
 }
 
 void CKeywordTreeExportFile::WriteLine(const QString& line) {
-    const QByteArray bytes = line.toUtf8() + "\r\n";
-    if (m_file.write(bytes) != bytes.size()) m_ok = false;
+    // A failed write is remembered by the file and reported by Close.
+    if (m_file) m_file->write(line.toUtf8() + "\r\n");
 }
 
 void CKeywordTreeExportFile::WriteHeader(const QString& today, const QString& now) {
@@ -33,9 +31,7 @@ void CKeywordTreeExportFile::WriteFooter(int entries) {
 }
 
 bool CKeywordTreeExportFile::Close() {
-    if (!m_file.flush()) m_ok = false;
-    m_file.close();
-    return m_ok;
+    return m_file && m_file->Commit();
 }
 
 }  // namespace zv

@@ -23,8 +23,17 @@ void AddOnce(std::vector<qint32>& numbers, qint32 number) {
 
 COpSearchBase::COpSearchBase(const QString& databasePath) : m_databasePath(databasePath) {}
 
-std::vector<qint32> COpSearchBase::CollectKeywords(const QString& text) const {
+QString COpSearchBase::SearchText(const QString& typed) {
+    QString text = typed;
+    text.remove(QChar(0));
+    return text.trimmed();
+}
+
+std::vector<qint32> COpSearchBase::CollectKeywords(const QString& typed) const {
     std::vector<qint32> keywords;
+    // A NUL would end the bound pattern early, leaving "%" that every name matches.
+    QString text = typed;
+    text.remove(QChar(0));
     if (text.size() < kMinKeywordText) return keywords;
     CSqliteDatabase& db = *CConnectionRegistry::ForPath(m_databasePath);
     const QString pattern = QLatin1Char('%') + EscapeLikeText(text) + QLatin1Char('%');
@@ -46,6 +55,8 @@ QString COpSearchBase::Statement(const QString& typed, const std::vector<qint32>
     // A NUL (pasted) would end the statement's text early; no stored text holds one.
     QString text = typed;
     text.remove(QChar(0));
+    // An empty pattern would list every picture.
+    if (text.isEmpty()) return QStringLiteral("SELECT DISTINCT %s FROM Tbl_Bild WHERE (0) ");
     // Every character the user typed means itself: "%", "_" and "\" are escaped, quotes doubled.
     const QString like = QStringLiteral(" LIKE '%") + SqlEscapeQuotes(EscapeLikeText(text)) +
                          QStringLiteral("%' ESCAPE '\\')");
@@ -73,7 +84,8 @@ QString COpSearchBase::Statement(const QString& typed, const std::vector<qint32>
     return sql + QStringLiteral(") ");
 }
 
-void COpSearchBase::BuildSql(const QString& text, QString& sql) const {
+void COpSearchBase::BuildSql(const QString& typed, QString& sql) const {
+    const QString text = SearchText(typed);
     const std::vector<qint32> keywords = CollectKeywords(text);
     const bool withIndex = CPictureSearchIndex::Exists(*CConnectionRegistry::ForPath(m_databasePath));
     sql = Statement(text, keywords, withIndex);

@@ -12,7 +12,12 @@ class COpSearchBase {
     explicit COpSearchBase(const QString& databasePath);
     virtual ~COpSearchBase() = default;
 
-    // Replaces sql by the statement for text (trimmed and not empty, as the caller ensures).
+    // The text searched for when the user typed typed: NUL characters (pasted; no stored text holds one)
+    // removed, blanks at either end trimmed. The caller refuses an empty one.
+    static QString SearchText(const QString& typed);
+
+    // Replaces sql by the statement for text (as SearchText gives it). A text that holds nothing but NUL
+    // characters finds nothing.
     void BuildSql(const QString& text, QString& sql) const;
 
     // The keywords whose name, or the name of an alias linked to them, contains text (letter case aside):

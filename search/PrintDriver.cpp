@@ -2,17 +2,45 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include "CLstBase.h"
 #include "CPainterSurface.h"
 #include "CServices.h"
+#include "CStringTable.h"
+#include "CWholeFile.h"
+#include "FolderHelpers.h"
+#include "StringIds.h"
+#include "WinTypes.h"
 
 namespace zv {
 
 namespace {
 constexpr int kLastPage = 0xFFFF;
+
+// Printing into a PDF file: the pages go to a file beside it, which replaces the old one only when it is
+// whole; a failure says so and leaves the old file.
+bool PrintToPdfFile(QWidget* parent, const QPrinter& printer, CLstBase& engine, int from, int to) {
+    const QString path = printer.outputFileName();
+    CWholeFile file(path);
+    bool printed = false;
+    if (file.Open()) {
+        QPdfWriter pdf(&file);
+        pdf.setPdfVersion(printer.pdfVersion());
+        pdf.setResolution(printer.resolution());
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setCreator(printer.creator());
+        pdf.setTitle(printer.docName());
+        printed = RunPrintLoop(pdf, engine, from, to) >= 0;
+    }
+    if (printed && file.Commit()) return true;
+    ZvMessageBox(parent, FileNotWrittenText(path, file.ErrorString()), LoadString(Str::CaptionInformation),
+                 MB_OK | MB_ICONWARNING);
+    return false;
 }
+
+}  // namespace
 
 int RunPageLoop(IPrintSurface& surface, CLstBase& engine, int fromPage, int toPage,
                 const std::function<void()>& newPage) {
@@ -50,6 +78,8 @@ bool RunPrintJob(QWidget* parent, QPrinter& printer, CLstBase& engine) {
     int to = printer.toPage();
     if (from < 1) from = 1;
     if (to < 1 || to > kLastPage) to = kLastPage;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return PrintToPdfFile(parent, printer, engine, from, to);
     return RunPrintLoop(printer, engine, from, to) >= 0;
 }
 

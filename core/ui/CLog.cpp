@@ -1,7 +1,8 @@
 #include "CLog.h"
 
 #include <QListWidget>
-#include <QSaveFile>
+
+#include "CWholeFile.h"
 
 namespace zv {
 
@@ -13,16 +14,10 @@ void CLog::Clear(QListWidget* list) {
     if (list) list->clear();
 }
 
-int CLog::SaveToFile(const QListWidget* list, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return -1;
-    if (list) {
-        for (int i = 0; i < list->count(); ++i) {
-            file.write(list->item(i)->text().toUtf8());
-            file.write("\r\n");
-        }
-    }
-    return file.commit() ? 0 : -1;
+int CLog::SaveToFile(const QListWidget* list, const QString& path, QString* reason) {
+    QByteArray text;
+    for (int i = 0; list && i < list->count(); ++i) text += list->item(i)->text().toUtf8() + "\r\n";
+    return CWholeFile::Write(path, text, CWholeFile::Access::Shared, reason) ? 0 : -1;
 }
 
 }  // namespace zv

@@ -13,6 +13,7 @@
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "DlgCDiaMetaReread.h"
+#include "FolderHelpers.h"
 #include "HelpTopic.h"
 #include "StringIds.h"
 #include "WinTypes.h"
@@ -172,9 +173,10 @@ void CDiaMetaReread::OnSaveLog() {
     const QString path =
         CServices::FileDialogs().GetSaveFileName(this, QString(), QString(), LoadString(Str::FilterLogFile));
     if (path.isEmpty()) return;
-    if (CLog::SaveToFile(List(kLog), path) != 0) {
-        ZvMessageBox(this, LoadString(Str::MsgLogNotSaved).arg(path), LoadString(Str::CaptionInformation),
-                     MB_OK | MB_ICONERROR);
+    QString reason;
+    if (CLog::SaveToFile(List(kLog), path, &reason) != 0) {
+        ZvMessageBox(this, LoadString(Str::MsgLogNotSaved).arg(FileNotWrittenText(path, reason)),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONERROR);
     }
 }
 

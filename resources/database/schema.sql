@@ -161,6 +161,8 @@ CREATE TABLE Tbl_Alias (
   AL_Nr INTEGER PRIMARY KEY AUTOINCREMENT,
   AL_Name TEXT NOT NULL DEFAULT '' COLLATE ZVNOCASE
 );
+-- Aliases are found by name (the alias import, one look-up per line).
+CREATE INDEX IF NOT EXISTS Tbl_Alias__KeyName ON Tbl_Alias (AL_Name);
 
 CREATE TABLE Tbl_LnkBildStichwort (
   LBS_BildNr INTEGER NOT NULL DEFAULT 0,

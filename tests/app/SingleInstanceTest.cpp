@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,10 +14,13 @@
 #include <QThread>
 #include <atomic>
 #include <barrier>
+#include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "CSettingsStore.h"
 #include "CSingleInstance.h"
+#include "TestEnvironment.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -76,7 +84,7 @@ TEST(SingleInstance, OfTwoSimultaneousStartsExactlyOneRuns) {
         std::barrier together(2);
         std::atomic<int> running{0};
         auto start = [&] {
-            CSingleInstance instance(name);
+            CSingleInstance instance(name, test::TestHome());
             together.arrive_and_wait();
             if (instance.ActivateRunningInstance()) ++running;
             // Both have decided before either lets its name go.
@@ -92,11 +100,79 @@ TEST(SingleInstance, OfTwoSimultaneousStartsExactlyOneRuns) {
 
 // A name left behind by an instance that ended without cleaning up is taken over.
 TEST(SingleInstance, NameLeftBehindIsTakenOver) {
-    CSingleInstance first(QStringLiteral("ZvLeftBehind"));
-    test::WriteFile(QDir::tempPath() + QLatin1Char('/') + first.ServerName(), "stale");
+    CSingleInstance first(QStringLiteral("ZvLeftBehind"), test::TestHome());
+    test::WriteFile(first.ServerName(), "stale");
     EXPECT_TRUE(first.ActivateRunningInstance());
-    CSingleInstance second(QStringLiteral("ZvLeftBehind"));
+    CSingleInstance second(QStringLiteral("ZvLeftBehind"), test::TestHome());
     EXPECT_FALSE(second.ActivateRunningInstance());
+}
+
+// The socket lies in a folder of the user that nobody else may enter: the runtime folder when it is such
+// a folder, else "run" in the data folder.
+TEST(SingleInstance, TheSocketLiesInAFolderOfTheUserAlone) {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString data = test::MakeTempFolder(QStringLiteral("data"));
+    const QString shared = test::MakeTempFolder(QStringLiteral("shared"));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::Permissions::fromInt(0x7777)));
+    struct Case {
+        const char* name;
+        QString runtime;  // XDG_RUNTIME_DIR; empty: unset
+        QString folder;   // where the socket must lie
+    };
+    const Case cases[] = {
+        {"runtime folder", runtime, runtime},
+        {"none", QString(), data + QStringLiteral("/run")},
+        {"one that others may enter", shared, data + QStringLiteral("/run")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.runtime.isEmpty()) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtime));
+        }
+        CSingleInstance instance(QStringLiteral("ZvFolder"), data);
+        EXPECT_EQ(QFileInfo(instance.ServerName()).absolutePath(), c.folder);
+        EXPECT_EQ(QFileInfo(c.folder).permissions() & 0x0077, QFileDevice::Permissions());
+        EXPECT_TRUE(instance.ActivateRunningInstance());
+        EXPECT_TRUE(QFileInfo::exists(instance.ServerName()));
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+}
+
+// A socket on the name held by another user (one who made it, or root's listener handed to another
+// user) is not taken for the running instance: this start runs and owns the name.
+TEST(SingleInstance, AnotherUsersSocketIsNotTheRunningInstance) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to listen as another user";
+    CSingleInstance first(QStringLiteral("ZvForeign"), test::TestHome());
+    const QByteArray path = QFile::encodeName(first.ServerName());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        const bool listening = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                               ::chmod(path.constData(), 0777) == 0 && ::setuid(65534) == 0 &&
+                               ::listen(fd, 8) == 0;
+        const char state = listening ? '1' : '0';
+        (void)!::write(ready[1], &state, 1);
+        for (;;) ::pause();
+    }
+    char state = 0;
+    ASSERT_EQ(::read(ready[0], &state, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(state, '1');
+    EXPECT_TRUE(first.ActivateRunningInstance());
+    // The name is now this user's instance.
+    CSingleInstance second(QStringLiteral("ZvForeign"), test::TestHome());
+    EXPECT_FALSE(second.ActivateRunningInstance());
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <cstring>
 
 #include "ArchiveFixture.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "COpAliasFileExport.h"
 #include "COpAliasFileImport.h"
+#include "CStringTable.h"
 #include "CatalogFixture.h"
+#include "FullDisk.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -134,6 +139,24 @@ TEST_F(AliasFileTest, ExportOfAnUnreadableDatabaseFailsAndKeepsTheFile) {
               COpAliasFileExport::kCannotCreate);
 }
 
+// A full disk: the export fails with the system's reason and the file it would replace stays as it was.
+TEST_F(AliasFileTest, ExportOntoAFullDiskKeepsTheFile) {
+    AddAlias(1, "Gipfel");
+    AddAliasLink(1, 1);
+    test::WriteFile(m_file, "vorher");
+    COpAliasFileExport op(appData.GetConnectionString());
+    COpAliasFileExport::EResult result = COpAliasFileExport::kDone;
+    {
+        const test::CFullDisk full;
+        result = op.Run(m_file);
+    }
+    EXPECT_EQ(result, COpAliasFileExport::kCannotCreate);
+    EXPECT_EQ(op.WriteError(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(test::ReadFile(m_file), QByteArray("vorher"));
+    EXPECT_EQ(QDir(test::TestHome()).entryList({QStringLiteral("aliases.txt*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("aliases.txt")});
+}
+
 TEST_F(AliasFileTest, ImportFollowsTheLineRules) {
     struct Case {
         const char* name;
@@ -179,6 +202,17 @@ TEST_F(AliasFileTest, ImportFollowsTheLineRules) {
     }
     EXPECT_EQ(m_problems.size(), 1);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkStichwortAlias")), 2);
+}
+
+// A NUL in a name would make another alias of it: the line is refused and named, the others go in.
+TEST_F(AliasFileTest, ImportRefusesANameHoldingANulWithItsLine) {
+    AddAlias(1, "Gip");
+    const QByteArray file = QByteArrayLiteral("ZvAlias\t1\r\nGipfel\tBerg\r\nGip\0fel\tWald\r\n\0\tMeer\r\n");
+    ASSERT_EQ(Import(file), COpAliasFileImport::kSuccess);
+    EXPECT_EQ(Aliases(), QStringLiteral("Gip:;Gipfel:Berg"));
+    ASSERT_EQ(m_problems.size(), 2);
+    EXPECT_EQ(m_problems[0], LoadString(Str::MsgAliasNameHasNul).arg(3));
+    EXPECT_EQ(m_problems[1], LoadString(Str::MsgAliasNameHasNul).arg(4));
 }
 
 TEST_F(AliasFileTest, ImportFailureOfTheDatabaseRollsBackTheWholeFile) {

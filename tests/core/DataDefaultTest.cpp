@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "CDataDefault.h"
 #include "CLogFile.h"
 #include "FakePasswordVault.h"
+#include "FullDisk.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -279,6 +281,29 @@ TEST(DataDefaultTest, AFileThatCannotBeWrittenIsReported) {
     const QString folder = MakeTempFolder(QStringLiteral("unwritable"));
     EXPECT_NE(Filled().Write(folder + QStringLiteral("/missing/sub/BildDefault.xml")), 0);
     EXPECT_NE(Filled().Write(folder), 0);
+}
+
+// A full disk: Write fails with the system's reason and the file it would replace stays whole (the next
+// start reads it as before); nothing is left beside it.
+TEST(DataDefaultTest, AFullDiskKeepsTheOldFileAndGivesTheReason) {
+    const QString folder = MakeTempFolder(QStringLiteral("full"));
+    const QString path = folder + QStringLiteral("/BildDefault.xml");
+    ASSERT_EQ(Filled().Write(path), 0);
+    const QByteArray before = test::ReadFile(path);
+    QString reason;
+    {
+        const test::CFullDisk full;
+        EXPECT_EQ(CDataDefault().Write(path, &reason), 1);
+    }
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(test::ReadFile(path), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("BildDefault.xml")});
+    CDataDefault read;
+    QString problem;
+    read.Read(path, &problem);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_TRUE(read == Filled());
 }
 
 TEST(DataDefaultTest, ElementsAreReachedByName) {

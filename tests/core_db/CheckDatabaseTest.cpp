@@ -77,9 +77,9 @@ TEST(CheckDatabase, OnlyTheFirstVersionRowCounts) {
 TEST(CheckDatabase, AddsTheIndexesAnOlderArchiveLacks) {
     const QString path = test::MakeTempFolder(QStringLiteral("older")) + QStringLiteral("/archiv.db");
     CArchiveSchema::CreateDatabase(path);
-    const QStringList added = {QStringLiteral("Tbl_LnkBildBild__KeyChild"),
-                               QStringLiteral("Tbl_LnkBildBild__KeyParent"),
-                               QStringLiteral("Tbl_LnkUserBild__KeyBild")};
+    const QStringList added = {
+        QStringLiteral("Tbl_LnkBildBild__KeyChild"), QStringLiteral("Tbl_LnkBildBild__KeyParent"),
+        QStringLiteral("Tbl_LnkUserBild__KeyBild"), QStringLiteral("Tbl_Alias__KeyName")};
     {
         CSqliteDatabase db(path);
         for (const QString& index : added) db.Exec(QStringLiteral("DROP INDEX ") + index);

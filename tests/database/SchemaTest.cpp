@@ -175,6 +175,7 @@ TEST(Schema, NamedIndexesHaveTheirLeadingColumns) {
         {"Tbl_Bild__KeyCreated", {"BI_DatumCr", "BI_Nummer"}},
         {"Tbl_Bild__KeyNew", {"BI_Nummer"}},
         {"Tbl_Stichwort__KeyName", {"ST_Name"}},
+        {"Tbl_Alias__KeyName", {"AL_Name"}},
         {"Tbl_Medium__KeyName", {"ME_Name"}},
         {"Tbl_KeywordTree__KeySort", {"KT_SortID"}},
         {"Tbl_KeywordTree__KeyLevel", {"KT_Level"}},

@@ -19,6 +19,7 @@
 #include "CBackup.h"
 #include "CBackupProgress.h"
 #include "CConnectionRegistry.h"
+#include "CDataDefault.h"
 #include "CDbException.h"
 #include "CDiaFolder.h"
 #include "CErrorBoundary.h"
@@ -276,6 +277,9 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
         QString written = QString();  // the file the command writes (the database when empty)
     };
     const QString settingsNotSaved = LoadString(Str::MsgSettingsNotSaved).section(u'%', 0, 0);
+    // The picture defaults the user saved before.
+    const QString defaultsFile = m_appData.GetDataDefaultFile();
+    ASSERT_EQ(CDataDefault().Write(defaultsFile), 0);
     const std::vector<Case> cases = {
         {"date copy", trigger("UPDATE", "Tbl_Bild"),
          [this] {
@@ -365,6 +369,12 @@ TEST_F(ErrorBoundaryTest, FaultInjectionTable) {
              EXPECT_TRUE(m_services.messageBoxes.Texts().contains(LoadString(286)));
          },
          volumes, volumes + QLatin1Char('/') + FileNameOfPath(defaultBackup)},
+        {"picture defaults", fullDisk,
+         [&] {
+             openPicture();
+             m_frame.RunCommand(Cmd::SaveDefaults);
+         },
+         LoadString(Str::MsgDefaultsNotSaved).section(u'%', 0, 0), defaultsFile},
         {"volume restore", trigger("INSERT", "Tbl_Bild"),
          [this] {
              test::WhenModalNamed(QStringLiteral("CDiaRestore"), [](CDialogBase& d) {

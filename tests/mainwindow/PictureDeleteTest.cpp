@@ -126,6 +126,29 @@ TEST_F(PictureDeleteTest, ImageFilesGoByTheRuleAndTheAnswersOfTheCommand) {
     }
 }
 
+// A stored file that leads out of its medium's folder is never deleted, whatever the rule or answer; the
+// record goes all the same.
+TEST_F(PictureDeleteTest, AFileOutsideItsMediumFolderIsNeverDeleted) {
+    const QString outside = m_folder + QStringLiteral("/outside.jpg");
+    const char* const stored[] = {"../outside.jpg", "Reise/../../outside.jpg", "..\\outside.jpg",
+                                  "/../outside.jpg"};
+    for (const char* file : stored) {
+        for (const auto& [rule, answers] : {std::pair{COpPictureDelete::kAlwaysDelete, std::vector<int>{}},
+                                            std::pair{COpPictureDelete::kAskFirst, std::vector<int>{2}}}) {
+            SCOPED_TRACE(file);
+            test::WriteFile(outside, "keep");
+            m_db->Exec(QStringLiteral("INSERT OR REPLACE INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiMedium, "
+                                      "BI_DigiFilePict) VALUES (9, 'N9', 1, '%1')")
+                           .arg(QString::fromLatin1(file)));
+            m_answers = answers;
+            m_asked.clear();
+            EXPECT_EQ(MakeOp(rule).Run({9}), 1);
+            EXPECT_TRUE(QFile::exists(outside));
+            EXPECT_TRUE(m_asked.isEmpty());
+        }
+    }
+}
+
 TEST_F(PictureDeleteTest, EachCommandAsksAnew) {
     m_answers = {4, 1};
     MakeOp(COpPictureDelete::kAskFirst).Run({1});

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,6 +40,7 @@
 #include "DlgCDiaPictDetAllg2.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
+#include "FolderHelpers.h"
 #include "MainWindowCommands.h"
 #include "MetaFileBuilder.h"
 #include "PictureWindowArchive.h"
@@ -436,8 +439,12 @@ TEST_F(PictureFormCommandsTest, DefaultsThatCannotBeWrittenAreSaid) {
     const QString file = m_appData->GetDataDefaultFile();
     ASSERT_TRUE(QDir().mkpath(file));  // a folder in the file's place
     form.OnCommand(Cmd::SaveDefaults);
+    // The file and the system's reason are named; nothing is left beside it.
     EXPECT_EQ(m_services.messageBoxes.Texts(),
-              QStringList{QStringLiteral("Die Vorgabewerte konnten nicht gespeichert werden:\n") + file});
+              QStringList{QStringLiteral("Die Vorgabewerte konnten nicht gespeichert werden:\n") +
+                          FileNotWrittenText(file, QString::fromLocal8Bit(std::strerror(EISDIR)))});
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList({QFileInfo(file).fileName() + QLatin1Char('*')}),
+              QStringList{QFileInfo(file).fileName()});
 }
 
 TEST_F(PictureFormCommandsTest, HelpOpensThePageOfThePictureWindow) {

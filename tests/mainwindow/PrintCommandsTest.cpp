@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTreeWidget>
+#include <cstring>
+#include <optional>
 
 #include "CAppData.h"
 #include "CDiaReport.h"
@@ -21,6 +25,8 @@
 #include "DialogDriver.h"
 #include "DlgCDiaPrintSetup.h"
 #include "FakePasswordVault.h"
+#include "FolderHelpers.h"
+#include "FullDisk.h"
 #include "PictureWindowArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -110,6 +116,39 @@ TEST_F(PrintCommandsTest, PictureWindowPrintsItsWholeList) {
     m_services.printDialogs.Cancel();
     form.OnCommand(Cmd::FilePrint);
     EXPECT_FALSE(QFile::exists(m_pdf));
+}
+
+// A PDF that cannot be written whole (the disk fills while it is printed) leaves the previous file as it
+// was, nothing beside it, and says which file and why.
+TEST_F(PrintCommandsTest, APdfOnAFullDiskLeavesThePreviousFileAndSaysSo) {
+    QPrinter printer;
+    m_appData->SetPrinter(&printer);
+    CFormBild form(*m_appData);
+    form.UpdateList(0);
+    form.GetPictureListCtrl()->PictureModel()->FetchAll();
+    test::WriteFile(m_pdf, "previous pdf");
+    ConfirmPrintSetup();
+    std::optional<test::CFullDisk> full;
+    m_services.printDialogs.Answer([this, &full](QPrinter& chosen) {
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(m_pdf);
+        full.emplace(1024);
+    });
+    form.OnCommand(Cmd::FilePrint);
+    full.reset();
+    EXPECT_EQ(test::ReadFile(m_pdf), QByteArray("previous pdf"));
+    EXPECT_EQ(QDir(QFileInfo(m_pdf).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("job.pdf")});
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text,
+              FileNotWrittenText(m_pdf, QString::fromLocal8Bit(std::strerror(EFBIG))));
+
+    // With room again the file is replaced by the whole print.
+    ConfirmPrintSetup();
+    AnswerPrintToPdf();
+    EXPECT_TRUE(form.OnCommand(Cmd::FilePrint));
+    EXPECT_EQ(PdfPages(), 5);
+    EXPECT_TRUE(test::ReadFile(m_pdf).trimmed().endsWith("%%EOF"));
 }
 
 TEST_F(PrintCommandsTest, FolderWindowPrintsTheFolder) {

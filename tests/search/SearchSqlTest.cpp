@@ -155,6 +155,56 @@ TEST(QuickSearchSql, EveryMatchingKeywordCounts) {
     EXPECT_EQ(Hits(path, QuickSql(path, QStringLiteral("tier"))).size(), 35);
 }
 
+// NUL characters (pasted) are dropped from the text; a text of nothing else finds nothing, neither
+// through the four texts nor through keyword names.
+TEST(QuickSearchSql, NulCharactersAreDroppedAndAloneFindNothing) {
+    const QString path = SearchArchive();
+    const QChar nul(0);
+    const struct {
+        QString text;
+        QSet<qint64> hits;
+    } cases[] = {
+        {QString(nul), Set({})},
+        {QString(3, nul), Set({})},
+        {QStringLiteral(" ") + nul + nul + QStringLiteral(" "), Set({})},
+        {QStringLiteral("ber") + nul + QStringLiteral("lin"), Set({1})},
+        {QString(3, nul) + QStringLiteral("hafen"), Set({1, 4})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        EXPECT_EQ(Hits(path, QuickSql(path, c.text)), c.hits);
+        EXPECT_EQ(COpSearchBase::SearchText(c.text).isEmpty(), c.hits.isEmpty());
+    }
+}
+
+// A term longer than the index takes is narrowed by its start: the index's phrase stays short whatever
+// the term, and the LIKE conditions decide the hits.
+TEST(QuickSearchSql, ALongTermIsNarrowedByItsStart) {
+    const QString path = test::NewArchive(QStringLiteral("long.db"));
+    const int bound = CPictureSearchIndex::kMaxTermLength;
+    const QString a = QStringLiteral("a");
+    CConnectionRegistry::ForPath(path)->Exec(
+        QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Beschreibung) VALUES (1, '%1'), (2, '%2'), (3, '%3')")
+            .arg(a.repeated(3 * bound), a.repeated(bound) + QStringLiteral("b"), QStringLiteral("ba")));
+    EXPECT_LE(CPictureSearchIndex::MatchText(a.repeated(10000)).size(), bound + 2);
+    EXPECT_LE(CPictureSearchIndex::MatchText(QStringLiteral("abcdefghij").repeated(1000)).size(), bound + 2);
+    const struct {
+        QString text;
+        QSet<qint64> hits;
+    } cases[] = {
+        {a.repeated(bound), Set({1, 2})},
+        {a.repeated(2 * bound), Set({1})},
+        {a.repeated(bound) + QStringLiteral("b"), Set({2})},
+        {a.repeated(10000), Set({})},
+        {QStringLiteral("Ä").repeated(bound) + QStringLiteral("x"), Set({})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        EXPECT_EQ(Hits(path, COpSearchBase::Statement(c.text, {}, true)), c.hits);
+        EXPECT_EQ(Hits(path, COpSearchBase::Statement(c.text, {}, false)), c.hits);
+    }
+}
+
 // Inserts, updates and deletes of pictures reach the index; an archive without it gets it back.
 TEST(QuickSearchSql, IndexFollowsThePicturesAndComesBackWhenMissing) {
     const QString path = SearchArchive();

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cstring>
 
 #include "CDialogBase.h"
 #include "CKeywordStatistics.h"
@@ -17,6 +18,7 @@
 #include "DlgCDiaStatisticKeywordTree.h"
 #include "DlgCDiaStatistikOver.h"
 #include "DlgCDiaStatistikStichwort.h"
+#include "FolderHelpers.h"
 #include "KeywordPath.h"
 #include "SearchCommands.h"
 #include "SearchFixture.h"
@@ -194,7 +196,9 @@ TEST_F(StatisticsTest, TreeCountsAndExport) {
                                         QStringLiteral("Die Operation wurde erfolgreich abgeschlossen."),
                                         QStringLiteral("Die Operation wurde erfolgreich abgeschlossen."),
                                         QStringLiteral("Der Export wurde erfolgreich durchgeführt."),
-                                        QStringLiteral("Die Datei konnte nicht erzeugt werden."),
+                                        QStringLiteral("Die Datei konnte nicht erzeugt werden.\n") +
+                                            FileNotWrittenText(folder + QStringLiteral("/fehlt/baum.txt"),
+                                                               QString::fromLocal8Bit(std::strerror(ENOENT))),
                                         QStringLiteral("Der Export wurde vom Benutzer abgebrochen.")}));
 }
 

@@ -8,6 +8,7 @@
 #include "CGdPictureImaging.h"
 #include "COpThumbCreate.h"
 #include "COptionThumb.h"
+#include "FullDisk.h"
 #include "ImageTestSupport.h"
 #include "TestFiles.h"
 #include "ThumbArchive.h"
@@ -82,6 +83,28 @@ TEST_F(ThumbCreateTest, OneMediumOnlyAndOnlyMissingOnes) {
 
     op.CreateForMedium(1, nullptr, false);
     EXPECT_EQ(test::ThumbArchive::Read(Thumb(1)).size(), QSize(150, 100));
+}
+
+// On a full disk the good thumbnails stay as they were, nothing is left beside them, and every picture
+// whose thumbnail was not written is listed.
+TEST_F(ThumbCreateTest, AFullDiskKeepsTheOldThumbnailsAndListsThePictures) {
+    test::WriteFile(Thumb(1), "good one");
+    test::WriteFile(Thumb(7), "good seven");
+    const QStringList before = QDir(archive.thumbs).entryList(QDir::Files | QDir::Hidden);
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    {
+        const test::CFullDisk full;
+        op.CreateForMedium(1, nullptr, false);
+    }
+    EXPECT_EQ(test::ReadFile(Thumb(1)), QByteArray("good one"));
+    EXPECT_EQ(test::ReadFile(Thumb(7)), QByteArray("good seven"));
+    EXPECT_EQ(QDir(archive.thumbs).entryList(QDir::Files | QDir::Hidden), before);
+    const QStringList problems = op.Problems();
+    ASSERT_EQ(problems.size(), 2) << problems.join(u'\n').toStdString();
+    for (const QString& problem : problems)
+        EXPECT_TRUE(problem.endsWith(QStringLiteral("Vorschaubild nicht geschrieben")))
+            << problem.toStdString();
 }
 
 TEST_F(ThumbCreateTest, QualityAndSizeComeFromTheOptions) {
