@@ -41,7 +41,7 @@ void RunBackupRestore(ICommandRegistry& frame, CAppData& appData) {
     dialog.DoModal();
     // The dialog may have stored another default folder.
     appData.GetOptionBackup().Load(appData.GetSettingsStore());
-    if (dialog.IsRestored()) frame.CloseWindowsAfter(Cmd::BackupRestore);
+    if (dialog.IsRestored()) frame.CloseWindowsAfter(DatabaseChange::Rows);
 }
 
 void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
@@ -81,7 +81,7 @@ void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData) {
         Inform(frame, 287, MB_ICONWARNING);
         return;
     }
-    frame.CloseWindowsAfter(Cmd::VolumeRestore);
+    frame.CloseWindowsAfter(DatabaseChange::Archive);
     try {
         CBackupProgress progress;
         CBackup backup(&progress);

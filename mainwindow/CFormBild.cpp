@@ -132,7 +132,6 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
 
 CFormBild::~CFormBild() {
     SendToMainFrame(UM_THUMBS_STOP_LOADING);
-    SendToMainFrame(UM_PICTURE_WINDOW_CLOSED, 0, 0);
 }
 
 QWidget* CFormBild::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {

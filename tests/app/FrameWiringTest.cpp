@@ -107,6 +107,36 @@ class FrameWiringTest : public ::testing::Test {
     std::unique_ptr<CMainFrame> m_frame;
 };
 
+// The program's window kinds keep the sections that earlier versions stored placements in, their titles,
+// default sizes and help pages; nothing else registers a kind.
+TEST_F(FrameWiringTest, EveryWindowKindKeepsItsSectionTitleSizeAndHelpPage) {
+    const struct {
+        WindowKind kind;
+        const char* title;
+        const char* section;
+        QSize size;
+        int helpTopic;
+    } kinds[] = {
+        {WindowKind::Picture, "Bild", "WindowPicture2", {840, 660}, 1},
+        {WindowKind::Object, "Objekt", "Window Object", {320, 290}, 6},
+        {WindowKind::Keyword, "Stichwort", "Window Catchword", {300, 305}, 7},
+        {WindowKind::ProSearch, "Profisuche", "Window Search2", {490, 245}, 8},
+        {WindowKind::Image, "Digitales Bild", "Window Image", {610, 460}, 40},
+        {WindowKind::LightTable, "Leuchtpult", "Window Thumbs", {300, 305}, 88},
+        {WindowKind::QuickSearch, "Schnellsuche", "Window Search Base", {370, 110}, 0},
+        {WindowKind::Folder, "Bildordner", "Window Folder", {470, 465}, 49},
+    };
+    EXPECT_EQ(m_frame->Windows().Kinds().size(), std::size(kinds));
+    for (const auto& k : kinds) {
+        const CWindowEntry* entry = m_frame->Windows().Entry(k.kind);
+        ASSERT_NE(entry, nullptr) << k.title;
+        EXPECT_EQ(entry->title, QString::fromUtf8(k.title));
+        EXPECT_EQ(entry->section, QString::fromUtf8(k.section)) << k.title;
+        EXPECT_EQ(entry->defaultSize, k.size) << k.title;
+        EXPECT_EQ(entry->helpTopic, k.helpTopic) << k.title;
+    }
+}
+
 TEST_F(FrameWiringTest, BulkChangeWaitsForThePictureWindow) {
     EXPECT_FALSE(m_frame->IsCommandEnabled(Cmd::BulkChange));
     ASSERT_NE(OpenPictureWindow(), nullptr);

@@ -166,8 +166,9 @@ TEST_F(KeywordWindowTest, CommandsPrintCloseAndHelpGoToTheMainFrame) {
     EXPECT_EQ(hub.ArgumentsOf(UM_KEYWORD_WINDOW_CLOSED), std::vector<int>({1}));
     EXPECT_TRUE(form->OnCommand(Cmd::Help));
     EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>({7}));
+    // Its going away is the main frame's to tell: the form says nothing more.
     form.reset();
-    EXPECT_EQ(hub.ArgumentsOf(UM_KEYWORD_WINDOW_CLOSED), std::vector<int>({1, 0}));
+    EXPECT_EQ(hub.ArgumentsOf(UM_KEYWORD_WINDOW_CLOSED), std::vector<int>({1}));
 }
 
 TEST(EditCommandEnabling, OnlyALineEditTakesThemAsItsStateAllows) {
