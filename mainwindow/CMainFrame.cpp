@@ -166,7 +166,8 @@ void CMainFrame::PresentAction(QAction* action) const {
     action->setStatusTip(strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 0, 0));
     action->setToolTip(tip);
     // A picture the command names wins; else the program's own, else its initials.
-    const QIcon bundled = ToolBarIcon(id, palette().color(QPalette::ButtonText));
+    // The application's palette is the look just applied; the frame's own follows it only later.
+    const QIcon bundled = ToolBarIcon(id, QApplication::palette());
     if (entry != m_commands.cend() && entry->icon)
         action->setIcon(QApplication::style()->standardIcon(*entry->icon));
     else if (!bundled.isNull())

@@ -12,6 +12,7 @@
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CBackup.h"
+#include "CBackupFormat.h"
 #include "CConnectionRegistry.h"
 #include "CDialogBase.h"
 #include "CFormBild.h"
@@ -22,12 +23,14 @@
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "CStringTable.h"
 #include "CZelvoria2App.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
 #include "DlgCDiaBildChangeAllg.h"
 #include "DlgCDiaBildChangeType.h"
 #include "DlgCDiaOptionDatabase.h"
+#include "DlgCDiaRestore.h"
 #include "FakePasswordVault.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
@@ -339,6 +342,39 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
         EXPECT_EQ(m_services.messageBoxes.Texts(), expected) << c.name;
         EXPECT_EQ(QFile::exists(drive + QStringLiteral("/ZELVORIA.BAK")), c.button == 1273) << c.name;
     }
+}
+
+// The volumes are joined into the default backup file, which is checked as any backup: a file cut at a
+// record end restores nothing, and the box says what is missing.
+TEST_F(FrameWiringTest, VolumeRestoreRefusesACutFileAndSaysWhatIsMissing) {
+    const QString drive = test::MakeTempFolder(QStringLiteral("cut-drive"));
+    m_appData->GetOptionBackup().SetDrive(drive);
+    const QString whole = test::MakeTempFolder(QStringLiteral("cut-whole")) + QStringLiteral("/whole.bak");
+    ASSERT_EQ(CBackup().Backup(m_appData->GetDatabasePath(), whole), CBackup::kWritten);
+    const QByteArray bytes = test::ReadFile(whole);
+    // Cut after the first picture's record: every record left is whole.
+    const QByteArray cut = bytes.left(bytes.indexOf("\r\n", bytes.indexOf("\r\n1#") + 2) + 2);
+    ASSERT_TRUE(QDir().mkpath(m_appData->GetDataFolder()));
+    const QString name = QFileInfo(CBackup::GetDefaultPath(m_appData->GetDataFolder())).fileName();
+    test::WriteFile(drive + QLatin1Char('/') + name, cut);
+    test::WriteFile(drive + QStringLiteral("/DISKID1.TXT"), QByteArray::number(cut.size()));
+    m_db->Exec(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (5, 'bleibt')"));
+    m_services.messageBoxes.Clear();
+    test::WhenModalNamed(QStringLiteral("CDiaRestore"), [](CDialogBase& dialog) {
+        dialog.Item<QPushButton>(DlgCDiaRestore::StartButton)->click();
+    });
+    m_frame->RunCommand(Cmd::VolumeRestore);
+    EXPECT_EQ(
+        m_services.messageBoxes.Texts(),
+        QStringList{
+            LoadString(backup::text::kRestoreIncomplete)
+                .arg(
+                    LoadString(backup::text::kMissingEndRecord)
+                        .arg(LoadString(backup::text::kFileEndsInSection).arg(QStringLiteral("Tbl_Bild"))))});
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT group_concat(BI_Nummer) FROM Tbl_Bild")).toString(),
+              QStringLiteral("A-1,B-2,C-3"));
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort")).toString(),
+              QStringLiteral("bleibt"));
 }
 
 TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 #include <map>
 
 #include "CFrameResource.h"
@@ -21,6 +23,8 @@
 #include "CSettingsStore.h"
 #include "CUserMessageReceiver.h"
 #include "CommandIds.h"
+#include "ContrastChecks.h"
+#include "LookScope.h"
 #include "ProgramBoxes.h"
 #include "ProgramWindows.h"
 #include "ScriptedServices.h"
@@ -707,6 +711,53 @@ TEST_F(MainFrameTest, LooksAreStoredAndMarked) {
     EXPECT_FALSE(frame->CommandActions(Cmd::LookBlack).first()->isChecked());
     frame->RunCommand(Cmd::LookWindowsXp);
     EXPECT_EQ(store.GetInt(QStringLiteral("Misc"), QStringLiteral("GuiLook"), 0), 3);
+}
+
+// The tool-bar pictures are drawn for the look being applied: readable (3:1 against the bar) at start, after
+// a change, and after choosing the same look twice; a disabled picture stays visible.
+TEST_F(MainFrameTest, ToolBarPicturesFollowTheLook) {
+    test::LookScope scope;
+    QToolBar* toolBar = frame->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    const struct {
+        const char* name;
+        int command;  // 0: as started
+    } steps[] = {{"start (dark)", 0},
+                 {"Windows 2000", Cmd::LookWindows2000},
+                 {"Windows 2000 again", Cmd::LookWindows2000},
+                 {"dark", Cmd::LookBlack},
+                 {"dark again", Cmd::LookBlack}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.command != 0) frame->RunCommand(step.command);
+        QApplication::processEvents();
+        const QImage shot = toolBar->grab().toImage();
+        int enabled = 0;
+        int disabled = 0;
+        for (QAction* action : toolBar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+            if (!button || action->isSeparator() || !button->isVisible()) continue;
+            // The bar's colour is the one most pixels of the button have.
+            const QRect area = button->geometry();
+            std::map<QRgb, int> counts;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y)];
+            const QColor bar =
+                QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                    return a.second < b.second;
+                                })->first);
+            const double contrast = test::StrongestContrast(shot, area, bar);
+            if (action->isEnabled()) {
+                ++enabled;
+                EXPECT_GE(contrast, 3.0) << action->toolTip().toStdString();
+            } else {
+                ++disabled;
+                EXPECT_GE(contrast, 2.0) << action->toolTip().toStdString();
+            }
+        }
+        EXPECT_GT(enabled, 0);
+        EXPECT_GT(disabled, 0);
+    }
 }
 
 TEST_F(MainFrameTest, HelpAndLogCommandsUseTheLauncher) {
