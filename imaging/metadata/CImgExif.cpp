@@ -201,14 +201,14 @@ QString CImgExif::ExposureProgramText(int code) {
 }
 
 void CImgExif::ParseDateTime(const QString& text, std::optional<std::int32_t>* day,
-                             std::optional<std::int16_t>* minutes) {
+                             std::optional<std::int32_t>* seconds) {
     *day = ParseDate(text.left(10));
     T_OTime time;
     const QString timeText = text.mid(11);
     if (!timeText.isEmpty() && time.Parse(timeText, 0) == 0) {
-        *minutes = static_cast<std::int16_t>(time.GetMinutesOfDay());
+        *seconds = time.GetSecondsOfDay();
     } else {
-        *minutes = std::nullopt;
+        *seconds = std::nullopt;
     }
 }
 

@@ -28,7 +28,9 @@ class CImgExif {
     // The capture value when present, else the change (DateTime) value; -1 when neither is.
     std::int32_t GetDate() const { return m_captureDate.value_or(m_changeDate.value_or(-1)); }
     // Minutes of the day, with the same fall-back.
-    std::int16_t GetTime() const { return m_captureTime.value_or(m_changeTime.value_or(-1)); }
+    std::int16_t GetTime() const { return HasTime() ? static_cast<std::int16_t>(GetTimeSeconds() / 60) : -1; }
+    // The time of day with its seconds; -1 when there is none.
+    std::int32_t GetTimeSeconds() const { return m_captureTime.value_or(m_changeTime.value_or(-1)); }
     QString GetMake() const { return m_make.value_or(QString()); }
     QString GetModel() const { return m_model.value_or(QString()); }
     double GetExposureBias() const { return m_exposureBias.value_or(0); }
@@ -85,9 +87,9 @@ class CImgExif {
     // Halves round away from zero, to one decimal.
     static double RoundBias(double value);
     static QString ExposureProgramText(int code);
-    // "yyyy:mm:dd[ hh:mm:ss]": the day number and minutes of the day, each when it parses.
+    // "yyyy:mm:dd[ hh:mm:ss]": the day number and seconds of the day, each when it parses.
     static void ParseDateTime(const QString& text, std::optional<std::int32_t>* day,
-                              std::optional<std::int16_t>* minutes);
+                              std::optional<std::int32_t>* seconds);
     // "h, m, s": seconds of the day when it parses.
     static std::optional<std::int32_t> ParseGpsTime(const QString& text);
 
@@ -98,7 +100,7 @@ class CImgExif {
     std::optional<std::int32_t> m_iso;
     std::optional<std::int16_t> m_exposureProgram;
     std::optional<std::int32_t> m_captureDate, m_changeDate;
-    std::optional<std::int16_t> m_captureTime, m_changeTime;
+    std::optional<std::int32_t> m_captureTime, m_changeTime;
     std::optional<QString> m_make, m_model, m_copyright, m_description;
     std::optional<bool> m_latitudeNorth, m_longitudeEast, m_destLatitudeNorth, m_destLongitudeEast;
     std::optional<double> m_latitude, m_longitude, m_altitude, m_imgDirection, m_destLatitude,

@@ -113,7 +113,7 @@ void COpMetaReread::TakeExif(const CImgExif& exif, CRecBild& picture, int width,
                 break;
             case 1:
                 if (exif.HasTime())
-                    picture.BI_Time = exif.GetTime() * 60;
+                    picture.BI_Time = exif.GetTimeSeconds();
                 else
                     Log(Str::LogExifDateTimeMissing, number);
                 break;

@@ -78,8 +78,8 @@ TEST(ExifConversions, DateAndTimeTexts) {
     const struct {
         const char* text;
         std::optional<std::int32_t> day;
-        std::optional<std::int16_t> minutes;
-    } cases[] = {{"2017:10:27 10:19:54", DayNumber(2017, 10, 27), 619},
+        std::optional<std::int32_t> seconds;
+    } cases[] = {{"2017:10:27 10:19:54", DayNumber(2017, 10, 27), 37194},
                  {"2017:10:27 00:00:00", DayNumber(2017, 10, 27), 0},
                  {"0000:00:00 00:00:00", std::nullopt, 0},
                  {"2017:02:30 25:00:00", std::nullopt, std::nullopt},
@@ -88,10 +88,10 @@ TEST(ExifConversions, DateAndTimeTexts) {
                  {"    :  :     :  :  ", std::nullopt, std::nullopt}};
     for (const auto& c : cases) {
         std::optional<std::int32_t> day;
-        std::optional<std::int16_t> minutes;
-        CImgExif::ParseDateTime(c.text, &day, &minutes);
+        std::optional<std::int32_t> seconds;
+        CImgExif::ParseDateTime(c.text, &day, &seconds);
         EXPECT_EQ(day, c.day) << c.text;
-        EXPECT_EQ(minutes, c.minutes) << c.text;
+        EXPECT_EQ(seconds, c.seconds) << c.text;
     }
     EXPECT_EQ(CImgExif::ParseGpsTime("10, 19, 54"), 37194);
     EXPECT_EQ(CImgExif::ParseGpsTime("7, 5, 3"), 7 * 3600 + 5 * 60 + 3);

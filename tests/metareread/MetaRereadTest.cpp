@@ -26,7 +26,7 @@ TEST_F(MetaRereadTest, EveryExifItemWritesItsColumn) {
     T_ODate day;
     day.Set(2017, 10, 27);
     EXPECT_EQ(picture->BI_Date, day.GetDayNumber());
-    EXPECT_EQ(picture->BI_Time, 37140);  // 10:19, seconds of the day
+    EXPECT_EQ(picture->BI_Time, 37194);  // 10:19:54, seconds of the day
     EXPECT_EQ(picture->BI_Kamera, FindObject(4, "Acme Z7").nr);
     EXPECT_GT(picture->BI_Kamera, 0);
     EXPECT_EQ(picture->BI_Brennweite, 51);  // 50.5 mm

@@ -1,0 +1,363 @@
+#include "COpImageImport.h"
+
+#include <QFile>
+#include <cmath>
+
+#include "CDbException.h"
+#include "CGdPictureImaging.h"
+#include "CImgExif.h"
+#include "CImgIptc.h"
+#include "COpBildNr.h"
+#include "COpMetaReread.h"
+#include "COpPictureSave.h"
+#include "COpThumbCreate.h"
+#include "COptionBildNr.h"
+#include "COptionDigital.h"
+#include "COptionExif.h"
+#include "COptionThumb.h"
+#include "CRecBild.h"
+#include "CRecMedium.h"
+#include "CRecObject.h"
+#include "CRecStichwort.h"
+#include "CSqliteDatabase.h"
+#include "CStringTable.h"
+#include "ImportFilePlacement.h"
+#include "LeadingNumber.h"
+#include "PictureFilePath.h"
+#include "StringIds.h"
+#include "T_ODate.h"
+#include "T_OTime.h"
+#include "UserMessages.h"
+
+namespace zv {
+
+namespace {
+
+constexpr qint16 kCameraType = 4;
+constexpr qint16 kProgramType = 11;
+constexpr qint16 kCountryType = 18;
+constexpr qint16 kStateType = 19;
+constexpr int kNumberLength = 20;
+constexpr int kTextLength = 255;
+constexpr int kObjectNameLength = 100;
+constexpr int kKeywordLength = 50;
+constexpr double kNoCoordinate = -10000000000.0;
+
+// Releases an image of the adapter whichever way the file's step ends.
+struct CLoadedImage {
+    CGdPictureImaging& imaging;
+    int id;
+    ~CLoadedImage() {
+        if (id != 0) imaging.ReleaseImage(id);
+    }
+};
+
+}  // namespace
+
+// What one file's metadata gives the new picture; the "not found" values stand until a value is taken.
+struct COpImageImport::CFileMeta {
+    bool loaded = false;
+    int width = -1;
+    int height = -1;
+    CImgExif exif;
+    CImgIptc iptc;
+    qint32 date = -1;
+    qint32 time = -1;
+    qint16 camera = -1;
+    qint16 program = -1;
+    qint32 iso = -1;
+    qint16 focalLength = 0;
+    double fNumber = 0;
+    double exposureTime = 0;
+    double exposureBias = 0;
+    double latitude = kNoCoordinate;
+    double longitude = kNoCoordinate;
+    double altitude = kNoCoordinate;
+};
+
+COpImageImport::COpImageImport(const QString& databasePath, const COptions& options)
+    : m_databasePath(databasePath), m_options(options) {}
+
+QString COpImageImport::NumberFromFileName(const QString& fileName) {
+    const qsizetype point = fileName.indexOf(u'.');
+    if (point == 0) return {};
+    return fileName.left(point < 0 ? fileName.size() : point).left(kNumberLength);
+}
+
+COpImageImport::CResult COpImageImport::Run(const CImageImportInput& input) {
+    CResult result;
+    m_report = &result.report;
+    m_runningNumber = LeadingNumber(input.nextNumber);
+    m_mediumFolder.clear();
+    if (input.medium > 0) {
+        CRecMedium medium(m_databasePath);
+        medium.Open();
+        if (!medium.IsTableEmpty() && medium.SeekNr(static_cast<qint16>(input.medium))) {
+            m_mediumFolder = medium.ME_Path;
+        }
+    }
+    for (const CImportFile& file : input.files) {
+        if (file.checked && ImportFile(input, file)) {
+            ++result.imported;
+            result.importedFiles << file.name;
+        }
+        if (m_step && m_step()) {
+            result.cancelled = true;
+            break;
+        }
+    }
+    if (result.cancelled) Report(Str::ImportCancelled, {});
+    result.runningNumber = m_runningNumber;
+    m_report = nullptr;
+    if (result.imported > 0) {
+        result.importedFiles.sort();
+        if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage({UM_SHOW_NEW_PICTURES, 0, 0});
+    }
+    return result;
+}
+
+bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFile& file) {
+    const bool keepInPlace = input.medium <= 0 || input.fileOperation == CImageImportInput::kKeepInPlace;
+    const QString source = input.folder + u'/' + file.name;
+    const QString target = keepInPlace ? source : m_mediumFolder + u'/' + file.name;
+    // A failing file uses up its running number too.
+    const QString number = NextNumber(input, file.name);
+    bool copiedHere = false;
+    if (!PlaceImportFile(source, target, &copiedHere)) {
+        Report(Str::ImportCopyFailed, file.name);
+        return false;
+    }
+    bool belowMedium = false;
+    const QString stored =
+        input.medium > 0 ? StoredPictureFile(target, m_mediumFolder, &belowMedium) : target;
+    CFileMeta meta;
+    if (MetadataWanted()) ReadMeta(target, meta);
+
+    m_messages.clear();
+    qint32 pictureNr = 0;
+    try {
+        CRecBild pictures(m_databasePath);
+        pictures.Open();
+        CSqliteTransaction transaction(pictures.Database());
+        // The camera and program objects stay even when a check below refuses the file.
+        TakeExif(meta.exif, meta);
+        int problem = 0;
+        if (number.isEmpty()) {
+            problem = Str::ImportInvalidNumber;
+        } else if (stored.size() > kTextLength) {
+            problem = Str::ImportPathTooLong;
+        } else if (!pictures.IsTableEmpty() && pictures.SeekNummer(number)) {
+            problem = Str::ImportNumberExists;
+        }
+        if (problem == 0) {
+            COpPictureSave save(m_databasePath);
+            save.SetDefaults(m_options.defaults);
+            COpPictureSave::CPicture picture;
+            picture.fields = [&](CRecBild& row) {
+                row.BI_Nummer = number;
+                row.BI_DigiFilePict = stored;
+                FillRow(row, input, file, meta);
+            };
+            picture.keywords = KeywordsOf(input, meta);
+            picture.treeNodes = input.treeNodes;
+            pictureNr = save.Create(picture);
+        }
+        transaction.Commit();
+        if (problem != 0) Report(problem, file.name, number.toUpper());
+    } catch (const CDbException& error) {
+        // The file's transaction is rolled back by now; its copy goes with it.
+        if (copiedHere) QFile::remove(target);
+        m_messages.clear();
+        Report(Str::ImportDatabaseError, file.name, error.Message());
+        return false;
+    }
+    if (CMainFrameHub* hub = CMainFrameHub::Current()) {
+        for (const CUserMessage& message : m_messages) hub->SendUserMessage(message);
+    }
+    m_messages.clear();
+    if (pictureNr == 0) return false;
+    if (m_options.thumb && m_options.thumb->GetOn()) {
+        COpThumbCreate thumbs(m_databasePath);
+        thumbs.SetThumbOptions(m_options.thumb);
+        CGdPictureImaging imaging;
+        // The run goes on without a thumbnail; the thumbnail run can make it later.
+        thumbs.CreateThumbnail(target, ThumbnailFilePath(m_options.thumb->GetFolder(), pictureNr), imaging);
+    }
+    return true;
+}
+
+bool COpImageImport::MetadataWanted() const {
+    for (int flag = 0; flag < COptionExif::kFlagCount; ++flag) {
+        if (m_options.exif->Get(static_cast<COptionExif::Flag>(flag)) != 0) return true;
+    }
+    return m_options.digital->GetAutoDim() != 0 || m_options.digital->GetAutoFormat() != 0;
+}
+
+void COpImageImport::ReadMeta(const QString& path, CFileMeta& meta) {
+    CGdPictureImaging imaging;
+    const CLoadedImage image{imaging, imaging.LoadFromFile(path)};
+    if (image.id == 0) return;
+    meta.loaded = true;
+    meta.width = imaging.GetWidth(image.id);
+    meta.height = imaging.GetHeight(image.id);
+    meta.exif.ReadFromImage(imaging, image.id);
+    meta.iptc.ReadFromImage(imaging, image.id);
+}
+
+void COpImageImport::TakeExif(const CImgExif& exif, CFileMeta& meta) {
+    if (!meta.loaded) return;
+    const COptionExif& on = *m_options.exif;
+    if (on.GetExifBw() && exif.HasFocalLength()) {
+        meta.focalLength = static_cast<qint16>(std::trunc(exif.GetFocalLength() + 0.5));
+    }
+    if (on.GetExifBlende() && exif.HasFNumber()) meta.fNumber = exif.GetFNumber();
+    if (on.GetExifVz() && exif.HasExposureTime()) meta.exposureTime = exif.GetExposureTime();
+    if (on.GetExifKamera() && (exif.HasModel() || exif.HasMake())) {
+        meta.camera =
+            FindOrAddObject(kCameraType, COpMetaReread::CameraName(exif.GetMake(), exif.GetModel()), -1);
+    }
+    if (on.GetExifDatum() && exif.HasDate()) meta.date = exif.GetDate();
+    if (on.GetAufnahmezeit() && exif.HasTime()) meta.time = exif.GetTimeSeconds();
+    if (on.GetExifISO() && exif.HasIso()) meta.iso = exif.GetIso();
+    if (on.GetExposureBias() && exif.HasExposureBias()) meta.exposureBias = exif.GetExposureBias();
+    if (on.GetExposureProgram() && exif.HasExposureProgram()) {
+        const QString text = exif.GetExposureProgramText();
+        if (!text.isEmpty()) meta.program = FindOrAddObject(kProgramType, text, -1);
+    }
+    if (on.GetGpsLatitude() && exif.HasGpsLatitude()) meta.latitude = exif.GetGpsLatitude();
+    if (on.GetGpsLongitude() && exif.HasGpsLongitude()) meta.longitude = exif.GetGpsLongitude();
+    if (on.GetGpsAltitude() && exif.HasGpsAltitude()) meta.altitude = exif.GetGpsAltitude();
+}
+
+void COpImageImport::FillRow(CRecBild& row, const CImageImportInput& input, const CImportFile& file,
+                             const CFileMeta& meta) {
+    const COptionExif& on = *m_options.exif;
+    const CImgExif& exif = meta.exif;
+    const CImgIptc& iptc = meta.iptc;
+    row.BI_Datum = input.dateNote;
+    row.BI_Ort2 = input.place;
+    if (on.GetXmpOrt() && iptc.HasCity()) row.BI_Ort2 = iptc.GetCity();
+    row.BI_Ort2 = row.BI_Ort2.left(kTextLength);
+    row.BI_Title = input.title;
+    if (on.GetXmpTitle() && iptc.HasObjectName()) {
+        if (!row.BI_Title.isEmpty()) row.BI_Title += u' ';
+        row.BI_Title += iptc.GetObjectName();
+    }
+    row.BI_Title = row.BI_Title.left(kTextLength);
+    QString description = input.description;
+    while (description.endsWith(u'\r') || description.endsWith(u'\n')) description.chop(1);
+    if (on.GetXmpDescription() && (iptc.HasCaption() || exif.HasImageDescription())) {
+        if (!description.isEmpty()) description += QStringLiteral("\r\n");
+        description += iptc.HasCaption() ? iptc.GetCaption() : exif.GetImageDescription();
+    }
+    row.BI_Beschreibung = description;
+    if (on.GetXmpCreator() && iptc.HasByline()) row.BI_Creator = iptc.GetByline();
+    row.BI_Creator = row.BI_Creator.left(kTextLength);
+    if (on.GetXmpRights() && (iptc.HasCopyrightNotice() || exif.HasCopyright())) {
+        row.BI_CopyrightInfo = iptc.HasCopyrightNotice() ? iptc.GetCopyrightNotice() : exif.GetCopyright();
+    }
+    row.BI_CopyrightInfo = row.BI_CopyrightInfo.left(kTextLength);
+
+    // A picture turned by a quarter stands the other way round: size and format as it is shown.
+    const int rotation = file.rotation % 4;
+    const bool turned = rotation % 2 != 0;
+    const int width = turned ? meta.height : meta.width;
+    const int height = turned ? meta.width : meta.height;
+    const bool measured = meta.loaded && width > 0 && height > 0;
+    row.BI_Format = m_options.digital->GetAutoFormat() && measured
+                        ? COpMetaReread::PictureFormat(width, height)
+                        : qint16{2};
+    row.BI_DigiPixBreite = m_options.digital->GetAutoDim() && measured ? width : -1;
+    row.BI_DigiPixHoehe = m_options.digital->GetAutoDim() && measured ? height : -1;
+    row.BI_Quality = static_cast<qint16>(input.quality);
+    row.BI_Kamera = meta.camera;
+    row.BI_Brennweite = meta.focalLength;
+    row.BI_PrgBelichtung = meta.program;
+    row.BI_Blende = meta.fNumber;
+    row.BI_Verschlusszeit = meta.exposureTime;
+    row.BI_Korrektur = meta.exposureBias;
+    row.BI_ISO = meta.iso;
+    // One rule with the metadata re-read: latitude in Y, longitude in X.
+    row.BI_PlaceCoordY = meta.latitude;
+    row.BI_PlaceCoordX = meta.longitude;
+    row.BI_PlaceHeight = meta.altitude;
+    row.BI_DigiMedium = static_cast<qint16>(std::max(input.medium, 0));
+
+    row.BI_Date = meta.date;
+    T_ODate date;
+    if (row.BI_Date == -1 && !input.dateText.trimmed().isEmpty() &&
+        date.Parse(input.dateText.trimmed(), 0) == 0) {
+        row.BI_Date = date.GetDayNumber();
+    }
+    row.BI_Time = meta.time;
+    T_OTime time;
+    if (row.BI_Time == -1 && !input.timeText.trimmed().isEmpty() &&
+        time.Parse(input.timeText.trimmed(), 0) == 0) {
+        row.BI_Time = time.GetSecondsOfDay();
+    }
+
+    row.BI_Country = -1;
+    row.BI_State = -1;
+    // A blank country names none, and a state stands only under a country that exists.
+    if (on.GetXmpCountry() && iptc.HasCountry() && !iptc.GetCountry().trimmed().isEmpty()) {
+        row.BI_Country = FindOrAddObject(kCountryType, iptc.GetCountry().left(kObjectNameLength), -1);
+    }
+    if (on.GetXmpState() && row.BI_Country > 0 && iptc.HasProvinceState() &&
+        !iptc.GetProvinceState().trimmed().isEmpty()) {
+        row.BI_State = FindOrAddObject(kStateType, iptc.GetProvinceState().left(kObjectNameLength),
+                                       static_cast<qint16>(row.BI_Country));
+    }
+    row.BI_DigiRotate = static_cast<qint16>(rotation);
+    row.BI_DigiFlip = 0;
+    row.BI_DigiOnlineDB = input.online;
+}
+
+std::vector<qint32> COpImageImport::KeywordsOf(const CImageImportInput& input, const CFileMeta& meta) {
+    std::vector<qint32> keywords = input.defaultKeywords;
+    if (!m_options.exif->GetXmpKeywords()) return keywords;
+    CRecStichwort keyword(m_databasePath);
+    keyword.Open();
+    for (int i = 0; i < meta.iptc.GetKeywordCount(); ++i) {
+        const QString name = meta.iptc.GetKeyword(i).left(kKeywordLength).trimmed();
+        if (name.isEmpty()) continue;
+        qint32 nr = 0;
+        if (!keyword.IsTableEmpty() && keyword.SeekName(name)) {
+            nr = keyword.ST_Nummer;
+        } else {
+            nr = CRecStichwort::Create(keyword.Database(), name);
+            m_messages.push_back({UM_KEYWORD_ADDED_ALL, name, nr});
+        }
+        keywords.push_back(nr);
+    }
+    return keywords;
+}
+
+qint16 COpImageImport::FindOrAddObject(qint16 type, const QString& name, qint16 parent) {
+    CRecObject object(m_databasePath);
+    object.Open();
+    qint16 nr = 0;
+    if (object.FindOrAdd(type, name, nr, parent)) m_messages.push_back({UM_RELOAD_PICTURE_PAGES, 0, 0});
+    return nr;
+}
+
+QString COpImageImport::NextNumber(const CImageImportInput& input, const QString& fileName) {
+    if (input.numbering == CImageImportInput::kFromFileName) return NumberFromFileName(fileName);
+    if (input.numbering != CImageImportInput::kRunningNumber) return {};
+    QString text = QString::number(m_runningNumber++);
+    if (const COptionBildNr* option = m_options.bildNr) {
+        COpBildNr().PadWithZeros(text, option->GetNull() != 0, option->GetLen());
+    }
+    return input.prefix + text;
+}
+
+void COpImageImport::Report(int stringId, const QString& first, const QString& second) {
+    QString line = LoadString(stringId);
+    for (const QString& argument : {first, second}) {
+        const qsizetype at = line.indexOf(QStringLiteral("%s"));
+        if (at < 0) break;
+        line.replace(at, 2, argument);
+    }
+    *m_report << line;
+}
+
+}  // namespace zv

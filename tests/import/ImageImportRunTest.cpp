@@ -1,0 +1,254 @@
+#include <QFileInfo>
+
+#include "ArchiveFixture.h"
+#include "CRecObject.h"
+#include "ImageImportFixture.h"
+#include "PictureFilePath.h"
+#include "T_ODate.h"
+#include "TestFiles.h"
+#include "UserMessages.h"
+
+namespace zv::test {
+namespace {
+
+using ImageImportRun = ImageImportFixture;
+
+QString Line(const char* text) {
+    return QString::fromUtf8(text) + QStringLiteral("\r\n");
+}
+
+TEST(ImageImportNumber, FromTheFileName) {
+    const struct {
+        const char* name;
+        const char* number;
+    } cases[] = {{"IMG_0001.JPG", "IMG_0001"},
+                 {"a.b.jpg", "a"},
+                 {".x.jpg", ""},
+                 {"abcdefghijklmnopqrstuvwxy.jpg", "abcdefghijklmnopqrst"},
+                 {"noextension", "noextension"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(COpImageImport::NumberFromFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.number))
+            << c.name;
+    }
+}
+
+TEST_F(ImageImportRun, CameraFilesBecomePicturesWithTheirMetadata) {
+    CameraMeta second;
+    second.iptc = {{25, QByteArray(60, 'k')}, {25, "See"}, {25, "  "}};
+    second.make = "NIKON CORPORATION";
+    second.model = "NIKON D70";
+    CameraMeta first;
+    first.iptc.push_back({25, QByteArray(60, 'k')});
+    WriteCamera(QStringLiteral("IMG_0001.JPG"), first, QSize(48, 32));
+    WriteCamera(QStringLiteral("IMG_0002.jpg"), second, QSize(40, 40));
+    AddKeyword(5, QStringLiteral("Urlaub"));
+    CImageImportInput input = Input({QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0002.jpg")});
+    input.defaultKeywords = {5};
+    input.title = QStringLiteral("Ferien");
+    input.description = QStringLiteral("Text\r\n");
+    input.dateNote = QStringLiteral("Herbst");
+    input.online = true;
+
+    const COpImageImport::CResult result = Run(input);
+
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_TRUE(result.report.isEmpty()) << result.report.join(QString()).toStdString();
+    EXPECT_EQ(result.importedFiles,
+              QStringList({QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0002.jpg")}));
+    const auto picture = Picture(QStringLiteral("IMG_0001"));
+    T_ODate taken;
+    taken.Set(2017, 10, 27);
+    EXPECT_EQ(picture->BI_Date, taken.GetDayNumber());
+    EXPECT_EQ(picture->BI_Time, 37194);  // 10:19:54 with its seconds
+    EXPECT_EQ(picture->BI_DigiFilePict, m_folder + QStringLiteral("/IMG_0001.JPG"));
+    EXPECT_EQ(picture->BI_DigiMedium, 0);
+    EXPECT_EQ(picture->BI_DigiPixBreite, 48);
+    EXPECT_EQ(picture->BI_DigiPixHoehe, 32);
+    EXPECT_EQ(picture->BI_Format, 2);
+    EXPECT_EQ(picture->BI_ISO, 200);
+    EXPECT_EQ(picture->BI_Brennweite, 51);
+    EXPECT_DOUBLE_EQ(picture->BI_Blende, 5.6);
+    EXPECT_DOUBLE_EQ(picture->BI_Verschlusszeit, 250);
+    EXPECT_EQ(picture->BI_Title, QStringLiteral("Ferien Seeblick"));
+    EXPECT_EQ(picture->BI_Beschreibung, QStringLiteral("Text\r\nAbend am See"));
+    EXPECT_EQ(picture->BI_Ort2, QStringLiteral("Zürich"));
+    EXPECT_EQ(picture->BI_Creator, QStringLiteral("Anna Muster"));
+    EXPECT_EQ(picture->BI_CopyrightInfo, QStringLiteral("(c) Anna"));
+    EXPECT_EQ(picture->BI_Datum, QStringLiteral("Herbst"));
+    EXPECT_TRUE(picture->BI_DigiOnlineDB);
+    EXPECT_TRUE(picture->BI_ImportNew);
+
+    CRecObject objects(m_db);
+    objects.Open();
+    ASSERT_TRUE(objects.FindNameType(QStringLiteral("Acme Z7"), 4));
+    EXPECT_EQ(picture->BI_Kamera, objects.OB_Nummer);
+    ASSERT_TRUE(objects.FindNameType(QStringLiteral("Schweiz"), 18));
+    const int country = objects.OB_Nummer;
+    EXPECT_EQ(picture->BI_Country, country);
+    ASSERT_TRUE(objects.FindNameType(QStringLiteral("Zürich"), 19));
+    EXPECT_EQ(objects.OB_Parent, country);
+    EXPECT_EQ(picture->BI_State, objects.OB_Nummer);
+    EXPECT_TRUE(objects.FindNameType(QStringLiteral("NIKON D70"), 4));
+    EXPECT_EQ(Picture(QStringLiteral("IMG_0002"))->BI_Format, 1);
+
+    // The long keyword is stored once, cut to 50; a blank one is skipped.
+    EXPECT_EQ(
+        CountOf(
+            QStringLiteral("SELECT COUNT(*) FROM Tbl_Stichwort WHERE ST_Name = '%1'").arg(QString(50, u'k'))),
+        1);
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Stichwort")), 4);  // Urlaub, Berge, See, k…
+    EXPECT_EQ(LinksOf(picture->BI_Nr).size(), 4);
+    EXPECT_TRUE(LinksOf(picture->BI_Nr).contains(QStringLiteral("5:0")));
+    EXPECT_EQ(LinksOf(Picture(QStringLiteral("IMG_0002"))->BI_Nr).size(), 3);
+
+    EXPECT_TRUE(QFileInfo(ThumbnailFilePath(m_thumbFolder, picture->BI_Nr)).isFile());
+    EXPECT_EQ(m_hub.CountOf(UM_KEYWORD_ADDED_ALL), 3);
+    // Camera, program, country and state of the first file, the second camera.
+    EXPECT_EQ(m_hub.CountOf(UM_RELOAD_PICTURE_PAGES), 5);
+    ASSERT_EQ(m_hub.posted.size(), 1U);
+    EXPECT_EQ(m_hub.posted[0].message, UM_SHOW_NEW_PICTURES);
+}
+
+TEST_F(ImageImportRun, RunningNumbersArePaddedAndUsedUpByFailingFiles) {
+    WriteCamera(QStringLiteral("a.jpg"));
+    WriteCamera(QStringLiteral("c.jpg"));
+    CImageImportInput input =
+        Input({QStringLiteral("a.jpg"), QStringLiteral("gone.jpg"), QStringLiteral("c.jpg")});
+    input.numbering = CImageImportInput::kRunningNumber;
+    input.nextNumber = QStringLiteral("7");
+    input.prefix = QStringLiteral("X");
+
+    const COpImageImport::CResult result = Run(input);
+
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(result.runningNumber, 10);
+    EXPECT_EQ(result.report, QStringList({Line("gone.jpg: Datei konnte nicht kopiert werden.")}));
+    Picture(QStringLiteral("X000007"));
+    Picture(QStringLiteral("X000009"));
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 2);
+}
+
+TEST_F(ImageImportRun, BadNumbersAreReportedAndGetNoRow) {
+    WriteCamera(QStringLiteral("A.JPG"));
+    WriteCamera(QStringLiteral("a.TIF"));
+    WriteCamera(QStringLiteral(".x.jpg"));
+    WriteCamera(QStringLiteral("B.jpg"));
+    const COpImageImport::CResult result = Run(Input({QStringLiteral("A.JPG"), QStringLiteral("a.TIF"),
+                                                      QStringLiteral(".x.jpg"), QStringLiteral("B.jpg")}));
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(result.report, QStringList({Line("a.TIF: Bildnummer A existiert bereits."),
+                                          Line(".x.jpg: Ungültige Bildnummer.")}));
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 2);
+    // A refused file keeps the camera object its metadata made.
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Objekt WHERE OB_Typ = 4")), 1);
+}
+
+TEST_F(ImageImportRun, CopiesIntoTheMediumAndRefusesAClashingFile) {
+    AddMedium(1, m_mediumFolder);
+    WriteCamera(QStringLiteral("new.jpg"));
+    const QString same = WriteCamera(QStringLiteral("same.jpg"));
+    WriteFile(m_mediumFolder + QStringLiteral("/same.jpg"), ReadFile(same));
+    WriteCamera(QStringLiteral("clash.jpg"));
+    WriteFile(m_mediumFolder + QStringLiteral("/clash.jpg"), "another picture");
+    CImageImportInput input =
+        Input({QStringLiteral("new.jpg"), QStringLiteral("same.jpg"), QStringLiteral("clash.jpg")});
+    input.medium = 1;
+
+    const COpImageImport::CResult result = Run(input);
+
+    EXPECT_EQ(result.imported, 2);
+    EXPECT_EQ(result.report, QStringList({Line("clash.jpg: Datei konnte nicht kopiert werden.")}));
+    const auto copied = Picture(QStringLiteral("new"));
+    EXPECT_EQ(copied->BI_DigiFilePict, QStringLiteral("new.jpg"));
+    EXPECT_EQ(copied->BI_DigiMedium, 1);
+    EXPECT_EQ(ReadFile(m_mediumFolder + QStringLiteral("/new.jpg")),
+              ReadFile(m_folder + QStringLiteral("/new.jpg")));
+    EXPECT_EQ(Picture(QStringLiteral("same"))->BI_DigiFilePict, QStringLiteral("same.jpg"));
+    EXPECT_EQ(ReadFile(m_mediumFolder + QStringLiteral("/clash.jpg")), QByteArray("another picture"));
+}
+
+TEST_F(ImageImportRun, FilesKeptInPlaceStoreTheirPathBelowTheMedium) {
+    AddMedium(1, m_folder.section(u'/', 0, -2));
+    WriteCamera(QStringLiteral("IMG_7.jpg"));
+    CImageImportInput input = Input({QStringLiteral("IMG_7.jpg")});
+    input.medium = 1;
+    input.fileOperation = CImageImportInput::kKeepInPlace;
+    ASSERT_EQ(Run(input).imported, 1);
+    EXPECT_EQ(Picture(QStringLiteral("IMG_7"))->BI_DigiFilePict, QStringLiteral("card/IMG_7.jpg"));
+}
+
+TEST_F(ImageImportRun, AnUnreadableFileGetsItsRowWithoutMetadata) {
+    WriteCamera(QStringLiteral("good.jpg"), CameraMeta(), QSize(64, 16));
+    WriteBytes(QStringLiteral("bad.jpg"), "no picture at all");
+    CImageImportInput input = Input({QStringLiteral("good.jpg"), QStringLiteral("bad.jpg")});
+    input.files[0].rotation = 5;  // +90° then +180° twice: one quarter turn
+
+    ASSERT_EQ(Run(input).imported, 2);
+
+    const auto good = Picture(QStringLiteral("good"));
+    EXPECT_EQ(good->BI_DigiRotate, 1);
+    EXPECT_EQ(good->BI_DigiPixBreite, 16);
+    EXPECT_EQ(good->BI_DigiPixHoehe, 64);
+    EXPECT_EQ(good->BI_Format, 0);
+    const auto bad = Picture(QStringLiteral("bad"));
+    EXPECT_EQ(bad->BI_DigiPixBreite, -1);
+    EXPECT_EQ(bad->BI_DigiPixHoehe, -1);
+    EXPECT_EQ(bad->BI_Format, 2);
+    EXPECT_EQ(bad->BI_Kamera, -1);
+    EXPECT_EQ(bad->BI_Date, -1);
+}
+
+TEST_F(ImageImportRun, ADatabaseErrorRollsBackOnlyThatFile) {
+    AddMedium(1, m_mediumFolder);
+    CameraMeta own;
+    own.iptc = {{25, "Nur hier"}};
+    WriteCamera(QStringLiteral("a.jpg"));
+    WriteCamera(QStringLiteral("b.jpg"));
+    WriteCamera(QStringLiteral("c.jpg"), own);
+    WriteCamera(QStringLiteral("d.jpg"));
+    ExecSql(*m_connection,
+            QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_Bild WHEN NEW.BI_Nummer = 'c' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CImageImportInput input = Input(
+        {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg"), QStringLiteral("d.jpg")});
+    input.medium = 1;
+
+    const COpImageImport::CResult result = Run(input);
+
+    EXPECT_EQ(result.imported, 3);
+    ASSERT_EQ(result.report.size(), 1);
+    EXPECT_TRUE(result.report[0].startsWith(QStringLiteral("c.jpg / DAO: ")))
+        << result.report[0].toStdString();
+    EXPECT_TRUE(result.report[0].endsWith(QStringLiteral(".\r\n")));
+    EXPECT_FALSE(QFileInfo::exists(m_mediumFolder + QStringLiteral("/c.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(m_mediumFolder + QStringLiteral("/d.jpg")));
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Stichwort WHERE ST_Name = 'Nur hier'")), 0);
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 3);
+    EXPECT_EQ(m_hub.CountOf(UM_KEYWORD_ADDED_ALL), 2);  // Berge and See, not the rolled-back one
+}
+
+TEST_F(ImageImportRun, CancelKeepsTheFilesDoneAndReportsIt) {
+    QStringList names;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}) {
+        names << QString::fromUtf8(name);
+        WriteCamera(names.last());
+    }
+    int steps = 0;
+    const COpImageImport::CResult result = Run(Input(names), [&] { return ++steps == 3; });
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.imported, 3);
+    EXPECT_EQ(result.report,
+              QStringList(
+                  {Line("Der Import wurde vom Benutzer abgebrochen. Bereits importierte Bilder verbleiben in "
+                        "der Datenbank.")}));
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 3);
+}
+
+TEST_F(ImageImportRun, NothingImportedPostsNothing) {
+    const COpImageImport::CResult result = Run(Input({QStringLiteral("gone.jpg")}));
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_TRUE(m_hub.posted.empty());
+}
+
+}  // namespace
+}  // namespace zv::test
