@@ -53,7 +53,7 @@ enum UserMessage : int {
     UM_SHOW_HELP = 0x42B,
     // wParam 1: close the window, 0: it is being destroyed; lParam 0.
     UM_IMAGE_WINDOW_CLOSED = 0x432,
-    // Posted. wParam the picture (BI_Nr); lParam its image parameters (CImageParams, -1: stored).
+    // Posted. wParam the picture (BI_Nr); lParam its image parameters (CShownImageParams, -1: stored).
     UM_SHOW_PICTURE_IMAGE = 0x433,
     // wParam the clockwise quarter turns; lParam the mirror flag.
     UM_ROTATION_CHANGED = 0x434,
@@ -150,7 +150,7 @@ inline constexpr int kQuerySaveFailed = 133;
 // The image parameters of a picture, packed into lParam of UM_SHOW_PICTURE_IMAGE and UM_SHOW_THUMB_IMAGE:
 // bits 0-7 clockwise quarter turns, bits 8-15 mirror flag, bits 16-23 source list (1 picture window,
 // 0 picture-folder window). A negative value means "use the orientation stored with the picture".
-struct CImageParams {
+struct CShownImageParams {
     int turns = -1;
     int mirror = -1;
     int source = 0;
@@ -160,10 +160,10 @@ struct CImageParams {
     static std::int32_t Pack(int turns, int mirror, int source) {
         return static_cast<std::int32_t>((turns & 0xFF) | ((mirror & 0xFF) << 8) | ((source & 0xFF) << 16));
     }
-    static CImageParams Unpack(std::int64_t lParam) {
-        if (lParam < 0) return CImageParams{};
-        return CImageParams{static_cast<int>(lParam & 0xFF), static_cast<int>((lParam >> 8) & 0xFF),
-                            static_cast<int>((lParam >> 16) & 0xFF)};
+    static CShownImageParams Unpack(std::int64_t lParam) {
+        if (lParam < 0) return CShownImageParams{};
+        return CShownImageParams{static_cast<int>(lParam & 0xFF), static_cast<int>((lParam >> 8) & 0xFF),
+                                 static_cast<int>((lParam >> 16) & 0xFF)};
     }
 };
 

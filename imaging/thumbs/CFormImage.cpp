@@ -192,7 +192,7 @@ qintptr CFormImage::OnUserMessage(const CUserMessage& message) {
     switch (message.message) {
         case UM_SHOW_PICTURE_IMAGE:
         case UM_SHOW_THUMB_IMAGE: {
-            const CImageParams params = CImageParams::Unpack(message.lParam.toLongLong());
+            const CShownImageParams params = CShownImageParams::Unpack(message.lParam.toLongLong());
             ShowPicture(message.wParam.toInt(), params.turns, params.mirror, params.source);
             return 0;
         }

@@ -403,7 +403,7 @@ bool CViewThumbs::HandlesCommand(int id, bool* enabled) const {
 qintptr CViewThumbs::OnUserMessage(const CUserMessage& message) {
     switch (message.message) {
         case UM_SHOW_PICTURE_IMAGE: {
-            const CImageParams params = CImageParams::Unpack(message.lParam.toLongLong());
+            const CShownImageParams params = CShownImageParams::Unpack(message.lParam.toLongLong());
             SelectPicture(message.wParam.toInt(), params.turns, params.mirror);
             return 0;
         }

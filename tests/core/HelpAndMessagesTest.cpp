@@ -92,15 +92,15 @@ TEST(UserMessages, ImageParameterPacking) {
         {0x10101, 1, 1, 1}, {0x00003, 3, 0, 0}, {0x10000, 0, 0, 1}, {0x00102, 2, 1, 0}, {-1, -1, -1, 0},
     };
     for (const Case& c : cases) {
-        const CImageParams p = CImageParams::Unpack(c.lParam);
+        const CShownImageParams p = CShownImageParams::Unpack(c.lParam);
         EXPECT_EQ(p.turns, c.turns) << c.lParam;
         EXPECT_EQ(p.mirror, c.mirror) << c.lParam;
         EXPECT_EQ(p.source, c.source) << c.lParam;
         if (c.lParam >= 0) {
-            EXPECT_EQ(CImageParams::Pack(c.turns, c.mirror, c.source), c.lParam);
+            EXPECT_EQ(CShownImageParams::Pack(c.turns, c.mirror, c.source), c.lParam);
         }
     }
-    EXPECT_TRUE(CImageParams::Unpack(-1).UsesStoredOrientation());
+    EXPECT_TRUE(CShownImageParams::Unpack(-1).UsesStoredOrientation());
 }
 
 }  // namespace
