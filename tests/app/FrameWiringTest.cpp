@@ -29,6 +29,7 @@
 #include "DlgCDiaBildChangeType.h"
 #include "DlgCDiaOptionDatabase.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -104,6 +105,7 @@ class FrameWiringTest : public ::testing::Test {
     std::unique_ptr<CAppData> m_appData;
     std::unique_ptr<CAppDataScope> m_scope;
     std::shared_ptr<CSqliteDatabase> m_db;
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 

@@ -21,6 +21,7 @@
 #include "CSettingsStore.h"
 #include "CUserMessageReceiver.h"
 #include "CommandIds.h"
+#include "LookScope.h"
 #include "ProgramBoxes.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -84,6 +85,7 @@ class MainFrameTest : public ::testing::Test {
     test::CScriptedServices services;
     CSettingsStore store;
     Journal journal;
+    test::LookScope look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> frame;
 };
 

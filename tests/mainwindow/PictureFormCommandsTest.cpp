@@ -38,6 +38,7 @@
 #include "DlgCDiaPictDetAllg2.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "MetaFileBuilder.h"
 #include "PictureWindowArchive.h"
@@ -184,6 +185,7 @@ TEST_F(PictureFormCommandsTest, TheTransferSkipsRowsWithoutAPictureAndAsksOnlyWh
 
 // The main frame with the picture window and the folder window: the pictures reach the selected folder.
 TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
+    test::LookScope look;  // the frame gives the whole application its look
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     ASSERT_TRUE(frame.LoadFrame());
     RegisterMainWindowCommands(frame, *m_appData);

@@ -10,6 +10,7 @@
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
 #include "CommandIds.h"
+#include "LookScope.h"
 #include "LowerLibrary.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
@@ -37,6 +38,7 @@ class RegistryTest : public ::testing::Test {
 
     test::CScriptedServices services;
     CSettingsStore store;
+    test::LookScope look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> frame;
 };
 

@@ -18,6 +18,7 @@
 #include "DlgCDiaStatistikOver.h"
 #include "DlgCDiaStatistikStichwort.h"
 #include "KeywordPath.h"
+#include "LookScope.h"
 #include "SearchCommands.h"
 #include "SearchFixture.h"
 #include "TestFiles.h"
@@ -74,6 +75,7 @@ class StatisticsTest : public test::SearchTest {
         return rows;
     }
 
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 
