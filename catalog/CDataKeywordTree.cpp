@@ -73,11 +73,11 @@ void AddNodeLink(CSqliteDatabase& db, qint32 picture, qint32 node) {
     insert.Execute();
 }
 
-// Links the picture to each checked entry that still exists and it is not linked to yet, with the derived
-// links of the entry's keyword path.
-void AddCheckedNodeLinks(CSqliteDatabase& db, QTreeWidget* tree, qint32 picture) {
+// Links the picture to each entry that still exists and it is not linked to yet, with the derived links
+// of the entry's keyword path.
+void AddNodeLinks(CSqliteDatabase& db, const std::vector<qint32>& nodes, qint32 picture) {
     const CKeywordTreeRows rows(db);
-    for (qint32 node : CheckedNodes(tree)) {
+    for (qint32 node : nodes) {
         if (!rows.Find(node) || HasNodeLink(db, picture, node)) continue;
         AddNodeLink(db, picture, node);
         AddPathKeywords(db, rows, picture, node);
@@ -184,25 +184,23 @@ void CDataKeywordTree::Renumber(CRecKeywordTree& rs, QTreeWidgetItem* item, int 
         Renumber(rs, item->child(i), depth + 1, counter, writeParent, perItem);
 }
 
-void CDataKeywordTree::SavePictureNodes(QTreeWidget* tree, const QString& databasePath, qint32 picture) {
-    auto db = CConnectionRegistry::ForPath(databasePath);
-    CSqliteTransaction transaction(*db);
+void CDataKeywordTree::SetPictureNodes(CSqliteDatabase& db, qint32 picture,
+                                       const std::vector<qint32>& nodes) {
     CSqliteStatement clear =
-        db->Prepare(QStringLiteral("DELETE FROM Tbl_LnkBildStichwortTree WHERE LBST_NrBild = ?"));
+        db.Prepare(QStringLiteral("DELETE FROM Tbl_LnkBildStichwortTree WHERE LBST_NrBild = ?"));
     clear.BindInt(1, picture);
     clear.Execute();
     CSqliteStatement clearDerived =
-        db->Prepare(QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = ? AND LBS_Typ = 1"));
+        db.Prepare(QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = ? AND LBS_Typ = 1"));
     clearDerived.BindInt(1, picture);
     clearDerived.Execute();
-    AddCheckedNodeLinks(*db, tree, picture);
-    transaction.Commit();
+    AddNodeLinks(db, nodes, picture);
 }
 
 void CDataKeywordTree::AddPictureNodeLinks(QTreeWidget* tree, const QString& databasePath, qint32 picture) {
     auto db = CConnectionRegistry::ForPath(databasePath);
     CSqliteTransaction transaction(*db);
-    AddCheckedNodeLinks(*db, tree, picture);
+    AddNodeLinks(*db, CheckedNodes(tree), picture);
     transaction.Commit();
 }
 

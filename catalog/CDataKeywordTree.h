@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -44,8 +45,9 @@ class CDataKeywordTree {
     // with writeParent also the parent (the parent item's data).
     static void Renumber(CRecKeywordTree& rs, QTreeWidgetItem* item, int depth, int& counter,
                          bool writeParent = false, const std::function<void()>& perItem = {});
-    // Makes the picture's node links those of the checked entries and derives its keywords.
-    static void SavePictureNodes(QTreeWidget* tree, const QString& databasePath, qint32 picture);
+    // Makes the picture's node links those of the given entries (those that are gone are skipped) and
+    // derives its keywords, inside the caller's transaction.
+    static void SetPictureNodes(CSqliteDatabase& db, qint32 picture, const std::vector<qint32>& nodes);
     // Adds the links of the checked entries the picture lacks, with their keywords.
     static void AddPictureNodeLinks(QTreeWidget* tree, const QString& databasePath, qint32 picture);
     // Deletes the picture's links of the checked entries; removed becomes 1 when one was deleted.

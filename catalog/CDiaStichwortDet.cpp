@@ -8,6 +8,7 @@
 #include "CDbException.h"
 #include "CDiaAlias.h"
 #include "COpDeleteKeyword.h"
+#include "CRecStichwort.h"
 #include "CServices.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
@@ -178,14 +179,7 @@ void CDiaStichwortDet::Save() {
     const int hidden = IsDlgButtonChecked(DlgCDiaStichwortDet::MetaTag) ? 0 : 1;
     qint32 nr = m_nr;
     if (nr == 0) {
-        nr =
-            db->QueryValue(QStringLiteral("SELECT IFNULL(MAX(ST_Nummer), 0) + 1 FROM Tbl_Stichwort")).toInt();
-        CSqliteStatement insert = db->Prepare(
-            QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name, ST_New) VALUES (?, ?, ?)"));
-        insert.BindInt(1, nr);
-        insert.BindText(2, m_name);
-        insert.BindInt(3, hidden);
-        insert.Execute();
+        nr = CRecStichwort::Create(*db, m_name, hidden != 0);
     } else {
         CSqliteStatement update = db->Prepare(
             QStringLiteral("UPDATE Tbl_Stichwort SET ST_Name = ?, ST_New = ? WHERE ST_Nummer = ?"));

@@ -158,10 +158,6 @@ bool CKeywordTreePanel::PasteNodesOf(qint32 picture) {
     return any;
 }
 
-void CKeywordTreePanel::SavePictureNodes(qint32 picture) {
-    CDataKeywordTree::SavePictureNodes(m_controls.tree, m_databasePath, picture);
-}
-
 void CKeywordTreePanel::AddPictureNodeLinks(qint32 picture) {
     CDataKeywordTree::AddPictureNodeLinks(m_controls.tree, m_databasePath, picture);
 }

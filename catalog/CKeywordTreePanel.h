@@ -48,8 +48,6 @@ class CKeywordTreePanel : public QObject {
     void LoadTree();
     // Checks exactly the picture's node links and refills the list.
     void LoadPictureNodes(qint32 picture);
-    // Stores the checked entries as the picture's node links and derives its keywords.
-    void SavePictureNodes(qint32 picture);
     // Checks the node links of another picture as well; true when it had any. The list is refilled.
     bool PasteNodesOf(qint32 picture);
     // For many pictures: adds the checked entries' links / removes them (removed becomes 1 when one was).

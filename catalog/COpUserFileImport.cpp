@@ -4,6 +4,7 @@
 
 #include "CDbException.h"
 #include "COpUserSave.h"
+#include "CRecStichwort.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
@@ -101,14 +102,7 @@ qint32 COpUserFileImport::FindOrAddKeyword(const QString& name) {
         "SELECT ST_Nummer FROM Tbl_Stichwort WHERE ST_Name = ? ORDER BY ST_Name, ST_Nummer LIMIT 1"));
     find.BindText(1, name);
     if (find.Step()) return find.ColumnInt(0);
-    const QVariant highest = m_db.QueryValue(QStringLiteral("SELECT MAX(ST_Nummer) FROM Tbl_Stichwort"));
-    const qint32 nr = highest.isNull() ? 1 : highest.toInt() + 1;
-    CSqliteStatement add =
-        m_db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (?, ?)"));
-    add.BindInt(1, nr);
-    add.BindText(2, name);
-    add.Execute();
-    return nr;
+    return CRecStichwort::Create(m_db, name);
 }
 
 void COpUserFileImport::LinkUserKeyword(qint32 user, qint32 keyword) {

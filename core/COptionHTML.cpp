@@ -6,7 +6,22 @@ namespace zv {
 
 namespace {
 const QString kSection = QStringLiteral("HTML");
-}
+// The gallery keeps no size; a missing sharpening mode reads as 6.
+const CImageParamKeys kImageKeys{.sharpenOn = "PicSharpOn",
+                                 .sharpenMode = "PicSharpMode",
+                                 .unsharpRadius = "PicUnsharpRadius",
+                                 .unsharpAmount = "PicUnsharpAmount",
+                                 .unsharpThreshold = "PicUnsharpThreshold",
+                                 .compressOn = "PicCompressOn",
+                                 .compressQuality = "PicCompressQuality",
+                                 .signOn = "PicSignOn",
+                                 .sign = "PicSign",
+                                 .signPos = "PicSignPos",
+                                 .font = "PicSignFont",
+                                 .color = "PicSignColor",
+                                 .signAlpha = "PicSignAlpha",
+                                 .missing = {.sharpenMode = 6}};
+}  // namespace
 
 LogFontData COptionHTML::DefaultPicSignFont() {
     LogFontData font;
@@ -26,19 +41,7 @@ void COptionHTML::SetDefaults() {
     m_backBitmap.clear();
     m_picCreate = 1;
     m_picCreateOnlyMissing = 1;
-    m_picSignOn = 0;
-    m_picSign = QStringLiteral("Wasserzeichen");
-    m_picSignFont = DefaultPicSignFont();
-    m_picSignColor = 0xC8C8C8;
-    m_picSignPos = 0;
-    m_picSignAlpha = 50;
-    m_picSharpOn = 0;
-    m_picUnsharpRadius = 5;
-    m_picUnsharpAmount = 0.5;
-    m_picUnsharpThreshold = 40;
-    m_picSharpMode = 0;
-    m_picCompressOn = 0;
-    m_picCompressQuality = 97;
+    m_image = {.sign = QStringLiteral("Wasserzeichen"), .font = DefaultPicSignFont()};
 }
 
 void COptionHTML::Load(const CSettingsStore& store) {
@@ -53,19 +56,7 @@ void COptionHTML::Load(const CSettingsStore& store) {
     m_backBitmap = store.GetString(kSection, "BackBitmap");
     m_picCreate = store.GetInt(kSection, "PicCreate", 1);
     m_picCreateOnlyMissing = store.GetInt(kSection, "PicCreateOnlyMissing", 1);
-    m_picSignOn = store.GetInt(kSection, "PicSignOn", 0);
-    m_picSign = store.GetString(kSection, "PicSign");
-    LoadFont(store, kSection, "PicSignFont", &m_picSignFont);
-    LoadColor(store, kSection, "PicSignColor", &m_picSignColor);
-    m_picSignPos = store.GetInt(kSection, "PicSignPos", 0);
-    m_picSignAlpha = store.GetInt(kSection, "PicSignAlpha", 50);
-    m_picSharpOn = store.GetInt(kSection, "PicSharpOn", 0);
-    m_picUnsharpRadius = store.GetInt(kSection, "PicUnsharpRadius", 5);
-    m_picUnsharpAmount = LoadAmount(store, kSection, "PicUnsharpAmount", 5);
-    m_picUnsharpThreshold = store.GetInt(kSection, "PicUnsharpThreshold", 40);
-    m_picSharpMode = store.GetInt(kSection, "PicSharpMode", 6);
-    m_picCompressOn = store.GetInt(kSection, "PicCompressOn", 0);
-    m_picCompressQuality = store.GetInt(kSection, "PicCompressQuality", 97);
+    m_image.Load(store, kSection, kImageKeys);
 }
 
 void COptionHTML::Save(CSettingsStore& store) const {
@@ -81,19 +72,7 @@ void COptionHTML::Save(CSettingsStore& store) const {
     store.PutString(kSection, "BackBitmap", m_backBitmap);
     store.PutInt(kSection, "PicCreate", m_picCreate);
     store.PutInt(kSection, "PicCreateOnlyMissing", m_picCreateOnlyMissing);
-    store.PutInt(kSection, "PicSignOn", m_picSignOn);
-    store.PutString(kSection, "PicSign", m_picSign);
-    SaveFont(store, kSection, "PicSignFont", m_picSignFont);
-    SaveColor(store, kSection, "PicSignColor", m_picSignColor);
-    store.PutInt(kSection, "PicSignPos", m_picSignPos);
-    store.PutInt(kSection, "PicSignAlpha", m_picSignAlpha);
-    store.PutInt(kSection, "PicSharpOn", m_picSharpOn);
-    store.PutInt(kSection, "PicUnsharpRadius", m_picUnsharpRadius);
-    SaveAmount(store, kSection, "PicUnsharpAmount", m_picUnsharpAmount);
-    store.PutInt(kSection, "PicUnsharpThreshold", m_picUnsharpThreshold);
-    store.PutInt(kSection, "PicSharpMode", m_picSharpMode);
-    store.PutInt(kSection, "PicCompressOn", m_picCompressOn);
-    store.PutInt(kSection, "PicCompressQuality", m_picCompressQuality);
+    m_image.Save(store, kSection, kImageKeys);
 }
 
 }  // namespace zv

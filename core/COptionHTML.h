@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "CImageParams.h"
 #include "CSettingsStore.h"
-#include "ZvBinary.h"
 
 namespace zv {
 
@@ -39,32 +39,9 @@ class COptionHTML {
     void SetPicCreate(int value) { m_picCreate = value; }
     int GetPicCreateOnlyMissing() const { return m_picCreateOnlyMissing; }
     void SetPicCreateOnlyMissing(int value) { m_picCreateOnlyMissing = value; }
-    int GetPicSignOn() const { return m_picSignOn; }
-    void SetPicSignOn(int value) { m_picSignOn = value; }
-    const QString& GetPicSign() const { return m_picSign; }
-    void SetPicSign(const QString& value) { m_picSign = value; }
-    LogFontData GetPicSignFont() const { return m_picSignFont; }
-    void SetPicSignFont(LogFontData value) { m_picSignFont = std::move(value); }
-    ColorRef GetPicSignColor() const { return m_picSignColor; }
-    void SetPicSignColor(ColorRef value) { m_picSignColor = value; }
-    int GetPicSignPos() const { return m_picSignPos; }
-    void SetPicSignPos(int value) { m_picSignPos = value; }
-    int GetPicSignAlpha() const { return m_picSignAlpha; }
-    void SetPicSignAlpha(int value) { m_picSignAlpha = value; }
-    int GetPicSharpOn() const { return m_picSharpOn; }
-    void SetPicSharpOn(int value) { m_picSharpOn = value; }
-    int GetPicUnsharpRadius() const { return m_picUnsharpRadius; }
-    void SetPicUnsharpRadius(int value) { m_picUnsharpRadius = value; }
-    double GetPicUnsharpAmount() const { return m_picUnsharpAmount; }
-    void SetPicUnsharpAmount(double value) { m_picUnsharpAmount = value; }
-    int GetPicUnsharpThreshold() const { return m_picUnsharpThreshold; }
-    void SetPicUnsharpThreshold(int value) { m_picUnsharpThreshold = value; }
-    int GetPicSharpMode() const { return m_picSharpMode; }
-    void SetPicSharpMode(int value) { m_picSharpMode = value; }
-    int GetPicCompressOn() const { return m_picCompressOn; }
-    void SetPicCompressOn(int value) { m_picCompressOn = value; }
-    int GetPicCompressQuality() const { return m_picCompressQuality; }
-    void SetPicCompressQuality(int value) { m_picCompressQuality = value; }
+    // Size, sharpening, compression and watermark of the gallery's images; the size is not kept.
+    const CImageParams& GetImageParams() const { return m_image; }
+    CImageParams& ImageParams() { return m_image; }
     // The background image's extension; filled by the gallery writer, not stored.
     const QString& GetBackBitmapExt() const { return m_backBitmapExt; }
     void SetBackBitmapExt(const QString& value) { m_backBitmapExt = value; }
@@ -85,19 +62,7 @@ class COptionHTML {
     QString m_backBitmap;
     int m_picCreate = 0;
     int m_picCreateOnlyMissing = 0;
-    int m_picSignOn = 0;
-    QString m_picSign;
-    LogFontData m_picSignFont;
-    ColorRef m_picSignColor = 0;
-    int m_picSignPos = 0;
-    int m_picSignAlpha = 0;
-    int m_picSharpOn = 0;
-    int m_picUnsharpRadius = 0;
-    double m_picUnsharpAmount = 0;
-    int m_picUnsharpThreshold = 0;
-    int m_picSharpMode = 0;
-    int m_picCompressOn = 0;
-    int m_picCompressQuality = 0;
+    CImageParams m_image;
     QString m_backBitmapExt;
 };
 

@@ -109,25 +109,6 @@ void CKeywordListPanel::LoadAssigned(CSqliteDatabase& db, int pictureNr) {
     m_assigned->doItemsLayout();
 }
 
-void CKeywordListPanel::SaveAssigned(CSqliteDatabase& db, int pictureNr) const {
-    CSqliteTransaction transaction(db);
-    CSqliteStatement remove =
-        db.Prepare(QStringLiteral("DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = ?"));
-    remove.BindInt(1, pictureNr);
-    remove.Execute();
-    CSqliteStatement insert =
-        db.Prepare(QStringLiteral("INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, "
-                                  "LBS_Typ) VALUES (?, ?, 0)"));
-    for (const Keyword& keyword : Assigned()) {
-        if (keyword.second < 0) continue;
-        insert.BindInt(1, pictureNr);
-        insert.BindInt(2, keyword.second);
-        insert.Execute();
-        insert.Reset();
-    }
-    transaction.Commit();
-}
-
 std::vector<CKeywordListPanel::Keyword> CKeywordListPanel::Assigned() const {
     std::vector<Keyword> result;
     result.reserve(m_assigned->count());

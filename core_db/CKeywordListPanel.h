@@ -30,8 +30,6 @@ class CKeywordListPanel : public QObject {
     void FillAll(CSqliteDatabase& db);
     // The picture's keywords: its type-0 links whose keyword exists.
     void LoadAssigned(CSqliteDatabase& db, int pictureNr);
-    // Replaces every link of the picture by type-0 links to the listed keywords.
-    void SaveAssigned(CSqliteDatabase& db, int pictureNr) const;
 
     std::vector<Keyword> Assigned() const;
     void ClearAssigned();

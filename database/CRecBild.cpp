@@ -1,5 +1,8 @@
 #include "CRecBild.h"
 
+#include "CDataDefault.h"
+#include "PictureFields.h"
+
 namespace zv {
 
 CRecBild::CRecBild(const QString& databasePath) : CRecordset(databasePath) {}
@@ -72,6 +75,26 @@ void CRecBild::DoFieldExchange(CFieldExchange& fx) {
     fx.Long("BI_DigiPixHoehe", BI_DigiPixHoehe);
     fx.Bool("BI_EventPic", BI_EventPic);
     fx.Short("BI_Preisklasse", BI_Preisklasse);
+}
+
+void CRecBild::TakeDefaults(const CDataDefault& defaults) {
+    for (const CPictureField& field : PictureFields::All()) {
+        if (!field.HasDefault() || !field.HasColumn()) continue;
+        const int index = FindField(field.Column());
+        if (index < 0) continue;
+        const QVariant value = defaults.GetElement(field.DefaultElement());
+        switch (value.typeId()) {
+            case QMetaType::QString:
+                SetFieldValue(index, value.toString());
+                break;
+            case QMetaType::Double:
+                SetFieldValue(index, value.toDouble());
+                break;
+            default:  // the whole numbers and yes/no
+                SetFieldValue(index, value.toLongLong());
+                break;
+        }
+    }
 }
 
 int CRecBild::DeleteAll() {

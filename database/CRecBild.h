@@ -5,6 +5,8 @@
 
 namespace zv {
 
+class CDataDefault;
+
 // "Tbl_Bild": one row per picture. Members in column order; unset markers -1 and -10000000000.0.
 class CRecBild : public CRecordset {
   public:
@@ -22,6 +24,9 @@ class CRecBild : public CRecordset {
     bool MoveFirstByNummer(int filter, qint16 medium, const std::function<void()>& rowPassed = {});
     bool MoveNextByNummer(int filter, qint16 medium, const std::function<void()>& rowPassed = {});
     bool SeekNr(qint32 nr);
+    // Writes every default value into its column by the picture field table (after AddNew: a new
+    // picture takes the defaults over). Number and key have no default and stay.
+    void TakeDefaults(const CDataDefault& defaults);
     // By picture number; letter case does not count.
     bool SeekNummer(const QString& nummer);
 

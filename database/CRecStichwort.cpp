@@ -1,5 +1,7 @@
 #include "CRecStichwort.h"
 
+#include "CSqliteDatabase.h"
+#include "CSqliteStatement.h"
 #include "NameText.h"
 
 namespace zv {
@@ -26,12 +28,20 @@ bool CRecStichwort::FindOrAdd(const QString& name, qint32& nr) {
             return false;
         }
     }
-    nr = GetNewNr();
-    AddNew();
-    ST_Nummer = nr;
-    ST_Name = trimmed;
-    Update();
+    nr = Create(Database(), trimmed);
     return true;
+}
+
+qint32 CRecStichwort::Create(CSqliteDatabase& db, const QString& name, bool hidden) {
+    const qint32 nr =
+        db.QueryValue(QStringLiteral("SELECT IFNULL(MAX(ST_Nummer), 0) + 1 FROM Tbl_Stichwort")).toInt();
+    CSqliteStatement insert =
+        db.Prepare(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name, ST_New) VALUES (?, ?, ?)"));
+    insert.BindInt(1, nr);
+    insert.BindText(2, name);
+    insert.BindInt(3, hidden ? 1 : 0);
+    insert.Execute();
+    return nr;
 }
 
 int CRecStichwort::DeleteAll() {

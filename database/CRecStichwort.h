@@ -10,6 +10,9 @@ class CRecStichwort : public CRecordset {
 
     QString GetDefaultSQL() const override { return QStringLiteral("[Tbl_Stichwort]"); }
 
+    // The one way a keyword is made: under the next number (highest + 1, 1 on an empty table), with the
+    // name as given. hidden keywords are not written into image metadata. Returns the number.
+    static qint32 Create(CSqliteDatabase& db, const QString& name, bool hidden = false);
     // Trims the name; an empty name gives false and 0. An existing keyword (letter case ignored) gives
     // false and its number; otherwise the keyword is added and the result is true with its number.
     bool FindOrAdd(const QString& name, qint32& nr);

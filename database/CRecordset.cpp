@@ -80,6 +80,13 @@ void CRecordset::Bind() {
     }
 }
 
+int CRecordset::FindField(const QString& column) const {
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+        if (m_bindings[i].column == column) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void CRecordset::Open() {
     if (m_open) {
         Close();

@@ -92,6 +92,9 @@ class CRecordset {
     int GetFieldCount() const { return static_cast<int>(m_bindings.size()); }
     const QString& GetFieldName(int index) const { return m_bindings.at(index).column; }
     FieldValue GetFieldValue(int index) const { return ReadMember(m_bindings.at(index)); }
+    void SetFieldValue(int index, const FieldValue& value) { WriteMember(m_bindings.at(index), value); }
+    // The index of a bound column; -1 when the record class has none of that name.
+    int FindField(const QString& column) const;
 
     // Lets the user interface run inside the delete loops: called before each row with the record
     // class's handling (HandleWindowMessages is the usual choice). None by default.

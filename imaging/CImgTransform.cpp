@@ -65,6 +65,21 @@ void CImgTransform::SetJpegQuality(int quality) {
     m_jpegQualitySet = true;
 }
 
+void CImgTransform::SetImageParams(const CImageParams& params) {
+    m_maxEdge = params.resizeOn != 0 ? params.maxSize : -1;
+    m_sharpen = params.sharpenOn != 0;
+    m_sharpenMode = params.sharpenMode;
+    SetUnsharpMask(params.unsharpRadius, params.unsharpAmount, params.unsharpThreshold);
+    if (params.signOn != 0) {
+        SetWatermark(params.sign, params.font, params.color, params.signPos, params.signAlpha);
+    } else {
+        m_watermarkText.clear();
+    }
+    m_jpegQualitySet = false;
+    m_jpegQuality = kDefaultJpegQuality;
+    if (params.compressOn != 0) SetJpegQuality(params.compressQuality);
+}
+
 int CImgTransform::Run(const QString& source, QString& destination, CGdPictureImaging& imaging) const {
     if (!SourceReadable(source)) return kSourceMissing;
     const int code = RotationCode({m_turns, m_mirror});

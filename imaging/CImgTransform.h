@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "CImageParams.h"
 #include "ZvBinary.h"
 
 namespace zv {
@@ -37,6 +38,9 @@ class CImgTransform {
     void SetWatermark(const QString& text, const LogFontData& font, ColorRef colour, int position, int alpha);
     // Clamped to 1..100.
     void SetJpegQuality(int quality);
+    // Size, sharpening, watermark and JPEG quality as an export keeps them: a part switched off changes
+    // nothing. The watermark text is taken as it stands (CImgSign::Expand makes it per picture).
+    void SetImageParams(const CImageParams& params);
 
     // Writes destination from source. When the destination's format cannot be written, the file is written
     // as JPEG and destination's file name changes: its last point (unless it starts the name) goes and
@@ -79,7 +83,8 @@ class CImgTransform {
     double m_unsharpAmount = 0.5;
     int m_unsharpThreshold = 40;
     bool m_jpegQualitySet = false;
-    int m_jpegQuality = 95;
+    static constexpr int kDefaultJpegQuality = 95;
+    int m_jpegQuality = kDefaultJpegQuality;
 };
 
 }  // namespace zv

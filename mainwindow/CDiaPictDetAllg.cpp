@@ -245,8 +245,13 @@ void CDiaPictDetAllg::LoadKeywords(int pictureNr) {
     m_keywords->LoadAssigned(Database(), pictureNr);
 }
 
-void CDiaPictDetAllg::SaveKeywords(int pictureNr) {
-    m_keywords->SaveAssigned(Database(), pictureNr);
+std::vector<qint32> CDiaPictDetAllg::AssignedKeywords() const {
+    std::vector<qint32> numbers;
+    // A keyword without a number yet (below 0) has no row to link to.
+    for (const auto& keyword : m_keywords->Assigned()) {
+        if (keyword.second >= 0) numbers.push_back(keyword.second);
+    }
+    return numbers;
 }
 
 void CDiaPictDetAllg::OnKeywordAdded(const QString& name, int number) {

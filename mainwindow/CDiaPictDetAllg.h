@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "CPictDetPage.h"
 #include "PictureFieldFormats.h"
@@ -25,7 +26,8 @@ class CDiaPictDetAllg : public CPictDetPage {
     void ReloadLists() override;
 
     void LoadKeywords(int pictureNr);
-    void SaveKeywords(int pictureNr);
+    // The numbers of the keywords in the assigned list.
+    std::vector<qint32> AssignedKeywords() const;
     void OnKeywordAdded(const QString& name, int number);
     void OnKeywordRenamed(const QString& oldName, const QString& newName);
     void OnKeywordRemoved(const QString& name);

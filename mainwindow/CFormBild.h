@@ -50,7 +50,6 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     // its checks are the current picture's node links.
     void ReloadKeywordTree();
     void LoadPictureNodes(qint32 picture);
-    void SavePictureNodes(qint32 picture);
     void CopyPictureNodes();
     void PastePictureNodes();
     // "H-Suche": the pictures of the selected tree entry, the first of them shown.

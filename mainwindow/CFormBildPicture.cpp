@@ -29,6 +29,7 @@
 #include "COpBildNr.h"
 #include "COpCheckMessageQueue.h"
 #include "COpPictureDelete.h"
+#include "COpPictureSave.h"
 #include "COpThumbCreate.h"
 #include "COptionBildNr.h"
 #include "COptionDigital.h"
@@ -269,86 +270,71 @@ void CFormBild::SavePicture() {
         EnableControls();
     });
     COpCheckMessageQueue::PumpMessages();
-    CRecBild record(m_databasePath);
-    record.Open();
-    T_ODate today;
-    today.SetToday();
-    bool saved = false;
-    qint32 savedNr = -1;
-    {
-        CSqliteTransaction transaction(record.Database());
-        qint32 number = m_nCurrentNr;
-        bool found = true;
-        if (m_bNewPicture) {
-            number = record.GetNewNr();
-            record.AddNew();
-            record.BI_Nr = number;
-            record.BI_DatumCr = today.GetDayNumber();
-            record.BI_DatumMod = 0;
-            record.BI_ImportNew = true;
-        } else if (record.SeekNr(m_nCurrentNr)) {
-            record.Edit();
-            record.BI_DatumMod = today.GetDayNumber();
+    qint32 storedTime = -1;
+    COpPictureSave::CPicture picture;
+    picture.fields = [this, &storedTime](CRecBild& record) {
+        // A page not filled with this picture holds no edits: the record keeps its stored values.
+        for (int tab = 0; tab < 4; ++tab) {
+            if (CPictDetPage* page = CurrentPage(tab)) page->SaveToRecord(record);
+        }
+        record.BI_Nummer = FieldText(DlgCFormBild::Number);
+        record.BI_DigiFlip = static_cast<qint16>(m_rotation.flip);
+        record.BI_DigiRotate = static_cast<qint16>(m_rotation.rotation);
+        const QString dateText = FieldText(DlgCFormBild::Date).trimmed();
+        T_ODate date;
+        record.BI_Date = !dateText.isEmpty() && date.Parse(dateText, 0) == 0 ? date.GetDayNumber() : -1;
+        const QString timeText = FieldText(DlgCFormBild::Time).trimmed();
+        if (timeText == m_shownTime) {
+            record.BI_Time = m_storedTime;
         } else {
-            found = false;
+            T_OTime time;
+            record.BI_Time =
+                !timeText.isEmpty() && time.Parse(timeText, 0) == 0 ? time.GetSecondsOfDay() : -1;
         }
-        if (found) {
-            // A page not filled with this picture holds no edits: the record keeps its stored values.
-            const bool keywordsShown = CurrentPage(0) != nullptr;
-            for (int tab = 0; tab < 4; ++tab) {
-                if (CPictDetPage* page = CurrentPage(tab)) page->SaveToRecord(record);
-            }
-            record.BI_Nummer = FieldText(DlgCFormBild::Number);
-            record.BI_DigiFlip = static_cast<qint16>(m_rotation.flip);
-            record.BI_DigiRotate = static_cast<qint16>(m_rotation.rotation);
-            const QString dateText = FieldText(DlgCFormBild::Date).trimmed();
-            T_ODate date;
-            record.BI_Date = !dateText.isEmpty() && date.Parse(dateText, 0) == 0 ? date.GetDayNumber() : -1;
-            const QString timeText = FieldText(DlgCFormBild::Time).trimmed();
-            if (timeText == m_shownTime) {
-                record.BI_Time = m_storedTime;
-            } else {
-                T_OTime time;
-                record.BI_Time =
-                    !timeText.isEmpty() && time.Parse(timeText, 0) == 0 ? time.GetSecondsOfDay() : -1;
-            }
-            record.BI_Datum = FieldText(DlgCFormBild::Datum);
-            record.Update();
-            if (keywordsShown) m_pPageGeneral->SaveKeywords(number);
-            SavePictureNodes(number);
-            transaction.Commit();
-            m_storedRotation = m_rotation;
-            m_storedTime = record.BI_Time;
-            m_shownTime = FieldText(DlgCFormBild::Time).trimmed();
-            saved = true;
-            m_pagesPicture = number;
-            savedNr = number;
-            if (m_bNewPicture) {
-                m_model->AppendRow(number);
-                MakeCurrentRow(m_model->rowCount() - 1, true);
-                if (m_pPageDigital) m_pPageDigital->SetPictureNumber(number);
-            } else if (m_nCurrentRow >= 0) {
-                m_model->RefreshRow(m_nCurrentRow);
-            }
-        }
-    }
-    record.Close();
-    if (saved) {
-        RecountPictures();
-        UpdateCountLabel();
-        m_bNewPicture = false;
-        m_bModified = false;
-        // The thumbnail follows the saved picture's file, found by the one path rule.
-        if (m_appData.GetOptionThumb().GetOn() != 0) {
+        record.BI_Datum = FieldText(DlgCFormBild::Datum);
+        storedTime = record.BI_Time;
+    };
+    // The keywords of a general page not filled with this picture hold no edits.
+    if (CurrentPage(0) != nullptr) picture.keywords = m_pPageGeneral->AssignedKeywords();
+    const QList<int> nodes = m_treePanel->CheckedNodes();
+    picture.treeNodes = std::vector<qint32>(nodes.begin(), nodes.end());
+
+    COpPictureSave save(m_databasePath);
+    // The thumbnail follows the saved picture's file, found by the one path rule.
+    if (m_appData.GetOptionThumb().GetOn() != 0) {
+        save.SetThumbnailWriter([this](qint32 number) {
             COpThumbCreate thumbnails(m_databasePath);
             thumbnails.SetThumbOptions(&m_appData.GetOptionThumb());
             CGdPictureImaging imaging;
-            thumbnails.CreateForPicture(savedNr, imaging);
-        }
-    } else {
+            thumbnails.CreateForPicture(number, imaging);
+        });
+    }
+    qint32 number = -1;
+    if (m_bNewPicture) {
+        number = save.Create(picture);
+    } else if (save.Update(m_nCurrentNr, picture)) {
+        number = m_nCurrentNr;
+    }
+    if (number < 0) {
         // The picture was deleted meanwhile: the changes cannot be stored, and the user is told so.
         Message(774, MB_ICONWARNING);
+        return;
     }
+    m_storedRotation = m_rotation;
+    m_storedTime = storedTime;
+    m_shownTime = FieldText(DlgCFormBild::Time).trimmed();
+    m_pagesPicture = number;
+    if (m_bNewPicture) {
+        m_model->AppendRow(number);
+        MakeCurrentRow(m_model->rowCount() - 1, true);
+        if (m_pPageDigital) m_pPageDigital->SetPictureNumber(number);
+    } else if (m_nCurrentRow >= 0) {
+        m_model->RefreshRow(m_nCurrentRow);
+    }
+    RecountPictures();
+    UpdateCountLabel();
+    m_bNewPicture = false;
+    m_bModified = false;
 }
 
 int CFormBild::AskSaveChanges(int silent) {

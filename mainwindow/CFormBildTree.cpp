@@ -59,10 +59,6 @@ void CFormBild::LoadPictureNodes(qint32 picture) {
     m_treePanel->LoadPictureNodes(picture);
 }
 
-void CFormBild::SavePictureNodes(qint32 picture) {
-    m_treePanel->SavePictureNodes(picture);
-}
-
 void CFormBild::CopyPictureNodes() {
     if (!AskSaveChanges(0)) return;
     m_nCopySourceNr = m_nCurrentNr;

@@ -281,13 +281,7 @@ void COpMetaReread::ImportKeywords(const CImgIptc& iptc, qint32 pictureNr) {
         if (!keyword.IsTableEmpty() && keyword.SeekName(name)) {
             nr = keyword.ST_Nummer;
         } else {
-            nr = keyword.GetNewNr();
-            keyword.AddNew();
-            keyword.ST_Name = name;
-            keyword.ST_Nummer = nr;
-            keyword.ST_New = false;
-            keyword.ST_Parent = 0;
-            keyword.Update();
+            nr = CRecStichwort::Create(keyword.Database(), name);
             m_messages.push_back({UM_KEYWORD_ADDED_ALL, name.left(99), nr});
         }
         if (link.IsTableEmpty() || !link.SeekLink(pictureNr, nr)) {

@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 
+#include "CConnectionRegistry.h"
 #include "CCtrlItem.h"
 #include "CCtrlLoad.h"
 #include "CDataKeywordTree.h"
@@ -178,13 +179,13 @@ TEST_F(PictureNodesTest, SaveMakesTheLinksThoseOfTheCheckedEntries) {
     archive.LinkKeyword(2, 1, 1);
     archive.LinkNode(2, 1);
 
-    Check({});
-    CDataKeywordTree::SavePictureNodes(&tree, archive.Path(), 1);
+    auto db = CConnectionRegistry::ForPath(archive.Path());
+    CDataKeywordTree::SetPictureNodes(*db, 1, {});
     EXPECT_TRUE(archive.NodeLinks() == QStringList{"2:1"});
     EXPECT_EQ(archive.KeywordLinks(), (QStringList{"1:2:0", "2:1:1"}));
 
-    Check({4, 2});
-    CDataKeywordTree::SavePictureNodes(&tree, archive.Path(), 1);
+    // An entry that is gone (99) is left out.
+    CDataKeywordTree::SetPictureNodes(*db, 1, {4, 99, 2});
     EXPECT_EQ(archive.NodeLinks(), (QStringList{"1:2", "1:4", "2:1"}));
     // The own link to B stays direct; A and C come from the tree.
     EXPECT_EQ(archive.KeywordLinks(), (QStringList{"1:1:1", "1:2:0", "1:3:1", "2:1:1"}));

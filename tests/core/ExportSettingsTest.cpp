@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QtEndian>
 #include <climits>
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "COptionCdrom.h"
 #include "COptionHTML.h"
@@ -29,6 +32,127 @@ LogFontData SomeFont() {
     return font;
 }
 
+// Each section that keeps image parameters, with its key names. A null size key: the section keeps no size.
+struct ImageSection {
+    const char* section;
+    std::function<void(CSettingsStore&, const CImageParams&)> save;
+    std::function<CImageParams(const CSettingsStore&)> load;
+    const char* prefix;  // of the watermark, sharpening and compression keys
+    const char* resizeOn;
+    const char* maxSize;
+    CImageParams fresh;  // what a load from an empty profile gives
+};
+
+// The CD-ROM and web groups keep one section per flag; the gallery has one section.
+template <class Option>
+void SaveOption(const Option& option, CSettingsStore& store, int flag) {
+    option.Save(store, flag);
+}
+void SaveOption(const COptionHTML& option, CSettingsStore& store, int) {
+    option.Save(store);
+}
+template <class Option>
+void LoadOption(Option& option, const CSettingsStore& store, int flag) {
+    option.Load(store, flag);
+}
+void LoadOption(COptionHTML& option, const CSettingsStore& store, int) {
+    option.Load(store);
+}
+
+template <class Option>
+ImageSection Section(const char* section, int flag, const char* prefix, const char* resizeOn,
+                     const char* maxSize, const CImageParams& fresh) {
+    return {section,
+            [flag](CSettingsStore& store, const CImageParams& params) {
+                Option option;
+                option.ImageParams() = params;
+                SaveOption(option, store, flag);
+            },
+            [flag](const CSettingsStore& store) {
+                Option option;
+                LoadOption(option, store, flag);
+                return option.GetImageParams();
+            },
+            prefix,
+            resizeOn,
+            maxSize,
+            fresh};
+}
+
+std::vector<ImageSection> ImageSections() {
+    const CImageParams cdromFresh{.resizeOn = 1, .maxSize = 300, .signOn = 1};
+    const CImageParams webFresh{
+        .maxSize = 400, .signOn = 1, .sign = "Copyright", .font = COptionWebImage::DefaultFont()};
+    return {
+        Section<COptionCdrom>("CDROM", 0, "", "CheckResize", "MaxSize", cdromFresh),
+        Section<COptionCdrom>("ImageCopy", 1, "", "CheckResize", "MaxSize", cdromFresh),
+        Section<COptionWebImage>("OptionWebThumb", 0, "", "SizeOn", "Size", webFresh),
+        Section<COptionWebImage>("OptionWebImage", 1, "", "SizeOn", "Size", webFresh),
+        Section<COptionHTML>("HTML", 0, "Pic", nullptr, nullptr,
+                             {.sharpenMode = 6, .font = COptionHTML::DefaultPicSignFont()}),
+    };
+}
+
+TEST(ExportSettingsTest, ImageParametersKeepTheirKeysAndValuesPerSection) {
+    const CImageParams set{.resizeOn = 1,
+                           .maxSize = 640,
+                           .sharpenOn = 1,
+                           .sharpenMode = 2,
+                           .unsharpRadius = 3,
+                           .unsharpAmount = 1.2,
+                           .unsharpThreshold = 12,
+                           .compressOn = 1,
+                           .compressQuality = 85,
+                           .signOn = 1,
+                           .sign = "(c) Wendrol",
+                           .signPos = 7,
+                           .font = SomeFont(),
+                           .color = MakeColorRef(1, 2, 3),
+                           .signAlpha = 60};
+    for (const ImageSection& s : ImageSections()) {
+        SCOPED_TRACE(s.section);
+        const QString prefix = QString::fromLatin1(s.prefix);
+        const bool html = !prefix.isEmpty();
+        // The names differ between the gallery ("PicSharpOn") and the others ("Sharpen").
+        const auto key = [&](const char* plain, const char* gallery) {
+            return html ? prefix + gallery : QString(plain);
+        };
+        const std::vector<std::pair<QString, int>> ints = {
+            {key("Sharpen", "SharpOn"), 1},
+            {key("SharpenMode", "SharpMode"), 2},
+            {key("UnsharpRadius", "UnsharpRadius"), 3},
+            {key("UnsharpAmount", "UnsharpAmount"), 12},
+            {key("UnsharpThreshold", "UnsharpThreshold"), 12},
+            {key("Compress", "CompressOn"), 1},
+            {key("CompressQuality", "CompressQuality"), 85},
+            {key("CheckSign", "SignOn"), 1},
+            {key("PosSign", "SignPos"), 7},
+            {key("SignAlpha", "SignAlpha"), 60},
+        };
+        CSettingsStore store;
+        store.RemoveSection(s.section);
+        EXPECT_EQ(s.load(store), s.fresh);
+
+        s.save(store, set);
+        for (const auto& [name, value] : ints)
+            EXPECT_EQ(store.GetInt(s.section, name, -99), value) << name.toStdString();
+        EXPECT_EQ(store.GetString(s.section, key("Sign", "Sign")), "(c) Wendrol");
+        EXPECT_EQ(store.GetBinary(s.section, key("Font", "SignFont")), SomeFont().ToBytes());
+        EXPECT_EQ(store.GetBinary(s.section, key("Color", "SignColor")),
+                  ColorRefToBytes(MakeColorRef(1, 2, 3)));
+        if (s.resizeOn) {
+            EXPECT_EQ(store.GetInt(s.section, s.resizeOn, -99), 1);
+            EXPECT_EQ(store.GetInt(s.section, s.maxSize, -99), 640);
+            EXPECT_EQ(s.load(store), set);
+        } else {
+            CImageParams withoutSize = set;
+            withoutSize.resizeOn = 0;
+            withoutSize.maxSize = 0;
+            EXPECT_EQ(s.load(store), withoutSize);
+        }
+    }
+}
+
 TEST(ExportSettingsTest, CdromDefaultsAndBothSections) {
     const CSettingsStore fresh;
     COptionCdrom fromFresh;
@@ -36,24 +160,14 @@ TEST(ExportSettingsTest, CdromDefaultsAndBothSections) {
     EXPECT_EQ(fromFresh.GetFolder(), "");
     EXPECT_EQ(fromFresh.GetCheckData(), 1);
     EXPECT_EQ(fromFresh.GetFlipRotate(), 1);
-    EXPECT_EQ(fromFresh.GetMaxSize(), 300);
-    EXPECT_EQ(fromFresh.GetSignAlpha(), 50);
-    EXPECT_EQ(fromFresh.GetColor(), 0xC8C8C8u);
-    EXPECT_DOUBLE_EQ(fromFresh.GetUnsharpAmount(), 0.5);
-    EXPECT_EQ(fromFresh.GetUnsharpThreshold(), 40);
-    EXPECT_EQ(fromFresh.GetCompressQuality(), 97);
     EXPECT_EQ(fromFresh.GetUseKeywordTree(), 0);
     EXPECT_EQ(COptionCdrom().GetUseKeywordTree(), 1);
 
     CSettingsStore store;
     COptionCdrom cdrom;
     cdrom.SetFolder("/media/cd");
-    cdrom.SetMaxSize(1024);
-    cdrom.SetSign("(c) Wendrol");
-    cdrom.SetPosSign(8);
-    cdrom.SetFont(SomeFont());
-    cdrom.SetColor(MakeColorRef(1, 2, 3));
-    cdrom.SetUnsharpAmount(1.2);
+    cdrom.ImageParams().maxSize = 1024;
+    cdrom.ImageParams().sign = "(c) Wendrol";
     cdrom.SetUseKeywordTree(1);
     cdrom.Save(store, 0);
     COptionCdrom copy;
@@ -63,12 +177,8 @@ TEST(ExportSettingsTest, CdromDefaultsAndBothSections) {
     COptionCdrom back;
     back.Load(store, 0);
     EXPECT_EQ(back.GetFolder(), "/media/cd");
-    EXPECT_EQ(back.GetMaxSize(), 1024);
-    EXPECT_EQ(back.GetSign(), "(c) Wendrol");
-    EXPECT_EQ(back.GetPosSign(), 8);
-    EXPECT_EQ(back.GetFont(), SomeFont());
-    EXPECT_EQ(back.GetColor(), MakeColorRef(1, 2, 3));
-    EXPECT_DOUBLE_EQ(back.GetUnsharpAmount(), 1.2);
+    EXPECT_EQ(back.GetImageParams().maxSize, 1024);
+    EXPECT_EQ(back.GetImageParams().sign, "(c) Wendrol");
     EXPECT_EQ(back.GetUseKeywordTree(), 1);
     back.Load(store, 1);
     EXPECT_EQ(back.GetFolder(), "/media/copy");
@@ -120,12 +230,12 @@ TEST(ExportSettingsTest, AmountsAreKeptInTenths) {
     for (const auto& c : cases) {
         CSettingsStore store;
         COptionWebImage image;
-        image.SetUnsharpAmount(c.amount);
+        image.ImageParams().unsharpAmount = c.amount;
         image.Save(store, 0);
         EXPECT_EQ(store.GetInt("OptionWebThumb", "UnsharpAmount", -99), c.stored) << c.amount;
         COptionWebImage back;
         back.Load(store, 0);
-        EXPECT_DOUBLE_EQ(back.GetUnsharpAmount(), c.loaded);
+        EXPECT_DOUBLE_EQ(back.GetImageParams().unsharpAmount, c.loaded);
         // A save that changed nothing keeps the stored number.
         back.Save(store, 0);
         EXPECT_EQ(store.GetInt("OptionWebThumb", "UnsharpAmount", -99), c.stored) << c.amount;
@@ -162,9 +272,9 @@ TEST(ExportSettingsTest, BinaryValuesShorterThanTheirMemberKeepIt) {
         if (c.fontBytes) store.PutBinary("HTML", "PicSignFont", font);
         COptionHTML html;
         html.Load(store);
-        EXPECT_EQ(html.GetPicSignColor(), c.colorTaken ? MakeColorRef(10, 20, 30) : 0xC8C8C8u)
+        EXPECT_EQ(html.GetImageParams().color, c.colorTaken ? MakeColorRef(10, 20, 30) : 0xC8C8C8u)
             << c.colorBytes;
-        EXPECT_EQ(html.GetPicSignFont(), c.fontTaken ? SomeFont() : COptionHTML::DefaultPicSignFont())
+        EXPECT_EQ(html.GetImageParams().font, c.fontTaken ? SomeFont() : COptionHTML::DefaultPicSignFont())
             << c.fontBytes;
     }
 }
@@ -172,10 +282,10 @@ TEST(ExportSettingsTest, BinaryValuesShorterThanTheirMemberKeepIt) {
 TEST(ExportSettingsTest, HtmlDefaultsThenLoadDefaults) {
     COptionHTML html;
     EXPECT_EQ(html.GetPath(), "c:\\work");
-    EXPECT_EQ(html.GetPicSign(), "Wasserzeichen");
+    EXPECT_EQ(html.GetImageParams().sign, "Wasserzeichen");
     EXPECT_EQ(html.GetTextColor(), 0u);
     EXPECT_EQ(html.GetBackColor(), 0xFFFFFFu);
-    const LogFontData font = html.GetPicSignFont();
+    const LogFontData font = html.GetImageParams().font;
     EXPECT_EQ(font.height, -11);
     EXPECT_EQ(font.weight, 400);
     EXPECT_EQ(font.pitchAndFamily, 0x30);
@@ -184,15 +294,10 @@ TEST(ExportSettingsTest, HtmlDefaultsThenLoadDefaults) {
     const CSettingsStore fresh;
     html.Load(fresh);
     EXPECT_EQ(html.GetPath(), "");
-    EXPECT_EQ(html.GetPicSign(), "");
     EXPECT_EQ(html.GetNr(), 1);
-    EXPECT_EQ(html.GetPicSharpMode(), 6);
     EXPECT_EQ(html.GetPicCreate(), 1);
     EXPECT_EQ(html.GetPicCreateOnlyMissing(), 1);
-    EXPECT_EQ(html.GetPicSignAlpha(), 50);
-    EXPECT_EQ(html.GetPicCompressQuality(), 97);
     EXPECT_EQ(html.GetBackColor(), 0xFFFFFFu);
-    EXPECT_EQ(html.GetPicSignFont(), COptionHTML::DefaultPicSignFont());
 }
 
 TEST(ExportSettingsTest, HtmlRoundTripLeavesTheExtensionOut) {
@@ -205,9 +310,7 @@ TEST(ExportSettingsTest, HtmlRoundTripLeavesTheExtensionOut) {
     html.SetLinkColor(MakeColorRef(0, 0, 255));
     html.SetLinkOverColor(MakeColorRef(255, 0, 0));
     html.SetBackBitmap("/bg.png");
-    html.SetPicSignFont(SomeFont());
-    html.SetPicUnsharpAmount(0.9);
-    html.SetPicSharpMode(2);
+    html.ImageParams().font = SomeFont();
     html.SetBackBitmapExt("png");
     html.Save(store);
     COptionHTML back;
@@ -219,9 +322,7 @@ TEST(ExportSettingsTest, HtmlRoundTripLeavesTheExtensionOut) {
     EXPECT_EQ(back.GetLinkColor(), MakeColorRef(0, 0, 255));
     EXPECT_EQ(back.GetLinkOverColor(), MakeColorRef(255, 0, 0));
     EXPECT_EQ(back.GetBackBitmap(), "/bg.png");
-    EXPECT_EQ(back.GetPicSignFont(), SomeFont());
-    EXPECT_DOUBLE_EQ(back.GetPicUnsharpAmount(), 0.9);
-    EXPECT_EQ(back.GetPicSharpMode(), 2);
+    EXPECT_EQ(back.GetImageParams().font, SomeFont());
     EXPECT_EQ(back.GetBackBitmapExt(), "");
     EXPECT_EQ(store.Keys("HTML").size(), 24);
 }
@@ -229,35 +330,31 @@ TEST(ExportSettingsTest, HtmlRoundTripLeavesTheExtensionOut) {
 TEST(ExportSettingsTest, WebImageDefaultsAndSections) {
     const CSettingsStore fresh;
     COptionWebImage image;
-    EXPECT_EQ(image.GetFont().height, -24);
-    EXPECT_EQ(image.GetFont().outPrecision, 3);
-    EXPECT_EQ(image.GetFont().clipPrecision, 2);
-    EXPECT_EQ(image.GetFont().quality, 1);
-    EXPECT_EQ(image.GetFont().pitchAndFamily, 0x22);
-    EXPECT_EQ(image.GetFont().faceName, "Arial");
+    const LogFontData& font = image.GetImageParams().font;
+    EXPECT_EQ(font.height, -24);
+    EXPECT_EQ(font.outPrecision, 3);
+    EXPECT_EQ(font.clipPrecision, 2);
+    EXPECT_EQ(font.quality, 1);
+    EXPECT_EQ(font.pitchAndFamily, 0x22);
+    EXPECT_EQ(font.faceName, "Arial");
     image.Load(fresh, 1);
-    EXPECT_EQ(image.GetSign(), "Copyright");
-    EXPECT_EQ(image.GetSize(), 400);
-    EXPECT_EQ(image.GetSizeOn(), 0);
     EXPECT_EQ(image.GetCreate(), 1);
-    EXPECT_EQ(image.GetColor(), 0xC8C8C8u);
-    EXPECT_EQ(image.GetFont(), COptionWebImage::DefaultFont());
 
     CSettingsStore store;
     COptionWebImage thumbs;
-    thumbs.SetSize(120);
-    thumbs.SetSign("");
+    thumbs.ImageParams().maxSize = 120;
+    thumbs.ImageParams().sign = "";
     thumbs.Save(store, 0);
     COptionWebImage details;
-    details.SetSize(800);
+    details.ImageParams().maxSize = 800;
     details.SetCreate(0);
     details.Save(store, 1);
     COptionWebImage back;
     back.Load(store, 0);
-    EXPECT_EQ(back.GetSize(), 120);
-    EXPECT_EQ(back.GetSign(), "");
+    EXPECT_EQ(back.GetImageParams().maxSize, 120);
+    EXPECT_EQ(back.GetImageParams().sign, "");
     back.Load(store, 1);
-    EXPECT_EQ(back.GetSize(), 800);
+    EXPECT_EQ(back.GetImageParams().maxSize, 800);
     EXPECT_EQ(back.GetCreate(), 0);
     ExpectSectionKeys(store, "OptionWebImage",
                       {"Create", "CheckSign", "Sign", "PosSign", "Font", "Color", "SignAlpha", "Sharpen",

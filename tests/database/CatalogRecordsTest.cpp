@@ -9,6 +9,7 @@
 #include "CRecObject.h"
 #include "CRecStichwort.h"
 #include "CRecUser.h"
+#include "CSqliteDatabase.h"
 
 namespace zv {
 namespace {
@@ -37,6 +38,31 @@ TEST(CatalogRecords, KeywordFindOrAddTrimsAndIgnoresLetterCase) {
     EXPECT_EQ(rec.GetNewNr(), 4);
     EXPECT_EQ(rec.DeleteName(QStringLiteral("bäume")), 0);
     EXPECT_EQ(rec.GetNewNr(), 3) << "the highest number is reused after its row is gone";
+}
+
+TEST(CatalogRecords, KeywordCreateTakesTheNextNumberAfterTheHighest) {
+    CRecStichwort rec(test::NewArchive());
+    rec.Open();
+    CSqliteDatabase& db = rec.Database();
+    struct Step {
+        const char* name;
+        bool hidden;
+        qint32 nr;
+    };
+    // The name is written as given; a gap below the highest number is never filled, the highest is reused.
+    const Step steps[] = {{"Baum", false, 1}, {" Wald ", true, 2}, {"Weg", false, 3}};
+    for (const Step& step : steps)
+        EXPECT_EQ(CRecStichwort::Create(db, QString::fromUtf8(step.name), step.hidden), step.nr);
+    ASSERT_TRUE(rec.SeekNr(2));
+    EXPECT_EQ(rec.ST_Name, QStringLiteral(" Wald "));
+    EXPECT_TRUE(rec.ST_New);
+    ASSERT_TRUE(rec.SeekNr(3));
+    EXPECT_FALSE(rec.ST_New);
+    db.Exec(QStringLiteral("DELETE FROM Tbl_Stichwort WHERE ST_Nummer IN (1, 3)"));
+    EXPECT_EQ(CRecStichwort::Create(db, QStringLiteral("Feld")), 3);
+    qint32 nr = 0;
+    EXPECT_TRUE(rec.FindOrAdd(QStringLiteral("Wiese"), nr));
+    EXPECT_EQ(nr, 4);
 }
 
 TEST(CatalogRecords, ObjectFindOrAddComparesNameAndTypeExactly) {

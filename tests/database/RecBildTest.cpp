@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveFixture.h"
+#include "CDataDefault.h"
 #include "CRecBild.h"
 #include "DlgCDiaStatus1.h"
+#include "PictureFields.h"
 
 namespace zv {
 namespace {
@@ -31,6 +33,49 @@ TEST(RecBild, ANewRowKeepsTheUnsetMarkersUnlessAssigned) {
         EXPECT_EQ(value, -10000000000.0);
     }
     EXPECT_EQ(check.BI_Nummer, QStringLiteral("A-1"));
+}
+
+// Every default reaches the column the field table names, written and read back; columns without a
+// default (number and key) keep what they held.
+TEST(RecBild, TakeDefaultsFillsTheColumnOfEveryDefault) {
+    CDataDefault defaults;
+    int seed = 0;
+    for (const CPictureField& field : PictureFields::All()) {
+        if (!field.HasDefault()) continue;
+        ++seed;
+        const QVariant current = defaults.GetElement(field.DefaultElement());
+        QVariant value = seed;
+        if (current.typeId() == QMetaType::QString) value = QStringLiteral("Wert %1").arg(seed);
+        if (current.typeId() == QMetaType::Double) value = seed + 0.25;
+        if (current.typeId() == QMetaType::Bool) value = true;
+        ASSERT_TRUE(defaults.SetElement(field.DefaultElement(), value)) << field.column;
+    }
+    const QString path = test::NewArchive();
+    CRecBild rec(path);
+    rec.Open();
+    rec.AddNew();
+    rec.BI_Nr = 3;
+    rec.BI_Nummer = QStringLiteral("N-3");
+    rec.TakeDefaults(defaults);
+    rec.Update();
+    CRecBild back(path);
+    back.Open();
+    ASSERT_TRUE(back.SeekNr(3));
+    EXPECT_EQ(back.BI_Nummer, QStringLiteral("N-3"));
+    for (const CPictureField& field : PictureFields::All()) {
+        if (!field.HasDefault() || !field.HasColumn()) continue;
+        const int index = back.FindField(field.Column());
+        ASSERT_GE(index, 0) << field.column;
+        const QVariant expected = defaults.GetElement(field.DefaultElement());
+        const FieldValue stored = back.GetFieldValue(index);
+        if (expected.typeId() == QMetaType::QString) {
+            EXPECT_EQ(std::get<QString>(stored), expected.toString()) << field.column;
+        } else if (expected.typeId() == QMetaType::Double) {
+            EXPECT_DOUBLE_EQ(std::get<double>(stored), expected.toDouble()) << field.column;
+        } else {
+            EXPECT_EQ(std::get<qint64>(stored), expected.toLongLong()) << field.column;
+        }
+    }
 }
 
 TEST(RecBild, GetNewNrIsHighestPlusOneAndReusesADeletedHighest) {

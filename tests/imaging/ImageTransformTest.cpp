@@ -26,6 +26,18 @@ class ImageTransform : public ::testing::Test {
     int Run(const CImgTransform& transform, const QString& source, QString& destination) {
         return transform.Run(source, destination, imaging);
     }
+    // A white 150 x 100 picture, on which any watermark ink shows.
+    static QImage White() {
+        QImage white(150, 100, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        return white;
+    }
+    static LogFontData WatermarkFont() {
+        LogFontData font;
+        font.faceName = QStringLiteral("DejaVu Sans");
+        font.height = -14;
+        return font;
+    }
 
     QString folder;
     CGdPictureImaging imaging;
@@ -234,12 +246,8 @@ QRect Inked(const QImage& image) {
 }
 
 TEST_F(ImageTransform, WatermarkWithoutResizeKeepsTheSize) {
-    QImage white(150, 100, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    const QString source = WritePng("white.png", white);
-    LogFontData font;
-    font.faceName = QStringLiteral("DejaVu Sans");
-    font.height = -14;
+    const QString source = WritePng("white.png", White());
+    const LogFontData font = WatermarkFont();
     for (int position : {8, 0}) {
         CImgTransform transform;
         transform.SetMaxSize(0);
@@ -292,6 +300,56 @@ TEST_F(ImageTransform, SharpeningModesRun) {
         } else {
             EXPECT_LT(qRed(sharp.pixel(19, 5)), 80) << mode;
         }
+    }
+}
+
+TEST_F(ImageTransform, ImageParamsTakeOnlyThePartsSwitchedOn) {
+    const QImage white = White();
+    const QString source = Path("params.jpg");
+    test::WriteFile(source, test::QtJpeg(white, 95));
+    const LogFontData font = WatermarkFont();
+    const CImageParams off{.maxSize = 50,
+                           .compressQuality = 30,
+                           .sign = QStringLiteral("(c) Zelvoria"),
+                           .signPos = 4,
+                           .font = font,
+                           .color = MakeColorRef(0, 0, 0),
+                           .signAlpha = 100};
+    struct Case {
+        const char* name;
+        int resizeOn;
+        int signOn;
+        int compressOn;
+        QSize size;
+        bool inked;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"nothing on", 0, 0, 0, {150, 100}, false, true}, {"size", 1, 0, 0, {50, 33}, false, false},
+        {"watermark", 0, 1, 0, {150, 100}, true, false},  {"compression", 0, 0, 1, {150, 100}, false, false},
+        {"all", 1, 1, 1, {50, 33}, true, false},
+    };
+    for (const Case& c : cases) {
+        CImageParams params = off;
+        params.resizeOn = c.resizeOn;
+        params.signOn = c.signOn;
+        params.compressOn = c.compressOn;
+        // Parts set before and then switched off by the parameters are gone.
+        CImgTransform transform;
+        transform.SetMaxSize(20);
+        transform.SetWatermark(QStringLiteral("old"), font, MakeColorRef(0, 0, 0), 0, 100);
+        transform.SetJpegQuality(80);
+        transform.SetImageParams(params);
+        QString destination = Path(QStringLiteral("params-%1.jpg").arg(QString::fromLatin1(c.name)));
+        ASSERT_EQ(Run(transform, source, destination), CImgTransform::kDone) << c.name;
+        const QImage result(destination);
+        EXPECT_EQ(result.size(), c.size) << c.name;
+        EXPECT_EQ(!Inked(result).isEmpty(), c.inked) << c.name;
+        EXPECT_EQ(test::ReadFile(destination) == test::ReadFile(source), c.copied) << c.name;
+        // The compression's quality reaches the writer; without it the writer's own quality counts.
+        EXPECT_EQ(test::JpegQuantisationTables(test::ReadFile(destination)),
+                  test::JpegQuantisationTables(test::QtJpeg(white, c.compressOn ? 30 : 95)))
+            << c.name;
     }
 }
 
