@@ -314,6 +314,7 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
 }
 
 TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {
+    test::LookScope look;  // the start-up gives the whole application its look
     const QString folder = test::MakeTempFolder(QStringLiteral("start"));
     const QString wrongVersion = folder + QStringLiteral("/old.db");
     CArchiveSchema::CreateDatabase(wrongVersion);
