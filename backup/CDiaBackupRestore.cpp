@@ -8,6 +8,7 @@
 #include "CBackupProgress.h"
 #include "CDbException.h"
 #include "CDiaDirSelect.h"
+#include "CErrorBoundary.h"
 #include "CFileSDF.h"
 #include "CFormDisabler.h"
 #include "CServices.h"
@@ -115,7 +116,7 @@ void CDiaBackupRestore::OnBackup() {
             return;
         }
     } catch (const CDbException& e) {
-        ShowError(caption, e.Message());
+        ShowError(caption, CErrorBoundary::Text(e));
         return;
     } catch (const CFileException& e) {
         ShowError(caption, e.Message());
@@ -137,14 +138,16 @@ void CDiaBackupRestore::OnRestore() {
         return;
     }
     int result = CBackup::kNotOpened;
+    QString refusal;
     try {
         CFormDisabler disabled(this);
         CBackupProgress progress;
         CBackup backup(&progress);
         result = backup.Restore(m_databasePath, path);
+        refusal = backup.ErrorText();
     } catch (const CDbException& e) {
         // The restore was rolled back: the database is as it was.
-        ShowError(LoadString(Str::CaptionError), e.Message());
+        ShowError(LoadString(Str::CaptionError), CErrorBoundary::Text(e));
         return;
     } catch (const CFileException& e) {
         ShowError(LoadString(Str::CaptionError), e.Message());
@@ -154,10 +157,12 @@ void CDiaBackupRestore::OnRestore() {
         ZvMessageBox(this, LoadString(Str::RestoreDone), LoadString(Str::CaptionBackupMessage),
                      MB_OK | MB_ICONINFORMATION);
         m_restored = 1;
+    } else if (result == CBackup::kBadFormat) {
+        ZvMessageBox(this, refusal.isEmpty() ? LoadString(Str::BackupBadFormat) : refusal,
+                     LoadString(Str::CaptionError), MB_OK | MB_ICONERROR);
     } else {
-        ZvMessageBox(
-            this, LoadString(result == CBackup::kBadFormat ? Str::BackupBadFormat : Str::BackupUnknownError),
-            LoadString(Str::CaptionError), MB_OK | MB_ICONERROR);
+        ZvMessageBox(this, LoadString(Str::BackupUnknownError), LoadString(Str::CaptionError),
+                     MB_OK | MB_ICONERROR);
     }
 }
 

@@ -60,6 +60,9 @@ class CDataKeywordTree {
     static void BuildTreeLinks(const QString& databasePath, CDiaStatus1* progress);
     // Build step 2: keeps the deepest links of each branch whose keyword path the picture carries.
     static void PruneTreeLinks(const QString& databasePath, CDiaStatus1* progress);
+    // The whole build: steps 1 and 2, then the derivation, in one transaction, so that a run killed or
+    // failing midway leaves every link as it was.
+    static void BuildAndDeriveTreeLinks(const QString& databasePath, CDiaStatus1* progress);
     // Turns every picture-node link back into direct keyword links.
     static void DissolveTreeLinks(const QString& databasePath, CDiaStatus1* progress);
 

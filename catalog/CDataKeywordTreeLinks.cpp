@@ -234,6 +234,17 @@ void CDataKeywordTree::PruneTreeLinks(const QString& databasePath, CDiaStatus1* 
     transaction.Commit();
 }
 
+void CDataKeywordTree::BuildAndDeriveTreeLinks(const QString& databasePath, CDiaStatus1* progress) {
+    auto db = CConnectionRegistry::ForPath(databasePath);
+    CWriteRunScope pumping;
+    // The steps' own transactions become savepoints of this one.
+    CSqliteTransaction transaction(*db);
+    BuildTreeLinks(databasePath, progress);
+    PruneTreeLinks(databasePath, progress);
+    RebuildDerivedKeywordLinks(databasePath, progress);
+    transaction.Commit();
+}
+
 void CDataKeywordTree::DissolveTreeLinks(const QString& databasePath, CDiaStatus1* progress) {
     auto db = CConnectionRegistry::ForPath(databasePath);
     CWriteRunScope pumping;

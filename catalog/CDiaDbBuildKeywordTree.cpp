@@ -56,9 +56,7 @@ void CDiaDbBuildKeywordTree::RunOperations() {
     CDiaStatus1 progress(this);
     progress.ShowCentered();
     if (m_kind == EKind::Reset) return CDataKeywordTree::DissolveTreeLinks(m_databasePath, &progress);
-    CDataKeywordTree::BuildTreeLinks(m_databasePath, &progress);
-    CDataKeywordTree::PruneTreeLinks(m_databasePath, &progress);
-    CDataKeywordTree::RebuildDerivedKeywordLinks(m_databasePath, &progress);
+    CDataKeywordTree::BuildAndDeriveTreeLinks(m_databasePath, &progress);
 }
 
 void CDiaDbBuildKeywordTree::OnCancel() {

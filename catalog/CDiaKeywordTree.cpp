@@ -6,6 +6,7 @@
 #include "CCtrlItem.h"
 #include "CDataKeywordTree.h"
 #include "CDiaStatus1.h"
+#include "CMainFrameHub.h"
 #include "CMyTreeCtrl.h"
 #include "CRecKeywordTree.h"
 #include "CSqliteDatabase.h"
@@ -14,6 +15,7 @@
 #include "KeywordTreeEntries.h"
 #include "StringIds.h"
 #include "TreeItemSort.h"
+#include "UserMessages.h"
 
 namespace zv {
 
@@ -100,6 +102,12 @@ void CDiaKeywordTree::SaveTree() {
     CDataKeywordTree::DeriveKeywordLinks(*db, &progress);
     transaction.Commit();
     m_changed = false;
+}
+
+void CDiaKeywordTree::done(int result) {
+    CTreeEditorBase::done(result);
+    // Entries are written as they are made: even an Escape may leave the picture window's tree stale.
+    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage({UM_RELOAD_KEYWORD_TREE, 0, 0});
 }
 
 }  // namespace zv

@@ -6,7 +6,8 @@ namespace zv {
 // The keyword-tree editor: entries are taken from the keyword list or typed as text, moved by drag and
 // drop and removed with their subtree. Inserts, replacements and removals are written at once; the
 // hierarchy (parents, levels, positions) and the derived keyword links are written by the save, on
-// "Speichern und Schliessen" and on the close box, not on Escape.
+// "Speichern und Schliessen" and on the close box, not on Escape. Whichever way it ends, the picture window
+// is told to load its tree again.
 class CDiaKeywordTree : public CTreeEditorBase {
   public:
     explicit CDiaKeywordTree(const QString& databasePath, QWidget* parent = nullptr);
@@ -22,6 +23,7 @@ class CDiaKeywordTree : public CTreeEditorBase {
     qint32 EntryKeyword(qint32 entry) const override;
     void SaveTree() override;
     int DeleteQuestion() const override;
+    void done(int result) override;
 
   private:
     qint32 m_selectNode = -1;

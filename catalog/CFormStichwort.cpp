@@ -84,10 +84,6 @@ CFormStichwort::CFormStichwort(const QString& databasePath, QWidget* parent)
     FillList();
 }
 
-CFormStichwort::~CFormStichwort() {
-    Send(UM_KEYWORD_WINDOW_CLOSED, 0, 0);
-}
-
 void CFormStichwort::FillList() {
     m_list->clear();
     CRecStichwort rs(m_databasePath);

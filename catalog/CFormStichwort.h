@@ -16,7 +16,6 @@ class CFormStichwort : public CFormView, public CUserMessageReceiver {
     Q_OBJECT
   public:
     explicit CFormStichwort(const QString& databasePath, QWidget* parent = nullptr);
-    ~CFormStichwort() override;
 
     // The update functions of the main frame's messages. Names are found by the exact name, letter case
     // ignored; a name that is not listed changes nothing.

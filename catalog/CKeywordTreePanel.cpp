@@ -120,8 +120,13 @@ void CKeywordTreePanel::LoadTree() {
         progress->setWindowTitle(LoadString(Str::TitleLoadTree));
         progress->ShowCentered();
     }
+    // The entries checked stay checked (those that are gone drop out): the picture and the user's unsaved
+    // checks are still the same.
+    const QString checked = CCtrlItem::GetTreeCheckedData(m_controls.tree);
     CDataKeywordTree::LoadTree(m_controls.tree, m_databasePath, progress ? &*progress : nullptr);
     MakeCheckable();
+    CCtrlItem::SetTreeCheckedData(m_controls.tree, checked);
+    FillList();
     m_lastFound = nullptr;
     m_lastChecked = nullptr;
 }

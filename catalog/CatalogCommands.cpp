@@ -46,7 +46,6 @@ void RegisterCatalogCommands(ICommandRegistry& registry, CAppData& appData) {
     registry.AddCommand({.id = Cmd::KeywordTree, .run = [&registry, &appData] {
                              CDiaKeywordTree editor(appData.GetDatabasePath(), registry.MainWindow());
                              editor.DoModal();
-                             PostTreeReload();
                          }});
     registry.AddCommand({.id = Cmd::RebuildDatabase, .run = [&registry, &appData] {
                              RebuildDatabase(registry.MainWindow(), appData.GetDatabasePath());

@@ -11,8 +11,10 @@
 #include "CDiaMediumTool.h"
 #include "CDiaUserOver.h"
 #include "CFormObject.h"
+#include "CStringTable.h"
 #include "CommandIds.h"
 #include "ICommandRegistry.h"
+#include "UserMessages.h"
 
 namespace zv {
 
@@ -27,9 +29,17 @@ void RunDialog(ICommandRegistry& registry, Argument&& argument) {
 }  // namespace
 
 void RegisterCatalogRecordCommands(ICommandRegistry& registry, CAppData& appData) {
-    registry.AddWindow({.kind = WindowKind::Object, .create = [&appData]() -> QWidget* {
-                            return new CFormObject(appData.GetDatabasePath());
-                        }});
+    registry.AddWindow(
+        {.kind = WindowKind::Object,
+         .title = QStringLiteral("Objekt"),
+         .section = LoadString(146),
+         .defaultSize = QSize(320, 290),
+         .closedMessage = UM_OBJECT_WINDOW_CLOSED,
+         .helpTopic = 6,
+         .startLog = QStringLiteral("Open objects window"),
+         .closesAfter = DatabaseChange::Rows,
+         .opensFor = {UM_OPEN_OBJECT_WINDOW},
+         .create = [&appData]() -> QWidget* { return new CFormObject(appData.GetDatabasePath()); }});
 
     using Run = void (*)(ICommandRegistry&, CAppData&);
     static constexpr std::pair<int, Run> kCommands[] = {

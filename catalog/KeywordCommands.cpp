@@ -7,17 +7,28 @@
 #include "CDiaStichwortAlias.h"
 #include "CFormStichwort.h"
 #include "CMainFrameHub.h"
+#include "CStringTable.h"
 #include "CommandIds.h"
 #include "ICommandRegistry.h"
+#include "StringIds.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 void RegisterKeywordCommands(ICommandRegistry& registry, CAppData& appData) {
-    registry.AddWindow({.kind = WindowKind::Keyword, .create = [&appData]() -> QWidget* {
-                            return new CFormStichwort(appData.GetDatabasePath());
-                        }});
+    registry.AddWindow(
+        {.kind = WindowKind::Keyword,
+         .title = LoadString(Str::LabelKeyword),
+         .section = LoadString(155),
+         .defaultSize = QSize(300, 305),
+         .closedMessage = UM_KEYWORD_WINDOW_CLOSED,
+         .helpTopic = 7,
+         .startLog = QStringLiteral("Open keyword window"),
+         .closesAfter = DatabaseChange::Rows,
+         .receives = {UM_KEYWORD_ADDED_ALL, UM_KEYWORD_CHANGED_ALL, UM_KEYWORD_DELETED_ALL},
+         .opensFor = {UM_SHOW_KEYWORD, UM_NEW_KEYWORD},
+         .create = [&appData]() -> QWidget* { return new CFormStichwort(appData.GetDatabasePath()); }});
     registry.AddCommand({.id = Cmd::AliasToKeyword, .run = [&registry, &appData] {
                              CDiaAliasStichwort dialog(appData, registry.MainWindow());
                              dialog.DoModal();

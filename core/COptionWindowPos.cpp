@@ -6,7 +6,14 @@
 namespace zv {
 
 void COptionWindowPos::Load(const CSettingsStore& store, int sectionId) {
-    const QString section = LoadString(sectionId);
+    Load(store, LoadString(sectionId));
+}
+
+void COptionWindowPos::Save(CSettingsStore& store, int sectionId) const {
+    Save(store, LoadString(sectionId));
+}
+
+void COptionWindowPos::Load(const CSettingsStore& store, const QString& section) {
     m_maximized = store.GetInt(section, "Maximized", 0);
     m_x1 = AtoI(store.GetString(section, "X1"));
     m_y1 = AtoI(store.GetString(section, "Y1"));
@@ -14,9 +21,8 @@ void COptionWindowPos::Load(const CSettingsStore& store, int sectionId) {
     m_y2 = AtoI(store.GetString(section, "Y2"));
 }
 
-void COptionWindowPos::Save(CSettingsStore& store, int sectionId) const {
+void COptionWindowPos::Save(CSettingsStore& store, const QString& section) const {
     const CSettingsStore::CBatch batch(store);
-    const QString section = LoadString(sectionId);
     store.PutInt(section, "Maximized", m_maximized);
     store.PutString(section, "X1", QString::number(m_x1));
     store.PutString(section, "Y1", QString::number(m_y1));

@@ -9,6 +9,8 @@ class COptionWindowPos {
   public:
     void Load(const CSettingsStore& store, int sectionId);
     void Save(CSettingsStore& store, int sectionId) const;
+    void Load(const CSettingsStore& store, const QString& section);
+    void Save(CSettingsStore& store, const QString& section) const;
 
     int GetX1() const { return m_x1; }
     void SetX1(int value) { m_x1 = value; }

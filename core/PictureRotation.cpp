@@ -27,6 +27,29 @@ int RotationCode(const CRotationFlip& state) {
     return 2 * turns + (state.flip != 0 ? 1 : 0);
 }
 
+CRotationFlip RotationOfExifOrientation(int exifOrientation) {
+    // Turns first, then the mirror (as the rotation code is applied): 4 is a vertical mirror, 5 the
+    // transpose, 7 the transverse.
+    switch (exifOrientation) {
+        case 2:
+            return {0, 1};
+        case 3:
+            return {2, 0};
+        case 4:
+            return {2, 1};
+        case 5:
+            return {1, 1};
+        case 6:
+            return {1, 0};
+        case 7:
+            return {3, 1};
+        case 8:
+            return {3, 0};
+        default:
+            return {};
+    }
+}
+
 int ShowImageParam(const CRotationFlip& state) {
     return (((state.rotation % 4) + 4) % 4) + (((state.flip % 2) | 0x100) << 8);
 }

@@ -19,6 +19,10 @@ CRotationFlip ApplyRotateFlip(CRotationFlip state, int step, int mirrorKind, boo
 // the sign of the turns; a negative one gives 0 whatever the mirror (-4 gives 0 or 1, -1 gives 0).
 int RotationCode(const CRotationFlip& state);
 
+// The orientation that shows a camera file upright, from its EXIF orientation (1 to 8: 2, 4, 5 and 7 are the
+// mirrored ones); any other value turns nothing.
+CRotationFlip RotationOfExifOrientation(int exifOrientation);
+
 // lParam of the show-picture message: turns in bits 0-7, mirror in bits 8-15, bit 16 set.
 int ShowImageParam(const CRotationFlip& state);
 

@@ -1,39 +1,25 @@
 #pragma once
-#include <QSize>
-#include <QString>
-#include <array>
-#include <optional>
+#include "CommandIds.h"
 
 namespace zv {
 
-// The eight kinds of child window; each is open at most once.
-enum class WindowKind { Picture, Object, Keyword, ProSearch, Image, LightTable, QuickSearch, Folder };
-
-inline constexpr std::array<WindowKind, 8> kAllWindowKinds = {
-    WindowKind::Picture, WindowKind::Object,     WindowKind::Keyword,     WindowKind::ProSearch,
-    WindowKind::Image,   WindowKind::LightTable, WindowKind::QuickSearch, WindowKind::Folder};
-
-// What belongs to a kind: its template id and title, its profile section, default size, the command that
-// opens it and the message it sends when it closes.
-struct CWindowKindInfo {
-    WindowKind kind;
-    int templateId;
-    const char* title;
-    int sectionStringId;
-    int defaultWidth;
-    int defaultHeight;
-    int openCommand;
-    int closedMessage;
+// A kind of child window, open at most once, named by the command that opens it (command ids are unique
+// in the program, so two libraries cannot claim the same kind). A library's own kind is
+// WindowKind{Cmd::TheOpeningCommand}; the names below are the kinds that other libraries address.
+enum class WindowKind : int {
+    Picture = Cmd::FilePicture,
+    Object = Cmd::FileObject,
+    Keyword = Cmd::FileKeyword,
+    ProSearch = Cmd::ProSearch,
+    Image = Cmd::FileDigitalPicture,
+    LightTable = Cmd::FileLightTable,
+    QuickSearch = Cmd::QuickSearch,
+    Folder = Cmd::FilePictureFolder,
 };
 
-const CWindowKindInfo& KindInfo(WindowKind kind);
-// The profile section of the kind ("WindowPicture2" for the picture window).
-QString KindSection(WindowKind kind);
-QString KindTitle(WindowKind kind);
-QSize KindDefaultSize(WindowKind kind);
-// The help topic of the window (F1 and the tool bar's help in it); 0, the start page, when it has none.
-int KindHelpTopic(WindowKind kind);
-std::optional<WindowKind> KindForOpenCommand(int commandId);
-std::optional<WindowKind> KindForClosedMessage(int message);
+// The command that opens windows of kind.
+constexpr int OpeningCommand(WindowKind kind) {
+    return static_cast<int>(kind);
+}
 
 }  // namespace zv

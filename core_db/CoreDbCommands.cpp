@@ -25,7 +25,7 @@ void RegisterCoreDbCommands(ICommandRegistry& registry, CAppData& appData) {
                              const QString previous = appData.GetDatabasePath();
                              if (RunOptionPage(Cmd::OptionDatabase, appData, registry.MainWindow()) != IDOK)
                                  return;
-                             registry.CloseWindowsAfter(Cmd::OptionDatabase);
+                             registry.CloseWindowsAfter(DatabaseChange::Archive);
                              ReleaseOldDatabase(previous, appData);
                          }});
 }

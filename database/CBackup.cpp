@@ -14,6 +14,7 @@
 #include "COpCheckMessageQueue.h"
 #include "CPictureSearchIndex.h"
 #include "CRecDatenfeld.h"
+#include "CSqliteReadScope.h"
 #include "CStringTable.h"
 #include "IBackupProgress.h"
 #include "StringIds.h"
@@ -107,8 +108,15 @@ void CBackup::RemoveStaleTemporaries(const QString& folder) {
     for (const QString& name : dir.entryList()) dir.remove(name);
 }
 
+QString CBackup::TemporaryPathOf(const QString& target) {
+    // Always "*.bak.tmp", whatever the chosen name: a backup killed midway leaves a file that the next
+    // backup into the folder recognises and removes.
+    return target.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive) ? target + QStringLiteral(".tmp")
+                                                                        : target + kTemporarySuffix;
+}
+
 int CBackup::Backup(const QString& databasePath, const QString& target) {
-    const QString partial = target + QStringLiteral(".tmp");
+    const QString partial = TemporaryPathOf(target);
     // A backup killed midway left its temporary file; this one replaces the name anyway.
     RemoveStaleTemporaries(QFileInfo(target).absolutePath());
     CFileSDF file;
@@ -123,12 +131,13 @@ int CBackup::Backup(const QString& databasePath, const QString& target) {
         IBackupProgress& progress = *scope;
         progress.SetTotal(kTotalRange, 0, Str::BackupTotalText);
         const auto db = CConnectionRegistry::ForPath(databasePath);
-        // One read transaction: the file shows the database at one moment.
-        CSqliteTransaction snapshot(*db);
+        // One read transaction: the file shows the database at one moment, and writers of other
+        // processes are not held up (nor is the backup by them).
+        const CSqliteReadScope snapshot(db);
         const CWriteRunScope run;
         CBackupWriter(*db, file, progress).WriteAll();
-        snapshot.Commit();
     }
+    // Close flushes the file to the disk: the name is given only to a file that is there whole.
     file.Close();
     // rename() replaces an older file of that name in one step.
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
@@ -141,10 +150,15 @@ int CBackup::Backup(const QString& databasePath, const QString& target) {
 
 int CBackup::Restore(const QString& databasePath, const QString& path) {
     m_changed = false;
+    m_errorText.clear();
     CFileSDF file;
     if (!file.OpenRead(path)) return kNotOpened;
     CBackupReader reader(file);
-    if (!reader.Check()) return kBadFormat;
+    // A restore replaces the whole archive: a file that is not whole is refused before anything changes.
+    if (!reader.Check()) {
+        m_errorText = reader.Problem();
+        return kBadFormat;
+    }
     m_fileVersion = reader.Version();
 
     CProgressScope scope(m_progress);

@@ -19,21 +19,26 @@ class CBackup {
     // progress, when given, is reported to while the operation runs (it must outlive the calls).
     explicit CBackup(IBackupProgress* progress = nullptr);
 
-    // The temporary name of a backup being written is its file name followed by this.
+    // The temporary name of a backup being written ends in this.
     static constexpr const char* kTemporarySuffix = ".bak.tmp";
+    // The temporary name beside target: "<name>.tmp" for a name ending in ".bak", else "<name>.bak.tmp".
+    static QString TemporaryPathOf(const QString& target);
 
-    // Writes the database at databasePath into path. The file is written under a temporary name beside it
-    // (created exclusively, owner-only) and takes its name only when complete; temporary files of earlier
-    // backups killed midway ("*.bak.tmp") in that folder are removed first. Engine and file errors raise
+    // Writes the database at databasePath into path, from one read transaction (writers elsewhere go on).
+    // The file is written under a temporary name beside it (created exclusively, owner-only), flushed to
+    // the disk, and takes its name only when complete; temporary files of earlier backups killed midway
+    // ("*.bak.tmp") in that folder are removed first. Engine and file errors raise
     // CDbException or CFileException (with the system's reason, "No space left on device"); the target
     // is then left as it was.
     int Backup(const QString& databasePath, const QString& path);
-    // Checks the whole file first (kBadFormat leaves the database untouched), then empties the tables of
+    // Checks the whole file first (kBadFormat leaves the database untouched: a version that cannot be
+    // read, a file that is not built as a backup, or one that is not whole), then empties the tables of
     // the backup and refills them in one transaction; an error raised on the way rolls everything back.
     int Restore(const QString& databasePath, const QString& path);
     // True once a restore has replaced the database's content.
     bool IsDatabaseChanged() const { return m_changed; }
-    // What failed when Backup returned kNotCreated (the file system's description).
+    // What failed when Backup returned kNotCreated (the file system's description), or why Restore refused
+    // the file with kBadFormat (a sentence naming what is missing; empty for a version it cannot read).
     const QString& ErrorText() const { return m_errorText; }
     // Version of the file last restored.
     int FileVersion() const { return m_fileVersion; }

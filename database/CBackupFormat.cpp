@@ -313,10 +313,11 @@ std::vector<Field> FieldsOf(const RecordLayout& layout, int version, bool ownFor
     return fields;
 }
 
-void SetFieldCounts(CFileSDF& file, int version, bool ownFormat) {
+void SetFieldCounts(CFileSDF& file, int version, bool ownFormat, bool counted) {
     for (int type = 0; type < CFileSDF::kRecordTypes; ++type) file.SetFieldCount(type, 0);
     file.SetFieldCount(kVersionRecord, 1);
     file.SetFieldCount(kFormatRecord, 1);
+    if (counted) file.SetFieldCount(kEndRecord, static_cast<int>(Layouts().size()));
     for (const RecordLayout& layout : Layouts()) {
         const int count =
             version == 0 ? layout.baseCount : static_cast<int>(FieldsOf(layout, version, ownFormat).size());

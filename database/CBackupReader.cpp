@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "CSqliteDatabase.h"
+#include "CStringTable.h"
 #include "IBackupProgress.h"
 
 namespace zv {
@@ -15,6 +16,21 @@ namespace {
 constexpr int kPartStep = 10;
 constexpr int kPartRestart = 1000;
 constexpr double kNoPlace = -10000000000.0;
+
+QString TableOf(int type) {
+    const backup::RecordLayout* layout = backup::LayoutOf(type);
+    return layout ? QString::fromLatin1(layout->table) : QString::number(type);
+}
+
+QString Missing(const QString& what) {
+    return LoadString(backup::text::kRestoreIncomplete).arg(what);
+}
+
+// Where a file without its later sections ends: in the section of the last table read, or after its head.
+QString EndsWhere(int lastTable) {
+    return lastTable == 0 ? LoadString(backup::text::kFileEndsAfterHeader)
+                          : LoadString(backup::text::kFileEndsInSection).arg(TableOf(lastTable));
+}
 
 }  // namespace
 
@@ -45,14 +61,22 @@ CBackupReader::CBackupReader(CFileSDF& file) : m_file(file) {}
 
 CBackupReader::~CBackupReader() = default;
 
+bool CBackupReader::Refuse(const QString& problem) {
+    m_problem = problem;
+    return false;
+}
+
 bool CBackupReader::ReadHeader() {
     m_version = backup::kVersionWithoutRecord;
     m_hasVersionRecord = false;
     m_ownFormat = false;
+    m_counted = false;
     m_file.SetLosslessText(false);
     backup::SetFieldCounts(m_file, 0, false);
     // An empty file is no backup: restoring it would only empty the archive.
-    if (!m_file.ReadFirstRecord()) return false;
+    if (!m_file.ReadFirstRecord()) return Refuse(Missing(LoadString(backup::text::kMissingWholeFile)));
+    if (m_file.LastRecordEnd() == CFileSDF::RecordEnd::Truncated)
+        return Refuse(Missing(LoadString(backup::text::kMissingRecordEnd).arg(m_file.RecordOffset())));
     if (m_file.LastRecordEnd() != CFileSDF::RecordEnd::Complete) return false;
     if (m_file.RecordType() != backup::kVersionRecord) {
         m_file.SeekTo(m_file.RecordOffset());
@@ -62,12 +86,15 @@ bool CBackupReader::ReadHeader() {
     if (m_version < backup::kLowestVersion || m_version > backup::kHighestVersion) return false;
     m_hasVersionRecord = true;
     backup::SetFieldCounts(m_file, m_version, false);
-    if (m_file.ReadRecord() && m_file.LastRecordEnd() == CFileSDF::RecordEnd::Complete &&
-        m_file.RecordType() == backup::kFormatRecord &&
-        m_file.GetField(1) == QLatin1String(backup::kFormatName)) {
+    const bool formatRecord = m_file.ReadRecord() &&
+                              m_file.LastRecordEnd() == CFileSDF::RecordEnd::Complete &&
+                              m_file.RecordType() == backup::kFormatRecord;
+    const QString name = formatRecord ? m_file.GetField(1) : QString();
+    if (name == QLatin1String(backup::kFormatName) || name == QLatin1String(backup::kCountedFormatName)) {
         m_ownFormat = true;
+        m_counted = name == QLatin1String(backup::kCountedFormatName);
         m_file.SetLosslessText(true);
-        backup::SetFieldCounts(m_file, m_version, true);
+        backup::SetFieldCounts(m_file, m_version, true, m_counted);
     } else {
         m_file.SeekTo(m_file.RecordOffset());
     }
@@ -76,13 +103,59 @@ bool CBackupReader::ReadHeader() {
 
 bool CBackupReader::Check() {
     m_counts.fill(0);
+    m_problem.clear();
     if (!ReadHeader()) return false;
+    int lastTable = 0;
+    std::vector<int> promised;
     while (m_file.ReadRecord()) {
         const int type = m_file.RecordType();
+        if (m_file.LastRecordEnd() == CFileSDF::RecordEnd::Truncated)
+            return Refuse(Missing(LoadString(backup::text::kMissingRecordEnd).arg(m_file.RecordOffset())));
+        // A record of no known type, or anything after the end record: not a file as the backup writes it.
         if (m_file.LastRecordEnd() != CFileSDF::RecordEnd::Complete || type < 0 ||
-            type >= CFileSDF::kRecordTypes)
+            type >= CFileSDF::kRecordTypes || !promised.empty())
             return false;
+        if (m_counted && type == backup::kEndRecord) {
+            for (int i = 1; i <= static_cast<int>(backup::Layouts().size()); ++i)
+                promised.push_back(m_file.GetInt(i));
+            continue;
+        }
+        if (backup::LayoutOf(type)) {
+            // A section that comes back after a later one: two files joined, or lines moved.
+            if (type < lastTable)
+                return Refuse(
+                    LoadString(backup::text::kRestoreSectionOrder).arg(TableOf(type), TableOf(lastTable)));
+            lastTable = type;
+        }
         ++m_counts[type];
+    }
+    // A file cut right after a record's CR lacks only the LF, but it is cut all the same.
+    if (!m_file.EndsWithLineEnd()) return Refuse(Missing(LoadString(backup::text::kMissingLineEnd)));
+    if (m_counted) {
+        if (promised.empty())
+            return Refuse(Missing(LoadString(backup::text::kMissingEndRecord).arg(EndsWhere(lastTable))));
+        return CheckCounts(promised);
+    }
+    // Files without counts: every archive holds the standard field names, so a file without their section
+    // stopped before it. A file without a version record may come from anywhere and is taken as it is.
+    if (m_hasVersionRecord && m_counts[backup::kAlwaysPresentType] == 0) {
+        return Refuse(Missing(LoadString(backup::text::kMissingSection)
+                                  .arg(TableOf(backup::kAlwaysPresentType), EndsWhere(lastTable))));
+    }
+    return true;
+}
+
+bool CBackupReader::CheckCounts(const std::vector<int>& promised) {
+    const std::vector<backup::RecordLayout>& layouts = backup::Layouts();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const int found = m_counts[layouts[i].type];
+        if (found > promised[i]) return false;
+        if (found < promised[i]) {
+            return Refuse(Missing(LoadString(backup::text::kMissingRows)
+                                      .arg(promised[i] - found)
+                                      .arg(promised[i])
+                                      .arg(TableOf(layouts[i].type))));
+        }
     }
     return true;
 }
@@ -315,6 +388,8 @@ void CBackupReader::AddRecords(CSqliteDatabase& db, IBackupProgress& progress) {
         if (type < 0 || type >= CFileSDF::kRecordTypes)
             throw CFileException(
                 QStringLiteral("unknown record type at offset %1").arg(m_file.RecordOffset()));
+        // The end record is the file's last and carries no rows.
+        if (m_counted && type == backup::kEndRecord) break;
         Inserter* inserter = m_inserters[type].get();
         if (inserter) AddRecord(*inserter);
         ++counter;

@@ -34,10 +34,19 @@ CBackupWriter::CBackupWriter(CSqliteDatabase& db, CFileSDF& file, IBackupProgres
 
 void CBackupWriter::WriteAll() {
     WriteVersion();
+    std::vector<int> counts;
     for (const backup::RecordLayout& layout : backup::Layouts()) {
-        WriteTable(layout);
+        counts.push_back(WriteTable(layout));
         if (layout.type <= 20) m_progress.SetTotalPos(layout.type);
     }
+    WriteEnd(counts);
+}
+
+void CBackupWriter::WriteEnd(const std::vector<int>& counts) {
+    // The restore compares these with what it reads: a file cut at a record end is told from a whole one.
+    m_file.PutInt(backup::kEndRecord, true);
+    for (const int count : counts) m_file.PutInt(count);
+    m_file.EndRecord();
 }
 
 void CBackupWriter::WriteVersion() {
@@ -48,11 +57,11 @@ void CBackupWriter::WriteVersion() {
     m_file.PutText(version.isNull() ? QString::fromLatin1(kCurrentVersion) : version.toString());
     m_file.EndRecord();
     m_file.PutInt(backup::kFormatRecord, true);
-    m_file.PutText(QString::fromLatin1(backup::kFormatName));
+    m_file.PutText(QString::fromLatin1(backup::kCountedFormatName));
     m_file.EndRecord();
 }
 
-void CBackupWriter::WriteTable(const backup::RecordLayout& layout) {
+int CBackupWriter::WriteTable(const backup::RecordLayout& layout) {
     const QString table = QString::fromLatin1(layout.table);
     const int rows = m_db.QueryValue(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
     // Aliases without rows leave the part bar as it is.
@@ -95,6 +104,7 @@ void CBackupWriter::WriteTable(const backup::RecordLayout& layout) {
         m_file.EndRecord();
         if (++written % kPartStep == 0) m_progress.SetPartPos(written);
     }
+    return written;
 }
 
 }  // namespace zv

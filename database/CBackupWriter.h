@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "CBackupFormat.h"
 
@@ -19,7 +20,9 @@ class CBackupWriter {
 
   private:
     void WriteVersion();
-    void WriteTable(const backup::RecordLayout& layout);
+    // Returns the number of records written.
+    int WriteTable(const backup::RecordLayout& layout);
+    void WriteEnd(const std::vector<int>& counts);
 
     CSqliteDatabase& m_db;
     CFileSDF& m_file;

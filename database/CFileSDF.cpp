@@ -154,8 +154,16 @@ void CFileSDF::Close() {
         throw CFileException(error);
     }
     m_writeBuffer.clear();
-    const bool flushed = !writing || m_file.flush();
-    const QString error = m_file.errorString();
+    bool flushed = true;
+    QString error;
+    if (writing && !m_file.flush()) {
+        flushed = false;
+        error = m_file.errorString();
+    } else if (writing && ::fsync(m_file.handle()) != 0) {
+        // On the disk before the caller renames the file into place: a crash leaves it whole or absent.
+        flushed = false;
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    }
     m_file.close();
     m_data = nullptr;
     m_size = 0;

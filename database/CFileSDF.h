@@ -53,7 +53,8 @@ class CFileSDF {
     bool OpenWrite(const QString& path);
     // Opens a file for reading; false when it cannot be opened.
     bool OpenRead(const QString& path);
-    // Writes what is pending and closes; raises CFileException when the data cannot be written.
+    // Writes what is pending, flushes a written file to the disk and closes; raises CFileException when
+    // the data cannot be written.
     void Close();
     bool IsOpen() const { return m_file.isOpen(); }
     QString ErrorString() const;
@@ -87,6 +88,10 @@ class CFileSDF {
     void SeekTo(qint64 offset);
     bool ReadLine();
     RecordEnd LastRecordEnd() const { return m_recordEnd; }
+    // True when the file being read ends with CR LF, as the last record of a whole file does.
+    bool EndsWithLineEnd() const {
+        return m_size >= 2 && m_data[m_size - 2] == '\r' && m_data[m_size - 1] == '\n';
+    }
     // Offset of the last record read from the start of the file.
     qint64 RecordOffset() const { return m_recordOffset; }
     // The record type of the last record: its first field as a number, -1 when it is not a plain number

@@ -1,6 +1,7 @@
 #include "CPictureSearchIndex.h"
 
 #include "CSqliteDatabase.h"
+#include "CaseFolding.h"
 
 namespace zv {
 
@@ -11,7 +12,7 @@ CREATE VIRTUAL TABLE Zv_SearchText USING fts5(
   Ort, Nummer, Title, Beschreibung, tokenize = 'trigram case_sensitive 1', columnsize = 0);
 CREATE TRIGGER Zv_SearchText_Insert AFTER INSERT ON Tbl_Bild BEGIN
   INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) VALUES (
-    new.BI_Nr, zvfold(new.BI_Ort2), zvfold(new.BI_Nummer), zvfold(new.BI_Title), zvfold(new.BI_Beschreibung));
+    new.BI_Nr, zvfold2(new.BI_Ort2), zvfold2(new.BI_Nummer), zvfold2(new.BI_Title), zvfold2(new.BI_Beschreibung));
 END;
 CREATE TRIGGER Zv_SearchText_Delete AFTER DELETE ON Tbl_Bild BEGIN
   DELETE FROM Zv_SearchText WHERE rowid = old.BI_Nr;
@@ -22,10 +23,10 @@ ON Tbl_Bild WHEN old.BI_Nr IS NOT new.BI_Nr OR old.BI_Ort2 IS NOT new.BI_Ort2
   OR old.BI_Beschreibung IS NOT new.BI_Beschreibung BEGIN
   DELETE FROM Zv_SearchText WHERE rowid = old.BI_Nr;
   INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) VALUES (
-    new.BI_Nr, zvfold(new.BI_Ort2), zvfold(new.BI_Nummer), zvfold(new.BI_Title), zvfold(new.BI_Beschreibung));
+    new.BI_Nr, zvfold2(new.BI_Ort2), zvfold2(new.BI_Nummer), zvfold2(new.BI_Title), zvfold2(new.BI_Beschreibung));
 END;
 INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung)
-  SELECT BI_Nr, zvfold(BI_Ort2), zvfold(BI_Nummer), zvfold(BI_Title), zvfold(BI_Beschreibung) FROM Tbl_Bild;
+  SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) FROM Tbl_Bild;
 )";
 
 }  // namespace
@@ -35,7 +36,14 @@ bool CPictureSearchIndex::Exists(const CSqliteDatabase& db) {
 }
 
 void CPictureSearchIndex::Ensure(CSqliteDatabase& db) {
-    if (Exists(db) || !db.TableExists(QStringLiteral("Tbl_Bild"))) return;
+    // An index folded otherwise (its triggers call an older fold function) would miss terms: made anew.
+    const bool current =
+        Exists(db) &&
+        db.QueryValue(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' "
+                                     "AND name = 'Zv_SearchText_Insert' AND instr(sql, '%1(') > 0")
+                          .arg(QLatin1String(kSearchFoldFunction)))
+                .toInt() > 0;
+    if (current || !db.TableExists(QStringLiteral("Tbl_Bild"))) return;
     CSqliteTransaction transaction(db);
     // A trigger left without its table (an archive repaired by hand) would fail every picture write.
     Drop(db);
@@ -52,7 +60,7 @@ void CPictureSearchIndex::Drop(CSqliteDatabase& db) {
 }
 
 QString CPictureSearchIndex::MatchText(const QString& term) {
-    const QString folded = term.toCaseFolded();
+    const QString folded = FoldForSearch(term);
     if (folded.toUcs4().size() < kMinTermLength) return {};
     QString phrase = folded;
     phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));

@@ -9,6 +9,8 @@
 #include "CIptcData.h"
 #include "CMetaByteSource.h"
 #include "CMetaTags.h"
+#include "CTiffWalker.h"
+#include "FuzzExif.h"
 #include "FuzzSupport.h"
 
 using namespace zv;
@@ -34,9 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CImgIptc iptc;
     exif.ReadFromTags(tags);
     iptc.ReadFromTags(tags);
+    fuzz::TrapUnlessFinite(exif);
     if (iptc.GetKeywordCount() > CImgIptc::kMaxKeywords) __builtin_trap();
     CImgJpg jpg;
     jpg.Read(source, exif, iptc);
+    fuzz::TrapUnlessFinite(exif);
+    if (tags.GetExifTagCount() * sizeof(CTiffEntry) > CTiffWalker::kByteBound) __builtin_trap();
     std::int64_t position = 0;
     jpg.Markers().FindMarkerWithText(source, 0xE1, "Exif", &position);
     if (jpg.Markers().GetCount() > CImgJpgMarkerTab::kMaxMarkers) __builtin_trap();

@@ -9,6 +9,7 @@
 #include "CMetaByteSource.h"
 #include "CMetaTags.h"
 #include "CTiffWalker.h"
+#include "FuzzExif.h"
 #include "FuzzSupport.h"
 
 using namespace zv;
@@ -32,19 +33,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CImgIptc iptc;
     exif.ReadFromTags(tags);
     iptc.ReadFromTags(tags);
+    fuzz::TrapUnlessFinite(exif);
     CImgTiff tiff;
     tiff.Read(source, exif, iptc);
+    fuzz::TrapUnlessFinite(exif);
     if (tiff.Ifd0().Items().size() > static_cast<std::size_t>(CImgTiffIFD::kMaxItems)) __builtin_trap();
     CIptcData().ReadFromFile(source);
-    // A value is never longer than its entry says.
+    // A value is never longer than its entry says, and what the entries present stays within the bound.
     CTiffWalker walker;
     if (walker.Walk(source, 0)) {
+        std::uint64_t held = 0;
         for (const CTiffEntry& entry : walker.Entries()) {
             if (static_cast<std::uint64_t>(entry.value.size()) >
                 std::uint64_t{entry.count} * static_cast<std::uint64_t>(TiffTypeSize(entry.type))) {
                 __builtin_trap();
             }
+            held += sizeof(CTiffEntry) +
+                    (entry.value.size() > 4 ? static_cast<std::uint64_t>(entry.value.size()) : 0);
         }
+        if (held > CTiffWalker::kByteBound) __builtin_trap();
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "CDiaBackupRestore.h"
 #include "CDiaBackupSetup.h"
 #include "CDiaRestore.h"
+#include "CErrorBoundary.h"
 #include "CFileSDF.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -41,7 +42,7 @@ void RunBackupRestore(ICommandRegistry& frame, CAppData& appData) {
     dialog.DoModal();
     // The dialog may have stored another default folder.
     appData.GetOptionBackup().Load(appData.GetSettingsStore());
-    if (dialog.IsRestored()) frame.CloseWindowsAfter(Cmd::BackupRestore);
+    if (dialog.IsRestored()) frame.CloseWindowsAfter(DatabaseChange::Rows);
 }
 
 void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
@@ -58,7 +59,7 @@ void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {
             return;
         }
     } catch (const CDbException& e) {
-        ShowFailure(frame, e.Message());
+        CErrorBoundary::Report(frame.MainWindow(), e);
         return;
     } catch (const CFileException& e) {
         ShowFailure(frame, QString::fromUtf8(e.what()));
@@ -81,15 +82,19 @@ void RunLegacyRestore(ICommandRegistry& frame, CAppData& appData) {
         Inform(frame, 287, MB_ICONWARNING);
         return;
     }
-    frame.CloseWindowsAfter(Cmd::VolumeRestore);
+    frame.CloseWindowsAfter(DatabaseChange::Archive);
     try {
         CBackupProgress progress;
         CBackup backup(&progress);
         const int result =
             backup.Restore(appData.GetDatabasePath(), CBackup::GetDefaultPath(appData.GetDataFolder()));
-        Inform(frame, result == CBackup::kRestored ? 285 : 520, MB_ICONINFORMATION);
+        // The joined file is checked as any other: a missing or cut volume names what is missing.
+        if (result == CBackup::kBadFormat && !backup.ErrorText().isEmpty())
+            ShowFailure(frame, backup.ErrorText());
+        else
+            Inform(frame, result == CBackup::kRestored ? 285 : 520, MB_ICONINFORMATION);
     } catch (const CDbException& e) {
-        ShowFailure(frame, e.Message());
+        CErrorBoundary::Report(frame.MainWindow(), e);
     } catch (const CFileException& e) {
         ShowFailure(frame, QString::fromUtf8(e.what()));
     }

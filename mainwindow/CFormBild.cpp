@@ -132,7 +132,6 @@ CFormBild::CFormBild(CAppData& appData, QWidget* parent)
 
 CFormBild::~CFormBild() {
     SendToMainFrame(UM_THUMBS_STOP_LOADING);
-    SendToMainFrame(UM_PICTURE_WINDOW_CLOSED, 0, 0);
 }
 
 QWidget* CFormBild::CreateCustomControl(const CControlTemplate& control, QWidget* parent) {
@@ -305,8 +304,8 @@ void CFormBild::UpdateList(int force) {
     CLogFile::GetInstance().Log(QStringLiteral("CFormBild::UpdateList(): End"));
 }
 
-void CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
-    if (!AskSaveChanges(0)) return;
+bool CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
+    if (!AskSaveChanges(0)) return false;
     m_strBaseSql = sql;
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;
@@ -314,6 +313,13 @@ void CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
     ShowNoPicture();
     EnableControls();
     if (remember) m_strSavedSql = m_strBaseSql;
+    return true;
+}
+
+void CFormBild::ShowFirstHit() {
+    if (m_model->rowCount() == 0) return;
+    Navigate(static_cast<int>(NavigationType::First));
+    EnableControls();
 }
 
 void CFormBild::QuickSearch() {
@@ -327,7 +333,7 @@ void CFormBild::QuickSearch() {
         COpSearchBase(m_databasePath).BuildSql(term, sql);
     }
     ResetNewPictureFilter();
-    SetSearchSql(sql, 1, 0);
+    if (SetSearchSql(sql, 1, 0)) ShowFirstHit();
 }
 
 void CFormBild::ResetNewPictureFilter() {
@@ -746,7 +752,7 @@ qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
             return QuerySaveChanges(0);
         case UM_SHOW_SEARCH_RESULT:
             ResetNewPictureFilter();
-            SetSearchSql(message.wParam.toString(), 1, 0);
+            if (SetSearchSql(message.wParam.toString(), 1, 0)) ShowFirstHit();
             return 0;
         case UM_ROTATION_CHANGED:
             SetRotationFlip(message.wParam.toInt(), message.lParam.toInt());

@@ -41,7 +41,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
 
     // The list and its base query.
     void UpdateList(int force);
-    void SetSearchSql(const QString& sql, int remember, int force);
+    // False when the user kept unsaved changes and the list stayed.
+    bool SetSearchSql(const QString& sql, int remember, int force);
     void ResetNewPictureFilter();
     // The quick search of the search field: its statement becomes the base query.
     void QuickSearch();
@@ -148,6 +149,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void EnableForm(bool enable);
     // Empties the fields and pages: the form shows no picture (none is selected, or it was deleted).
     void ShowNoPicture();
+    // After a search: the first hit becomes the current picture, its fields filled and ready for typing.
+    void ShowFirstHit();
     // "Freigeben" and "Alle freigeben" work while the new pictures are listed and there are any.
     void EnableReleaseButtons();
     void MakeCurrentRow(int row, bool exclusive);

@@ -47,6 +47,7 @@
 #include "DlgCFormBild.h"
 #include "EditTextFill.h"
 #include "PictureFieldFormats.h"
+#include "PictureFileOrientation.h"
 #include "PictureNavigation.h"
 #include "StringIds.h"
 #include "T_ODate.h"
@@ -280,6 +281,11 @@ void CFormBild::SavePicture() {
         record.BI_Nummer = FieldText(DlgCFormBild::Number);
         record.BI_DigiFlip = static_cast<qint16>(m_rotation.flip);
         record.BI_DigiRotate = static_cast<qint16>(m_rotation.rotation);
+        // A new picture's camera file tells how it stands, unless the user turned it already.
+        if (m_bNewPicture && !record.BI_DigiFilePict.isEmpty()) {
+            TakeFileOrientation(record, PictureImageFile(m_databasePath, record));
+            m_rotation = CRotationFlip{record.BI_DigiRotate, record.BI_DigiFlip};
+        }
         const QString dateText = FieldText(DlgCFormBild::Date).trimmed();
         T_ODate date;
         record.BI_Date = !dateText.isEmpty() && date.Parse(dateText, 0) == 0 ? date.GetDayNumber() : -1;

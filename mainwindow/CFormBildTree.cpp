@@ -98,11 +98,7 @@ void CFormBild::SearchNode(qint32 node, bool showFirst) {
     search.SetNode(node);
     QString sql;
     search.BuildSql(sql);
-    SetSearchSql(sql, 1, 0);
-    if (showFirst && m_model->rowCount() > 0) {
-        Navigate(static_cast<int>(NavigationType::First));
-        EnableControls();
-    }
+    if (SetSearchSql(sql, 1, 0) && showFirst) ShowFirstHit();
 }
 
 }  // namespace zv

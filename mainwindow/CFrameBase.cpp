@@ -14,7 +14,12 @@
 
 namespace zv {
 
-CFrameBase::CFrameBase(WindowKind kind, QWidget* view) : m_kind(kind), m_view(view) {
+CFrameBase::CFrameBase(const CWindowEntry& entry, QWidget* view)
+    : m_kind(entry.kind),
+      m_section(entry.section),
+      m_defaultSize(entry.defaultSize),
+      m_helpTopic(entry.helpTopic),
+      m_view(view) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
@@ -23,13 +28,18 @@ CFrameBase::CFrameBase(WindowKind kind, QWidget* view) : m_kind(kind), m_view(vi
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(view);
     setWidget(scroll);
-    setWindowTitle(KindTitle(kind));
+    setWindowTitle(entry.title);
     setWindowIcon(ProgramIcon());
+}
+
+CFrameBase::~CFrameBase() {
+    // Told here, not by the destroyed signal: the view is still whole for the windows closing with it.
+    emit Closing(this);
 }
 
 QSize CFrameBase::DefaultSize() const {
     const QSize content = m_view ? m_view->sizeHint().expandedTo(m_view->minimumSize()) : QSize();
-    QSize wanted = KindDefaultSize(m_kind).expandedTo(content + Decoration());
+    QSize wanted = m_defaultSize.expandedTo(content + Decoration());
     if (const QMdiArea* area = mdiArea()) wanted = wanted.boundedTo(area->viewport()->size());
     return wanted;
 }
@@ -63,7 +73,7 @@ QSize CFrameBase::Decoration() const {
 
 void CFrameBase::RestorePlacement(const CSettingsStore& store) {
     COptionWindowPos stored;
-    stored.Load(store, KindInfo(m_kind).sectionStringId);
+    stored.Load(store, m_section);
     // "X2" 0 or missing: no placement stored.
     m_placedByArea = stored.GetX2() == 0;
     if (m_placedByArea)
@@ -92,7 +102,7 @@ void CFrameBase::SavePlacement(CSettingsStore& store) {
     placement.SetX2(r.left() + r.width());
     placement.SetY2(r.top() + r.height());
     placement.SetMaximized(IsMaximizedForSave() ? 1 : 0);
-    placement.Save(store, KindInfo(m_kind).sectionStringId);
+    placement.Save(store, m_section);
     // Changes count from the placement last saved.
     RecordPlacement();
 }
@@ -112,7 +122,7 @@ void CFrameBase::NoteNormalRect() {
 
 void CFrameBase::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        SendHelpTopic(KindHelpTopic(m_kind));
+        SendHelpTopic(m_helpTopic);
         event->accept();
         return;
     }
@@ -160,28 +170,6 @@ void CFrameBase::ShowExisting() {
         setGeometry(QRect(QPoint(10, 10), DefaultSize()));
         update();
     }
-}
-
-CFrameBase* CreateFrame(WindowKind kind, QWidget* view) {
-    switch (kind) {
-        case WindowKind::Picture:
-            return new CFrameBild(view);
-        case WindowKind::Object:
-            return new CFrameObject(view);
-        case WindowKind::Keyword:
-            return new CFrameStichwort(view);
-        case WindowKind::ProSearch:
-            return new CFrameSuche2(view);
-        case WindowKind::Image:
-            return new CFrameImage(view);
-        case WindowKind::LightTable:
-            return new CFrameThumbs(view);
-        case WindowKind::QuickSearch:
-            return new CFrameSearchBase(view);
-        case WindowKind::Folder:
-            return new CFrameFolder(view);
-    }
-    return nullptr;
 }
 
 }  // namespace zv

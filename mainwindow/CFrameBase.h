@@ -3,24 +3,27 @@
 #include <QPointer>
 #include <QRect>
 
-#include "WindowKinds.h"
+#include "ICommandRegistry.h"
 
 namespace zv {
 
 class CSettingsStore;
 
-// The child frame of every window kind: it restores the window's placement from the kind's profile section
-// ("X1", "Y1", "X2", "Y2", relative to the MDI area, and "Maximized"), remembers the placement it opened
-// with or last saved, tells whether the user moved, resized, maximised or restored it since, and brings it
-// back into view when it was moved out. It is the one place that reads and writes a window section's
-// placement. The view lies in a scroll area: the frame is never smaller than the view's minimum size unless
-// the MDI area itself is smaller, and then the view scrolls. F1 in the window shows its help page.
+// The child frame of every window kind, made from the kind's entry: it restores the window's placement
+// from the kind's section ("X1", "Y1", "X2", "Y2", relative to the MDI area, and "Maximized"), remembers the
+// placement it opened with or last saved, tells whether the user moved, resized, maximised or restored it
+// since, and brings it back into view when it was moved out. It is the one place that reads and writes a
+// window section's placement. The view lies in a scroll area: the frame is never smaller than the view's
+// minimum size unless the MDI area itself is smaller, and then the view scrolls. F1 in the window shows its
+// help page.
 class CFrameBase : public QMdiSubWindow {
     Q_OBJECT
   public:
-    CFrameBase(WindowKind kind, QWidget* view);
+    CFrameBase(const CWindowEntry& entry, QWidget* view);
+    ~CFrameBase() override;
 
     WindowKind Kind() const { return m_kind; }
+    int HelpTopic() const { return m_helpTopic; }
     QWidget* View() const { return m_view; }
     // The size the window opens with when no placement is stored: the kind's default size, made larger
     // where the view needs more, and no larger than the MDI area.
@@ -51,6 +54,10 @@ class CFrameBase : public QMdiSubWindow {
     // Whether frame overlaps area by the rule of the on-screen test (edges inclusive).
     static bool IsOnScreen(const QRect& frame, const QRect& area);
 
+  signals:
+    // The frame is going away while its view still stands.
+    void Closing(zv::CFrameBase* frame);
+
   protected:
     // F1 anywhere in the window asks for the window's help page.
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +74,9 @@ class CFrameBase : public QMdiSubWindow {
     QSize Decoration() const;
 
     WindowKind m_kind;
+    QString m_section;
+    QSize m_defaultSize;
+    int m_helpTopic;
     QPointer<QWidget> m_view;
     QPointer<QWidget> m_watchedArea;
     QRect m_recorded;
@@ -75,50 +85,5 @@ class CFrameBase : public QMdiSubWindow {
     // The rectangle outside the maximised and minimised states, kept while the frame is in them.
     QRect m_normalRect;
 };
-
-// The frame classes of the eight window kinds.
-class CFrameBild : public CFrameBase {
-    Q_OBJECT
-  public:
-    explicit CFrameBild(QWidget* view) : CFrameBase(WindowKind::Picture, view) {}
-};
-class CFrameObject : public CFrameBase {
-    Q_OBJECT
-  public:
-    explicit CFrameObject(QWidget* view) : CFrameBase(WindowKind::Object, view) {}
-};
-class CFrameStichwort : public CFrameBase {
-    Q_OBJECT
-  public:
-    explicit CFrameStichwort(QWidget* view) : CFrameBase(WindowKind::Keyword, view) {}
-};
-class CFrameSuche2 : public CFrameBase {
-    Q_OBJECT
-  public:
-    explicit CFrameSuche2(QWidget* view) : CFrameBase(WindowKind::ProSearch, view) {}
-};
-class CFrameImage : public CFrameBase {
-    Q_OBJECT
-  public:
-    explicit CFrameImage(QWidget* view) : CFrameBase(WindowKind::Image, view) {}
-};
-class CFrameThumbs : public CFrameBase {
-    Q_OBJECT
-  public:
-    explicit CFrameThumbs(QWidget* view) : CFrameBase(WindowKind::LightTable, view) {}
-};
-class CFrameSearchBase : public CFrameBase {
-    Q_OBJECT
-  public:
-    explicit CFrameSearchBase(QWidget* view) : CFrameBase(WindowKind::QuickSearch, view) {}
-};
-class CFrameFolder : public CFrameBase {
-    Q_OBJECT
-  public:
-    explicit CFrameFolder(QWidget* view) : CFrameBase(WindowKind::Folder, view) {}
-};
-
-// Makes the frame of the kind around view.
-CFrameBase* CreateFrame(WindowKind kind, QWidget* view);
 
 }  // namespace zv

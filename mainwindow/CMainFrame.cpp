@@ -15,7 +15,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <algorithm>
 #include <utility>
 
 #include "CAppData.h"
@@ -97,7 +96,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
     // A window opens in the state it was saved in: opening or activating one does not maximise it because
     // another is maximised (windows saved maximised would otherwise come back stacked, hiding each other).
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    m_windows.SetClosedHandler([this](const CUserMessage& message) { m_router.Dispatch(message); });
+    m_windows.SetClosedHandler([this](WindowKind kind) { m_router.CloseWindow(kind, false); });
     connect(&m_windows, &CWindowManager::WindowsChanged, this, &CMainFrame::UpdateCommandStates);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommandStates);
     m_endFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -168,7 +167,8 @@ void CMainFrame::PresentAction(QAction* action) const {
     action->setStatusTip(strings.isEmpty() ? PlainText(text) : strings.section(u'\n', 0, 0));
     action->setToolTip(tip);
     // A picture the command names wins; else the program's own, else its initials.
-    const QIcon bundled = ToolBarIcon(id, palette().color(QPalette::ButtonText));
+    // The application's palette is the look just applied; the frame's own follows it only later.
+    const QIcon bundled = ToolBarIcon(id, QApplication::palette());
     if (entry != m_commands.cend() && entry->icon)
         action->setIcon(QApplication::style()->standardIcon(*entry->icon));
     else if (!bundled.isNull())
@@ -240,7 +240,19 @@ void CMainFrame::AddCommand(CCommandEntry entry) {
 }
 
 void CMainFrame::AddWindow(CWindowEntry entry) {
+    const WindowKind kind = entry.kind;
     m_windows.SetWindow(std::move(entry));
+    // The kind's opening command, unless the library gave its own; a window that needs another opens only
+    // while that one is open.
+    if (!m_commands.contains(OpeningCommand(kind)))
+        AddCommand({.id = OpeningCommand(kind),
+                    .run = [this, kind] { OpenWindow(kind); },
+                    .enabled =
+                        [this, kind] {
+                            const CWindowEntry* known = m_windows.Entry(kind);
+                            return known && m_windows.HasWindow(kind) &&
+                                   (!known->needs || m_windows.IsOpen(*known->needs));
+                        }});
 }
 
 bool CMainFrame::OpenWindow(WindowKind kind) {
@@ -301,14 +313,9 @@ void CMainFrame::ResetWindowLayout() {
 }
 
 void CMainFrame::OpenWindowsAtStart() {
-    auto kinds = m_windows.KindsToOpenAtStart();
-    // Light table and image window open beside the picture window: it opens before them.
-    const auto picture = std::find_if(kinds.begin(), kinds.end(),
-                                      [](const auto& entry) { return entry.first == WindowKind::Picture; });
-    if (picture != kinds.end()) std::rotate(kinds.begin(), picture, picture + 1);
-    for (const auto& [kind, logText] : kinds) {
+    for (const auto& [kind, logText] : m_windows.KindsToOpenAtStart()) {
         CLogFile::GetInstance().Log(logText);
-        RunCommand(KindInfo(kind).openCommand);
+        RunCommand(OpeningCommand(kind));
     }
     // A maximised window lies behind the windows that have their own placement.
     for (QMdiSubWindow* window : m_area->subWindowList(QMdiArea::CreationOrder))
@@ -322,26 +329,11 @@ void CMainFrame::ShowAboutAtStart() {
     about.DoModal();
 }
 
-void CMainFrame::CloseWindowsAfter(int commandId) {
-    using K = WindowKind;
-    std::vector<WindowKind> kinds;
-    switch (commandId) {
-        case Cmd::VolumeRestore:          // legacy restore
-        case Cmd::ImportPictureDataText:  // text import
-        case Cmd::DateCopy:               // date copy
-            kinds = {K::LightTable, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image, K::Folder};
-            break;
-        case Cmd::OptionDatabase:  // choice of database
-            kinds = {K::LightTable, K::Image, K::Picture, K::Keyword, K::ProSearch, K::Object, K::Folder};
-            break;
-        case Cmd::DatabaseInitialize:  // initialise
-        case Cmd::BackupRestore:       // backup and restore
-            kinds = {K::Picture, K::Keyword, K::ProSearch, K::Object, K::Image};
-            break;
-        default:
-            break;
-    }
-    for (WindowKind kind : kinds) m_router.CloseWindow(kind, true);
+void CMainFrame::CloseWindowsAfter(DatabaseChange change) {
+    for (WindowKind kind : m_windows.Kinds())
+        if (const CWindowEntry* entry = m_windows.Entry(kind);
+            entry && entry->closesAfter && *entry->closesAfter <= change)
+            m_router.CloseWindow(kind, true);
 }
 
 qintptr CMainFrame::SendUserMessage(const CUserMessage& message) {
@@ -372,7 +364,7 @@ void CMainFrame::ShowHelp(int topic) {
 
 int CMainFrame::ActiveHelpTopic() const {
     const auto* frame = qobject_cast<const CFrameBase*>(m_area->activeSubWindow());
-    return frame ? KindHelpTopic(frame->Kind()) : 0;
+    return frame ? frame->HelpTopic() : 0;
 }
 
 void CMainFrame::keyPressEvent(QKeyEvent* event) {

@@ -51,7 +51,7 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
     bool OpenWindow(WindowKind kind) override;
     QWidget* WindowView(WindowKind kind) const override { return m_windows.View(kind); }
     void CloseWindow(WindowKind kind) override { m_router.CloseWindow(kind, true); }
-    void CloseWindowsAfter(int commandId) override;
+    void CloseWindowsAfter(DatabaseChange change) override;
     bool FillOnOpen() const override { return m_fillOnOpen; }
     void SetFillOnOpen(bool fill) override { m_fillOnOpen = fill; }
 

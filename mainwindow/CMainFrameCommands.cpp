@@ -50,17 +50,6 @@ void CMainFrame::AddFrameCommands() {
     };
     const auto isOpen = [this](WindowKind kind) { return m_windows.IsOpen(kind); };
 
-    // The opening commands of the window table: a kind opens once a library registered its window; the
-    // image window and the light table need the open picture window.
-    for (WindowKind kind : kAllWindowKinds) {
-        const bool needsPicture = kind == WindowKind::Image || kind == WindowKind::LightTable;
-        add({.id = KindInfo(kind).openCommand,
-             .run = [this, kind] { OpenWindow(kind); },
-             .enabled =
-                 [this, isOpen, kind, needsPicture] {
-                     return m_windows.HasWindow(kind) && (!needsPicture || isOpen(WindowKind::Picture));
-                 }});
-    }
     for (const CNavigationCommand& command : kNavigation)
         add({.id = command.id,
              .run =

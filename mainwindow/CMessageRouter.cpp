@@ -1,33 +1,48 @@
 #include "CMessageRouter.h"
 
+#include <algorithm>
+
+#include "CLogFile.h"
 #include "CWindowManager.h"
 #include "CommandIds.h"
 #include "UserMessages.h"
 
 namespace zv {
 
+namespace {
+
+bool Lists(const std::vector<int>& messages, int message) {
+    return std::find(messages.begin(), messages.end(), message) != messages.end();
+}
+
+}  // namespace
+
 qintptr CMessageRouter::Deliver(WindowKind kind, const CUserMessage& message) {
     return m_windows.Deliver(kind, message);
 }
 
-void CMessageRouter::CloseWindow(WindowKind kind, bool destroy) {
-    const CUserMessage closing{KindInfo(kind).closedMessage, destroy ? 1 : 0, 0};
-    switch (kind) {
-        case WindowKind::Picture:
-            Deliver(WindowKind::LightTable, CUserMessage{UM_THUMBS_STOP_LOADING, 0, 0});
-            CloseWindow(WindowKind::LightTable, true);
-            CloseWindow(WindowKind::Image, true);
-            break;
-        case WindowKind::LightTable:
-            if (destroy) Deliver(WindowKind::LightTable, CUserMessage{UM_THUMBS_STOP_LOADING, 0, 0});
-            break;
-        case WindowKind::Folder:
-            // The light table stops loading and drops the folder list it may show.
-            Deliver(WindowKind::LightTable, closing);
-            break;
-        default:
-            break;
+CMessageRouter::CRouted CMessageRouter::Route(const CUserMessage& message, std::optional<WindowKind> except) {
+    CRouted routed;
+    for (WindowKind kind : m_windows.Kinds()) {
+        const CWindowEntry* entry = m_windows.Entry(kind);
+        const bool opens = Lists(entry->opensFor, message.message);
+        if (kind == except || (!opens && !Lists(entry->receives, message.message))) continue;
+        routed.listed = true;
+        if (opens && !m_actions.OpenWindow(kind)) continue;
+        const qintptr answer = Deliver(kind, message);
+        if (routed.answer == 0) routed.answer = answer;
     }
+    return routed;
+}
+
+void CMessageRouter::CloseWindow(WindowKind kind, bool destroy) {
+    const CWindowEntry* entry = m_windows.Entry(kind);
+    if (!entry) return;
+    // The windows that show its data hear of it first (the light table stops loading), then close with it.
+    Route({entry->closedMessage, destroy ? 1 : 0, 0}, kind);
+    for (WindowKind other : m_windows.Kinds())
+        if (const CWindowEntry* dependent = m_windows.Entry(other); dependent && dependent->needs == kind)
+            CloseWindow(other, true);
     if (!m_windows.IsOpen(kind)) return;
     m_windows.Forget(kind, destroy);
 }
@@ -50,56 +65,20 @@ void CMessageRouter::EndFullScreen(const CUserMessage& message) {
     Deliver(WindowKind::Folder, message);
 }
 
+std::optional<WindowKind> CMessageRouter::ClosedKind(int message) const {
+    for (WindowKind kind : m_windows.Kinds())
+        if (message != 0 && m_windows.Entry(kind)->closedMessage == message) return kind;
+    return std::nullopt;
+}
+
 qintptr CMessageRouter::Dispatch(const CUserMessage& message) {
-    if (const auto closedKind = KindForClosedMessage(message.message)) {
+    if (const auto closedKind = ClosedKind(message.message)) {
         CloseWindow(*closedKind, message.wParam.toInt() == 1);
         return 0;
     }
     switch (message.message) {
-        case UM_OPEN_PICTURE_WINDOW:
-            m_actions.OpenWindow(WindowKind::Picture);
-            return 0;
-        case UM_RELOAD_PICTURE_PAGES:
-        case UM_REFRESH_PICTURE_ROWS:
-        case UM_PICTURE_SELECTION_CHANGED:
-        case UM_KEYWORD_ADDED:
-        case UM_KEYWORD_CHANGED:
-        case UM_KEYWORD_DELETED:
-        case UM_RELOAD_MEDIA:
-        case UM_SELECT_PICTURE:
-        case UM_LIST_HEADER_RCLICK:
-        case UM_SHOW_NEW_PICTURES:
-        case UM_RELOAD_KEYWORD_TREE:
-            Deliver(WindowKind::Picture, message);
-            return 0;
-        case UM_QUERY_SAVE_PICTURE:
-            return Deliver(WindowKind::Picture, message);
-        case UM_PICTURE_DELETED:
-        case UM_ADD_PICTURES_TO_FOLDER:
-        case UM_FOLDER_STEP:
-            Deliver(WindowKind::Folder, message);
-            return 0;
-        case UM_QUERY_FOLDER_SELECTED:
-            return Deliver(WindowKind::Folder, message) != 0 ? 1 : 0;
-        case UM_OPEN_OBJECT_WINDOW:
-            if (m_actions.OpenWindow(WindowKind::Object)) Deliver(WindowKind::Object, message);
-            return 0;
-        case UM_QUERY_WINDOW_AVAILABLE: {
-            const int kind = message.wParam.toInt();
-            for (WindowKind known : kAllWindowKinds)
-                if (static_cast<int>(known) == kind) return m_windows.HasWindow(known) ? 1 : 0;
-            return 0;
-        }
-        case UM_SHOW_KEYWORD:
-        case UM_NEW_KEYWORD:
-            if (m_actions.OpenWindow(WindowKind::Keyword)) Deliver(WindowKind::Keyword, message);
-            return 0;
-        case UM_KEYWORD_ADDED_ALL:
-        case UM_KEYWORD_CHANGED_ALL:
-        case UM_KEYWORD_DELETED_ALL:
-            Deliver(WindowKind::Picture, message);
-            Deliver(WindowKind::Keyword, message);
-            return 0;
+        case UM_QUERY_WINDOW_AVAILABLE:
+            return m_windows.HasWindow(WindowKind{message.wParam.toInt()}) ? 1 : 0;
         case UM_SHOW_SEARCH_RESULT: {
             // The text is the message's own copy; the picture window must not fill with its old query first.
             m_actions.SetFillOnOpen(false);
@@ -114,38 +93,11 @@ qintptr CMessageRouter::Dispatch(const CUserMessage& message) {
         case UM_PRINT_KEYWORD_LIST:
             m_actions.PrintKeywordList();
             return 0;
-        case UM_SHOW_PICTURE_IMAGE:
-            Deliver(WindowKind::Image, message);
-            Deliver(WindowKind::LightTable, message);
-            return 0;
-        case UM_ROTATION_CHANGED:
-            Deliver(WindowKind::Picture, message);
-            Deliver(WindowKind::LightTable, message);
-            return 0;
-        case UM_IMAGE_ROTATE:
-        case UM_IMAGE_FLIP:
-        case UM_SHOW_IMAGE_FILE:
-        case UM_RELEASE_IMAGE_FILE:
-        case UM_SHOW_THUMB_IMAGE:
-            Deliver(WindowKind::Image, message);
-            return 0;
-        case UM_THUMBS_DISCARD_CHANGES:
-        case UM_THUMBS_STOP_LOADING:
-        case UM_THUMBS_LINK_LIST:
-            Deliver(WindowKind::LightTable, message);
-            return 0;
-        case UM_SELECT_PICTURE_ALL:
-            Deliver(WindowKind::Picture, message);
-            Deliver(WindowKind::Folder, message);
-            return 0;
         case UM_IMAGE_FULLSCREEN:
             BeginFullScreen(message);
             return 0;
         case UM_IMAGE_FULLSCREEN_END:
             EndFullScreen(message);
-            return 0;
-        case UM_OPEN_LIGHT_TABLE:
-            m_actions.OpenWindow(WindowKind::LightTable);
             return 0;
         case UM_ROTATE_FLIP: {
             static const int commands[] = {0, Cmd::RotateRight, Cmd::RotateLeft, Cmd::MirrorHorizontal,
@@ -172,8 +124,13 @@ qintptr CMessageRouter::Dispatch(const CUserMessage& message) {
                     message);
             return 0;
         default:
-            return 0;
+            break;
     }
+    const CRouted routed = Route(message, std::nullopt);
+    if (!routed.listed)
+        CLogFile::GetInstance().Log(
+            QStringLiteral("No window receives user message 0x%1").arg(message.message, 0, 16));
+    return routed.answer;
 }
 
 }  // namespace zv

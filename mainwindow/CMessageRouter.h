@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "CMainFrameHub.h"
 #include "WindowKinds.h"
 
@@ -21,23 +23,33 @@ class CFrameActions {
     virtual void PrintKeywordList() = 0;
 };
 
-// The main frame's user-message hub: it routes every message of the table to the open windows concerned
-// (the forms receive them through CUserMessageReceiver) and carries out the main frame's own part (opening
-// windows first, closing cascades, help, full screen, commands). A message whose target is closed is
-// ignored and answers 0.
+// The main frame's user-message hub: it routes a message to the open windows whose entries list it (the
+// forms receive them through CUserMessageReceiver), opening first the kinds that open for it, and carries
+// out the main frame's own part (closing, help, full screen, commands, targets named by the message). A
+// message whose target is closed is ignored and answers 0; one that no entry lists is logged.
 class CMessageRouter {
   public:
     CMessageRouter(CWindowManager& windows, CFrameActions& actions)
         : m_windows(windows), m_actions(actions) {}
 
     qintptr Dispatch(const CUserMessage& message);
-    // The closed-message handler of a kind: destroys the window first when destroy is set, closes the
-    // windows that depend on it and forgets it.
+    // The closed-message handler of a kind: the windows that receive its closed message are handed it and
+    // the windows that need it close; then it is forgotten, destroyed first when destroy is set.
     void CloseWindow(WindowKind kind, bool destroy);
     bool IsFullScreen() const { return m_fullScreen; }
 
   private:
     qintptr Deliver(WindowKind kind, const CUserMessage& message);
+    struct CRouted {
+        // Whether an entry lists the message.
+        bool listed = false;
+        // The first answer that is not 0.
+        qintptr answer = 0;
+    };
+    // Hands message to every window but except whose entry lists it: opened first for the kinds that open
+    // for it, while open for those that receive it.
+    CRouted Route(const CUserMessage& message, std::optional<WindowKind> except);
+    std::optional<WindowKind> ClosedKind(int message) const;
     void BeginFullScreen(const CUserMessage& message);
     void EndFullScreen(const CUserMessage& message);
 

@@ -12,6 +12,12 @@ COpPictureDelete::COpPictureDelete(CSqliteDatabase& db) : m_db(db) {}
 
 int COpPictureDelete::Run(const std::vector<qint32>& pictureNrs) {
     const std::vector<CDeletedPicture> deleted = DeleteRecords(pictureNrs);
+    // Told only now: a refused delete rolls back, and the folder window must keep rows that still exist.
+    if (m_folderLinkRemoved) {
+        for (const CDeletedPicture& picture : deleted) {
+            for (const int link : picture.folderLinks) m_folderLinkRemoved(link);
+        }
+    }
     for (const CDeletedPicture& picture : deleted) {
         DeleteImageFile(picture.medium, picture.file);
         DeleteThumbnail(picture.nr);
@@ -43,13 +49,11 @@ std::vector<COpPictureDelete::CDeletedPicture> COpPictureDelete::DeleteRecords(
         read.Reset();
         read.BindInt(1, nr);
         if (read.Step()) {
-            deleted.push_back({nr, read.ColumnInt(0), read.ColumnText(1)});
+            deleted.push_back({nr, read.ColumnInt(0), read.ColumnText(1), {}});
             read.Reset();
             folderLinks.Reset();
             folderLinks.BindInt(1, nr);
-            while (folderLinks.Step()) {
-                if (m_folderLinkRemoved) m_folderLinkRemoved(folderLinks.ColumnInt(0));
-            }
+            while (folderLinks.Step()) deleted.back().folderLinks.push_back(folderLinks.ColumnInt(0));
             folderLinks.Reset();
             for (CSqliteStatement& remove : deletes) {
                 remove.Reset();

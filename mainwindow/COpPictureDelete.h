@@ -7,12 +7,12 @@ namespace zv {
 
 class CSqliteDatabase;
 
-// Deletes pictures with everything that points to them: folder links (each one reported first), keyword,
-// keyword-tree, web-user and picture-picture links and the record, all pictures of a command in one
-// transaction, so that no link is left for the next picture that gets the number. After the commit each
-// picture's image file goes by the rule of the digital-picture options and its thumbnail is removed (a
-// failed delete leaves every file in place). Set up, then Run with the pictures of one delete command: an
-// answer "Ja alle" or "Nein alle" holds for the rest of the command.
+// Deletes pictures with everything that points to them: folder links, keyword, keyword-tree, web-user and
+// picture-picture links and the record, all pictures of a command in one transaction, so that no link is
+// left for the next picture that gets the number. After the commit the removed folder links are reported,
+// then each picture's image file goes by the rule of the digital-picture options and its thumbnail is
+// removed (a failed delete reports nothing and leaves every file in place). Set up, then Run with the
+// pictures of one delete command: an answer "Ja alle" or "Nein alle" holds for the rest of the command.
 class COpPictureDelete {
   public:
     enum ImageFileRule { kNeverDelete = 0, kAskFirst = 1, kAlwaysDelete = 2 };
@@ -21,7 +21,7 @@ class COpPictureDelete {
 
     void SetImageFileRule(int rule) { m_rule = rule; }
     void SetThumbnailFolder(const QString& folder) { m_thumbnailFolder = folder; }
-    // Told the folder-link number LBF_Nr of every folder link before it is removed.
+    // Told the folder-link number LBF_Nr of every removed folder link, after the commit.
     void SetFolderLinkRemoved(std::function<void(int)> callback) {
         m_folderLinkRemoved = std::move(callback);
     }
@@ -42,6 +42,7 @@ class COpPictureDelete {
         int nr = 0;
         int medium = 0;
         QString file;
+        std::vector<int> folderLinks;  // LBF_Nr, in folder order
     };
 
     std::vector<CDeletedPicture> DeleteRecords(const std::vector<qint32>& pictureNrs);

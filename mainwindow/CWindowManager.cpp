@@ -1,6 +1,7 @@
 #include "CWindowManager.h"
 
 #include <QMdiArea>
+#include <algorithm>
 
 #include "CErrorBoundary.h"
 #include "CServices.h"
@@ -16,18 +17,41 @@ CWindowManager::CWindowManager(QMdiArea* area, CSettingsStore& store) : m_area(a
 
 CWindowManager::~CWindowManager() {
     // Frames outliving the table must not report to it.
-    for (const QPointer<QObject>& frame : m_frames)
+    for (const auto& [kind, frame] : m_frames)
         if (frame) frame->disconnect(this);
 }
 
 void CWindowManager::SetWindow(CWindowEntry entry) {
-    const WindowKind kind = entry.kind;
-    m_entries[Index(kind)] = std::move(entry);
+    const auto same = std::find_if(m_entries.begin(), m_entries.end(),
+                                   [&entry](const CWindowEntry& known) { return known.kind == entry.kind; });
+    if (same != m_entries.end())
+        *same = std::move(entry);
+    else
+        m_entries.push_back(std::move(entry));
     emit WindowsChanged();
 }
 
+const CWindowEntry* CWindowManager::Entry(WindowKind kind) const {
+    for (const CWindowEntry& entry : m_entries)
+        if (entry.kind == kind) return &entry;
+    return nullptr;
+}
+
 bool CWindowManager::HasWindow(WindowKind kind) const {
-    return static_cast<bool>(m_entries[Index(kind)].create);
+    const CWindowEntry* entry = Entry(kind);
+    return entry && entry->create;
+}
+
+std::vector<WindowKind> CWindowManager::Kinds() const {
+    std::vector<WindowKind> kinds;
+    kinds.reserve(m_entries.size());
+    for (const CWindowEntry& entry : m_entries) kinds.push_back(entry.kind);
+    return kinds;
+}
+
+CFrameBase* CWindowManager::Frame(WindowKind kind) const {
+    const auto it = m_frames.find(kind);
+    return it != m_frames.end() ? it->second.data() : nullptr;
 }
 
 QWidget* CWindowManager::View(WindowKind kind) const {
@@ -42,7 +66,7 @@ bool CWindowManager::Open(WindowKind kind) {
     }
     if (!HasWindow(kind)) return false;
     // A copy: the steps after opening may register the kind anew.
-    const CWindowEntry entry = m_entries[Index(kind)];
+    const CWindowEntry entry = *Entry(kind);
     if (entry.available && !entry.available()) return false;
     QWidget* view = nullptr;
     if (!CErrorBoundary::Run(m_area, [&] { view = entry.create(); })) return false;
@@ -51,14 +75,15 @@ bool CWindowManager::Open(WindowKind kind) {
                      MB_OK | MB_ICONWARNING);
         return false;
     }
-    CFrameBase* frame = CreateFrame(kind, view);
+    auto* frame = new CFrameBase(entry, view);
     m_area->addSubWindow(frame);
     frame->RestorePlacement(m_store);
     frame->show();
     frame->KeepDefaultPlacementInArea();
     frame->RecordPlacement();
-    m_frames[Index(kind)] = frame;
-    connect(frame, &QObject::destroyed, this, [this, kind](QObject* gone) { OnFrameDestroyed(kind, gone); });
+    m_frames[kind] = frame;
+    connect(frame, &CFrameBase::Closing, this,
+            [this, kind](CFrameBase* gone) { OnFrameClosing(kind, gone); });
     emit WindowsChanged();
     // A window whose opening steps failed is closed again.
     if (entry.opened && !CErrorBoundary::Run(m_area, [&] { entry.opened(view); })) {
@@ -68,19 +93,17 @@ bool CWindowManager::Open(WindowKind kind) {
     return true;
 }
 
-void CWindowManager::OnFrameDestroyed(WindowKind kind, QObject* frame) {
-    // Only a window that closed by itself is still in the table here (Forget clears it first). The frame
-    // is half destroyed: it is compared as a QObject, never cast to CFrameBase.
-    const QObject* held = m_frames[Index(kind)].data();
-    if (held != nullptr && held != frame) return;
-    m_frames[Index(kind)] = nullptr;
-    if (m_closedHandler) m_closedHandler(CUserMessage{KindInfo(kind).closedMessage, 0, 0});
+void CWindowManager::OnFrameClosing(WindowKind kind, CFrameBase* frame) {
+    // Only a window that closed by itself is still in the table here (Forget clears it first).
+    if (Frame(kind) != frame) return;
+    m_frames.erase(kind);
+    if (m_closedHandler) m_closedHandler(kind);
     emit WindowsChanged();
 }
 
 void CWindowManager::Forget(WindowKind kind, bool destroy) {
-    QPointer<QObject> frame = m_frames[Index(kind)];
-    m_frames[Index(kind)] = nullptr;
+    const QPointer<CFrameBase> frame = Frame(kind);
+    m_frames.erase(kind);
     if (destroy && frame) {
         frame->disconnect(this);
         delete frame.data();
@@ -97,7 +120,8 @@ void CWindowManager::ArrangeDefaultLayout(const QSize& frameSize) {
     const int w = frameSize.width();
     const int h = frameSize.height();
     // The picture window's default size fits its form; the light table starts at its right edge.
-    QSize picture = KindDefaultSize(WindowKind::Picture);
+    const CWindowEntry* pictureEntry = Entry(WindowKind::Picture);
+    QSize picture = pictureEntry ? pictureEntry->defaultSize : QSize();
     if (Open(WindowKind::Picture)) {
         CFrameBase* frame = Frame(WindowKind::Picture);
         if (frame->isMaximized()) frame->showNormal();
@@ -111,46 +135,34 @@ void CWindowManager::ArrangeDefaultLayout(const QSize& frameSize) {
 }
 
 std::vector<std::pair<WindowKind, QString>> CWindowManager::KindsToOpenAtStart() const {
-    static const std::array<std::pair<WindowKind, const char*>, 8> order = {{
-        {WindowKind::LightTable, "Open thumbs window"},
-        {WindowKind::Image, "Open digital image window"},
-        {WindowKind::Picture, "Open image window"},
-        {WindowKind::Keyword, "Open keyword window"},
-        {WindowKind::Object, "Open objects window"},
-        {WindowKind::ProSearch, "Open search window"},
-        {WindowKind::QuickSearch, "Open fast search window"},
-        {WindowKind::Folder, "Open folder window"},
-    }};
+    std::vector<const CWindowEntry*> order;
+    for (const CWindowEntry& entry : m_entries) order.push_back(&entry);
+    // A window opens after the one it needs: light table and image window open beside the picture window.
+    const auto needed = [this](const CWindowEntry* entry) {
+        return std::any_of(m_entries.begin(), m_entries.end(),
+                           [entry](const CWindowEntry& other) { return other.needs == entry->kind; });
+    };
+    std::stable_partition(order.begin(), order.end(), needed);
     std::vector<std::pair<WindowKind, QString>> kinds;
-    for (const auto& [kind, text] : order)
-        if (m_store.GetInt(KindSection(kind), LoadString(Str::SettingOpenAtStart), 0) == 1)
-            kinds.emplace_back(kind, QString::fromUtf8(text));
+    for (const CWindowEntry* entry : order)
+        if (m_store.GetInt(entry->section, LoadString(Str::SettingOpenAtStart), 0) == 1)
+            kinds.emplace_back(entry->kind, entry->startLog);
     return kinds;
 }
 
 void CWindowManager::WriteOpenAtStart() {
-    static const std::array<WindowKind, 8> order = {
-        WindowKind::Picture,     WindowKind::Keyword, WindowKind::Object, WindowKind::ProSearch,
-        WindowKind::QuickSearch, WindowKind::Image,   WindowKind::Folder, WindowKind::LightTable};
-    for (WindowKind kind : order)
-        m_store.PutInt(KindSection(kind), LoadString(Str::SettingOpenAtStart), IsOpen(kind) ? 1 : 0);
+    for (const CWindowEntry& entry : m_entries)
+        m_store.PutInt(entry.section, LoadString(Str::SettingOpenAtStart), IsOpen(entry.kind) ? 1 : 0);
 }
 
 void CWindowManager::SavePlacements() {
-    static const std::array<WindowKind, 8> order = {
-        WindowKind::Picture, WindowKind::Image,   WindowKind::LightTable, WindowKind::Folder,
-        WindowKind::Object,  WindowKind::Keyword, WindowKind::ProSearch,  WindowKind::QuickSearch};
-    for (WindowKind kind : order)
-        if (CFrameBase* frame = Frame(kind)) frame->SavePlacement(m_store);
+    for (const CWindowEntry& entry : m_entries)
+        if (CFrameBase* frame = Frame(entry.kind)) frame->SavePlacement(m_store);
 }
 
 bool CWindowManager::AnyPlacementChanged() const {
-    static const std::array<WindowKind, 8> order = {
-        WindowKind::Picture, WindowKind::Image,   WindowKind::LightTable,  WindowKind::Folder,
-        WindowKind::Object,  WindowKind::Keyword, WindowKind::QuickSearch, WindowKind::ProSearch};
-    for (WindowKind kind : order)
-        if (CFrameBase* frame = Frame(kind); frame && frame->IsPlacementChanged()) return true;
-    return false;
+    return std::any_of(m_frames.begin(), m_frames.end(),
+                       [](const auto& open) { return open.second && open.second->IsPlacementChanged(); });
 }
 
 }  // namespace zv

@@ -2,13 +2,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
-#include <array>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "CFrameBase.h"
 #include "CMainFrameHub.h"
 #include "ICommandRegistry.h"
-#include "WindowKinds.h"
 
 class QMdiArea;
 
@@ -17,19 +17,24 @@ namespace zv {
 class CSettingsStore;
 
 // The window table of the main frame: one frame (and the view inside it) per window kind, each kind open
-// at most once. Windows are made by the entry registered for their kind (the stand-in for the document
-// templates); a kind without an entry cannot be opened.
+// at most once. The kinds are those registered, in the order of their registration; windows are made by
+// the entry of their kind (the stand-in for the document templates); a kind without an entry cannot be
+// opened.
 class CWindowManager : public QObject {
     Q_OBJECT
   public:
-    // Called with the kind's closed message (wParam 0) when a window goes away by itself.
-    using ClosedHandler = std::function<void(const CUserMessage&)>;
+    // Called with the kind of a window that goes away by itself, once it is out of the table.
+    using ClosedHandler = std::function<void(WindowKind)>;
 
     CWindowManager(QMdiArea* area, CSettingsStore& store);
     ~CWindowManager() override;
 
     void SetWindow(CWindowEntry entry);
     bool HasWindow(WindowKind kind) const;
+    // The entry of kind; null when no library registered it.
+    const CWindowEntry* Entry(WindowKind kind) const;
+    // The registered kinds in the order of their registration.
+    std::vector<WindowKind> Kinds() const;
     void SetClosedHandler(ClosedHandler handler) { m_closedHandler = std::move(handler); }
 
     // Brings an open window to the front, or makes, places and shows a new one from the kind's entry and
@@ -41,9 +46,7 @@ class CWindowManager : public QObject {
     void Forget(WindowKind kind, bool destroy);
 
     bool IsOpen(WindowKind kind) const { return Frame(kind) != nullptr; }
-    CFrameBase* Frame(WindowKind kind) const {
-        return static_cast<CFrameBase*>(m_frames[Index(kind)].data());
-    }
+    CFrameBase* Frame(WindowKind kind) const;
     QWidget* View(WindowKind kind) const;
     // Hands message to the window of kind when it is open and receives messages; 0 otherwise.
     qintptr Deliver(WindowKind kind, const CUserMessage& message) const;
@@ -51,26 +54,25 @@ class CWindowManager : public QObject {
     // Opens and places picture window, light table and image window for a main window of size frameSize;
     // a kind that cannot be opened is skipped.
     void ArrangeDefaultLayout(const QSize& frameSize);
-    // Kinds whose section says "OpenAtStart" 1, in the start order, with their log texts.
+    // Kinds whose section says "OpenAtStart" 1 with their log lines: the kinds that others need first, the
+    // rest in the order of their registration.
     std::vector<std::pair<WindowKind, QString>> KindsToOpenAtStart() const;
     // Writes "OpenAtStart" 1 or 0 into every section (shut-down order).
     void WriteOpenAtStart();
     void SavePlacements();
-    // The first open window (in the test order) whose placement changed since it opened.
+    // Whether an open window's placement changed since it opened or was last saved.
     bool AnyPlacementChanged() const;
 
   signals:
     void WindowsChanged();
 
   private:
-    static size_t Index(WindowKind kind) { return static_cast<size_t>(kind); }
-    void OnFrameDestroyed(WindowKind kind, QObject* frame);
+    void OnFrameClosing(WindowKind kind, CFrameBase* frame);
 
     QMdiArea* m_area;
     CSettingsStore& m_store;
-    std::array<CWindowEntry, 8> m_entries;
-    // Held as QObject: the destroyed signal arrives when the frame is no longer a CFrameBase.
-    std::array<QPointer<QObject>, 8> m_frames;
+    std::vector<CWindowEntry> m_entries;
+    std::map<WindowKind, QPointer<CFrameBase>> m_frames;
     ClosedHandler m_closedHandler;
 };
 

@@ -38,7 +38,7 @@ void RunInitialiseDatabase(ICommandRegistry& frame, CAppData& appData) {
         }
         progress.hide();
     }
-    frame.CloseWindowsAfter(Cmd::DatabaseInitialize);
+    frame.CloseWindowsAfter(DatabaseChange::Rows);
     if (error.isEmpty())
         ZvMessageBox(frame.MainWindow(), LoadString(Str::MsgDatabaseInitialized),
                      LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);

@@ -9,12 +9,14 @@
 #include "CDbException.h"
 #include "CFormBild.h"
 #include "CFormFolder.h"
+#include "CStringTable.h"
 #include "DatabaseCommands.h"
 #include "FolderHelpers.h"
 #include "ICommandRegistry.h"
 #include "PictureBulkChange.h"
 #include "PictureSearchCommands.h"
 #include "ToolCommands.h"
+#include "UserMessages.h"
 
 namespace zv {
 
@@ -38,16 +40,40 @@ CFormBild* PictureWindow(const ICommandRegistry& registry) {
 }  // namespace
 
 void RegisterMainWindowCommands(ICommandRegistry& registry, CAppData& appData) {
-    registry.AddWindow({.kind = WindowKind::Picture,
-                        .create = [&appData]() -> QWidget* { return new CFormBild(appData); },
-                        .opened =
-                            [&registry, &appData](QWidget* view) {
-                                auto* form = qobject_cast<CFormBild*>(view);
-                                if (form && registry.FillOnOpen() &&
-                                    HasPictureTable(appData.GetDatabasePath()))
-                                    form->UpdateList(0);
-                            }});
-    registry.AddWindow({.kind = WindowKind::Folder, .create = [&appData]() -> QWidget* {
+    registry.AddWindow(
+        {.kind = WindowKind::Picture,
+         .title = QStringLiteral("Bild"),
+         .section = LoadString(133),
+         .defaultSize = QSize(840, 660),
+         .closedMessage = UM_PICTURE_WINDOW_CLOSED,
+         .helpTopic = 1,
+         .startLog = QStringLiteral("Open image window"),
+         .closesAfter = DatabaseChange::Rows,
+         .receives = {UM_RELOAD_PICTURE_PAGES, UM_REFRESH_PICTURE_ROWS, UM_PICTURE_SELECTION_CHANGED,
+                      UM_KEYWORD_ADDED, UM_KEYWORD_CHANGED, UM_KEYWORD_DELETED, UM_KEYWORD_ADDED_ALL,
+                      UM_KEYWORD_CHANGED_ALL, UM_KEYWORD_DELETED_ALL, UM_RELOAD_MEDIA, UM_RELOAD_KEYWORD_TREE,
+                      UM_SELECT_PICTURE, UM_SELECT_PICTURE_ALL, UM_LIST_HEADER_RCLICK, UM_SHOW_NEW_PICTURES,
+                      UM_QUERY_SAVE_PICTURE, UM_ROTATION_CHANGED},
+         .opensFor = {UM_OPEN_PICTURE_WINDOW},
+         .create = [&appData]() -> QWidget* { return new CFormBild(appData); },
+         .opened =
+             [&registry, &appData](QWidget* view) {
+                 auto* form = qobject_cast<CFormBild*>(view);
+                 if (form && registry.FillOnOpen() && HasPictureTable(appData.GetDatabasePath()))
+                     form->UpdateList(0);
+             }});
+    // The folders are no rows that a restore or initialising replaces: the folder window stays open then.
+    registry.AddWindow({.kind = WindowKind::Folder,
+                        .title = QStringLiteral("Bildordner"),
+                        .section = LoadString(564),
+                        .defaultSize = QSize(470, 465),
+                        .closedMessage = UM_FOLDER_WINDOW_CLOSED,
+                        .helpTopic = 49,
+                        .startLog = QStringLiteral("Open folder window"),
+                        .closesAfter = DatabaseChange::Archive,
+                        .receives = {UM_PICTURE_DELETED, UM_ADD_PICTURES_TO_FOLDER, UM_FOLDER_STEP,
+                                     UM_QUERY_FOLDER_SELECTED, UM_SELECT_PICTURE_ALL},
+                        .create = [&appData]() -> QWidget* {
                             return new CFormFolder(appData.GetDatabasePath(), appData.GetSettingsStore());
                         }});
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPixmap>
+#include <utility>
 
 #include "CommandIds.h"
 
@@ -54,17 +55,24 @@ const QHash<int, QString>& IconNames() {
 
 }  // namespace
 
-QIcon ToolBarIcon(int commandId, const QColor& color) {
+QIcon ToolBarIcon(int commandId, const QPalette& palette) {
     const QString name = IconNames().value(commandId);
     if (name.isEmpty()) return QIcon();
     QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
     if (!file.open(QIODevice::ReadOnly)) return QIcon();
-    // The theme draws in its text colour; the look's colour keeps the pictures readable on dark bars.
-    QByteArray svg = file.readAll();
-    svg.replace("#232629", color.name().toLatin1());
-    QPixmap pixmap;
-    if (!pixmap.loadFromData(svg, "SVG")) return QIcon();
-    return QIcon(pixmap);
+    // The theme draws in its text colour; the look's colours keep the pictures readable on dark bars, and
+    // a disabled picture in the look's disabled colour stays visible where a generated grey one may not.
+    const QByteArray svg = file.readAll();
+    QIcon icon;
+    for (const auto& [group, mode] :
+         {std::pair{QPalette::Active, QIcon::Normal}, std::pair{QPalette::Disabled, QIcon::Disabled}}) {
+        QByteArray drawn = svg;
+        drawn.replace("#232629", palette.color(group, QPalette::WindowText).name().toLatin1());
+        QPixmap pixmap;
+        if (!pixmap.loadFromData(drawn, "SVG")) return QIcon();
+        icon.addPixmap(pixmap, mode);
+    }
+    return icon;
 }
 
 QIcon ProgramIcon() {

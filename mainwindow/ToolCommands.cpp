@@ -27,7 +27,7 @@ void RunNavigatorChoice(ICommandRegistry& frame, int choice) {
 void RunDateCopy(ICommandRegistry& frame, CAppData& appData) {
     CDiaDateCopy dialog(appData.GetDatabasePath(), frame.MainWindow());
     // Windows showing the old dates would keep them.
-    if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(Cmd::DateCopy);
+    if (dialog.DoModal() == IDOK) frame.CloseWindowsAfter(DatabaseChange::Archive);
 }
 
 void RunNavigator(ICommandRegistry& frame, CAppData& appData) {

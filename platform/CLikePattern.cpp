@@ -56,7 +56,7 @@ bool FoldUtf8(const char* text, int length, char16_t* out, size_t& count) {
 CLikePattern::CLikePattern(const char* pattern, int length, QChar escape)
     : m_pattern(QString::fromUtf8(pattern, length)), m_escape(escape) {
     // Folded and cut as LikeMatch does it.
-    const QString folded = m_pattern.toCaseFolded();
+    const QString folded = FoldForSearch(m_pattern);
     const std::u16string_view p(reinterpret_cast<const char16_t*>(folded.utf16()),
                                 static_cast<size_t>(folded.size()));
     const bool withEscape = !escape.isNull();

@@ -298,9 +298,16 @@ int CompareCaseFoldedKeys(const QString& a, const QString& b) {
     return folded < 0 ? -1 : (folded > 0 ? 1 : 0);
 }
 
+QString FoldForSearch(const QString& text) {
+    QString folded = text.toCaseFolded();
+    // Simple case folding keeps "ß" (and makes "ẞ" one): the full folding's "ss" is what readers expect.
+    folded.replace(QChar(0x00DF), QLatin1String("ss"));
+    return folded;
+}
+
 bool LikeMatch(const QString& pattern, const QString& text, QChar escape) {
-    const QString foldedPattern = pattern.toCaseFolded();
-    const QString foldedText = text.toCaseFolded();
+    const QString foldedPattern = FoldForSearch(pattern);
+    const QString foldedText = FoldForSearch(text);
     std::optional<char16_t> foldedEscape;
     if (!escape.isNull()) foldedEscape = escape.toCaseFolded().unicode();
     return MatchPattern(SplitPattern(View(foldedPattern), foldedEscape), View(foldedText));
@@ -333,6 +340,10 @@ char32_t DecodeUtf8(const char*& at, const char* end) {
 }
 
 int FoldCodePointUtf16(char32_t c, char16_t* out) {
+    if (c == 0x00DF || c == 0x1E9E) {
+        out[0] = out[1] = u's';
+        return 2;
+    }
     if (c >= kTableEnd) return -1;
     const FoldPieces& entry = FoldTable()[c];
     if (!entry.usable) return -1;
@@ -345,7 +356,7 @@ QByteArray FoldForSearchUtf8(const char* text, int length) {
         const std::string folded = AsciiFolded(text, length);
         return QByteArray(folded.data(), static_cast<qsizetype>(folded.size()));
     }
-    return QString::fromUtf8(text, length).toCaseFolded().toUtf8();
+    return FoldForSearch(QString::fromUtf8(text, length)).toUtf8();
 }
 
 QString JetLikeToSqlLike(const QString& jetPattern) {

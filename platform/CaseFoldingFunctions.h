@@ -75,9 +75,10 @@ int RegisterCaseFoldingFunctions(sqlite3* db) {
         rc = sqlite3_create_function(db, "like", 2, flags, nullptr, &CaseFoldLike, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "like", 3, flags, nullptr, &CaseFoldLike, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_create_function(db, kSearchFoldFunction, 1, flags, nullptr, &SearchFold, nullptr,
-                                     nullptr);
+    for (const char* name : {kSearchFoldFunction, kOlderSearchFoldFunction}) {
+        if (rc == SQLITE_OK)
+            rc = sqlite3_create_function(db, name, 1, flags, nullptr, &SearchFold, nullptr, nullptr);
+    }
     return rc;
 }
 

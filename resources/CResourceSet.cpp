@@ -93,6 +93,13 @@ void CResourceSet::AddTemplate(const QString& resourcePath, const QString& name,
                             .arg(m_templateOfId.value(dialog.id));
             return;
         }
+        // A backslash and "n" left in a text shows as such: a line break written "\\n" by mistake.
+        QStringList texts{dialog.caption};
+        for (const CControlTemplate& control : dialog.controls) texts << control.text;
+        for (const QString& text : texts) {
+            if (text.contains(QLatin1String("\\n")))
+                m_faults << QStringLiteral("%1: literal \\n in \"%2\"").arg(resourcePath, text);
+        }
         m_templates.insert(name, dialog.id);
         m_templateOfId.insert(dialog.id, name);
     } catch (const std::runtime_error& error) {

@@ -29,9 +29,14 @@ run_target() {
   local seeds=()
   [ -d "fuzz/corpus/$target" ] && seeds=("fuzz/corpus/$target")
   [ -d "$build/seeds/$target" ] && seeds+=("$build/seeds/$target")
+  # The metadata walkers bound what they hold and read: any input must stay well inside these limits.
+  local rss=4096 timeout=30
+  case "$target" in
+    fuzz_jpeg_segments | fuzz_tiff_ifd) rss=512 timeout=2 ;;
+  esac
   local start=$SECONDS
-  if "$build/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=30 \
-      -rss_limit_mb=4096 -max_len=65536 -artifact_prefix="$artifacts/" -print_final_stats=1 \
+  if "$build/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout="$timeout" \
+      -rss_limit_mb="$rss" -max_len=65536 -artifact_prefix="$artifacts/" -print_final_stats=1 \
       >"$build/$target.log" 2>&1; then
     echo "PASS $target $((SECONDS - start)) s $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$target.log" | grep -o '[0-9]*$') runs"
   else

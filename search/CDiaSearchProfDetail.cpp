@@ -49,6 +49,12 @@ void SelectTextOrFirst(QListWidget* list, const QString& text) {
     if (item) list->setCurrentItem(item);
 }
 
+// The data of the list's row; -1 for no row.
+int RowData(const QListWidget* list, int row) {
+    const QListWidgetItem* item = row >= 0 ? list->item(row) : nullptr;
+    return item ? item->data(CCtrlItem::kDataRole).toInt() : -1;
+}
+
 std::optional<ESearchKind> KindOf(int type) {
     const CSearchFieldType* field = SearchFieldType(type);
     return field ? std::optional<ESearchKind>(field->kind) : std::nullopt;
@@ -79,11 +85,12 @@ bool CDiaSearchProfDetail::OnInitDialog() {
     SetDlgItemText(D::Value, m_text);
     m_filling = false;
 
-    connect(List(D::Types), &QListWidget::currentRowChanged, this, [this] {
-        if (!m_filling) OnTypeChanged();
+    // A mouse press sends currentRowChanged before the selection follows: read the row given.
+    connect(List(D::Types), &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_filling) OnTypeChanged(row);
     });
-    connect(List(D::Values), &QListWidget::currentRowChanged, this, [this] {
-        if (!m_filling) m_number = CCtrlItem::GetListBoxSelectedData(List(D::Values));
+    connect(List(D::Values), &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_filling) m_number = RowData(List(D::Values), row);
     });
     connect(Item<QLineEdit>(D::TypeFilter), &QLineEdit::textEdited, this,
             &CDiaSearchProfDetail::OnTypeFilter);
@@ -211,8 +218,8 @@ void CDiaSearchProfDetail::ShowControlsForType() {
     ShowDlgItem(D::Calendar, kind == ESearchKind::Date);
 }
 
-void CDiaSearchProfDetail::OnTypeChanged() {
-    m_type = CCtrlItem::GetListBoxSelectedData(List(D::Types));
+void CDiaSearchProfDetail::OnTypeChanged(int row) {
+    m_type = RowData(List(D::Types), row);
     ShowControlsForType();
     const std::optional<ESearchKind> kind = KindOf(m_type);
     if (kind && !IsListKind(*kind))

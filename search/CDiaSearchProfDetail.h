@@ -41,7 +41,7 @@ class CDiaSearchProfDetail : public CDialogBase {
     void FillRelationList();
     void FillValueList();
     void ShowControlsForType();
-    void OnTypeChanged();
+    void OnTypeChanged(int row);
     void OnTypeFilter(const QString& text);
     void OnValueFilter(const QString& text);
     void OnCalendar();

@@ -20,8 +20,6 @@ namespace {
 
 namespace D = DlgCDiaStatistikStichwort;
 constexpr int kHelpTopic = 30;
-constexpr int kNameWidthUnits = 150;
-constexpr int kCountWidthUnits = 80;
 
 }  // namespace
 
@@ -33,8 +31,10 @@ bool CDiaStatistikStichwort::OnInitDialog() {
     list->setColumnCount(2);
     list->setHeaderLabels({LoadString(Str::ColumnKeywordName), LoadString(Str::ColumnAssignments)});
     list->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-    list->setColumnWidth(0, DialogUnitsToPixels(QRect(0, 0, kNameWidthUnits, 8)).width());
-    list->setColumnWidth(1, DialogUnitsToPixels(QRect(0, 0, kCountWidthUnits, 8)).width());
+    // The counts fit their content and the names take the rest: both stay in view without scrolling.
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list->header()->setSectionsClickable(true);
     connect(list->header(), &QHeaderView::sectionClicked, this, &CDiaStatistikStichwort::OnHeaderClicked);
     m_statistics.Load(m_databasePath);

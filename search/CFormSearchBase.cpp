@@ -53,10 +53,6 @@ CFormSearchBase::CFormSearchBase(CAppData& appData, QWidget* parent)
     m_commands.AddPictureNavigation();
 }
 
-CFormSearchBase::~CFormSearchBase() {
-    Send(UM_QUICKSEARCH_WINDOW_CLOSED, 0);
-}
-
 void CFormSearchBase::OnSearch() {
     const QString text =
         qobject_cast<QLineEdit*>(GetDlgItem(DlgCFormSearchBase::SearchText))->text().trimmed();

@@ -15,7 +15,6 @@ class CFormSearchBase : public CFormView, public CUserMessageReceiver {
     Q_OBJECT
   public:
     explicit CFormSearchBase(CAppData& appData, QWidget* parent = nullptr);
-    ~CFormSearchBase() override;
 
     void OnSearch();
     void OnCloseWindow();

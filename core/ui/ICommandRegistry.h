@@ -1,8 +1,10 @@
 #pragma once
+#include <QSize>
 #include <QString>
 #include <QStyle>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "WindowKinds.h"
 
@@ -24,10 +26,38 @@ struct CCommandEntry {
     QString toolBarText = {};
 };
 
-// What a library gives for one of the window kinds. The kind's fixed facts (title, profile section,
-// default size, opening command, closed message) are its row of the kind table (KindInfo).
+// How far a database-wide change reaches; the windows whose data it leaves stale close after it.
+enum class DatabaseChange {
+    // The archive's rows were replaced where they stand: a restore from a backup file, initialising.
+    Rows,
+    // The archive as a whole: another database, a restore from volumes, a text import, a date copy.
+    Archive,
+};
+
+// Everything the main frame knows of a window kind, given by the library that builds the window. The frame
+// around the view is the main frame's one child frame, made from the title, section, size and help topic.
 struct CWindowEntry {
     WindowKind kind = WindowKind::Picture;
+    QString title = {};
+    // The settings section of its placement and "OpenAtStart" ("WindowPicture2").
+    QString section = {};
+    // The size it opens with when no placement is stored (larger where the view needs more).
+    QSize defaultSize = {};
+    // The message the window sends to be closed (wParam 1) and the frame sends when it went away (0).
+    int closedMessage = 0;
+    // The help page of F1 in the window; 0 is the start page.
+    int helpTopic = 0;
+    // The log line written when it opens at start.
+    QString startLog = {};
+    // The window it shows data of: its opening command is disabled while that one is closed, and it closes
+    // with it.
+    std::optional<WindowKind> needs = {};
+    // It closes after database-wide changes of this reach and wider; empty: it stays open.
+    std::optional<DatabaseChange> closesAfter = {};
+    // The user messages the hub hands to it while it is open (closed messages of other kinds among them).
+    std::vector<int> receives = {};
+    // The user messages that open it (or bring it to the front) before it is handed them.
+    std::vector<int> opensFor = {};
     // Makes the view of a new window; null when it cannot be made ("Befehl fehlgeschlagen." is shown).
     std::function<QWidget*()> create = {};
     // The kind's own steps once a new window is placed and shown, given its view.
@@ -44,7 +74,9 @@ class ICommandRegistry {
 
     // Adds a command; an entry with the same id is replaced (the last registration counts).
     virtual void AddCommand(CCommandEntry entry) = 0;
-    // Lets the kind's opening command open the window; an earlier entry of the kind is replaced.
+    // Adds a window kind: its opening command opens it (unless a command of that id is registered), the
+    // frame places it in its section, and the hub routes its messages. An earlier entry of the kind is
+    // replaced.
     virtual void AddWindow(CWindowEntry entry) = 0;
 
     // The one place where every command runs: the active window first, then the command's entry.
@@ -56,8 +88,8 @@ class ICommandRegistry {
     virtual QWidget* WindowView(WindowKind kind) const = 0;
     // Closes the window of kind and the windows that depend on it.
     virtual void CloseWindow(WindowKind kind) = 0;
-    // Closes the windows that the database-wide change made by command commandId leaves stale.
-    virtual void CloseWindowsAfter(int commandId) = 0;
+    // Closes the windows that a database-wide change of this reach leaves stale.
+    virtual void CloseWindowsAfter(DatabaseChange change) = 0;
     // False while a search result is handed to the picture window: it then opens without filling its list.
     virtual bool FillOnOpen() const = 0;
     // The parent of the dialogs and boxes that commands show.

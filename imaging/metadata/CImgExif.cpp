@@ -7,11 +7,19 @@
 #include "ZvText.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace zv {
 
 namespace {
+
+// The tags TakeTag converts (GPS tags by their GPS numbers).
+constexpr std::array<int, 26> kTakenTags = {1,     2,     3,     4,     5,     6,     7,     17,   19,
+                                            20,    21,    22,    29,    270,   271,   272,   306,  33432,
+                                            33434, 33437, 34850, 34855, 36867, 37380, 37381, 37386};
 
 std::optional<double> Finite(double value) {
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
@@ -39,19 +47,14 @@ int CImgExif::ReadFromImage(const IMetaTagSource& imaging, int imageId) {
 
 void CImgExif::ReadFromTags(const CMetaTags& tags) {
     Clear();
-    const int count = tags.GetExifTagCount();
-    for (int i = 1; i <= count; ++i) {
+    // Each value depends on its tag's last entry alone, so only that one is formatted: a file of many
+    // entries with one tag costs one value text, not one per entry. Other tags are never formatted.
+    std::set<int> seen;
+    for (int i = tags.GetExifTagCount(); i >= 1; --i) {
         const int tag = tags.GetExifTagId(i);
-        switch (tag) {
-            case 23:
-            case 24:
-            case 25:
-            case 26:
-            case 259:
-            case 37500:
-                break;  // never asked for: bearings, compression, the maker's blob
-            default:
-                TakeTag(tag, tags.GetExifTagValueString(i));
+        if (std::find(kTakenTags.begin(), kTakenTags.end(), tag) != kTakenTags.end() &&
+            seen.insert(tag).second) {
+            TakeTag(tag, tags.GetExifTagValueString(i));
         }
     }
 }
@@ -130,8 +133,8 @@ void CImgExif::TakeTag(int tag, const QString& value) {
             ParseDateTime(value, &m_captureDate, &m_captureTime);
             break;
         case 37380: {
-            const auto bias = Finite(ParseRational(value));
-            m_exposureBias = bias ? std::optional<double>(RoundBias(*bias)) : std::nullopt;
+            // Rounding multiplies by ten: a finite value near the largest double becomes infinite.
+            m_exposureBias = Finite(RoundBias(ParseRational(value)));
             break;
         }
         case 37381:

@@ -10,17 +10,14 @@
 
 namespace zv {
 
-int CImgJpgMarkerTab::Scan(const CMetaByteSource& source) {
+void CImgJpgMarkerTab::Take(const CJpegSegments& segments) {
     m_markers.clear();
-    CJpegSegments segments;
-    segments.Walk(source);
     for (const CJpegMarker& marker : segments.Markers()) {
         if (marker.position >= kScanLimit || GetCount() >= kMaxMarkers) {
             break;
         }
         m_markers.emplace_back(marker.marker, marker.position);
     }
-    return 0;
 }
 
 int CImgJpgMarkerTab::FindMarker(std::uint8_t marker, std::int64_t* position) const {
@@ -52,12 +49,14 @@ bool CImgJpg::IsJpegName(const QString& path) {
 }
 
 int CImgJpg::Read(const CMetaByteSource& source, CImgExif& exif, CImgIptc& iptc) {
-    m_markers.Scan(source);
+    CJpegSegments segments;
+    segments.Walk(source);
+    m_markers.Take(segments);
     CMetaTags tags;
-    tags.Read(source);
+    tags.ReadJpeg(segments);
     exif.ReadFromTags(tags);
     iptc.ReadFromTags(tags);
-    return 0;
+    return tags.IsDamaged() ? 2 : 0;
 }
 
 std::int64_t CImgJpg::FindIptcBlock(const CMetaByteSource& source) {

@@ -7,6 +7,7 @@ namespace zv {
 
 class CImgExif;
 class CImgIptc;
+class CJpegSegments;
 class CMetaByteSource;
 
 // Up to 50 markers met by the segment walk in the first 102400 bytes of a JPEG file: the marker byte and
@@ -17,7 +18,8 @@ class CImgJpgMarkerTab {
     static constexpr std::uint64_t kScanLimit = 102400;
 
     virtual ~CImgJpgMarkerTab() = default;
-    int Scan(const CMetaByteSource& source);
+    // Takes the markers of a segment walk.
+    void Take(const CJpegSegments& segments);
     int GetCount() const { return static_cast<int>(m_markers.size()); }
     // 0 with the position of the first such marker, or -1 with position -1.
     int FindMarker(std::uint8_t marker, std::int64_t* position) const;
@@ -35,7 +37,8 @@ class CImgJpg {
   public:
     virtual ~CImgJpg() = default;
     static bool IsJpegName(const QString& path);
-    // Fills both holders (each cleared first). Always 0.
+    // Fills both holders (each cleared first) from one walk of the segments. 0, or 2 when the Exif block
+    // passes the walker's bound (what was read before is kept).
     int Read(const CMetaByteSource& source, CImgExif& exif, CImgIptc& iptc);
     // The file position of the IPTC resource's "8BIM", or -1.
     static std::int64_t FindIptcBlock(const CMetaByteSource& source);

@@ -2,7 +2,6 @@
 
 #include "CImgExif.h"
 #include "CImgIptc.h"
-#include "CImgSwap.h"
 #include "CMetaByteSource.h"
 #include "CMetaTags.h"
 #include "CTiffWalker.h"
@@ -20,17 +19,12 @@ int CImgTiffHeader::Read(const CMetaByteSource& source) {
     return 0;
 }
 
-int CImgTiffIFD::Read(const CMetaByteSource& source, std::uint32_t offset, bool intel) {
+void CImgTiffIFD::Take(const CTiffWalker& walker) {
     m_items.clear();
-    m_count = 0;
-    std::vector<CTiffEntry> entries;
-    CTiffWalker::ReadIfd(source, 0, offset, intel, ETiffIfd::Ifd0, &entries, &m_next);
-    unsigned char countBytes[2] = {0, 0};
-    if (source.Read(offset, countBytes, 2)) {
-        m_count = CImgSwap::Get16(countBytes, intel);
-    }
-    for (const CTiffEntry& entry : entries) {
-        if (static_cast<int>(m_items.size()) == kMaxItems) {
+    m_count = walker.Ifd0Count();
+    m_next = walker.Ifd0Next();
+    for (const CTiffEntry& entry : walker.Entries()) {
+        if (entry.ifd != ETiffIfd::Ifd0 || static_cast<int>(m_items.size()) == kMaxItems) {
             break;
         }
         CImgTiffIFDItem item;
@@ -40,7 +34,6 @@ int CImgTiffIFD::Read(const CMetaByteSource& source, std::uint32_t offset, bool 
         item.value = entry.field;
         m_items.push_back(item);
     }
-    return 0;
 }
 
 const CImgTiffIFDItem* CImgTiffIFD::FindTag(std::uint16_t tag) const {
@@ -60,15 +53,18 @@ bool CImgTiff::IsTiffName(const QString& path) {
 int CImgTiff::Read(const CMetaByteSource& source, CImgExif& exif, CImgIptc& iptc) {
     exif.Clear();
     iptc.Clear();
+    m_ifd = CImgTiffIFD();
     if (m_header.Read(source) != 0) {
         return 1;
     }
-    m_ifd.Read(source, m_header.GetIfdOffset(), m_header.IsIntel());
+    CTiffWalker walker;
+    walker.Walk(source, 0);
+    m_ifd.Take(walker);
     CMetaTags tags;
-    tags.Read(source);
+    tags.ReadTiff(walker);
     exif.ReadFromTags(tags);
     iptc.ReadFromTags(tags);
-    return 0;
+    return tags.IsDamaged() ? 2 : 0;
 }
 
 }  // namespace zv

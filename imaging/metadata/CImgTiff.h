@@ -8,6 +8,7 @@ namespace zv {
 class CImgExif;
 class CImgIptc;
 class CMetaByteSource;
+class CTiffWalker;
 
 // The header of a TIFF file: byte order character and the offset of IFD0.
 class CImgTiffHeader {
@@ -40,8 +41,8 @@ class CImgTiffIFD {
     static constexpr int kMaxItems = 50;
 
     virtual ~CImgTiffIFD() = default;
-    // Reads the IFD at offset (from the start of the source); the entries that are there are kept.
-    int Read(const CMetaByteSource& source, std::uint32_t offset, bool intel);
+    // Takes IFD0 as the walk read it; the entries that are there are kept.
+    void Take(const CTiffWalker& walker);
     std::uint16_t GetCount() const { return m_count; }
     std::uint32_t GetNextOffset() const { return m_next; }
     const std::vector<CImgTiffIFDItem>& Items() const { return m_items; }
@@ -59,7 +60,8 @@ class CImgTiff {
   public:
     virtual ~CImgTiff() = default;
     static bool IsTiffName(const QString& path);
-    // 0, or 1 when the source is not a TIFF file; both holders are cleared first.
+    // 0, 1 when the source is not a TIFF file, 2 when its metadata passes the walker's bound (what was read
+    // before is kept); both holders are cleared first. The file is walked once.
     int Read(const CMetaByteSource& source, CImgExif& exif, CImgIptc& iptc);
     const CImgTiffHeader& Header() const { return m_header; }
     const CImgTiffIFD& Ifd0() const { return m_ifd; }

@@ -3,6 +3,8 @@
 #include "CImgSwap.h"
 #include "CMetaByteSource.h"
 
+#include <algorithm>
+
 namespace zv {
 
 namespace {
@@ -20,6 +22,56 @@ bool IsFrameHeader(std::uint8_t marker) {
 
 }  // namespace
 
+// Reads the source forward in large blocks: the walk costs one read per block, not one per header, and a
+// run of fill bytes is passed a block at a time.
+class CJpegSegments::CBlockReader {
+  public:
+    explicit CBlockReader(const CMetaByteSource& source) : m_source(source) {}
+
+    // The byte at offset, or -1 past the end of the source.
+    int At(std::uint64_t offset) {
+        if (offset < m_start || offset - m_start >= static_cast<std::uint64_t>(m_block.size())) {
+            m_start = offset;
+            m_block = m_source.ReadUpTo(offset, kBlock);
+            if (m_block.isEmpty()) {
+                return -1;
+            }
+        }
+        return static_cast<unsigned char>(m_block[static_cast<qsizetype>(offset - m_start)]);
+    }
+
+    // The first offset from offset on whose byte is not 0xFF (the end of the source when there is none).
+    std::uint64_t SkipFill(std::uint64_t offset) {
+        while (At(offset) == 0xFF) {
+            const char* begin = m_block.constData() + (offset - m_start);
+            const char* end = m_block.constData() + m_block.size();
+            offset += std::find_if(begin, end, [](char c) { return static_cast<unsigned char>(c) != 0xFF; }) -
+                      begin;
+        }
+        return offset;
+    }
+
+    // Up to length bytes at offset (length is small: an id or a header).
+    QByteArray Bytes(std::uint64_t offset, int length) {
+        QByteArray bytes;
+        for (int i = 0; i < length; ++i) {
+            const int byte = At(offset + static_cast<std::uint64_t>(i));
+            if (byte < 0) {
+                break;
+            }
+            bytes += static_cast<char>(byte);
+        }
+        return bytes;
+    }
+
+  private:
+    static constexpr std::size_t kBlock = std::size_t{64} * 1024;
+
+    const CMetaByteSource& m_source;
+    std::uint64_t m_start = 0;
+    QByteArray m_block;
+};
+
 bool CJpegSegments::IsJpeg(const CMetaByteSource& source) {
     unsigned char soi[2];
     return source.Read(0, soi, 2) && soi[0] == 0xFF && soi[1] == 0xD8;
@@ -30,40 +82,43 @@ bool CJpegSegments::Walk(const CMetaByteSource& source) {
     if (!IsJpeg(source)) {
         return false;
     }
+    CBlockReader reader(source);
     std::uint64_t at = 2;
     for (;;) {
-        unsigned char head[2];
-        if (!source.Read(at, head, 2) || head[0] != 0xFF) {
+        if (reader.At(at) != 0xFF) {
             return true;  // end of file or not a marker: the segments end here
         }
-        if (head[1] == 0xFF) {
-            ++at;  // fill byte
-            continue;
+        // Any further 0xFF are fill bytes before the marker byte.
+        const std::uint64_t markerAt = reader.SkipFill(at + 1);
+        const int byte = reader.At(markerAt);
+        if (byte < 0) {
+            return true;
         }
         CJpegMarker marker;
-        marker.marker = head[1];
-        marker.position = at + 1;
+        marker.marker = static_cast<std::uint8_t>(byte);
+        marker.position = markerAt;
         if (IsStandalone(marker.marker)) {
-            m_markers.push_back(marker);
-            at += 2;
+            Keep(marker);
+            at = markerAt + 1;
             continue;
         }
         if (marker.marker == 0xD9) {
-            m_markers.push_back(marker);
+            Keep(marker);
             return true;
         }
-        unsigned char lengthBytes[2];
-        if (!source.Read(at + 2, lengthBytes, 2)) {
+        const int high = reader.At(markerAt + 1);
+        const int low = reader.At(markerAt + 2);
+        if (high < 0 || low < 0) {
             return true;
         }
-        const std::uint32_t length = CImgSwap::Get16(lengthBytes, false);
+        const auto length = static_cast<std::uint32_t>((high << 8) | low);
         if (length < 2) {
             return true;  // a length that cannot hold itself: nothing behind it can be trusted
         }
-        marker.dataPosition = at + 4;
+        marker.dataPosition = markerAt + 3;
         marker.dataLength = length - 2;
-        m_markers.push_back(marker);
-        TakeSegment(source, marker);
+        Keep(marker);
+        TakeSegment(source, reader, marker);
         if (marker.marker == 0xDA) {
             return true;  // start of scan: no metadata segment follows that we read
         }
@@ -71,27 +126,34 @@ bool CJpegSegments::Walk(const CMetaByteSource& source) {
     }
 }
 
-void CJpegSegments::TakeSegment(const CMetaByteSource& source, const CJpegMarker& marker) {
+void CJpegSegments::Keep(const CJpegMarker& marker) {
+    if (m_markers.size() < kMaxMarkers) {
+        m_markers.push_back(marker);
+    }
+}
+
+void CJpegSegments::TakeSegment(const CMetaByteSource& source, CBlockReader& reader,
+                                const CJpegMarker& marker) {
     if (marker.marker == 0xE1 && m_exifPosition == 0) {
-        const QByteArray id = source.ReadUpTo(marker.dataPosition, 6);
-        if (id == kExifId) {
+        if (reader.Bytes(marker.dataPosition, static_cast<int>(kExifId.size())) == kExifId) {
             m_exif =
                 source.ReadUpTo(marker.dataPosition + 6, marker.dataLength > 6 ? marker.dataLength - 6 : 0);
             m_exifPosition = marker.dataPosition + 6;
         }
     } else if (marker.marker == 0xED && m_iptcPosition == 0) {
+        if (reader.Bytes(marker.dataPosition, static_cast<int>(kPhotoshopId.size())) != kPhotoshopId) {
+            return;
+        }
         const QByteArray data = source.ReadUpTo(marker.dataPosition, marker.dataLength);
-        if (data.startsWith(kPhotoshopId)) {
-            const qsizetype found = FindIptcResource(data.mid(kPhotoshopId.size()), &m_iptc);
-            if (found >= 0) {
-                m_iptcPosition = marker.dataPosition + kPhotoshopId.size() + found;
-            }
+        const qsizetype found = FindIptcResource(data.mid(kPhotoshopId.size()), &m_iptc);
+        if (found >= 0) {
+            m_iptcPosition = marker.dataPosition + kPhotoshopId.size() + found;
         }
     } else if (IsFrameHeader(marker.marker) && m_width == 0) {
-        unsigned char frame[5];
-        if (marker.dataLength >= 5 && source.Read(marker.dataPosition, frame, 5)) {
-            m_height = CImgSwap::Get16(frame + 1, false);
-            m_width = CImgSwap::Get16(frame + 3, false);
+        const QByteArray frame = reader.Bytes(marker.dataPosition, 5);
+        if (marker.dataLength >= 5 && frame.size() == 5) {
+            m_height = CImgSwap::Get16(frame.constData() + 1, false);
+            m_width = CImgSwap::Get16(frame.constData() + 3, false);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,12 +17,15 @@ struct CJpegMarker {
     std::uint32_t dataLength = 0;
 };
 
-// Walks a JPEG file's segments from SOI to SOS by their markers and lengths, reading only the segment
-// headers and the segments it needs: the first APP1 that begins "Exif\0\0" (XMP and other APP1 are
-// passed by), the IPTC resource (8BIM id 0x0404) of the APP13 Photoshop segments, the frame size.
-// A segment cut short by the end of the file keeps the bytes that are there.
+// Walks a JPEG file's segments once from SOI to the first SOS by their markers and lengths, reading the
+// headers through a buffer and only the segments it needs: the first APP1 that begins "Exif\0\0" (XMP and
+// other APP1 are passed by), the IPTC resource (8BIM id 0x0404) of the APP13 Photoshop segments, the frame
+// size. A segment cut short by the end of the file keeps the bytes that are there. Runs of fill bytes are
+// passed in bulk; only the first kMaxMarkers markers are kept, however many segments the file holds.
 class CJpegSegments {
   public:
+    static constexpr std::size_t kMaxMarkers = 256;
+
     static bool IsJpeg(const CMetaByteSource& source);
     // False when the source does not start with SOI.
     bool Walk(const CMetaByteSource& source);
@@ -43,7 +47,10 @@ class CJpegSegments {
     static qsizetype FindIptcResource(const QByteArray& resources, QByteArray* data);
 
   private:
-    void TakeSegment(const CMetaByteSource& source, const CJpegMarker& marker);
+    class CBlockReader;
+
+    void Keep(const CJpegMarker& marker);
+    void TakeSegment(const CMetaByteSource& source, CBlockReader& reader, const CJpegMarker& marker);
 
     std::vector<CJpegMarker> m_markers;
     QByteArray m_exif;

@@ -22,22 +22,31 @@ void CMetaTags::Read(const CMetaByteSource& source) {
     if (CJpegSegments::IsJpeg(source)) {
         CJpegSegments segments;
         segments.Walk(source);
-        if (segments.HasExif()) {
-            const CMemorySource block(segments.ExifBlock());
-            CTiffWalker walker;
-            if (walker.Walk(block, 0)) {
-                TakeExif(walker);
-            }
-        }
-        if (segments.HasIptc()) {
-            TakeIptc(segments.IptcBlock());
-        }
+        ReadJpeg(segments);
         return;
     }
     CTiffWalker walker;
-    if (!walker.Walk(source, 0)) {
-        return;
+    if (walker.Walk(source, 0)) {
+        ReadTiff(walker);
     }
+}
+
+void CMetaTags::ReadJpeg(const CJpegSegments& segments) {
+    Clear();
+    if (segments.HasExif()) {
+        const CMemorySource block(segments.ExifBlock());
+        CTiffWalker walker;
+        if (walker.Walk(block, 0)) {
+            TakeExif(walker);
+        }
+    }
+    if (segments.HasIptc()) {
+        TakeIptc(segments.IptcBlock());
+    }
+}
+
+void CMetaTags::ReadTiff(const CTiffWalker& walker) {
+    Clear();
     TakeExif(walker);
     for (const CTiffEntry& entry : walker.Entries()) {
         if (entry.ifd == ETiffIfd::Ifd0 && entry.tag == CTiffWalker::kIptcNaaTag) {
@@ -52,10 +61,12 @@ void CMetaTags::Clear() {
     m_iptc.clear();
     m_intel = true;
     m_iptcUtf8 = false;
+    m_damaged = false;
 }
 
 void CMetaTags::TakeExif(const CTiffWalker& walker) {
     m_intel = walker.IsIntel();
+    m_damaged = walker.IsOverBound();
     for (const CTiffEntry& entry : walker.Entries()) {
         if (entry.ifd != ETiffIfd::Ifd1) {
             m_exif.push_back(entry);

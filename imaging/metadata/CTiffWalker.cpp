@@ -56,30 +56,34 @@ bool CTiffWalker::ReadHeader(const CMetaByteSource& source, std::uint64_t base, 
     return true;
 }
 
-bool CTiffWalker::ReadIfd(const CMetaByteSource& source, std::uint64_t base, std::uint32_t offset, bool intel,
-                          ETiffIfd ifd, std::vector<CTiffEntry>* entries, std::uint32_t* next) {
+bool CTiffWalker::ReadIfd(const CMetaByteSource& source, std::uint64_t base, std::uint32_t offset,
+                          ETiffIfd ifd, std::uint16_t* declared, std::uint32_t* next) {
+    *declared = 0;
     *next = 0;
     const std::uint64_t start = base + offset;
     unsigned char countBytes[2];
     if (offset == 0 || !source.Read(start, countBytes, 2)) {
         return false;
     }
-    const std::uint64_t declared = CImgSwap::Get16(countBytes, intel);
+    *declared = CImgSwap::Get16(countBytes, m_intel);
     const std::uint64_t room = (source.Size() - start - 2) / 12;
-    const std::uint64_t count = std::min(declared, room);
+    const std::uint64_t count = std::min<std::uint64_t>(*declared, room);
     const QByteArray table = source.ReadUpTo(start + 2, static_cast<std::size_t>(count * 12));
     const auto* bytes = reinterpret_cast<const unsigned char*>(table.constData());
     for (std::uint64_t i = 0; i < count; ++i) {
         const unsigned char* raw = bytes + i * 12;
         CTiffEntry entry;
-        entry.tag = CImgSwap::Get16(raw, intel);
-        entry.type = CImgSwap::Get16(raw + 2, intel);
-        entry.count = CImgSwap::Get32(raw + 4, intel);
-        entry.field = CImgSwap::Get32(raw + 8, intel);
+        entry.tag = CImgSwap::Get16(raw, m_intel);
+        entry.type = CImgSwap::Get16(raw + 2, m_intel);
+        entry.count = CImgSwap::Get32(raw + 4, m_intel);
+        entry.field = CImgSwap::Get32(raw + 8, m_intel);
         entry.ifd = ifd;
         const int size = TiffTypeSize(entry.type);
         if (size == 0) {
             continue;
+        }
+        if (!Hold(sizeof(CTiffEntry))) {
+            return true;
         }
         // 32-bit count times at most 8 cannot overflow 64 bits.
         const std::uint64_t total = std::uint64_t{entry.count} * static_cast<std::uint64_t>(size);
@@ -92,22 +96,48 @@ bool CTiffWalker::ReadIfd(const CMetaByteSource& source, std::uint64_t base, std
             if (!source.Contains(at, std::min(total, cap))) {
                 continue;  // a value outside the file is skipped
             }
-            entry.value = source.ReadUpTo(at, static_cast<std::size_t>(std::min(total, cap)));
+            if (!Value(source, at, std::min(total, cap), &entry.value)) {
+                return true;
+            }
         }
-        entries->push_back(std::move(entry));
+        m_entries.push_back(std::move(entry));
     }
-    if (count == declared) {
+    if (count == *declared) {
         unsigned char nextBytes[4];
         if (source.Read(start + 2 + count * 12, nextBytes, 4)) {
-            *next = CImgSwap::Get32(nextBytes, intel);
+            *next = CImgSwap::Get32(nextBytes, m_intel);
         }
     }
     return true;
 }
 
+bool CTiffWalker::Value(const CMetaByteSource& source, std::uint64_t at, std::uint64_t length,
+                        QByteArray* value) {
+    // Shared bytes count for every entry that presents them: the readers behind the walk take each one.
+    if (!Hold(length)) {
+        return false;
+    }
+    const auto key = std::make_pair(at, length);
+    if (const auto found = m_values.find(key); found != m_values.end()) {
+        *value = found->second;
+        return true;
+    }
+    *value = source.ReadUpTo(at, static_cast<std::size_t>(length));
+    m_values.emplace(key, *value);
+    return true;
+}
+
+bool CTiffWalker::Hold(std::uint64_t bytes) {
+    if (m_overBound || bytes > kByteBound - m_held) {
+        m_overBound = true;
+        return false;
+    }
+    m_held += bytes;
+    return true;
+}
+
 bool CTiffWalker::Walk(const CMetaByteSource& source, std::uint64_t base) {
-    m_entries.clear();
-    m_visited.clear();
+    *this = CTiffWalker();
     std::uint32_t ifd0 = 0;
     if (!ReadHeader(source, base, &m_intel, &ifd0)) {
         return false;
@@ -118,13 +148,18 @@ bool CTiffWalker::Walk(const CMetaByteSource& source, std::uint64_t base) {
 
 void CTiffWalker::WalkIfd(const CMetaByteSource& source, std::uint64_t base, std::uint32_t offset,
                           ETiffIfd ifd, int depth) {
-    if (depth > kMaxDepth || offset == 0 || !m_visited.insert(offset).second) {
+    if (m_overBound || depth > kMaxDepth || offset == 0 || !m_visited.insert(offset).second) {
         return;
     }
     const std::size_t first = m_entries.size();
+    std::uint16_t declared = 0;
     std::uint32_t next = 0;
-    if (!ReadIfd(source, base, offset, m_intel, ifd, &m_entries, &next)) {
+    if (!ReadIfd(source, base, offset, ifd, &declared, &next)) {
         return;
+    }
+    if (ifd == ETiffIfd::Ifd0) {
+        m_ifd0Count = declared;
+        m_ifd0Next = next;
     }
     const std::size_t last = m_entries.size();
     for (std::size_t i = first; i < last; ++i) {

@@ -1,19 +1,20 @@
 #include "COpMetaReread.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "CGdPictureImaging.h"
 #include "CImgExif.h"
 #include "CImgIptc.h"
+#include "CMetaTags.h"
 #include "CRecBild.h"
 #include "CRecLnkBildStichwort.h"
-#include "CRecMedium.h"
 #include "CRecObject.h"
 #include "CRecStichwort.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
-#include "PictureFilePath.h"
+#include "PictureFileOrientation.h"
 #include "StringIds.h"
 #include "UserMessages.h"
 
@@ -38,6 +39,13 @@ struct CLoadedImage {
     }
 };
 
+// Runs of blanks between two words become one blank; blanks at the ends are left to the name's store.
+QString CollapseInnerBlanks(const QString& text) {
+    static const QRegularExpression kInnerRun(QStringLiteral("(?<=\\S) {2,}(?=\\S)"));
+    QString collapsed = text;
+    return collapsed.replace(kInnerRun, QStringLiteral(" "));
+}
+
 }  // namespace
 
 COpMetaReread::COpMetaReread(const QString& databasePath) : m_databasePath(databasePath) {}
@@ -58,7 +66,7 @@ bool COpMetaReread::Run() {
         if (!picture.SeekNr(pictureNr)) {
             continue;
         }
-        const QString path = PicturePath(picture);
+        const QString path = PictureImageFile(m_databasePath, picture);
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             Log(Str::LogFileNotFound, picture.BI_Nummer, path);
             continue;
@@ -73,9 +81,15 @@ bool COpMetaReread::Run() {
         const int height = imaging.GetHeight(image.id);
         exif.ReadFromImage(imaging, image.id);
         iptc.ReadFromImage(imaging, image.id);
+        if (const CMetaTags* tags = imaging.GetMetaTags(image.id); tags && tags->IsDamaged()) {
+            Log(Str::LogMetadataDamaged, picture.BI_Nummer, path);
+        }
         m_messages.clear();
         CSqliteTransaction transaction(picture.Database());
         picture.Edit();
+        // Before the size: a camera file turned upright stands the other way round.
+        const CMetaTags* tags = imaging.GetMetaTags(image.id);
+        TakeExifRotation(picture, tags ? ExifOrientation(*tags) : std::nullopt);
         TakeExif(exif, picture, width, height);
         TakeIptc(iptc, exif, picture);
         picture.Update();
@@ -85,21 +99,6 @@ bool COpMetaReread::Run() {
         }
     }
     return !cancelled;
-}
-
-QString COpMetaReread::PicturePath(const CRecBild& picture) const {
-    if (picture.BI_DigiFilePict.isEmpty()) {
-        return {};
-    }
-    if (picture.BI_DigiMedium < 1) {
-        return PictureFilePath(QString(), picture.BI_DigiFilePict);
-    }
-    CRecMedium medium(m_databasePath);
-    medium.Open();
-    if (!medium.SeekNr(picture.BI_DigiMedium)) {
-        return {};
-    }
-    return PictureFilePath(medium.ME_Path, picture.BI_DigiFilePict);
 }
 
 void COpMetaReread::TakeExif(const CImgExif& exif, CRecBild& picture, int width, int height) {
@@ -314,12 +313,15 @@ void COpMetaReread::Log(int stringId, const QString& number, const QString& path
 }
 
 QString COpMetaReread::CameraName(const QString& make, const QString& model) {
-    const qsizetype blank = model.indexOf(u' ');
-    const QString firstWord = blank > 0 ? model.left(blank) : QString();
-    if (!firstWord.isEmpty() && make.contains(firstWord)) {
-        return model;
-    }
-    return make + u' ' + model;
+    // Cameras pad make and model with blanks to a fixed width; the padding is part of neither.
+    const QString trimmedMake = make.trimmed();
+    const QString trimmedModel = model.trimmed();
+    const qsizetype blank = trimmedModel.indexOf(u' ');
+    const QString firstWord = blank > 0 ? trimmedModel.left(blank) : QString();
+    const QString name = !firstWord.isEmpty() && trimmedMake.contains(firstWord)
+                             ? trimmedModel
+                             : trimmedMake + u' ' + trimmedModel;
+    return CollapseInnerBlanks(name);
 }
 
 qint16 COpMetaReread::PictureFormat(int width, int height) {

@@ -38,14 +38,13 @@ class COpMetaReread {
     bool Run();
     const QStringList& LogLines() const { return m_log; }
 
-    // The camera object's name from make and model (the model alone when its first word is in the make).
+    // The camera object's name from make and model (the model alone when its first word is in the make),
+    // each without its padding, inner runs of blanks as one.
     static QString CameraName(const QString& make, const QString& model);
     // BI_Format of a picture: 0 portrait, 1 square, 2 landscape, 3 panorama (wider than 1.6 : 1).
     static qint16 PictureFormat(int width, int height);
 
   private:
-    // The picture's file by the one path rule; empty when it has none or its medium is gone.
-    QString PicturePath(const CRecBild& picture) const;
     void TakeExif(const CImgExif& exif, CRecBild& picture, int width, int height);
     void TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBild& picture);
     void ImportKeywords(const CImgIptc& iptc, qint32 pictureNr);

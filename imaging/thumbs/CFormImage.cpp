@@ -67,10 +67,6 @@ CFormImage::CFormImage(const QString& databasePath, QWidget* parent)
     m_viewer->installEventFilter(this);
 }
 
-CFormImage::~CFormImage() {
-    Send(UM_IMAGE_WINDOW_CLOSED, 0, 0);
-}
-
 QString CFormImage::ChooseFile(const QString& pictureFile, const QString& thumbnail, bool thumbnailsOn,
                                bool originalFirst, bool pictureFileExists) {
     if (!thumbnailsOn) return pictureFile;

@@ -16,7 +16,6 @@ class CFormImage : public QWidget, public CUserMessageReceiver, public CCommandT
     Q_OBJECT
   public:
     explicit CFormImage(const QString& databasePath, QWidget* parent = nullptr);
-    ~CFormImage() override;
 
     void SetThumbOptions(const COptionThumb* options) { m_options = options; }
     // Shows a picture; negative turns or mirror show it turned as stored. target: the navigation target.

@@ -102,9 +102,8 @@ CViewThumbs::CViewThumbs(const QString& databasePath, QWidget* parent)
 }
 
 CViewThumbs::~CViewThumbs() {
-    StopLoader();
     // A loader still winding down is joined by the loader's destructor before the state goes.
-    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage({UM_LIGHT_TABLE_CLOSED, 0, 0});
+    StopLoader();
 }
 
 qintptr CViewThumbs::Send(int message, const QVariant& wParam, const QVariant& lParam) const {
@@ -418,6 +417,8 @@ qintptr CViewThumbs::OnUserMessage(const CUserMessage& message) {
         case UM_THUMBS_DISCARD_CHANGES:
             ResetChanges();
             return 0;
+        // The picture window's list goes away: nothing may load from it any longer.
+        case UM_PICTURE_WINDOW_CLOSED:
         case UM_THUMBS_STOP_LOADING:
             StopLoader();
             return 0;

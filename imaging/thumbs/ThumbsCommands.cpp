@@ -74,8 +74,21 @@ void OpenLightTable(ICommandRegistry& registry, CAppData& appData) {
 }  // namespace
 
 void RegisterThumbsCommands(ICommandRegistry& registry, CAppData& appData) {
+    // The folder window's closed message lets the light table drop the folder list it may show.
     registry.AddWindow(
         {.kind = WindowKind::LightTable,
+         .title = QStringLiteral("Leuchtpult"),
+         .section = LoadString(762),
+         .defaultSize = QSize(300, 305),
+         .closedMessage = UM_LIGHT_TABLE_CLOSED,
+         .helpTopic = 88,
+         .startLog = QStringLiteral("Open thumbs window"),
+         .needs = WindowKind::Picture,
+         .closesAfter = DatabaseChange::Archive,
+         .receives = {UM_SHOW_PICTURE_IMAGE, UM_ROTATION_CHANGED, UM_THUMBS_DISCARD_CHANGES,
+                      UM_THUMBS_STOP_LOADING, UM_THUMBS_LINK_LIST, UM_PICTURE_WINDOW_CLOSED,
+                      UM_FOLDER_WINDOW_CLOSED},
+         .opensFor = {UM_OPEN_LIGHT_TABLE},
          .create = [&appData]() -> QWidget* { return new CViewThumbs(appData.GetDatabasePath()); },
          .opened =
              [&registry, &appData](QWidget* view) {
@@ -86,6 +99,16 @@ void RegisterThumbsCommands(ICommandRegistry& registry, CAppData& appData) {
          .available = [&appData] { return appData.GetOptionThumb().GetOn() != 0; }});
     registry.AddWindow(
         {.kind = WindowKind::Image,
+         .title = QStringLiteral("Digitales Bild"),
+         .section = LoadString(507),
+         .defaultSize = QSize(610, 460),
+         .closedMessage = UM_IMAGE_WINDOW_CLOSED,
+         .helpTopic = 40,
+         .startLog = QStringLiteral("Open digital image window"),
+         .needs = WindowKind::Picture,
+         .closesAfter = DatabaseChange::Rows,
+         .receives = {UM_SHOW_PICTURE_IMAGE, UM_IMAGE_ROTATE, UM_IMAGE_FLIP, UM_SHOW_IMAGE_FILE,
+                      UM_RELEASE_IMAGE_FILE, UM_SHOW_THUMB_IMAGE},
          .create = [&appData]() -> QWidget* { return new CFormImage(appData.GetDatabasePath()); },
          .opened =
              [&registry, &appData](QWidget* view) {

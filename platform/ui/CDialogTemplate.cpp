@@ -20,8 +20,9 @@ QStringList Tokenize(const QString& line, bool* ok) {
             ++i;
             bool closed = false;
             while (i < line.size()) {
+                // A backslash and "n" is a line break; any other escaped character stands for itself.
                 if (line[i] == QLatin1Char('\\') && i + 1 < line.size()) {
-                    token += line[i + 1];
+                    token += line[i + 1] == QLatin1Char('n') ? QChar(u'\n') : line[i + 1];
                     i += 2;
                 } else if (line[i] == QLatin1Char('"')) {
                     closed = true;

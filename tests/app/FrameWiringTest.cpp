@@ -12,6 +12,7 @@
 #include "CAppData.h"
 #include "CArchiveSchema.h"
 #include "CBackup.h"
+#include "CBackupFormat.h"
 #include "CConnectionRegistry.h"
 #include "CDialogBase.h"
 #include "CFormBild.h"
@@ -22,12 +23,14 @@
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "CStringTable.h"
 #include "CZelvoria2App.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
 #include "DlgCDiaBildChangeAllg.h"
 #include "DlgCDiaBildChangeType.h"
 #include "DlgCDiaOptionDatabase.h"
+#include "DlgCDiaRestore.h"
 #include "FakePasswordVault.h"
 #include "LookScope.h"
 #include "ScriptedServices.h"
@@ -108,6 +111,36 @@ class FrameWiringTest : public ::testing::Test {
     test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
+
+// The program's window kinds keep the sections that earlier versions stored placements in, their titles,
+// default sizes and help pages; nothing else registers a kind.
+TEST_F(FrameWiringTest, EveryWindowKindKeepsItsSectionTitleSizeAndHelpPage) {
+    const struct {
+        WindowKind kind;
+        const char* title;
+        const char* section;
+        QSize size;
+        int helpTopic;
+    } kinds[] = {
+        {WindowKind::Picture, "Bild", "WindowPicture2", {840, 660}, 1},
+        {WindowKind::Object, "Objekt", "Window Object", {320, 290}, 6},
+        {WindowKind::Keyword, "Stichwort", "Window Catchword", {300, 305}, 7},
+        {WindowKind::ProSearch, "Profisuche", "Window Search2", {490, 245}, 8},
+        {WindowKind::Image, "Digitales Bild", "Window Image", {610, 460}, 40},
+        {WindowKind::LightTable, "Leuchtpult", "Window Thumbs", {300, 305}, 88},
+        {WindowKind::QuickSearch, "Schnellsuche", "Window Search Base", {370, 110}, 0},
+        {WindowKind::Folder, "Bildordner", "Window Folder", {470, 465}, 49},
+    };
+    EXPECT_EQ(m_frame->Windows().Kinds().size(), std::size(kinds));
+    for (const auto& k : kinds) {
+        const CWindowEntry* entry = m_frame->Windows().Entry(k.kind);
+        ASSERT_NE(entry, nullptr) << k.title;
+        EXPECT_EQ(entry->title, QString::fromUtf8(k.title));
+        EXPECT_EQ(entry->section, QString::fromUtf8(k.section)) << k.title;
+        EXPECT_EQ(entry->defaultSize, k.size) << k.title;
+        EXPECT_EQ(entry->helpTopic, k.helpTopic) << k.title;
+    }
+}
 
 TEST_F(FrameWiringTest, BulkChangeWaitsForThePictureWindow) {
     EXPECT_FALSE(m_frame->IsCommandEnabled(Cmd::BulkChange));
@@ -311,6 +344,39 @@ TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
         EXPECT_EQ(m_services.messageBoxes.Texts(), expected) << c.name;
         EXPECT_EQ(QFile::exists(drive + QStringLiteral("/ZELVORIA.BAK")), c.button == 1273) << c.name;
     }
+}
+
+// The volumes are joined into the default backup file, which is checked as any backup: a file cut at a
+// record end restores nothing, and the box says what is missing.
+TEST_F(FrameWiringTest, VolumeRestoreRefusesACutFileAndSaysWhatIsMissing) {
+    const QString drive = test::MakeTempFolder(QStringLiteral("cut-drive"));
+    m_appData->GetOptionBackup().SetDrive(drive);
+    const QString whole = test::MakeTempFolder(QStringLiteral("cut-whole")) + QStringLiteral("/whole.bak");
+    ASSERT_EQ(CBackup().Backup(m_appData->GetDatabasePath(), whole), CBackup::kWritten);
+    const QByteArray bytes = test::ReadFile(whole);
+    // Cut after the first picture's record: every record left is whole.
+    const QByteArray cut = bytes.left(bytes.indexOf("\r\n", bytes.indexOf("\r\n1#") + 2) + 2);
+    ASSERT_TRUE(QDir().mkpath(m_appData->GetDataFolder()));
+    const QString name = QFileInfo(CBackup::GetDefaultPath(m_appData->GetDataFolder())).fileName();
+    test::WriteFile(drive + QLatin1Char('/') + name, cut);
+    test::WriteFile(drive + QStringLiteral("/DISKID1.TXT"), QByteArray::number(cut.size()));
+    m_db->Exec(QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (5, 'bleibt')"));
+    m_services.messageBoxes.Clear();
+    test::WhenModalNamed(QStringLiteral("CDiaRestore"), [](CDialogBase& dialog) {
+        dialog.Item<QPushButton>(DlgCDiaRestore::StartButton)->click();
+    });
+    m_frame->RunCommand(Cmd::VolumeRestore);
+    EXPECT_EQ(
+        m_services.messageBoxes.Texts(),
+        QStringList{
+            LoadString(backup::text::kRestoreIncomplete)
+                .arg(
+                    LoadString(backup::text::kMissingEndRecord)
+                        .arg(LoadString(backup::text::kFileEndsInSection).arg(QStringLiteral("Tbl_Bild"))))});
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT group_concat(BI_Nummer) FROM Tbl_Bild")).toString(),
+              QStringLiteral("A-1,B-2,C-3"));
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort")).toString(),
+              QStringLiteral("bleibt"));
 }
 
 TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {

@@ -7,8 +7,10 @@
 #include "ArchiveFixture.h"
 #include "BackupFileName.h"
 #include "CBackup.h"
+#include "CBackupFormat.h"
 #include "CDiaBackupRestore.h"
 #include "CSettingsStore.h"
+#include "CStringTable.h"
 #include "DialogDriver.h"
 #include "DlgCDiaBackupRestore.h"
 #include "ScriptedServices.h"
@@ -137,6 +139,9 @@ TEST_F(BackupDialog, RestoreAsksTwiceAndReportsTheResult) {
     test::ExecOn(database, QStringLiteral("DELETE FROM Tbl_Filter"));
     const QString bad = folder + QStringLiteral("/bad.bak");
     test::WriteFile(bad, "0#12\r\n");
+    // Our head, and nothing after it: cut before its first record.
+    const QString cut = folder + QStringLiteral("/cut.bak");
+    test::WriteFile(cut, "0#11\r\n29#Zelvoria 2\r\n");
 
     struct Case {
         const char* name;
@@ -149,6 +154,13 @@ TEST_F(BackupDialog, RestoreAsksTwiceAndReportsTheResult) {
         {"cancelled file dialog", QString(), {}, QString(), 0},
         {"no to the second question", good, {IDYES, IDNO}, QString(), 0},
         {"bad format", bad, {IDYES, IDYES}, QStringLiteral("Die Datendatei hat ein ungültiges Format."), 0},
+        {"cut file",
+         cut,
+         {IDYES, IDYES},
+         LoadString(backup::text::kRestoreIncomplete)
+             .arg(LoadString(backup::text::kMissingEndRecord)
+                      .arg(LoadString(backup::text::kFileEndsAfterHeader))),
+         0},
         {"missing file",
          folder + QStringLiteral("/none.bak"),
          {IDYES, IDYES},

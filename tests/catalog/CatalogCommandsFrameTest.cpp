@@ -164,8 +164,11 @@ TEST_F(CatalogCommandsFrameTest, TheMergeReloadsThePictureWindowsKeywordTreeAfte
         "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_NrStichwort, KT_Name) "
         "VALUES (1, 0, 1, 1, 1, 'Baum')");
     std::vector<int> received;
-    m_frame->AddWindow({.kind = WindowKind::Picture,
-                        .create = [&received]() -> QWidget* { return new CRecordingView(&received); }});
+    // The picture window as the program registers it, its view a recorder.
+    RegisterMainWindowCommands(*m_frame, appData);
+    CWindowEntry picture = *m_frame->Windows().Entry(WindowKind::Picture);
+    picture.create = [&received]() -> QWidget* { return new CRecordingView(&received); };
+    m_frame->AddWindow(picture);
     ASSERT_TRUE(m_frame->OpenWindow(WindowKind::Picture));
     for (bool change : {false, true}) {
         SCOPED_TRACE(change ? "keyword node deleted" : "nothing changed");

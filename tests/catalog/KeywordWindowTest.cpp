@@ -5,6 +5,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
+#include <algorithm>
+#include <functional>
 
 #include "CDialogBase.h"
 #include "CFormStichwort.h"
@@ -166,8 +169,27 @@ TEST_F(KeywordWindowTest, CommandsPrintCloseAndHelpGoToTheMainFrame) {
     EXPECT_EQ(hub.ArgumentsOf(UM_KEYWORD_WINDOW_CLOSED), std::vector<int>({1}));
     EXPECT_TRUE(form->OnCommand(Cmd::Help));
     EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>({7}));
+    // Its going away is the main frame's to tell: the form says nothing more.
     form.reset();
-    EXPECT_EQ(hub.ArgumentsOf(UM_KEYWORD_WINDOW_CLOSED), std::vector<int>({1, 0}));
+    EXPECT_EQ(hub.ArgumentsOf(UM_KEYWORD_WINDOW_CLOSED), std::vector<int>({1}));
+}
+
+// The tree editor opened by "Hierarchie" writes entries at once: however it ends, the picture window is
+// told to load its tree again.
+TEST_F(KeywordWindowTest, TheHierarchyEditorReloadsThePictureWindowsTreeHoweverItEnds) {
+    const std::function<void(CDialogBase&)> ends[] = {
+        [](CDialogBase& d) { d.close(); },                            // close box: saves
+        [](CDialogBase& d) { QTest::keyClick(&d, Qt::Key_Escape); },  // Escape
+    };
+    int expected = 0;
+    for (const auto& end : ends) {
+        test::WhenModalNamed(QStringLiteral("CDiaKeywordTree"), end);
+        Press(DlgCFormStichwort::Hierarchy);
+        const auto reloads = std::count_if(hub.posted.begin(), hub.posted.end(), [](const CUserMessage& m) {
+            return m.message == UM_RELOAD_KEYWORD_TREE;
+        });
+        EXPECT_EQ(reloads, ++expected);
+    }
 }
 
 TEST(EditCommandEnabling, OnlyALineEditTakesThemAsItsStateAllows) {

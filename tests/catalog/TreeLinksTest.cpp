@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTreeWidget>
 
+#include <sqlite3.h>
+
+#include "CConnectionRegistry.h"
 #include "CDataKeywordTree.h"
 #include "CDbException.h"
+#include "CSqliteDatabase.h"
 #include "KeywordArchive.h"
+#include "KilledRun.h"
 
 namespace zv {
 namespace {
@@ -22,11 +28,7 @@ class TreeLinksTest : public ::testing::Test {
         archive.AddNode(3, 1, 2, 4, 3, "C");
         archive.AddPicture(1);
     }
-    void Build() {
-        CDataKeywordTree::BuildTreeLinks(archive.Path(), nullptr);
-        CDataKeywordTree::PruneTreeLinks(archive.Path(), nullptr);
-        CDataKeywordTree::RebuildDerivedKeywordLinks(archive.Path(), nullptr);
-    }
+    void Build() { CDataKeywordTree::BuildAndDeriveTreeLinks(archive.Path(), nullptr); }
     CKeywordArchive archive;
 };
 
@@ -111,6 +113,68 @@ TEST_F(TreeLinksTest, BuildingTwiceEqualsBuildingOnceAndDissolveThenBuildPlacesA
     Build();
     EXPECT_EQ(archive.NodeLinks(), nodeLinks);
     EXPECT_EQ(archive.KeywordLinks(), keywordLinks);
+}
+
+// Every link of the two link tables and the tree's keyword markers, over a new connection to path.
+QString LinkState(const QString& path) {
+    const CSqliteDatabase db(path);
+    return db
+        .QueryValue(QStringLiteral(
+            "SELECT (SELECT coalesce(group_concat(l, ' '), '') FROM (SELECT LBS_BildNr || ':' || "
+            "LBS_StichwortNr || ':' || "
+            "LBS_Typ AS l FROM Tbl_LnkBildStichwort ORDER BY 1)) || ' | ' || "
+            "(SELECT coalesce(group_concat(l, ' '), '') FROM (SELECT LBST_NrBild || ':' || LBST_NrContent || "
+            "':' || "
+            "LBST_State AS l FROM Tbl_LnkBildStichwortTree ORDER BY 1)) || ' | ' || "
+            "(SELECT coalesce(group_concat(KT_NrStichwort, ' '), '') FROM Tbl_KeywordTree) || ' | ' || "
+            "(SELECT integrity_check FROM pragma_integrity_check)"))
+        .toString();
+}
+
+// Killed at a row it writes, the build leaves every link as before it or as after it, never in between.
+TEST_F(TreeLinksTest, AKilledBuildLeavesTheLinksWhollyBeforeOrAfter) {
+    archive.AddNode(4, 0, 1, 5, 3, "C");
+    for (int p = 2; p <= 6; ++p) archive.AddPicture(p);
+    for (int p = 1; p <= 6; ++p) {
+        archive.LinkKeyword(p, 1);
+        archive.LinkKeyword(p, p % 2 == 0 ? 2 : 3);
+    }
+    archive.LinkKeyword(1, 2, 1);  // a stale derived link
+    const QString folder = archive.Path() + QStringLiteral("-kill");
+    const auto copyOf = [&](const QString& name) {
+        const QString copy = folder + name;
+        QFile::remove(copy);
+        archive.Exec(QStringLiteral("VACUUM INTO '%1'").arg(copy));
+        return copy;
+    };
+    const QString before = LinkState(copyOf(QStringLiteral("-before.db")));
+    const QString built = copyOf(QStringLiteral("-after.db"));
+    CDataKeywordTree::BuildAndDeriveTreeLinks(built, nullptr);
+    CConnectionRegistry::Close(built);
+    const QString after = LinkState(built);
+    ASSERT_NE(before, after);
+    int killed = 0;
+    // Killed at the 1st, 2nd, 4th, ... row: points in each of its steps.
+    for (int stopAt = 1;; stopAt *= 2) {
+        SCOPED_TRACE(stopAt);
+        const QString copy = copyOf(QStringLiteral("-%1.db").arg(stopAt));
+        const bool wasKilled = test::RunKilledAt(stopAt, [&](const test::KillPoint& point) {
+            const auto db = CConnectionRegistry::ForPath(copy);
+            // Every row the run writes is a point where it may be killed.
+            sqlite3_update_hook(
+                db->Handle(),
+                [](void* point, int, const char*, const char*, sqlite3_int64) {
+                    (*static_cast<const test::KillPoint*>(point))();
+                },
+                const_cast<test::KillPoint*>(&point));
+            CDataKeywordTree::BuildAndDeriveTreeLinks(copy, nullptr);
+        });
+        const QString state = LinkState(copy);
+        EXPECT_EQ(state, wasKilled ? before : after);
+        if (!wasKilled) break;
+        ++killed;
+    }
+    EXPECT_GE(killed, 4);
 }
 
 TEST_F(TreeLinksTest, AnEmptyTreeOnlyLosesTheDerivedLinks) {

@@ -19,6 +19,7 @@ int TypeSize(std::uint16_t type) {
             return 4;
         case 5:
         case 10:
+        case 12:
             return 8;
         default:
             return 1;
@@ -36,7 +37,8 @@ std::uint32_t Count(const TiffField& field) {
         case 10:
             return static_cast<std::uint32_t>(field.numbers.size() / 2);
         default:
-            return static_cast<std::uint32_t>(field.bytes.size());
+            return static_cast<std::uint32_t>(field.bytes.size()) /
+                   static_cast<std::uint32_t>(TypeSize(field.type));
     }
 }
 
@@ -327,7 +329,7 @@ QByteArray RgbStrip(const QImage& pixels) {
     const QImage rgb = pixels.convertToFormat(QImage::Format_RGB888);
     QByteArray strip;
     for (int y = 0; y < rgb.height(); ++y) {
-        strip += QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+        strip += QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype{rgb.width()} * 3);
     }
     return strip;
 }
@@ -375,6 +377,31 @@ QImage TestPixels(int width, int height) {
     painter.fillRect(QRect(width / 4, height / 4, width / 2, height / 2), QColor(240, 200, 40));
     painter.drawLine(0, 0, width - 1, height - 1);
     return image;
+}
+
+QByteArray U16(std::uint32_t v) {
+    QByteArray out;
+    out += char(v & 0xFF);
+    out += char((v >> 8) & 0xFF);
+    return out;
+}
+
+QByteArray U32(std::uint32_t v) {
+    return U16(v & 0xFFFF) + U16(v >> 16);
+}
+
+QByteArray Entry(std::uint16_t tag, std::uint16_t type, std::uint32_t count, const QByteArray& field) {
+    return U16(tag) + U16(type) + U32(count) + field.leftJustified(4, '\0', true);
+}
+
+QByteArray Ifd(const std::vector<QByteArray>& entries, std::uint32_t next) {
+    QByteArray out = U16(static_cast<std::uint32_t>(entries.size()));
+    for (const QByteArray& e : entries) out += e;
+    return out + U32(next);
+}
+
+QByteArray IntelTiffHeader() {
+    return QByteArray("II*\0", 4) + U32(8);
 }
 
 }  // namespace zv::test

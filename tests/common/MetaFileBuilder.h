@@ -14,7 +14,7 @@ struct TiffField {
     std::uint16_t tag = 0;
     std::uint16_t type = 0;
     std::vector<std::int64_t> numbers;  // SHORT, LONG, SLONG; RATIONAL/SRATIONAL as n, d pairs
-    QByteArray bytes;                   // ASCII (with its NUL), BYTE, UNDEFINED
+    QByteArray bytes;                   // ASCII (with its NUL), BYTE, UNDEFINED; DOUBLE as written
 };
 
 class TiffIfd {
@@ -97,5 +97,15 @@ QByteArray BuildCameraTiff(const CameraMeta& meta, const QImage& pixels);
 QByteArray BuildCameraDng(const CameraMeta& meta, const QImage& pixels);
 // A small picture with real content.
 QImage TestPixels(int width, int height);
+
+// Little-endian pieces for hand-made (malformed, hostile) TIFF structures.
+QByteArray U16(std::uint32_t v);
+QByteArray U32(std::uint32_t v);
+// One 12-byte IFD entry; the field is cut or padded to four bytes.
+QByteArray Entry(std::uint16_t tag, std::uint16_t type, std::uint32_t count, const QByteArray& field);
+// An IFD: its entry count, the entries, the next-IFD offset.
+QByteArray Ifd(const std::vector<QByteArray>& entries, std::uint32_t next = 0);
+// An Intel TIFF header with IFD0 at 8.
+QByteArray IntelTiffHeader();
 
 }  // namespace zv::test

@@ -9,9 +9,9 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <cmath>
 
 #include "CURLLinkButton.h"
+#include "ContrastChecks.h"
 #include "LookScope.h"
 #include "Looks.h"
 #include "TestEnvironment.h"
@@ -19,30 +19,9 @@
 namespace zv {
 namespace {
 
-// The contrast ratio of two colours as the web content accessibility guidelines define it.
-double Luminance(const QColor& c) {
-    const auto linear = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-double Ratio(const QColor& a, const QColor& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The strongest contrast that a pixel of the area has with the background: what the eye finds of a frame,
-// a mark or a text line.
-double StrongestContrast(const QImage& image, const QRect& area, const QColor& background) {
-    double best = 1.0;
-    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
-        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
-            best = std::max(best, Ratio(image.pixelColor(x, y), background));
-    return best;
-}
-
+using test::ContrastRatio;
 using test::LookScope;
+using test::StrongestContrast;
 
 TEST(LookContrast, EveryLookHasReadableTextsLinksAndMarks) {
     LookScope scope;
@@ -70,7 +49,8 @@ TEST(LookContrast, EveryLookHasReadableTextsLinksAndMarks) {
         ApplyLookStyle(look);
         const QPalette palette = QApplication::palette();
         for (const Pair& pair : pairs) {
-            EXPECT_GE(Ratio(palette.color(pair.group, pair.text), palette.color(pair.group, pair.background)),
+            EXPECT_GE(ContrastRatio(palette.color(pair.group, pair.text),
+                                    palette.color(pair.group, pair.background)),
                       pair.minimum)
                 << "look " << look << ": " << pair.name;
         }

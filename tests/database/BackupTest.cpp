@@ -11,10 +11,16 @@
 #include "ArchiveDump.h"
 #include "ArchiveFixture.h"
 #include "CBackup.h"
+#include "CBackupFormat.h"
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "CFileSDF.h"
 #include "CRecDatenfeld.h"
+#include "CSqliteDatabase.h"
+#include "CStringTable.h"
+#include "IBackupProgress.h"
+#include "KilledRun.h"
+#include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "ZvBinary.h"
 #include "ZvText.h"
@@ -142,7 +148,19 @@ TEST(Backup, WritesTheVersionAndFormatRecordsFirst) {
     ExecOn(source, QStringLiteral("DELETE FROM Tbl_Version"));
     const QString path = BackupPath(QStringLiteral("empty.bak"));
     ASSERT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
-    EXPECT_TRUE(test::ReadFile(path).startsWith("0#11\r\n29#Zelvoria\r\n"));
+    EXPECT_TRUE(test::ReadFile(path).startsWith("0#11\r\n29#Zelvoria 2\r\n"));
+}
+
+// The last record counts the records of every table, in the order of the sections.
+TEST(Backup, EndsWithTheNumberOfRecordsOfEveryTable) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    FillArchive(source);
+    const int fields = QueryOn(source, QStringLiteral("SELECT count(*) FROM Tbl_Datenfeld")).toInt();
+    const QString path = BackupPath(QStringLiteral("counted.bak"));
+    ASSERT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
+    const QByteArray expected =
+        QStringLiteral("\r\n28#4#2#4#1#1#1#1#1#1#%1#1#2#2#1#1#1#1#2#1#1#3\r\n").arg(fields).toLatin1();
+    EXPECT_TRUE(test::ReadFile(path).endsWith(expected)) << test::ReadFile(path).right(80).toStdString();
 }
 
 TEST(Backup, ReportsAFileThatCannotBeCreated) {
@@ -177,6 +195,21 @@ TEST(Backup, StaleTemporaryFilesOfEarlierBackupsAreRemoved) {
     QStringList left = QDir(folder).entryList(QDir::Files);
     left.sort();
     EXPECT_EQ(left, QStringList({"new.bak", "notes.bak", "other.tmp"}));
+}
+
+// A writer of another connection holds its transaction open: the backup reads the last committed state
+// beside it, without waiting for it.
+TEST(Backup, AWriterElsewhereNeitherBlocksTheBackupNorGetsIntoIt) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    FillArchive(source);
+    CSqliteDatabase writer(source);
+    writer.Exec(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Tbl_Filter VALUES (99, 'offen')"));
+    const QString path = BackupPath(QStringLiteral("beside.bak"));
+    ASSERT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
+    writer.Exec(QStringLiteral("COMMIT"));
+    const QByteArray bytes = test::ReadFile(path);
+    EXPECT_TRUE(bytes.contains("\r\n5#3#Filter !!! 1\r\n"));
+    EXPECT_FALSE(bytes.contains("offen"));
 }
 
 TEST(Backup, AFullDiskIsReportedWithTheSystemsReason) {
@@ -278,6 +311,8 @@ QByteArray WindowsFile(int version) {
                << QStringLiteral("0");
     }
     bytes += Record(report);
+    // Every archive holds the field names: the program makes the standard ones at every start.
+    bytes += Record({QStringLiteral("10"), QStringLiteral("77"), QStringLiteral("Eigenes Feld")});
     QStringList medium{QStringLiteral("11"),   QStringLiteral("3"), QStringLiteral("CD"),
                        QStringLiteral("D:\\"), QStringLiteral("b"), QStringLiteral("a")};
     if (version >= 5) medium << QStringLiteral("Label");
@@ -397,6 +432,242 @@ TEST(Backup, RefusedFilesLeaveTheDatabaseUntouched) {
     }
 }
 
+// The offsets just after each record's CR LF. The files cut here hold no line break inside a text (this
+// system's files escape them), so every CR LF ends a record.
+std::vector<qsizetype> RecordEnds(const QByteArray& bytes) {
+    std::vector<qsizetype> ends;
+    for (qsizetype at = bytes.indexOf("\r\n"); at >= 0; at = bytes.indexOf("\r\n", at + 2))
+        ends.push_back(at + 2);
+    return ends;
+}
+
+QString Missing(const QString& what) {
+    return LoadString(backup::text::kRestoreIncomplete).arg(what);
+}
+
+// The part of a message before its first placeholder.
+QString Lead(int id) {
+    return LoadString(id).section(QLatin1Char('%'), 0, 0);
+}
+
+// An archive whose content differs from every file restored below, to tell "unchanged" from "restored".
+QString ArchiveToKeep(const QString& name) {
+    const QString db = NewArchive(name);
+    ExecOn(db, QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (900, 'bleibt');"
+                              "INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (901, 'bleibt')"));
+    return db;
+}
+
+// Restores bytes into db and expects a refusal whose message starts with lead, the archive as it was.
+void ExpectRefused(const QString& db, const QByteArray& bytes, const QString& lead) {
+    const auto before = DumpArchive(db);
+    const QString path = BackupPath(QStringLiteral("cut.bak"));
+    test::WriteFile(path, bytes);
+    CBackup restore;
+    EXPECT_EQ(restore.Restore(db, path), CBackup::kBadFormat);
+    EXPECT_TRUE(restore.ErrorText().startsWith(lead)) << restore.ErrorText().toStdString();
+    EXPECT_FALSE(restore.IsDatabaseChanged());
+    EXPECT_EQ(DumpArchive(db), before);
+}
+
+// Fills the archive at source and backs it up into a file of that name; returns the file's path.
+QString BackupOfFilledArchive(const QString& source, const QString& name) {
+    FillArchive(source);
+    const QString path = BackupPath(name);
+    EXPECT_EQ(CBackup().Backup(source, path), CBackup::kWritten);
+    return path;
+}
+
+// A file of ours cut anywhere (at a record end: between two sections or within one; inside a record; before
+// the last LF) is refused: its end record is missing or cut.
+TEST(Backup, OwnFilesCutAnywhereAreRefused) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    const QString whole = BackupOfFilledArchive(source, QStringLiteral("whole.bak"));
+    const QByteArray bytes = test::ReadFile(whole);
+    const std::vector<qsizetype> ends = RecordEnds(bytes);
+    ASSERT_GT(ends.size(), 40u);
+    const QString db = ArchiveToKeep(QStringLiteral("keep.db"));
+    const QString endRecordMissing = Missing(Lead(backup::text::kMissingEndRecord));
+    const QString recordCut = Missing(Lead(backup::text::kMissingRecordEnd));
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        SCOPED_TRACE(bytes.mid(start, std::min<qsizetype>(end - start, 20)).toStdString());
+        // The version record alone does not say whose file it is: it misses what every archive holds.
+        const QString lead =
+            end == ends.front() ? Missing(Lead(backup::text::kMissingSection)) : endRecordMissing;
+        if (end < bytes.size()) ExpectRefused(db, bytes.left(end), lead);
+        ExpectRefused(db, bytes.left((start + end) / 2), recordCut);
+        start = end;
+    }
+    ExpectRefused(db, bytes.chopped(1), Missing(LoadString(backup::text::kMissingLineEnd)));
+    // The whole file restores.
+    CBackup restore;
+    ASSERT_EQ(restore.Restore(db, whole), CBackup::kRestored);
+    EXPECT_EQ(DumpArchive(db), DumpArchive(source));
+}
+
+// Files of the Windows system count nothing: what they show is that the records are whole and end with the
+// file, and that the field names' section, which every archive has, is there.
+TEST(Backup, WindowsFilesCutBeforeTheFieldNamesOrInsideARecordAreRefused) {
+    const QString db = ArchiveToKeep(QStringLiteral("keep.db"));
+    for (const int version : {3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        SCOPED_TRACE(version);
+        const QByteArray bytes = WindowsFile(version);
+        const qsizetype fieldNames = bytes.indexOf("\r\n10#") + 2;
+        const QString sectionMissing = Missing(Lead(backup::text::kMissingSection));
+        const QString recordCut = Missing(Lead(backup::text::kMissingRecordEnd));
+        qsizetype start = 0;
+        for (const qsizetype end : RecordEnds(bytes)) {
+            SCOPED_TRACE(bytes.mid(start, 12).toStdString());
+            if (end <= fieldNames) ExpectRefused(db, bytes.left(end), sectionMissing);
+            ExpectRefused(db, bytes.left((start + end) / 2), recordCut);
+            start = end;
+        }
+        ExpectRefused(db, bytes.chopped(1), Missing(LoadString(backup::text::kMissingLineEnd)));
+    }
+}
+
+// What each refusal names; and files that are whole, however little they hold, restore.
+TEST(Backup, RefusalsNameWhatIsMissingAndSmallWholeFilesRestore) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    const QByteArray own = test::ReadFile(BackupOfFilledArchive(source, QStringLiteral("own.bak")));
+    const QByteArray endRecord = own.mid(own.lastIndexOf("\r\n28#") + 2);
+    // The second picture's record taken out.
+    const qsizetype secondPicture = own.indexOf("\r\n1#", own.indexOf("\r\n1#") + 2) + 2;
+    const QByteArray pictureLess = own.left(secondPicture) + own.mid(own.indexOf("\r\n", secondPicture) + 2);
+    const QByteArray windows = WindowsFile(9);
+    const qsizetype links = windows.indexOf("\r\n3#") + 2;
+    const qsizetype objects = windows.indexOf("\r\n4#") + 2;
+    const QByteArray linkBeforeKeyword =
+        windows.left(windows.indexOf("\r\n2#") + 2) + windows.mid(links, objects - links) +
+        windows.mid(windows.indexOf("\r\n2#") + 2, links - windows.indexOf("\r\n2#") - 2) +
+        windows.mid(objects);
+    const QString afterHead = LoadString(backup::text::kFileEndsAfterHeader);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"empty file", QByteArray(), Missing(LoadString(backup::text::kMissingWholeFile))},
+        {"one header line", "0#11\r\n",
+         Missing(LoadString(backup::text::kMissingSection).arg(QStringLiteral("Tbl_Datenfeld"), afterHead))},
+        {"our head alone", "0#11\r\n29#Zelvoria 2\r\n",
+         Missing(LoadString(backup::text::kMissingEndRecord).arg(afterHead))},
+        {"a record taken out", pictureLess,
+         Missing(LoadString(backup::text::kMissingRows).arg(1).arg(4).arg(QStringLiteral("Tbl_Bild")))},
+        {"a record added", own.chopped(endRecord.size()) + "22#50#A-1#9#1#10\r\n" + endRecord, QString()},
+        {"a record after the end record", own + "5#8#Mehr\r\n", QString()},
+        {"sections out of order", linkBeforeKeyword,
+         LoadString(backup::text::kRestoreSectionOrder)
+             .arg(QStringLiteral("Tbl_Stichwort"), QStringLiteral("Tbl_LnkBildStichwort"))},
+        {"two files joined", windows + windows,
+         LoadString(backup::text::kRestoreSectionOrder)
+             .arg(QStringLiteral("Tbl_Bild"), QStringLiteral("Tbl_LnkBildStichwortTree"))},
+    };
+    const QString db = ArchiveToKeep(QStringLiteral("keep.db"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = DumpArchive(db);
+        const QString path = BackupPath(QStringLiteral("refused.bak"));
+        test::WriteFile(path, c.bytes);
+        CBackup restore;
+        EXPECT_EQ(restore.Restore(db, path), CBackup::kBadFormat);
+        EXPECT_EQ(restore.ErrorText(), c.text);
+        EXPECT_EQ(DumpArchive(db), before);
+    }
+
+    // A backup of an empty archive, and one of ours from before the end record, restore whole.
+    const QString empty = NewArchive(QStringLiteral("empty.db"));
+    const QString emptyPath = BackupPath(QStringLiteral("empty.bak"));
+    ASSERT_EQ(CBackup().Backup(empty, emptyPath), CBackup::kWritten);
+    ASSERT_EQ(CBackup().Restore(db, emptyPath), CBackup::kRestored);
+    EXPECT_EQ(QueryOn(db, QStringLiteral("SELECT count(*) FROM Tbl_Bild")).toInt(), 0);
+    QByteArray older = own.chopped(endRecord.size());
+    older.replace("29#Zelvoria 2\r\n", "29#Zelvoria\r\n");
+    const QString olderPath = BackupPath(QStringLiteral("older.bak"));
+    test::WriteFile(olderPath, older);
+    ASSERT_EQ(CBackup().Restore(db, olderPath), CBackup::kRestored);
+    EXPECT_EQ(DumpArchive(db), DumpArchive(source));
+    // Such a file without its field names is cut.
+    ExpectRefused(db, older.left(older.indexOf("\r\n10#") + 2), Missing(Lead(backup::text::kMissingSection)));
+}
+
+// Reports every step of the run as a point where it may be killed.
+class CKillingProgress : public IBackupProgress {
+  public:
+    explicit CKillingProgress(const test::KillPoint& point) : m_point(point) {}
+    void Begin() override { m_point(); }
+    void End() override { m_point(); }
+    void SetTotal(int, int, int) override { m_point(); }
+    void SetTotalPos(int) override { m_point(); }
+    void SetPart(int, int) override { m_point(); }
+    void SetPartText(int) override { m_point(); }
+    void SetPartPos(int) override { m_point(); }
+
+  private:
+    const test::KillPoint& m_point;
+};
+
+// A copy of the archive that this process has never opened, for a child process to work on.
+QString CopyForChild(const QString& db, const QString& name) {
+    const QString copy = test::TestHome() + QLatin1Char('/') + name;
+    QFile::remove(copy);
+    ExecOn(db, QStringLiteral("VACUUM INTO '%1'").arg(copy));
+    return copy;
+}
+
+// Killed at steps spread over the run (the 1st, 2nd, 4th, ...), a backup under a name of the user's choosing
+// leaves no file of that name, and the next backup into the folder leaves nothing of it; a restore leaves the
+// archive wholly as it was.
+TEST(Backup, KilledRunsLeaveTheArchiveAsItWasAndNoFileBehind) {
+    const QString source = NewArchive(QStringLiteral("source.db"));
+    FillArchive(source);
+    const QString whole = BackupPath(QStringLiteral("whole.bak"));
+    ASSERT_EQ(CBackup().Backup(source, whole), CBackup::kWritten);
+    const QString folder = test::MakeTempFolder(QStringLiteral("killed"));
+    const QString keep = ArchiveToKeep(QStringLiteral("keep.db"));
+    const auto kept = DumpArchive(keep);
+    const auto restored = DumpArchive(source);
+    int backupsKilled = 0;
+    int restoresKilled = 0;
+    for (int stopAt = 1;; stopAt *= 2) {
+        SCOPED_TRACE(stopAt);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        const QString copy = CopyForChild(source, QStringLiteral("child-%1.db").arg(stopAt));
+        const bool killed = test::RunKilledAt(stopAt, [&](const test::KillPoint& point) {
+            CKillingProgress progress(point);
+            CBackup(&progress).Backup(copy, folder + QStringLiteral("/export.dat"));
+        });
+        EXPECT_EQ(QFile::exists(folder + QStringLiteral("/export.dat")), !killed);
+        const QString next = folder + QStringLiteral("/next.bak");
+        ASSERT_EQ(CBackup().Backup(source, next), CBackup::kWritten);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  killed ? QStringList{"next.bak"} : QStringList({"export.dat", "next.bak"}));
+        if (!killed) break;
+        ++backupsKilled;
+    }
+    for (int stopAt = 1;; stopAt *= 2) {
+        SCOPED_TRACE(stopAt);
+        const QString copy = CopyForChild(keep, QStringLiteral("child-restore-%1.db").arg(stopAt));
+        const bool killed = test::RunKilledAt(stopAt, [&](const test::KillPoint& point) {
+            CKillingProgress progress(point);
+            CBackup(&progress).Restore(copy, whole);
+        });
+        EXPECT_EQ(QueryOn(copy, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        const auto state = DumpArchive(copy);
+        EXPECT_TRUE(state == kept || state == restored);
+        if (!killed) {
+            EXPECT_EQ(state, restored);
+        }
+        CConnectionRegistry::Close(copy);
+        if (!killed) break;
+        ++restoresKilled;
+    }
+    EXPECT_GE(backupsKilled, 5);
+    EXPECT_GE(restoresKilled, 4);
+}
+
 TEST(Backup, MissingFileIsNotOpened) {
     const QString db = NewArchive(QStringLiteral("db.db"));
     FillArchive(db);
@@ -413,7 +684,8 @@ TEST(Backup, EngineErrorDuringRestoreRollsEverythingBack) {
     // Two pictures with the same BI_Nr: the second add is refused by the engine.
     test::WriteFile(path, Record({QStringLiteral("0"), QStringLiteral("9")}) +
                               PictureRecord(9, QStringLiteral("X"), 5) +
-                              PictureRecord(9, QStringLiteral("Y"), 5));
+                              PictureRecord(9, QStringLiteral("Y"), 5) +
+                              Record({QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("Feld")}));
     CBackup restore;
     EXPECT_THROW(restore.Restore(db, path), CDbException);
     EXPECT_FALSE(restore.IsDatabaseChanged());

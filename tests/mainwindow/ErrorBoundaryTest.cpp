@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "CBackup.h"
 #include "CBackupProgress.h"
 #include "CConnectionRegistry.h"
+#include "CDbException.h"
 #include "CDiaFolder.h"
 #include "CErrorBoundary.h"
 #include "CFormBild.h"
@@ -52,6 +54,16 @@ namespace zv {
 namespace {
 
 const QString kFailure = QStringLiteral("Datenträger voll");
+
+// The program's sentences on engine failures (string table, core texts).
+constexpr int kEngineBusy = 28600;
+constexpr int kEngineDamaged = 28601;
+constexpr int kEngineFull = 28602;
+constexpr int kEngineReadOnly = 28603;
+constexpr int kEngineIo = 28604;
+constexpr int kEngineRefused = 28605;
+constexpr int kEngineCantOpen = 28606;
+constexpr int kEngineOther = 28607;
 
 // A trigger that makes every statement of kind on table fail, standing in for a full disk, an I/O error
 // or a lock timeout.
@@ -144,13 +156,46 @@ TEST_F(ErrorBoundaryTest, DateCopyWithFailingUpdatesShowsTheErrorAndTheProgramGo
 
     ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
     const auto& box = m_services.messageBoxes.ShownBoxes()[0];
-    EXPECT_EQ(box.text, kFailure);
+    EXPECT_EQ(box.text, LoadString(kEngineRefused) + QStringLiteral("\n\n") + kFailure);
     EXPECT_EQ(box.caption, QStringLiteral("Zelvoria4"));
     EXPECT_TRUE(box.type & MB_ICONERROR);
-    EXPECT_TRUE(QString::fromUtf8(test::ReadFile(m_log)).contains(QStringLiteral("\tError: ") + kFailure));
+    const QString log = QString::fromUtf8(test::ReadFile(m_log));
+    EXPECT_TRUE(log.contains(QStringLiteral("\tError: ") + LoadString(kEngineRefused)));
+    EXPECT_TRUE(log.contains(kFailure));
     EXPECT_EQ(Dump(*m_db), before);
     EXPECT_EQ(IntegrityCheck(), QStringLiteral("ok"));
     EXPECT_TRUE(FrameStillWorks());
+}
+
+// Engine errors reach the user as a sentence saying what failed and what to do, the engine's own text
+// below it; a damaged database met by a command is written to the log too.
+TEST_F(ErrorBoundaryTest, EngineErrorsSayWhatFailedAndWhatToDoAboveTheEnginesText) {
+    const struct {
+        int code;
+        int sentence;
+    } cases[] = {
+        {SQLITE_BUSY, kEngineBusy},         {SQLITE_LOCKED, kEngineBusy},
+        {SQLITE_CORRUPT, kEngineDamaged},   {SQLITE_NOTADB, kEngineDamaged},
+        {SQLITE_FULL, kEngineFull},         {SQLITE_IOERR_WRITE, kEngineIo},
+        {SQLITE_READONLY, kEngineReadOnly}, {SQLITE_CONSTRAINT_TRIGGER, kEngineRefused},
+        {SQLITE_CANTOPEN, kEngineCantOpen}, {SQLITE_ERROR, kEngineOther},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CErrorBoundary::Text(CDbException(c.code, QStringLiteral("engine text"))),
+                  LoadString(c.sentence) + QStringLiteral("\n\nengine text"))
+            << c.code;
+    }
+    const QString garbage = test::TestHome() + QStringLiteral("/garbage.db");
+    test::WriteFile(garbage, QByteArray(4096, 'x'));
+    EXPECT_FALSE(CErrorBoundary::Run(&m_frame, [&] {
+        CSqliteDatabase(garbage).QueryValue(QStringLiteral("SELECT count(*) FROM Tbl_Bild"));
+    }));
+    ASSERT_EQ(m_services.messageBoxes.Texts().size(), 1);
+    EXPECT_TRUE(
+        m_services.messageBoxes.Texts()[0].startsWith(LoadString(kEngineDamaged) + QStringLiteral("\n\n")))
+        << m_services.messageBoxes.Texts()[0].toStdString();
+    EXPECT_TRUE(QString::fromUtf8(test::ReadFile(m_log))
+                    .contains(QStringLiteral("Error: ") + LoadString(kEngineDamaged)));
 }
 
 // A way to make the engine or a file fail, and to mend it again.

@@ -400,7 +400,8 @@ TEST_F(FolderWindowTest, AFailedSaveOfTheOrderWhenTheWindowGoesAwayIsReported) {
     }
     QCoreApplication::processEvents();
     ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1u);
-    EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].text, QStringLiteral("Datenträger voll"));
+    // The engine's text stands below the program's sentence.
+    EXPECT_TRUE(services.messageBoxes.ShownBoxes()[0].text.endsWith(QStringLiteral("\n\nDatenträger voll")));
     EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Zelvoria4"));
     EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B3 B4 B5"));
 }

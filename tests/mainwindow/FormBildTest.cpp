@@ -48,12 +48,14 @@
 #include "DlgCDiaKeywordTreeSelect.h"
 #include "DlgCDiaPictDetAllg.h"
 #include "DlgCDiaPictDetAllg2.h"
+#include "DlgCDiaPictDetDigital.h"
 #include "DlgCDiaStichwortBildNr.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
 #include "ItemDrawingChecks.h"
 #include "LookScope.h"
 #include "MainWindowCommands.h"
+#include "MetaFileBuilder.h"
 #include "PictureFields.h"
 #include "PictureNavigation.h"
 #include "PictureWindowArchive.h"
@@ -1028,6 +1030,28 @@ TEST_F(FormBildTest, NewPictureDeleteAndRotation) {
     test::SaveScreenshot(m_form.get(), QStringLiteral("CFormBild"));
 }
 
+// A new picture with a camera file turned by its EXIF orientation stands upright with the format of the
+// size as shown.
+TEST_F(FormBildTest, ANewPictureStandsAsItsCameraFileSays) {
+    const QString folder = test::MakeTempFolder(QStringLiteral("camera"));
+    test::CameraMeta meta;
+    meta.orientation = 6;
+    const QString file = folder + QStringLiteral("/IMG_0001.JPG");
+    test::WriteFile(file, test::BuildCameraJpeg(meta, test::TestPixels(64, 48)));
+    m_form->UpdateList(0);
+    Click(DlgCFormBild::NewButton);
+    Type(Control<QLineEdit>(DlgCFormBild::Number), QStringLiteral("N-1"));
+    Type(PageControl<QLineEdit>(m_form->PageDigital(), DlgCDiaPictDetDigital::File), file);
+    Click(Cmd::FileSave);
+    EXPECT_EQ(m_form->GetRotation(), 1);
+    EXPECT_EQ(
+        m_db->QueryValue(QStringLiteral("SELECT BI_DigiRotate || '/' || BI_DigiFlip || '/' || BI_Format "
+                                        "FROM Tbl_Bild WHERE BI_Nr = %1")
+                             .arg(m_form->GetCurrentPicture()))
+            .toString(),
+        QStringLiteral("1/0/0"));
+}
+
 // Marked rows apart from each other go in one command: the rows between them stay in their order, each
 // folder link of a deleted picture is reported, and a refused delete leaves every row and record.
 TEST_F(FormBildTest, DeletesTheMarkedPictures) {
@@ -1199,7 +1223,9 @@ TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {
                        "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END"));
     Click(57603);
     ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
-    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text, QStringLiteral("Datenträger voll"));
+    // The engine's text stands below the program's sentence.
+    EXPECT_TRUE(
+        m_services.messageBoxes.ShownBoxes()[0].text.endsWith(QStringLiteral("\n\nDatenträger voll")));
     EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Zelvoria4"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(m_form->GetPictureListCtrl()->isEnabled());
@@ -1226,8 +1252,17 @@ TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
     frame.SendUserMessage(CUserMessage{
         UM_SHOW_SEARCH_RESULT, QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr = 2 "), 0});
     EXPECT_EQ(form->GetPictureListCtrl()->PictureModel()->RecordNumbers(), (std::vector<qint32>{2}));
+    // The first hit is current at once: its fields are filled and open for typing.
+    EXPECT_EQ(form->GetCurrentPicture(), 2);
+    auto* number = qobject_cast<QLineEdit*>(form->GetDlgItem(DlgCFormBild::Number));
+    EXPECT_FALSE(number->text().isEmpty());
+    EXPECT_TRUE(number->isEnabled());
     frame.SendUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
     EXPECT_EQ(form->GetCurrentPicture(), 2);
+    // A search without hits leaves none current.
+    frame.SendUserMessage(CUserMessage{
+        UM_SHOW_SEARCH_RESULT, QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr = 99 "), 0});
+    EXPECT_EQ(form->GetCurrentPicture(), -1);
 }
 
 }  // namespace

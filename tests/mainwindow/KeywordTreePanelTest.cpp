@@ -239,7 +239,7 @@ TEST_F(KeywordTreePanelTest, DeletesEntriesAndSearchesTheirPictures) {
     EXPECT_TRUE(ListRows().isEmpty());
 }
 
-TEST_F(KeywordTreePanelTest, AReloadKeepsTheListUntilTheNextLoad) {
+TEST_F(KeywordTreePanelTest, AReloadKeepsTheChecksAndTheList) {
     Show(1);
     m_db->Exec(
         QStringLiteral("INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_Name, "
@@ -247,7 +247,8 @@ TEST_F(KeywordTreePanelTest, AReloadKeepsTheListUntilTheNextLoad) {
                        "(5, 0, 1, 5, 'Meer', -1)"));
     m_form->OnUserMessage({UM_RELOAD_KEYWORD_TREE, 0, 0});
     ASSERT_NE(Entry(5), nullptr);
-    EXPECT_TRUE(Checked().empty());
+    // The picture's checks come back with the reloaded tree.
+    EXPECT_EQ(Checked(), std::set<int>{2});
     EXPECT_EQ(ListRows(), QStringList{QStringLiteral("Natur | Wald")});
     Show(3);
     EXPECT_EQ(ListRows(), QStringList{QStringLiteral("Stadt")});

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 #include <map>
 
 #include "CFrameResource.h"
@@ -21,8 +23,10 @@
 #include "CSettingsStore.h"
 #include "CUserMessageReceiver.h"
 #include "CommandIds.h"
+#include "ContrastChecks.h"
 #include "LookScope.h"
 #include "ProgramBoxes.h"
+#include "ProgramWindows.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -68,11 +72,12 @@ class MainFrameTest : public ::testing::Test {
     void TearDown() override { frame.reset(); }
 
     void RegisterAll(qintptr answer = 0) {
-        for (WindowKind kind : kAllWindowKinds)
-            frame->AddWindow({.kind = kind, .create = [this, kind, answer] {
-                                  return new FakeView(kind, journal, answer);
-                              }});
+        test::AddProgramWindows(*frame, [this, answer](WindowKind kind) -> QWidget* {
+            return new FakeView(kind, journal, answer);
+        });
     }
+    QString Section(WindowKind kind) const { return frame->Windows().Entry(kind)->section; }
+    std::string Title(WindowKind kind) const { return frame->Windows().Entry(kind)->title.toStdString(); }
     std::vector<int> Received(WindowKind kind) const {
         std::vector<int> numbers;
         if (auto it = journal.find(kind); it != journal.end())
@@ -354,8 +359,8 @@ TEST_F(MainFrameTest, PlacementRoundTripThroughTheProfile) {
 // rectangle is the one the window has when it is not maximised.
 TEST_F(MainFrameTest, MaximizedTravelsWithThePlacementOfEveryKind) {
     RegisterAll();
-    for (WindowKind kind : kAllWindowKinds) {
-        const QString section = KindSection(kind);
+    for (WindowKind kind : frame->Windows().Kinds()) {
+        const QString section = Section(kind);
         store.PutString(section, QStringLiteral("X1"), QStringLiteral("20"));
         store.PutString(section, QStringLiteral("Y1"), QStringLiteral("30"));
         store.PutString(section, QStringLiteral("X2"), QStringLiteral("320"));
@@ -417,7 +422,7 @@ TEST_F(MainFrameTest, WindowsSavedMaximizedDoNotHideTheOthers) {
     RegisterAll();
     for (WindowKind maximized : {WindowKind::Picture, WindowKind::Folder}) {
         for (WindowKind kind : {WindowKind::Picture, WindowKind::Folder}) {
-            const QString section = KindSection(kind);
+            const QString section = Section(kind);
             store.PutInt(section, QStringLiteral("OpenAtStart"), 1);
             store.PutInt(section, QStringLiteral("Maximized"), kind == maximized ? 1 : 0);
             store.PutString(section, QStringLiteral("X1"), QStringLiteral("20"));
@@ -430,8 +435,8 @@ TEST_F(MainFrameTest, WindowsSavedMaximizedDoNotHideTheOthers) {
         CFrameBase* big = frame->Windows().Frame(maximized);
         CFrameBase* small = frame->Windows().Frame(normal);
         ASSERT_TRUE(big && small);
-        EXPECT_TRUE(big->isMaximized()) << KindTitle(maximized).toStdString();
-        EXPECT_FALSE(small->isMaximized()) << KindTitle(maximized).toStdString();
+        EXPECT_TRUE(big->isMaximized()) << Title(maximized);
+        EXPECT_FALSE(small->isMaximized()) << Title(maximized);
         EXPECT_EQ(small->geometry(), QRect(20, 30, 400, 300));
         EXPECT_EQ(frame->findChild<QMdiArea*>()->activeSubWindow(), small);
         frame->CloseWindow(WindowKind::Picture);
@@ -504,8 +509,8 @@ TEST_F(MainFrameTest, ClosingThePictureWindowClosesLightTableAndImage) {
     EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::LightTable));
     EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Image));
     EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Folder));
-    EXPECT_EQ(Received(WindowKind::LightTable),
-              std::vector<int>({UM_THUMBS_STOP_LOADING, UM_THUMBS_STOP_LOADING}));
+    // The light table hears of it before it closes (and stops loading from the picture list).
+    EXPECT_EQ(Received(WindowKind::LightTable), std::vector<int>({UM_PICTURE_WINDOW_CLOSED}));
     EXPECT_EQ(frame->findChildren<CFrameBase*>().size(), 1);
 }
 
@@ -551,6 +556,7 @@ TEST_F(MainFrameTest, DontAskAgainSwitchesTheQuestionOff) {
 }
 
 TEST_F(MainFrameTest, ClosingWithNoWindowAsksNothing) {
+    RegisterAll();
     frame->close();
     EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
     EXPECT_EQ(store.GetInt(QStringLiteral("Window Thumbs"), QStringLiteral("OpenAtStart"), -1), 0);
@@ -619,10 +625,12 @@ TEST_F(MainFrameTest, MessagesReachTheWindowsConcerned) {
 TEST_F(MainFrameTest, PostedSearchResultIsQueuedAndCarriesItsOwnText) {
     RegisterAll();
     bool fillWhileOpening = true;
-    frame->AddWindow({.kind = WindowKind::Picture, .create = [this, &fillWhileOpening] {
-                          fillWhileOpening = frame->FillOnOpen();
-                          return new FakeView(WindowKind::Picture, journal, 0);
-                      }});
+    CWindowEntry picture = *frame->Windows().Entry(WindowKind::Picture);
+    picture.create = [this, &fillWhileOpening] {
+        fillWhileOpening = frame->FillOnOpen();
+        return new FakeView(WindowKind::Picture, journal, 0);
+    };
+    frame->AddWindow(picture);
     {
         QString sql = QStringLiteral("SELECT %s FROM Tbl_Bild WHERE BI_Nr=4");
         frame->PostUserMessage({UM_SHOW_SEARCH_RESULT, sql, 0});
@@ -648,7 +656,7 @@ TEST_F(MainFrameTest, FullScreenEndsWithEscape) {
     EXPECT_TRUE(frame->Windows().Frame(WindowKind::Image)->isMaximized());
     // Full screen is no maximised placement.
     frame->Windows().SavePlacements();
-    EXPECT_EQ(store.GetInt(KindSection(WindowKind::Image), QStringLiteral("Maximized"), -1), 0);
+    EXPECT_EQ(store.GetInt(Section(WindowKind::Image), QStringLiteral("Maximized"), -1), 0);
     // A second start of full screen does not toggle the bars back on.
     frame->SendUserMessage({UM_IMAGE_FULLSCREEN, 2, 0});
     EXPECT_FALSE(toolBar->isVisible());
@@ -666,22 +674,21 @@ TEST_F(MainFrameTest, FullScreenEndsWithEscape) {
 TEST_F(MainFrameTest, WindowsClosedAfterDatabaseWideChanges) {
     RegisterAll();
     struct Case {
-        int command;
+        DatabaseChange change;
         std::vector<WindowKind> open;
     } cases[] = {
-        {Cmd::BackupRestore, {WindowKind::QuickSearch, WindowKind::Folder}},
-        {Cmd::DatabaseInitialize, {WindowKind::QuickSearch, WindowKind::Folder}},
-        {Cmd::OptionDatabase, {WindowKind::QuickSearch}},
-        {Cmd::VolumeRestore, {WindowKind::QuickSearch}},
-        {Cmd::DateCopy, {WindowKind::QuickSearch}},
+        // A restore from a backup file, initialising.
+        {DatabaseChange::Rows, {WindowKind::QuickSearch, WindowKind::Folder}},
+        // Another database, a restore from volumes, a text import, a date copy.
+        {DatabaseChange::Archive, {WindowKind::QuickSearch}},
     };
     for (const Case& c : cases) {
-        for (WindowKind kind : kAllWindowKinds) frame->OpenWindow(kind);
-        frame->CloseWindowsAfter(c.command);
+        for (WindowKind kind : frame->Windows().Kinds()) frame->OpenWindow(kind);
+        frame->CloseWindowsAfter(c.change);
         std::vector<WindowKind> open;
-        for (WindowKind kind : kAllWindowKinds)
+        for (WindowKind kind : frame->Windows().Kinds())
             if (frame->Windows().IsOpen(kind)) open.push_back(kind);
-        EXPECT_EQ(open, c.open) << c.command;
+        EXPECT_EQ(open, c.open) << static_cast<int>(c.change);
     }
 }
 
@@ -705,6 +712,53 @@ TEST_F(MainFrameTest, LooksAreStoredAndMarked) {
     EXPECT_FALSE(frame->CommandActions(Cmd::LookBlack).first()->isChecked());
     frame->RunCommand(Cmd::LookWindowsXp);
     EXPECT_EQ(store.GetInt(QStringLiteral("Misc"), QStringLiteral("GuiLook"), 0), 3);
+}
+
+// The tool-bar pictures are drawn for the look being applied: readable (3:1 against the bar) at start, after
+// a change, and after choosing the same look twice; a disabled picture stays visible.
+TEST_F(MainFrameTest, ToolBarPicturesFollowTheLook) {
+    test::LookScope scope;
+    QToolBar* toolBar = frame->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    const struct {
+        const char* name;
+        int command;  // 0: as started
+    } steps[] = {{"start (dark)", 0},
+                 {"Windows 2000", Cmd::LookWindows2000},
+                 {"Windows 2000 again", Cmd::LookWindows2000},
+                 {"dark", Cmd::LookBlack},
+                 {"dark again", Cmd::LookBlack}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.command != 0) frame->RunCommand(step.command);
+        QApplication::processEvents();
+        const QImage shot = toolBar->grab().toImage();
+        int enabled = 0;
+        int disabled = 0;
+        for (QAction* action : toolBar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+            if (!button || action->isSeparator() || !button->isVisible()) continue;
+            // The bar's colour is the one most pixels of the button have.
+            const QRect area = button->geometry();
+            std::map<QRgb, int> counts;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y)];
+            const QColor bar =
+                QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                    return a.second < b.second;
+                                })->first);
+            const double contrast = test::StrongestContrast(shot, area, bar);
+            if (action->isEnabled()) {
+                ++enabled;
+                EXPECT_GE(contrast, 3.0) << action->toolTip().toStdString();
+            } else {
+                ++disabled;
+                EXPECT_GE(contrast, 2.0) << action->toolTip().toStdString();
+            }
+        }
+        EXPECT_GT(enabled, 0);
+        EXPECT_GT(disabled, 0);
+    }
 }
 
 TEST_F(MainFrameTest, HelpAndLogCommandsUseTheLauncher) {

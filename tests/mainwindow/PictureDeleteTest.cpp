@@ -6,7 +6,10 @@
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
 #include "COpPictureDelete.h"
+#include "COpThumbCreate.h"
+#include "COptionThumb.h"
 #include "CSqliteDatabase.h"
+#include "KilledRun.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -152,12 +155,55 @@ TEST_F(PictureDeleteTest, ACommandDeletesEveryListedPictureOrNone) {
     m_db->Exec(
         QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Tbl_Bild WHEN old.BI_Nr = 2 "
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    m_folderLinks.clear();
     EXPECT_THROW(MakeOp(COpPictureDelete::kAlwaysDelete).Run({1, 2}), CDbException);
+    // Nothing is reported removed: the rollback kept every folder link.
+    EXPECT_EQ(m_folderLinks, std::vector<int>{});
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_Bild"), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildFolder WHERE LBF_NrBild = 1"), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 1"), 1);
     EXPECT_TRUE(QFile::exists(ImageFile(1)));
     EXPECT_TRUE(QFile::exists(Thumbnail(1)));
+}
+
+// Killed at any point, a delete leaves the records wholly before or wholly after; killed after its commit
+// it leaves the thumbnails of the deleted pictures, which the thumbnail run's orphan step then removes.
+TEST_F(PictureDeleteTest, AKilledDeleteLeavesThumbnailsOnlyForTheOrphanStep) {
+    int killedAfterCommit = 0;
+    for (int stopAt = 1;; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        Prepare(QStringLiteral("killed%1").arg(stopAt));
+        const QString copy = m_folder + QStringLiteral("/child.db");
+        m_db->Exec(QStringLiteral("VACUUM INTO '%1'").arg(copy));
+        const QString thumbs = m_folder + QStringLiteral("/thumbs");
+        const bool killed = test::RunKilledAt(stopAt, [&](const test::KillPoint& point) {
+            CSqliteDatabase db(copy);
+            COpPictureDelete op(db);
+            op.SetThumbnailFolder(thumbs);
+            op.SetProgress([&point](int) { point(); });
+            op.SetFolderLinkRemoved([&point](int) { point(); });
+            op.Run({1, 2});
+        });
+        const int pictures =
+            CSqliteDatabase(copy).QueryValue(QStringLiteral("SELECT count(*) FROM Tbl_Bild")).toInt();
+        const int links = CSqliteDatabase(copy)
+                              .QueryValue(QStringLiteral("SELECT count(*) FROM Tbl_LnkBildFolder"))
+                              .toInt();
+        EXPECT_TRUE((pictures == 2 && links == 4) || (pictures == 0 && links == 0))
+            << pictures << " " << links;
+        if (!killed) break;
+        if (pictures == 2) continue;
+        ++killedAfterCommit;
+        EXPECT_TRUE(QFile::exists(Thumbnail(1)));
+        COptionThumb options;
+        options.SetFolder(thumbs);
+        COpThumbCreate orphans(copy);
+        orphans.SetThumbOptions(&options);
+        orphans.DeleteOrphans(nullptr);
+        EXPECT_FALSE(QFile::exists(Thumbnail(1)));
+        EXPECT_FALSE(QFile::exists(Thumbnail(2)));
+    }
+    EXPECT_GT(killedAfterCommit, 0);
 }
 
 }  // namespace

@@ -7,13 +7,16 @@
 #include <QStyle>
 #include <set>
 
+#include "CLogFile.h"
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
 #include "CommandIds.h"
 #include "LookScope.h"
 #include "LowerLibrary.h"
 #include "ScriptedServices.h"
+#include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WinTypes.h"
 
 namespace zv {
 namespace {
@@ -44,16 +47,16 @@ class RegistryTest : public ::testing::Test {
 
 TEST_F(RegistryTest, ALibraryBelowTheMainWindowAddsACommandAndAWindow) {
     QAction* import = MenuItem(Cmd::ImportDigitalPictures);
-    QAction* objects = MenuItem(Cmd::FileObject);
+    QAction* importWindow = MenuItem(OpeningCommand(kLowerImportWindow));
     ASSERT_NE(import, nullptr);
-    ASSERT_NE(objects, nullptr);
+    ASSERT_NE(importWindow, nullptr);
     EXPECT_FALSE(import->isEnabled());
-    EXPECT_FALSE(objects->isEnabled());
+    EXPECT_FALSE(importWindow->isEnabled());
 
     CLowerLibraryLog log;
     RegisterLowerLibrary(*frame, log);
     EXPECT_TRUE(import->isEnabled());
-    EXPECT_TRUE(objects->isEnabled());
+    EXPECT_TRUE(importWindow->isEnabled());
     // The command's action, made before the registration, takes the command's picture.
     EXPECT_EQ(Picture(import->icon()),
               Picture(QApplication::style()->standardIcon(QStyle::SP_DialogOpenButton)));
@@ -62,17 +65,17 @@ TEST_F(RegistryTest, ALibraryBelowTheMainWindowAddsACommandAndAWindow) {
     // own step after opening runs once, with the new view.
     import->trigger();
     EXPECT_EQ(log.commandRuns, 1);
-    ASSERT_TRUE(frame->Windows().IsOpen(WindowKind::Object));
-    QWidget* view = frame->WindowView(WindowKind::Object);
+    ASSERT_TRUE(frame->Windows().IsOpen(kLowerImportWindow));
+    QWidget* view = frame->WindowView(kLowerImportWindow);
     EXPECT_NE(qobject_cast<QLabel*>(view), nullptr);
     EXPECT_EQ(log.openedViews, std::vector<QWidget*>{view});
-    EXPECT_EQ(frame->Windows().Frame(WindowKind::Object)->windowTitle(), QStringLiteral("Objekt"));
-    EXPECT_EQ(frame->Windows().Frame(WindowKind::Object)->size(), QSize(320, 290));
+    EXPECT_EQ(frame->Windows().Frame(kLowerImportWindow)->windowTitle(), QStringLiteral("Import"));
+    EXPECT_EQ(frame->Windows().Frame(kLowerImportWindow)->size(), QSize(330, 280));
 
     // The kind's opening command brings the open window forward without making it again.
-    objects->trigger();
+    importWindow->trigger();
     EXPECT_EQ(log.openedViews.size(), 1u);
-    EXPECT_EQ(frame->WindowView(WindowKind::Object), view);
+    EXPECT_EQ(frame->WindowView(kLowerImportWindow), view);
 
     // The command's condition holds on every path, the direct one included.
     log.enabled = false;
@@ -82,10 +85,81 @@ TEST_F(RegistryTest, ALibraryBelowTheMainWindowAddsACommandAndAWindow) {
     EXPECT_EQ(log.commandRuns, 1);
 
     // Closed through the frame, the window opens anew from its entry.
-    frame->CloseWindow(WindowKind::Object);
-    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Object));
-    objects->trigger();
+    frame->CloseWindow(kLowerImportWindow);
+    EXPECT_FALSE(frame->Windows().IsOpen(kLowerImportWindow));
+    importWindow->trigger();
     EXPECT_EQ(log.openedViews.size(), 2u);
+}
+
+// A kind that no table of the main window knows is placed, saved, routed to and closed as the program's own
+// kinds are, in the section its entry names.
+TEST_F(RegistryTest, ALibrarysOwnWindowKindIsPlacedSavedAndClosed) {
+    const QString section = QStringLiteral("Window Lower Import");
+    store.PutString(section, QStringLiteral("X1"), QStringLiteral("15"));
+    store.PutString(section, QStringLiteral("Y1"), QStringLiteral("25"));
+    store.PutString(section, QStringLiteral("X2"), QStringLiteral("415"));
+    store.PutString(section, QStringLiteral("Y2"), QStringLiteral("325"));
+    CLowerLibraryLog log;
+    RegisterLowerLibrary(*frame, log);
+    ASSERT_EQ(frame->Windows().Kinds(), std::vector<WindowKind>{kLowerImportWindow});
+
+    frame->RunCommand(OpeningCommand(kLowerImportWindow));
+    CFrameBase* window = frame->Windows().Frame(kLowerImportWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->geometry(), QRect(15, 25, 400, 300));
+    EXPECT_EQ(window->HelpTopic(), 12);
+
+    // Its messages reach it while it is open; the others and its own closed message do not.
+    frame->SendUserMessage({UM_RELOAD_MEDIA, 0, 0});
+    frame->SendUserMessage({UM_SHOW_KEYWORD, -1, 0});
+    EXPECT_EQ(log.received, std::vector<int>{UM_RELOAD_MEDIA});
+
+    window->setGeometry(40, 50, 300, 200);
+    frame->RunCommand(Cmd::SaveWindowPlacements);
+    EXPECT_EQ(store.GetString(section, QStringLiteral("X1")), QStringLiteral("40"));
+    EXPECT_EQ(store.GetString(section, QStringLiteral("Y2")), QStringLiteral("250"));
+    EXPECT_EQ(store.GetInt(section, QStringLiteral("Maximized"), -1), 0);
+
+    // Its closed message with wParam 1 destroys it; opened again it takes the saved placement.
+    frame->SendUserMessage({UM_LOWER_IMPORT_CLOSED, 1, 0});
+    EXPECT_FALSE(frame->Windows().IsOpen(kLowerImportWindow));
+    EXPECT_TRUE(frame->findChildren<CFrameBase*>().isEmpty());
+    frame->SendUserMessage({UM_RELOAD_MEDIA, 0, 0});
+    EXPECT_EQ(log.received, std::vector<int>{UM_RELOAD_MEDIA});
+    frame->RunCommand(OpeningCommand(kLowerImportWindow));
+    ASSERT_TRUE(frame->Windows().IsOpen(kLowerImportWindow));
+    EXPECT_EQ(frame->Windows().Frame(kLowerImportWindow)->geometry(), QRect(40, 50, 300, 200));
+
+    // The close box: the frame forgets it by itself. Open at the end, it opens at the next start.
+    frame->Windows().Frame(kLowerImportWindow)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(frame->Windows().IsOpen(kLowerImportWindow));
+    frame->RunCommand(OpeningCommand(kLowerImportWindow));
+    services.messageBoxes.Answer(IDNO);
+    frame->close();
+    EXPECT_EQ(store.GetInt(section, QStringLiteral("OpenAtStart"), -1), 1);
+}
+
+// A user message that no registered window receives and the frame does not take is written to the log.
+TEST_F(RegistryTest, AMessageNoWindowReceivesIsLogged) {
+    CLogFile::GetInstance().SetPath(test::TestHome() + QStringLiteral("/registry-log.txt"));
+    CLogFile::GetInstance().Clear();
+    CLowerLibraryLog log;
+    RegisterLowerLibrary(*frame, log);
+    const struct {
+        int message;
+        bool logged;
+    } cases[] = {
+        {UM_RELOAD_MEDIA, false},      // the lower window receives it (closed now: ignored)
+        {UM_SHOW_NEW_PICTURES, true},  // the picture window would; it is not registered
+        {UM_SHOW_HELP, false},         // the frame's own
+    };
+    for (const auto& c : cases) {
+        frame->SendUserMessage({c.message, 0, 0});
+        const QString text = QString::fromUtf8(test::ReadFile(CLogFile::GetInstance().GetPath()));
+        EXPECT_EQ(text.contains(QStringLiteral("user message 0x%1").arg(c.message, 0, 16)), c.logged)
+            << c.message;
+    }
 }
 
 // Without any library, only the frame's own commands that need no window are enabled; the tool-bar

@@ -15,6 +15,7 @@
 #include "FakePasswordVault.h"
 #include "LookScope.h"
 #include "MainWindowCommands.h"
+#include "ProgramWindows.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "ToolCommands.h"
@@ -35,8 +36,7 @@ TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
     RegisterMainWindowCommands(frame, appData);
-    for (WindowKind kind : kAllWindowKinds)
-        frame.AddWindow({.kind = kind, .create = [] { return new QWidget; }});
+    test::AddProgramWindows(frame, [](WindowKind) { return new QWidget; });
     // Each command run, with whether the picture window was open at that moment.
     std::vector<std::pair<int, bool>> run;
     for (int id : {Cmd::ImportDigitalPictures, Cmd::QuickSearch, Cmd::SaveWindowPlacements})
@@ -57,7 +57,7 @@ TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
         {DlgCDiaNavigator::RadioPositionGroesseAller, {{Cmd::SaveWindowPlacements, false}}, {}},
     };
     for (const auto& c : cases) {
-        for (WindowKind kind : kAllWindowKinds) frame.Windows().Forget(kind, true);
+        for (WindowKind kind : frame.Windows().Kinds()) frame.Windows().Forget(kind, true);
         run.clear();
         test::WhenModal([&c](CDialogBase& d) {
             d.Item<QAbstractButton>(c.button)->click();
@@ -66,7 +66,7 @@ TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
         frame.RunCommand(Cmd::Navigator);
         EXPECT_EQ(run, c.commands) << c.button;
         std::vector<WindowKind> open;
-        for (WindowKind kind : kAllWindowKinds)
+        for (WindowKind kind : frame.Windows().Kinds())
             if (frame.Windows().IsOpen(kind)) open.push_back(kind);
         EXPECT_EQ(open, c.open) << c.button;
     }

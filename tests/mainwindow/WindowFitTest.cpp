@@ -118,7 +118,8 @@ TEST_F(WindowFitTest, EveryControlOfTheDefaultLayoutShowsAt1280x800) {
     DefaultLayout(QSize(1280, 800));
     for (WindowKind kind : {WindowKind::Picture, WindowKind::Folder}) {
         ASSERT_NE(Frame(kind), nullptr);
-        EXPECT_EQ(ControlsOutOfSight(Frame(kind)), QStringList()) << KindTitle(kind).toStdString();
+        EXPECT_EQ(ControlsOutOfSight(Frame(kind)), QStringList())
+            << m_frame->Windows().Entry(kind)->title.toStdString();
     }
     // The picture window's default placement is its form's size: nothing to scroll.
     auto* scroll = qobject_cast<QScrollArea*>(Frame(WindowKind::Picture)->widget());
@@ -133,7 +134,8 @@ TEST_F(WindowFitTest, DefaultLayoutAt1600x1000PutsTheWindowsSideBySide) {
     EXPECT_EQ(picture.topLeft(), QPoint(0, 0));
     EXPECT_FALSE(picture.intersects(folder));
     for (WindowKind kind : {WindowKind::Picture, WindowKind::Folder})
-        EXPECT_EQ(ControlsOutOfSight(Frame(kind)), QStringList()) << KindTitle(kind).toStdString();
+        EXPECT_EQ(ControlsOutOfSight(Frame(kind)), QStringList())
+            << m_frame->Windows().Entry(kind)->title.toStdString();
     // Columns never saved fit their content: the folder's numbers and the picture list's places show whole.
     auto* folderList = Frame(WindowKind::Folder)->View()->findChild<QTreeWidget*>(QStringLiteral("1430"));
     ASSERT_NE(folderList, nullptr);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 #include "MetaFileBuilder.h"
@@ -129,6 +131,36 @@ TEST(ExifReader, ZeroDenominatorsLeaveValuesAbsent) {
     EXPECT_FALSE(exif.HasGpsLatitude());
     EXPECT_FALSE(exif.HasGpsAltitude());
     EXPECT_TRUE(exif.HasGpsLatitudeRef());
+}
+
+TEST(ExifReader, EveryNumberIsFiniteOrAbsent) {
+    // A DOUBLE near the largest one is finite, but ten times it is not: the rounded bias must be checked.
+    const auto doubleBytes = [](double value) {
+        QByteArray bytes(8, '\0');
+        std::memcpy(bytes.data(), &value, 8);  // the test machine is little-endian like the file
+        return bytes;
+    };
+    const struct {
+        double bias;
+        std::optional<double> expected;
+    } cases[] = {{1e308, std::nullopt},
+                 {-1e308, std::nullopt},
+                 {std::numeric_limits<double>::infinity(), std::nullopt},
+                 {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+                 {1.7e307, 1.7e307},
+                 {-1.25, -1.3}};
+    for (const auto& c : cases) {
+        const CImgExif exif = ExifOfIfds(
+            TiffIfd().Ascii(271, "A"),
+            TiffIfd().Bytes(37380, 12, doubleBytes(c.bias)).Bytes(37386, 12, doubleBytes(c.bias)), {});
+        EXPECT_EQ(exif.HasExposureBias(), c.expected.has_value()) << c.bias;
+        EXPECT_TRUE(std::isfinite(exif.GetExposureBias())) << c.bias;
+        if (c.expected) {
+            EXPECT_DOUBLE_EQ(exif.GetExposureBias(), *c.expected);
+        }
+        // Other numbers take a finite value as it is.
+        EXPECT_EQ(exif.HasFocalLength(), std::isfinite(c.bias)) << c.bias;
+    }
 }
 
 TEST(ExifReader, DatesFallBackToDateTimeWhenTheCaptureValueIsAbsent) {

@@ -14,25 +14,7 @@
 namespace zv::test {
 namespace {
 
-// Little-endian bytes for hand-made TIFF structures.
-QByteArray U16(std::uint32_t v) {
-    QByteArray out;
-    out += char(v & 0xFF);
-    out += char((v >> 8) & 0xFF);
-    return out;
-}
-QByteArray U32(std::uint32_t v) {
-    return U16(v & 0xFFFF) + U16(v >> 16);
-}
-QByteArray Entry(std::uint16_t tag, std::uint16_t type, std::uint32_t count, const QByteArray& field) {
-    return U16(tag) + U16(type) + U32(count) + field.leftJustified(4, '\0', true);
-}
-QByteArray Ifd(const std::vector<QByteArray>& entries, std::uint32_t next = 0) {
-    QByteArray out = U16(static_cast<std::uint32_t>(entries.size()));
-    for (const QByteArray& e : entries) out += e;
-    return out + U32(next);
-}
-const QByteArray kHeader = QByteArray("II*\0", 4) + U32(8);
+const QByteArray kHeader = IntelTiffHeader();
 
 QByteArray ExifJpeg(const QByteArray& tiff) {
     return JpegWithSegments(TestPixels(8, 8), JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + tiff));

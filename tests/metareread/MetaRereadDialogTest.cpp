@@ -102,7 +102,8 @@ TEST_F(MetaRereadDialogTest, AfterAnErrorTheControlsComeBack) {
     });
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_FALSE(m_services.messageBoxes.ShownBoxes().empty());
-    EXPECT_EQ(m_services.messageBoxes.ShownBoxes().back().text, "gesperrt");
+    // The engine's text stands below the program's sentence.
+    EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().back().text.endsWith(QStringLiteral("\n\ngesperrt")));
     EXPECT_EQ(Picture(1)->BI_ISO, -1);
 }
 

@@ -7,6 +7,7 @@
 #include "COpMetaReread.h"
 #include "CSqliteDatabase.h"
 #include "MetaRereadFixture.h"
+#include "PictureFileOrientation.h"
 #include "T_ODate.h"
 #include "UserMessages.h"
 
@@ -113,9 +114,17 @@ TEST(MetaRereadNames, CameraNames) {
         const char* make;
         const char* model;
         const char* name;
-    } cases[] = {{"Acme", "Acme Z7", "Acme Z7"},      {"ACME OPTICAL CORP", "ACME Z7", "ACME Z7"},
-                 {"Acme", "Z7II", "Acme Z7II"},       {"Acme", "Pro Z7", "Acme Pro Z7"},
-                 {"acme", "Acme Z7", "acme Acme Z7"}, {"", "Z7II", " Z7II"}};
+    } cases[] = {{"Acme", "Acme Z7", "Acme Z7"},
+                 {"ACME OPTICAL CORP", "ACME Z7", "ACME Z7"},
+                 {"Acme", "Z7II", "Acme Z7II"},
+                 {"Acme", "Pro Z7", "Acme Pro Z7"},
+                 {"acme", "Acme Z7", "acme Acme Z7"},
+                 {"", "Z7II", " Z7II"},
+                 // Padding and inner runs of blanks are not part of the name.
+                 {"RICOH       ", "RDC-5300", "RICOH RDC-5300"},
+                 {"RICOH", "RDC   5300  ", "RICOH RDC 5300"},
+                 {"  Acme  Optical ", "  Acme   Z7", "Acme Z7"},
+                 {"Acme", "Z7\tII", "Acme Z7\tII"}};
     for (const auto& c : cases) {
         EXPECT_EQ(COpMetaReread::CameraName(c.make, c.model), c.name) << c.make << "/" << c.model;
     }
@@ -128,7 +137,8 @@ TEST_F(MetaRereadTest, CameraObjectsByName) {
         const char* object;
     } cases[] = {{"ACME OPTICAL CORP", "ACME Z7", "ACME Z7"},
                  {nullptr, "Z7II", "Z7II"},
-                 {"acme", "Acme Z7", "acme Acme Z7"}};
+                 {"acme", "Acme Z7", "acme Acme Z7"},
+                 {"RICOH       ", "RDC-5300", "RICOH RDC-5300"}};
     int nr = 1;
     for (const auto& c : cases) {
         CameraMeta meta;
@@ -177,6 +187,61 @@ TEST_F(MetaRereadTest, SizeFollowsTheStoredTurn) {
         EXPECT_EQ(picture->BI_Format, c.format) << nr;
         ++nr;
     }
+}
+
+// A camera file (64 x 48 as stored) turned by its EXIF orientation: a picture not yet turned takes the turn
+// that shows it upright, and the size and format as shown; a picture the user turned keeps the user's turn.
+TEST_F(MetaRereadTest, CameraOrientationTurnsAPictureNotYetTurned) {
+    const struct {
+        int orientation;
+        int storedRotate;
+        int rotate, flip, width, height, format;
+    } cases[] = {
+        {1, 0, 0, 0, 64, 48, 2}, {3, 0, 2, 0, 64, 48, 2}, {6, 0, 1, 0, 48, 64, 0}, {8, 0, 3, 0, 48, 64, 0},
+        {2, 0, 0, 1, 64, 48, 2}, {5, 0, 1, 1, 48, 64, 0}, {6, 2, 2, 0, 64, 48, 2}, {0, 0, 0, 0, 64, 48, 2},
+    };
+    int nr = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nr);
+        CameraMeta meta;
+        meta.orientation = c.orientation;
+        AddPicture(nr, WriteCamera(QStringLiteral("o%1.jpg").arg(nr), meta), 0, c.storedRotate);
+        Run({nr}, {6}, {});
+        const auto picture = Picture(nr);
+        EXPECT_EQ(picture->BI_DigiRotate, c.rotate);
+        EXPECT_EQ(picture->BI_DigiFlip, c.flip);
+        EXPECT_EQ(picture->BI_DigiPixBreite, c.width);
+        EXPECT_EQ(picture->BI_DigiPixHoehe, c.height);
+        EXPECT_EQ(picture->BI_Format, c.format);
+        ++nr;
+    }
+}
+
+// The step a new picture or an import takes: the turn and the format of the size as shown, and nothing when
+// the file cannot be read.
+TEST_F(MetaRereadTest, AFileGivesTurnAndFormatAsShown) {
+    CameraMeta meta;
+    meta.orientation = 8;
+    const QString camera = WriteCamera(QStringLiteral("cam.jpg"), meta, QSize(60, 40));
+    CRecBild picture(m_db);
+    picture.BI_Format = 3;
+    ASSERT_TRUE(TakeFileOrientation(picture, camera));
+    EXPECT_EQ(picture.BI_DigiRotate, 3);
+    EXPECT_EQ(picture.BI_Format, 0);
+
+    CRecBild turned(m_db);
+    turned.BI_DigiFlip = 1;
+    ASSERT_TRUE(TakeFileOrientation(turned, camera));
+    EXPECT_EQ(turned.BI_DigiRotate, 0);
+    EXPECT_EQ(turned.BI_DigiFlip, 1);
+    EXPECT_EQ(turned.BI_Format, 2);
+
+    CRecBild broken(m_db);
+    broken.BI_Format = 3;
+    EXPECT_FALSE(TakeFileOrientation(broken, WriteBytes(QStringLiteral("bad.jpg"), "not an image")));
+    EXPECT_FALSE(TakeFileOrientation(broken, m_folder + QStringLiteral("/missing.jpg")));
+    EXPECT_EQ(broken.BI_Format, 3);
+    EXPECT_EQ(broken.BI_DigiRotate, 0);
 }
 
 TEST_F(MetaRereadTest, FocalLengthRoundsHalfUp) {
@@ -263,6 +328,24 @@ TEST_F(MetaRereadTest, MissingAndUnreadableFilesAreLogged) {
                                 "P-3: Datei " + m_folder + "/text.jpg kann nicht gelesen werden.",
                                 "P-5: Datei  nicht gefunden."}));
     EXPECT_EQ(Picture(4)->BI_ISO, 200);
+}
+
+TEST_F(MetaRereadTest, MetadataBeyondTheBoundIsLoggedAndWhatWasReadIsTaken) {
+    // Make and ISO, then 5,000 descriptions of 60,000 bytes, all on the same bytes.
+    std::vector<QByteArray> entries{Entry(271, 2, 3, "Ab"), Entry(34855, 3, 1, U16(400))};
+    entries.insert(entries.end(), 5000, Entry(270, 2, 60000, U32(8)));
+    const QByteArray tiff = IntelTiffHeader() + Ifd(entries);
+    const QString file =
+        WriteBytes("hostile.jpg",
+                   JpegWithSegments(TestPixels(8, 8), JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + tiff)));
+    AddPicture(1, file);
+    AddPicture(2, WriteCamera("camera.jpg", CameraMeta()));
+    EXPECT_EQ(Run({1, 2}, {2, 7}, {}),
+              QStringList{"P-1: Die Metadaten der Datei " + file +
+                          " sind beschädigt oder übergroß; nur ihr Anfang wurde gelesen."});
+    EXPECT_EQ(Picture(1)->BI_ISO, 400);
+    EXPECT_EQ(Picture(1)->BI_Kamera, FindObject(4, "Ab").nr);
+    EXPECT_EQ(Picture(2)->BI_ISO, 200);
 }
 
 TEST_F(MetaRereadTest, ACancelEndsTheLoopAfterThePictureItWasSeenBefore) {

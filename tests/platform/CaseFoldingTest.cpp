@@ -51,6 +51,12 @@ TEST(CaseFolding, LikeMatchesPatternsIgnoringCase) {
         {"50\\%", "500", false},
         {"x\\_y", "x_y", true},
         {"x\\_y", "xzy", false},
+        // "ß" and "ẞ" are "ss" on either side.
+        {"%STRASSE%", "Hauptstraße 1", true},
+        {"strasse", "STRAẞE", true},
+        {"%straße", "Hauptstrasse", true},
+        {"stra_e", "Straße", false},
+        {"stra__e", "Straße", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LikeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text), QLatin1Char('\\')),
@@ -141,14 +147,15 @@ TEST(CaseFolding, PreparedLikeAnswersAsTheGeneralMatcher) {
         {"\xE2\x84\xAA%", 'k', "k%", 0},
         {"stra\xC3\x9F"
          "e",
-         0, "STRASSE", 0},
+         0, "STRASSE", 1},
         {"%\xE1\xBA\x9E%", 0,
          "Stra\xC3\x9F"
          "e",
          1},
         {"m_ller", 0, "M\xC3\x9CLLER", 1},
-        {"_", 0, "\xC3\x9F", 1},
-        {"__", 0, "\xC3\x9F", 0},
+        // "ß" is "ss": two characters to "_".
+        {"_", 0, "\xC3\x9F", 0},
+        {"__", 0, "\xC3\x9F", 1},
         {"_", 0, "\xF0\x9F\x98\x80", 0},
         {"__", 0, "\xF0\x9F\x98\x80", 1},
         {"_\xE6\x9C\xAC", 0, "\xE6\x97\xA5\xE6\x9C\xAC", 1},
@@ -223,8 +230,10 @@ TEST(CaseFolding, SearchFoldingFoldsAsLikeDoes) {
                  {"\xC3\x84RGER", "\xC3\xA4rger"},
                  {"STRA\xC3\x9F"
                   "E",
-                  "stra\xC3\x9F"
-                  "e"},
+                  "strasse"},
+                 {"STRA\xE1\xBA\x9E"
+                  "E",
+                  "strasse"},
                  {"\xE2\x84\xAA", "k"}};
     for (const auto& c : cases) {
         const QByteArray text(c.text);

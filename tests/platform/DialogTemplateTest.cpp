@@ -34,6 +34,7 @@ RADIOBUTTON 1030 "Drei" 100 10 50 10 GROUP
 RADIOBUTTON 1031 "Vier" 100 22 50 10
 EDITTEXT 1040:Edit "" 100 40 60 12 DISABLED
 LTEXT -1 "Statisch" 10 60 60 8
+LTEXT 1050 "Zwei\nZeilen, ein \\ und \\n" 70 60 60 16
 )";
 
 class CSampleDialog : public CDialogBase {
@@ -62,7 +63,9 @@ TEST(DialogTemplate, ParsesHeaderAndControls) {
     EXPECT_EQ(t.cx, 200);
     EXPECT_EQ(t.cy, 100);
     EXPECT_EQ(t.fontPoints, 8);
-    ASSERT_EQ(t.controls.size(), 10u);
+    ASSERT_EQ(t.controls.size(), 11u);
+    // "\n" is a line break; an escaped backslash stays one.
+    EXPECT_EQ(t.Find(1050)->text, QStringLiteral("Zwei\nZeilen, ein \\ und \\n"));
     const CControlTemplate* edit = t.Find(1040);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->kind, QStringLiteral("EDITTEXT"));

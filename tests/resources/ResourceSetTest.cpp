@@ -75,6 +75,12 @@ TEST(ResourceSets, FindsEveryClashWithinOneProgram) {
         {"a malformed template",
          {{"a/dialogs/CDiaStatus.dlg", "PROGRESS 1013 \"\" 7 7 209 12\n"}},
          "CDiaStatus"},
+        {"a line break written as a backslash and n",
+         {{"a/dialogs/CDiaAbout.dlg", "DIALOG 136 \"Info\" 100 50\nLTEXT -1 \"Zeile\\\\neins\" 7 7 80 8\n"}},
+         "Zeile\\neins"},
+        {"a line break",
+         {{"a/dialogs/CDiaAbout.dlg", "DIALOG 136 \"Info\" 100 50\nLTEXT -1 \"Zeile\\neins\" 7 7 80 16\n"}},
+         nullptr},
     };
     for (const Case& c : cases) {
         CResourceSet set;

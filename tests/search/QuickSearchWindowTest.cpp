@@ -102,12 +102,11 @@ TEST(QuickSearchWindow, SearchesStoresTheTextAndCloses) {
     EXPECT_EQ(hub.messages[1].message.message, UM_QUICKSEARCH_WINDOW_CLOSED);
     EXPECT_EQ(hub.messages[1].message.wParam.toInt(), 1);
 
-    // The close box destroys the window: the picture window's query stays.
+    // The close box destroys the window: the picture window's query stays (the main frame tells of the
+    // window's going away, not the form).
     hub.messages.clear();
     form.reset();
-    ASSERT_EQ(hub.messages.size(), 1u);
-    EXPECT_EQ(hub.messages[0].message.message, UM_QUICKSEARCH_WINDOW_CLOSED);
-    EXPECT_EQ(hub.messages[0].message.wParam.toInt(), 0);
+    EXPECT_TRUE(hub.messages.empty());
     EXPECT_EQ(
         qobject_cast<QLineEdit*>(CFormSearchBase(appData).GetDlgItem(DlgCFormSearchBase::SearchText))->text(),
         QStringLiteral("ärger"));

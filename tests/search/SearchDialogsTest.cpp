@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <map>
 
 #include "CCtrlItem.h"
@@ -14,7 +15,9 @@
 #include "DlgCDiaCalendar.h"
 #include "DlgCDiaFilterSave.h"
 #include "DlgCDiaSearchProfDetail.h"
+#include "SearchFieldTypes.h"
 #include "SearchFixture.h"
+#include "TestEnvironment.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -221,6 +224,43 @@ TEST_F(SearchDialogsTest, ListValuesTypeAndRelationAreRememberedAndCalendarWrite
         test::Click(d, IDOK);
     });
     EXPECT_EQ(fourth.GetNumber(), -1);
+}
+
+// A mouse press moves the current row before the selection: each click must show the clicked type's
+// operations and values, and OK must save the clicked type and value.
+TEST_F(SearchDialogsTest, MouseClicksOnTypeAndValueAreTakenAtOnce) {
+    Exec(QStringLiteral("INSERT INTO Tbl_Objekt (OB_Nummer, OB_Name, OB_Typ) VALUES (20, 'Gitzo', 6)"));
+    const auto click = [](QListWidget* list, const QString& text) {
+        QListWidgetItem* item = list->findItems(text, Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    };
+    const auto values = [](CDialogBase& d) {
+        QStringList texts;
+        for (int row = 0; row < List(d, D::Values)->count(); ++row)
+            texts << List(d, D::Values)->item(row)->text();
+        return texts;
+    };
+    CDiaSearchProfDetail dialog = MakeDialog();
+    dialog.SetType(14);
+    const int result = test::RunModal(dialog, [&](CDialogBase& d) {
+        click(List(d, D::Types), QStringLiteral("Ort"));
+        EXPECT_TRUE(d.GetDlgItem(D::Value)->isVisible());
+        EXPECT_FALSE(d.GetDlgItem(D::Values)->isVisible());
+        click(List(d, D::Types), QStringLiteral("Qualität"));
+        EXPECT_TRUE(d.GetDlgItem(D::Values)->isEnabled());
+        EXPECT_EQ(values(d).size(), 5);
+        EXPECT_EQ(values(d).value(0), QStringLiteral("ausgezeichnet"));
+        click(List(d, D::Types), QStringLiteral("Stativ"));
+        EXPECT_EQ(values(d), (QStringList{QStringLiteral(" Ohne Zuordnung"), QStringLiteral("Gitzo")}));
+        click(List(d, D::Values), QStringLiteral("Gitzo"));
+        test::SaveScreenshot(&d, QStringLiteral("CDiaSearchProfDetail-click"));
+        test::Click(d, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(SearchFieldTypeName(dialog.GetType(), 1), QStringLiteral("Stativ"));
+    EXPECT_EQ(dialog.GetNumber(), 20);
 }
 
 TEST_F(SearchDialogsTest, ProfileDialogNamesLoadsAndDeletes) {

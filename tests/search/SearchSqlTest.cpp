@@ -105,10 +105,14 @@ TEST(QuickSearchSql, HitsWithAndWithoutTheIndex) {
         const char* text;
         QSet<qint64> hits;
     } cases[] = {
-        {"berlin", Set({1})},         // place, other case
-        {"b-002", Set({2})},          // number
-        {"hafen", Set({1, 4})},       // title, and the keyword HAFENKRAN of a picture without texts
-        {"ärger", Set({1, 6})},       // umlaut in other case; the keyword Ärgernis
+        {"berlin", Set({1})},    // place, other case
+        {"b-002", Set({2})},     // number
+        {"hafen", Set({1, 4})},  // title, and the keyword HAFENKRAN of a picture without texts
+        {"ärger", Set({1, 6})},  // umlaut in other case; the keyword Ärgernis
+        {"grosser", Set({1})},   // "ß" as "ss", in every spelling
+        {"GROSSER", Set({1})},
+        {"GROẞER", Set({1})},
+        {"großer", Set({1})},
         {"kai", Set({5})},            // alias of Anlegestelle
         {"o'brien", Set({3})},        // apostrophe
         {"50%", Set({2})},            // "%" literal: "500" is no hit
@@ -178,6 +182,26 @@ TEST(QuickSearchSql, IndexFollowsThePicturesAndComesBackWhenMissing) {
     ASSERT_TRUE(CPictureSearchIndex::Exists(db));
     EXPECT_EQ(find("möwe"), Set({9}));
     EXPECT_EQ(find("heute"), Set({1, 2}));
+}
+
+// An archive whose index was folded before "ß" became "ss" gets it made anew on opening.
+TEST(QuickSearchSql, AnIndexFoldedTheOlderWayIsMadeAnew) {
+    const QString path = SearchArchive();
+    CSqliteDatabase& db = *CConnectionRegistry::ForPath(path);
+    CPictureSearchIndex::Drop(db);
+    db.Exec(QStringLiteral(
+        "CREATE VIRTUAL TABLE Zv_SearchText USING fts5(Ort, Nummer, Title, Beschreibung, "
+        "tokenize = 'trigram case_sensitive 1', columnsize = 0);"
+        "CREATE TRIGGER Zv_SearchText_Insert AFTER INSERT ON Tbl_Bild BEGIN "
+        "INSERT INTO Zv_SearchText (rowid, Title) VALUES (new.BI_Nr, zvfold(new.BI_Title)); END;"
+        "INSERT INTO Zv_SearchText (rowid, Beschreibung) VALUES (1, 'großer ärger heute');"));
+    CArchiveSchema::AddMissingIndexes(db);
+    EXPECT_EQ(Hits(path, COpSearchBase::Statement(QStringLiteral("grosser"), {}, true)), Set({1}));
+    EXPECT_EQ(Hits(path, COpSearchBase::Statement(QStringLiteral("heute"), {}, true)), Set({1, 2}));
+    // Made once: a second opening keeps it.
+    db.Exec(QStringLiteral("DELETE FROM Zv_SearchText WHERE rowid = 2"));
+    CArchiveSchema::AddMissingIndexes(db);
+    EXPECT_EQ(Hits(path, COpSearchBase::Statement(QStringLiteral("heute"), {}, true)), Set({1}));
 }
 
 TEST(HierarchySearchSql, StatementTexts) {

@@ -93,6 +93,12 @@ TEST_F(StatisticsTest, KeywordCountsSortAndDeleteWithLinks) {
     RunStatistics(Cmd::StatisticsKeywords, "CDiaStatistikStichwort", [&](CDialogBase& d) {
         auto* list = d.Item<QTreeWidget>(DlgCDiaStatistikStichwort::Keywords);
         EXPECT_EQ(Rows(list), (QStringList{"Allein\t0", "Berg\t2", "See\t1", "Viel\t40000"}));
+        // Both columns in view: the counts and their header fit, and nothing lies past the list's right edge.
+        QHeaderView* header = list->header();
+        EXPECT_LE(header->sectionPosition(1) + header->sectionSize(1), list->viewport()->width());
+        EXPECT_GE(header->sectionSize(1), list->fontMetrics().horizontalAdvance(QStringLiteral("40000")));
+        EXPECT_GE(header->sectionSize(1), list->fontMetrics().horizontalAdvance(list->headerItem()->text(1)));
+        EXPECT_GE(header->sectionSize(0), header->sectionSize(1));
         const auto click = [list](int column) { emit list->header()->sectionClicked(column); };
         click(1);
         EXPECT_EQ(Rows(list), (QStringList{"Allein\t0", "See\t1", "Berg\t2", "Viel\t40000"}));
