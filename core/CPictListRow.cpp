@@ -4,7 +4,7 @@
 
 #include "CSettingsStore.h"
 #include "CStringTable.h"
-#include "StringIds.h"
+#include "SharedStringIds.h"
 #include "ZvText.h"
 
 namespace zv {
@@ -95,21 +95,21 @@ void CPictListRow::SetColumnWidth(int column, int width) {
 QString CPictListRow::GetFieldTitle(int field) {
     switch (field) {
         case 0:
-            return LoadString(Str::LabelNumber);
+            return LoadString(shared::Str::ColumnNumber);
         case 1:
-            return LoadString(Str::ColumnDate);
+            return LoadString(shared::Str::ColumnDate);
         case 2:
-            return LoadString(Str::ColumnTime);
+            return LoadString(shared::Str::ColumnTime);
         case 3:
-            return LoadString(Str::LabelPlace);
+            return LoadString(shared::Str::ColumnPlace);
         case 4:
-            return LoadString(Str::ColumnTitle);
+            return LoadString(shared::Str::ColumnTitle);
         case 5:
-            return LoadString(Str::LabelDescription);
+            return LoadString(shared::Str::ColumnDescription);
         case 6:
-            return LoadString(Str::ColumnDateExtra);
+            return LoadString(shared::Str::ColumnDateExtra);
         case 7:
-            return QStringLiteral("Erz.Datum");
+            return LoadString(shared::Str::ColumnCreationDate);
         default:
             return QString();
     }

@@ -46,16 +46,6 @@ int FolderHasEntries(QString& folder) {
                : -1;
 }
 
-bool FileExists(const QString& path) {
-    // Never opened: closing a descriptor would drop the process's POSIX locks on the file, SQLite's too.
-    const QFileInfo info(path);
-    return info.isFile() && info.isReadable();
-}
-
-bool FileExistsCopy(const QString& path) {
-    return FileExists(path);
-}
-
 QString FileNotWrittenText(const QString& path, const QString& reason) {
     return LoadString(Str::MsgFileNotWritten).arg(path, reason);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "FileExists.h"
+
 namespace zv {
 
 // Results of CheckFolderPath.
@@ -17,9 +19,6 @@ bool CreateFolderPath(const QString& path);
 int CheckFolderPath(QString& path);
 // -1 when the folder holds any file or folder (hidden ones too), else 0; removes trailing separators.
 int FolderHasEntries(QString& folder);
-// True when the file exists and may be read; a folder is no file. The file is not opened.
-bool FileExists(const QString& path);
-bool FileExistsCopy(const QString& path);
 // The sentence that says a file was not written and why (reason: the system's text); the old file stays.
 QString FileNotWrittenText(const QString& path, const QString& reason);
 

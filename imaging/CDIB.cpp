@@ -5,16 +5,13 @@
 #include <QtEndian>
 #include <algorithm>
 
-#include "CServices.h"
 #include "CWholeFile.h"
-#include "WinTypes.h"
 
 namespace zv {
 namespace {
 
 constexpr std::uint16_t kBitmapType = 0x4D42;  // "BM"
 constexpr qint64 kMaxPixelBytes = qint64(1) << 30;
-const QString kFileFilter = QStringLiteral("Image files (*.DIB *.BMP *.dib *.bmp);;All files (*)");
 
 template <typename T>
 T Read(const char* bytes) {
@@ -171,11 +168,8 @@ bool CDIB::ReadFromFile(QIODevice& file) {
 }
 
 bool CDIB::LoadFromPath(const QString& path) {
-    const QString chosen =
-        path.isEmpty() ? CServices::FileDialogs().GetOpenFileName(nullptr, QString(), QString(), kFileFilter)
-                       : path;
-    if (chosen.isEmpty()) return false;
-    QFile file(chosen);
+    if (path.isEmpty()) return false;
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) && ReadFromFile(file);
 }
 
@@ -206,21 +200,13 @@ bool CDIB::WriteToFile(QIODevice& file) const {
            file.write(reinterpret_cast<const char*>(m_pixels.data()), pixelBytes) == pixelBytes;
 }
 
-bool CDIB::SaveToPath(const QString& path, QWidget* parent) const {
-    const QString chosen =
-        path.isEmpty() ? CServices::FileDialogs().GetSaveFileName(parent, QString(), QString(), kFileFilter)
-                       : path;
-    if (chosen.isEmpty()) return false;
-    CWholeFile file(chosen);
-    if (!file.Open()) {
-        ZvMessageBox(parent, QStringLiteral("Failed to open file"), QString(), MB_OK);
-        return false;
-    }
-    if (!WriteToFile(file) || !file.Commit()) {
-        ZvMessageBox(parent, QStringLiteral("Failed to save file"), QString(), MB_OK);
-        return false;
-    }
-    return true;
+CDIB::SaveResult CDIB::SaveToPath(const QString& path) const {
+    if (path.isEmpty()) return SaveResult::CannotOpen;
+    // Whole or not at all: a failed write leaves the file that was there.
+    CWholeFile file(path);
+    if (!file.Open()) return SaveResult::CannotOpen;
+    if (!WriteToFile(file) || !file.Commit()) return SaveResult::CannotWrite;
+    return SaveResult::Saved;
 }
 
 QImage CDIB::ToImage() const {

@@ -10,7 +10,6 @@
 
 class QIODevice;
 class QPainter;
-class QWidget;
 
 namespace zv {
 
@@ -50,12 +49,13 @@ class CDIB {
     // Reads a BMP from the device's position. Every size is checked against the file before anything is
     // allocated; a refused file leaves the object unchanged. Top-down files are kept bottom row first.
     bool ReadFromFile(QIODevice& file);
-    // Empty path: asks with the open-file dialog (cancel: false).
-    bool LoadFromPath(const QString& path = QString());
+    // False for an empty path or a file that cannot be read (object unchanged).
+    bool LoadFromPath(const QString& path);
     // Always 256 colour entries, pixels at offset 1078. False on a write error.
     bool WriteToFile(QIODevice& file) const;
-    // Empty path: asks with the save dialog. Failures are said in a message box.
-    bool SaveToPath(const QString& path = QString(), QWidget* parent = nullptr) const;
+    enum class SaveResult { Saved, CannotOpen, CannotWrite };
+    // Writes the file whole or not at all (an old file stays when the write fails).
+    SaveResult SaveToPath(const QString& path) const;
 
     // The whole bitmap stretched into the rectangle.
     void PaintToHdc(QPainter& painter, int x, int y, int width, int height) const;

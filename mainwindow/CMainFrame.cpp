@@ -31,6 +31,7 @@
 #include "CWindowMenu.h"
 #include "CommandIds.h"
 #include "HelpTopics.h"
+#include "LookCommands.h"
 #include "Looks.h"
 #include "PrintJobs.h"
 #include "StringIds.h"

@@ -21,7 +21,9 @@ void CResourceSet::Add(const QString& path, const QString& content) {
     }
     m_pathOrigin.insert(resourcePath, path);
     if (folder == QLatin1String("strings")) {
-        AddStrings(resourcePath, content);
+        // resources/shared/strings/: the texts of the code both programs share.
+        const bool shared = QFileInfo(info.path()).dir().dirName() == QLatin1String("shared");
+        AddStrings(resourcePath, content, shared);
     } else if (folder == QLatin1String("dialogs")) {
         AddTemplate(resourcePath, info.completeBaseName(), content);
     }
@@ -44,7 +46,7 @@ void CResourceSet::AddListFile(const QString& listPath) {
     }
 }
 
-void CResourceSet::AddStrings(const QString& resourcePath, const QString& content) {
+void CResourceSet::AddStrings(const QString& resourcePath, const QString& content, bool shared) {
     // Line by line, so that one id given twice within one file is seen too.
     const QStringList lines = content.split(QLatin1Char('\n'));
     for (int n = 0; n < lines.size(); ++n) {
@@ -54,6 +56,17 @@ void CResourceSet::AddStrings(const QString& resourcePath, const QString& conten
             continue;
         }
         for (auto it = entry.cbegin(); it != entry.cend(); ++it) {
+            // A shared text's id is the shared code's alone: a program's own file giving it, even with the
+            // same text, would change what the shared code shows once either text changes.
+            if (m_stringOrigin.contains(it.key()) && m_stringOrigin.value(it.key()) != resourcePath &&
+                (shared || m_sharedIds.contains(it.key()))) {
+                m_faults << QStringLiteral("%1, line %2: string %3 is a shared text, also given in %4")
+                                .arg(resourcePath)
+                                .arg(n + 1)
+                                .arg(it.key())
+                                .arg(m_stringOrigin.value(it.key()));
+                continue;
+            }
             // The same text given twice is no clash.
             if (m_strings.contains(it.key()) && m_strings.value(it.key()) != it.value()) {
                 m_faults << QStringLiteral("%1, line %2: string %3 has another text in %4")
@@ -65,6 +78,7 @@ void CResourceSet::AddStrings(const QString& resourcePath, const QString& conten
             }
             m_strings.insert(it.key(), it.value());
             m_stringOrigin.insert(it.key(), resourcePath);
+            if (shared) m_sharedIds.insert(it.key());
         }
     }
 }

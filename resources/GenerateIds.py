@@ -2,7 +2,7 @@
 # Writes C++ headers with the symbolic names of the resource ids, so that code names commands, controls and
 # texts instead of copying numbers (a name the resources lack fails the build).
 #
-#   GenerateIds.py OUTDIR --strings FILE... --menus FILE... --dialogs FILE...
+#   GenerateIds.py OUTDIR [--scope NAME] --strings FILE... --menus FILE... --dialogs FILE...
 #
 # Inputs (the formats the programs read at run time):
 #   strings/*.txt   "id<TAB>Name<TAB>text" names a text, "id<TAB>text" leaves it unnamed (texts hold no raw tab)
@@ -17,6 +17,10 @@
 # A name is looked up in its own namespace (one per dialog template), so code that names a control, text or
 # command the resources lack does not compile. A dialog's code and tests use its own template's namespace: a
 # name from another template compiles whenever that template has it, whatever number it stands for.
+# With --scope (the texts shared by both programs, "shared", or the viewer's own, "viewer") the namespaces
+# are zv::<scope>::Str and zv::<scope>::Dlg<Template>, and the file names start with the scope's
+# capitalised name (SharedStringIds.h, SharedDlgCDiaPictlistRowSelect.h), so that no header of one set
+# hides another's; CommandIds.h is written only when menus are given.
 # A file is rewritten only when its content changes, so unchanged headers do not trigger rebuilds.
 import argparse
 import os
@@ -155,6 +159,10 @@ def header(comment, namespace, body):
     )
 
 
+def scoped(scope, name):
+    return f"{scope}::{name}" if scope else name
+
+
 def write(path, content):
     try:
         with open(path, encoding="utf-8") as f:
@@ -169,6 +177,7 @@ def write(path, content):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("outdir")
+    parser.add_argument("--scope", default="")
     parser.add_argument("--strings", nargs="*", default=[])
     parser.add_argument("--menus", nargs="*", default=[])
     parser.add_argument("--dialogs", nargs="*", default=[])
@@ -181,14 +190,17 @@ def main():
     except Failure as failure:
         print(f"GenerateIds: {failure}", file=sys.stderr)
         return 1
+    scope = args.scope
+    prefix = scope[:1].upper() + scope[1:]
+    if args.menus:
+        write(
+            os.path.join(args.outdir, f"{prefix}CommandIds.h"),
+            header("Command ids of the menus, accelerators and tool bars.", scoped(scope, "Cmd"),
+                   f"enum : int {{\n{enum_lines(commands)}}};\n"),
+        )
     write(
-        os.path.join(args.outdir, "CommandIds.h"),
-        header("Command ids of the menus, accelerators and tool bars.", "Cmd",
-               f"enum : int {{\n{enum_lines(commands)}}};\n"),
-    )
-    write(
-        os.path.join(args.outdir, "StringIds.h"),
-        header("Ids of the string-table texts that code names.", "Str",
+        os.path.join(args.outdir, f"{prefix}StringIds.h"),
+        header("Ids of the string-table texts that code names.", scoped(scope, "Str"),
                f"enum : int {{\n{enum_lines(strings)}}};\n"),
     )
     for template, resource_id, names in dialogs:
@@ -198,8 +210,8 @@ def main():
             f"enum : int {{\n{enum_lines(names)}}};\n"
         )
         write(
-            os.path.join(args.outdir, f"Dlg{template}.h"),
-            header(f"Control ids of the dialog template {template}.", f"Dlg{template}", body),
+            os.path.join(args.outdir, f"{prefix}Dlg{template}.h"),
+            header(f"Control ids of the dialog template {template}.", scoped(scope, f"Dlg{template}"), body),
         )
     return 0
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "CPictListRow.h"
 #include "CServices.h"
 #include "CStringTable.h"
-#include "DlgCDiaPictlistRowSelect.h"
 #include "HelpTopic.h"
-#include "StringIds.h"
+#include "IColumnModel.h"
+#include "SharedDlgCDiaPictlistRowSelect.h"
+#include "SharedStringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -18,11 +18,12 @@ namespace zv {
 namespace {
 
 constexpr int kHelpTopic = 107;
+namespace Dlg = shared::DlgCDiaPictlistRowSelect;
 
 }  // namespace
 
-CColumnChoice::CColumnChoice(const CPictListRow& model) {
-    for (int slot = 0; slot < CPictListRow::kColumns; ++slot)
+CColumnChoice::CColumnChoice(const IColumnModel& model) {
+    for (int slot = 0; slot < model.ColumnCount(); ++slot)
         m_entries.push_back({model.GetColumnField(slot), model.IsColumnVisible(slot) != 0});
 }
 
@@ -48,15 +49,15 @@ int CColumnChoice::MoveDown(int index) {
     return index + 1;
 }
 
-void CColumnChoice::WriteTo(CPictListRow& model) const {
+void CColumnChoice::WriteTo(IColumnModel& model) const {
     for (int slot = 0; slot < static_cast<int>(m_entries.size()); ++slot) {
         model.SetColumnField(slot, m_entries[slot].field);
         model.SetColumnVisible(slot, m_entries[slot].visible ? 1 : 0);
     }
 }
 
-CDiaPictlistRowSelect::CDiaPictlistRowSelect(CPictListRow& model, CSettingsStore& store, QWidget* parent)
-    : CDialogBase(QString::fromLatin1(DlgCDiaPictlistRowSelect::kTemplate), parent),
+CDiaPictlistRowSelect::CDiaPictlistRowSelect(IColumnModel& model, CSettingsStore& store, QWidget* parent)
+    : CDialogBase(QString::fromLatin1(Dlg::kTemplate), parent),
       m_model(model),
       m_store(store),
       m_choice(model) {}
@@ -64,22 +65,20 @@ CDiaPictlistRowSelect::CDiaPictlistRowSelect(CPictListRow& model, CSettingsStore
 bool CDiaPictlistRowSelect::OnInitDialog() {
     FillList(-1);
     // Unticking the last ticked column is refused at once.
-    connect(Item<QListWidget>(DlgCDiaPictlistRowSelect::List), &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* item) {
-                const bool checked = item->checkState() == Qt::Checked;
-                if (!m_choice.SetVisible(item->listWidget()->row(item), checked))
-                    item->setCheckState(Qt::Checked);
-            });
+    connect(Item<QListWidget>(Dlg::List), &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const bool checked = item->checkState() == Qt::Checked;
+        if (!m_choice.SetVisible(item->listWidget()->row(item), checked)) item->setCheckState(Qt::Checked);
+    });
     return true;
 }
 
 void CDiaPictlistRowSelect::FillList(int selected) {
-    auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
+    auto* list = Item<QListWidget>(Dlg::List);
     // Filling changes items: only the user's ticks count as choices.
     const QSignalBlocker blocker(list);
     list->clear();
     for (const auto& entry : m_choice.Entries()) {
-        auto* item = new QListWidgetItem(CPictListRow::GetFieldTitle(entry.field), list);
+        auto* item = new QListWidgetItem(m_model.FieldTitle(entry.field), list);
         item->setData(Qt::UserRole, entry.field);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(entry.visible ? Qt::Checked : Qt::Unchecked);
@@ -88,16 +87,16 @@ void CDiaPictlistRowSelect::FillList(int selected) {
 }
 
 void CDiaPictlistRowSelect::TakeChecks() {
-    auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
+    auto* list = Item<QListWidget>(Dlg::List);
     for (int i = 0; i < list->count(); ++i)
         m_choice.SetVisible(i, list->item(i)->checkState() == Qt::Checked);
 }
 
 void CDiaPictlistRowSelect::Move(bool up) {
-    auto* list = Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
+    auto* list = Item<QListWidget>(Dlg::List);
     const int current = list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
     if (current < 0) {
-        ZvMessageBox(this, LoadString(Str::TextSelectEntry), LoadString(Str::CaptionInformation),
+        ZvMessageBox(this, LoadString(shared::Str::SelectEntry), LoadString(shared::Str::Information),
                      MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -107,8 +106,7 @@ void CDiaPictlistRowSelect::Move(bool up) {
 }
 
 void CDiaPictlistRowSelect::OnCommand(int id) {
-    if (id == DlgCDiaPictlistRowSelect::Up || id == DlgCDiaPictlistRowSelect::Down)
-        Move(id == DlgCDiaPictlistRowSelect::Up);
+    if (id == Dlg::Up || id == Dlg::Down) Move(id == Dlg::Up);
 }
 
 void CDiaPictlistRowSelect::OnOK() {

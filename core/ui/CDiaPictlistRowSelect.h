@@ -5,11 +5,11 @@
 
 namespace zv {
 
-class CPictListRow;
+class IColumnModel;
 class CSettingsStore;
 
-// The eight column slots of the picture list in the order the chooser shows them: the field each shows
-// and whether it is visible. Moves never add or remove an entry.
+// The column slots of a list in the order the chooser shows them: the field each shows and whether it is
+// visible. Moves never add or remove an entry.
 class CColumnChoice {
   public:
     struct Entry {
@@ -18,7 +18,7 @@ class CColumnChoice {
         bool operator==(const Entry&) const = default;
     };
 
-    explicit CColumnChoice(const CPictListRow& model);
+    explicit CColumnChoice(const IColumnModel& model);
 
     const std::vector<Entry>& Entries() const { return m_entries; }
     // False (and nothing changes) for an index out of range or when it would hide the last shown column.
@@ -27,18 +27,18 @@ class CColumnChoice {
     int MoveUp(int index);
     int MoveDown(int index);
     // Slot i of the model gets the field and visibility of entry i; the widths stay with the slots.
-    void WriteTo(CPictListRow& model) const;
+    void WriteTo(IColumnModel& model) const;
 
   private:
     std::vector<Entry> m_entries;
 };
 
-// "Spalten für Bildliste": the user orders the picture list's columns and ticks those to show. OK writes
-// them into the column model and saves the model to the profile; "Abbrechen" leaves the model alone.
+// "Spalten für Bildliste": the user orders a list's columns and ticks those to show. OK writes them into
+// the column model and saves the model to the profile; "Abbrechen" leaves the model alone.
 class CDiaPictlistRowSelect : public CDialogBase {
     Q_OBJECT
   public:
-    CDiaPictlistRowSelect(CPictListRow& model, CSettingsStore& store, QWidget* parent = nullptr);
+    CDiaPictlistRowSelect(IColumnModel& model, CSettingsStore& store, QWidget* parent = nullptr);
 
   protected:
     bool OnInitDialog() override;
@@ -51,7 +51,7 @@ class CDiaPictlistRowSelect : public CDialogBase {
     void TakeChecks();
     void Move(bool up);
 
-    CPictListRow& m_model;
+    IColumnModel& m_model;
     CSettingsStore& m_store;
     CColumnChoice m_choice;
 };

@@ -6,7 +6,7 @@
 
 #include "CServices.h"
 #include "CStringTable.h"
-#include "StringIds.h"
+#include "SharedStringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -141,8 +141,8 @@ bool ShowHelpTopic(const QString& programFolder, int topic) {
     if (page.isEmpty()) page = QStringLiteral("index.html");
     const QString path = QDir(programFolder).filePath(QStringLiteral("help/") + page);
     if (!QFileInfo(path).isFile()) {
-        ZvMessageBox(nullptr, LoadString(Str::MsgNoHelpPage).arg(path), LoadString(Str::CaptionInformation),
-                     MB_OK | MB_ICONINFORMATION);
+        ZvMessageBox(nullptr, LoadString(shared::Str::NoHelpPage).arg(path),
+                     LoadString(shared::Str::Information), MB_OK | MB_ICONINFORMATION);
         return false;
     }
     return CServices::Launcher().OpenDocument(path);

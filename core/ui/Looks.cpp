@@ -4,32 +4,13 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
-#include <array>
 #include <cmath>
 
 #include "CLookStyle.h"
-#include "CommandIds.h"
 
 namespace zv {
 
 namespace {
-
-struct LookEntry {
-    int look;
-    int command;
-};
-
-constexpr std::array<LookEntry, 11> kLooks = {{{1, Cmd::LookWindows2000},
-                                               {2, Cmd::LookOfficeXp},
-                                               {3, Cmd::LookWindowsXp},
-                                               {4, Cmd::LookOffice2003},
-                                               {5, Cmd::LookVisualStudio2005},
-                                               {6, Cmd::LookVisualStudio2008},
-                                               {7, Cmd::LookBlue},
-                                               {8, Cmd::LookBlack},
-                                               {9, Cmd::LookSilver},
-                                               {10, Cmd::LookAqua},
-                                               {11, Cmd::LookWindows7}}};
 
 // A palette tinted by base (window) and accent (highlight) colours.
 QPalette Tinted(const QColor& window, const QColor& accent, bool dark) {
@@ -109,18 +90,6 @@ void MakeReadable(QPalette& p) {
 }
 
 }  // namespace
-
-int LookForCommand(int commandId) {
-    for (const LookEntry& e : kLooks)
-        if (e.command == commandId) return e.look;
-    return 6;
-}
-
-int CommandForLook(int look) {
-    for (const LookEntry& e : kLooks)
-        if (e.look == look) return e.command;
-    return 0;
-}
 
 void ApplyLookStyle(int look) {
     const bool classic = look == 1;

@@ -17,6 +17,7 @@
 #include "DlgCDiaKeywordTree.h"
 #include "DlgCDiaKeywordTreeDel.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -66,6 +67,7 @@ class CatalogCommandsTest : public ::testing::Test {
     std::unique_ptr<CAppDataScope> m_scope;
     QString m_path;
     std::shared_ptr<CSqliteDatabase> m_db;
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 

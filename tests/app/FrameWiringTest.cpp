@@ -32,6 +32,7 @@
 #include "DlgCDiaOptionDatabase.h"
 #include "DlgCDiaRestore.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -107,6 +108,7 @@ class FrameWiringTest : public ::testing::Test {
     std::unique_ptr<CAppData> m_appData;
     std::unique_ptr<CAppDataScope> m_scope;
     std::shared_ptr<CSqliteDatabase> m_db;
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 
@@ -378,6 +380,7 @@ TEST_F(FrameWiringTest, VolumeRestoreRefusesACutFileAndSaysWhatIsMissing) {
 }
 
 TEST(DatabasePageAtStart, AFailedDatabaseCheckOffersTheDatabasePage) {
+    test::LookScope look;  // the start-up gives the whole application its look
     const QString folder = test::MakeTempFolder(QStringLiteral("start"));
     const QString wrongVersion = folder + QStringLiteral("/old.db");
     CArchiveSchema::CreateDatabase(wrongVersion);

@@ -13,6 +13,7 @@
 #include "CStringTable.h"
 #include "CZelvoria2App.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "ScriptedServices.h"
 #include "StartupSteps.h"
 #include "StringIds.h"
@@ -71,6 +72,7 @@ void ExpectNormalStartLog() {
 }
 
 TEST(Startup, FirstStartOnACleanHomeThenASecondStart) {
+    test::LookScope look;  // the start-up gives the whole application its look
     test::CScriptedServices services;
     {
         CZelvoria2App app(test::NoVault());
@@ -104,6 +106,7 @@ TEST(Startup, FirstStartOnACleanHomeThenASecondStart) {
 }
 
 TEST(Startup, DatabaseOutcomesShowTheirMessageAndTheDatabasePage) {
+    test::LookScope look;  // the start-up gives the whole application its look
     const QString folder = test::MakeTempFolder(QStringLiteral("databases"));
     const QString wrongVersion = folder + QStringLiteral("/old.db");
     QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Zelvoria011.db"), wrongVersion);
@@ -152,6 +155,7 @@ TEST(Startup, DatabaseOutcomesShowTheirMessageAndTheDatabasePage) {
 }
 
 TEST(Startup, MissingImagingComponentShowsItsMessageAndEnds) {
+    test::LookScope look;  // the start-up gives the whole application its look
     test::CScriptedServices services;
     CZelvoria2App app(test::NoVault());
     app.SetImagingCheck([] { return false; });
@@ -165,6 +169,7 @@ TEST(Startup, MissingImagingComponentShowsItsMessageAndEnds) {
 }
 
 TEST(Startup, DatabasePageOkGoesOn) {
+    test::LookScope look;  // the start-up gives the whole application its look
     test::CScriptedServices services;
     CSettingsStore store;
     store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));

@@ -21,6 +21,7 @@
 #include "DialogDriver.h"
 #include "DlgCDiaThumbWizard.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "UserMessages.h"
@@ -61,6 +62,7 @@ class ThumbHooksTest : public ::testing::Test {
     test::CScriptedServices m_services;
     std::unique_ptr<CAppData> m_appData;
     std::unique_ptr<CAppDataScope> m_scope;
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 

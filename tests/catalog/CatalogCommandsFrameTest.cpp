@@ -22,6 +22,7 @@
 #include "DlgCFormObject.h"
 #include "DlgCFormStichwort.h"
 #include "KeywordArchive.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -45,6 +46,7 @@ class CatalogCommandsFrameTest : public test::CatalogTest {
     }
     void TearDown() override { m_frame.reset(); }
 
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QLocale>
+#include <QPalette>
+#include <QStringList>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -46,7 +53,77 @@ class CTestHomeListener : public ::testing::EmptyTestEventListener {
     }
 };
 
+// What a test may change for the whole process. Each test must leave it as it found it: the next test in
+// the same process (a whole binary run, in any order) would otherwise see another look, locale or folder.
+struct ProcessState {
+    QString style;
+    QPalette palette;
+    QFont font;
+    QLocale locale;
+    QString folder;
+    bool overrideCursor = false;
+
+    static ProcessState Now() {
+        ProcessState state;
+        state.style = QApplication::style()->name();
+        state.palette = QApplication::palette();
+        state.font = QApplication::font();
+        state.locale = QLocale();  // the default locale
+        state.folder = QDir::currentPath();
+        state.overrideCursor = QApplication::overrideCursor() != nullptr;
+        return state;
+    }
+};
+
+int g_leaks = 0;
+
+class CProcessStateListener : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override { m_before = ProcessState::Now(); }
+
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        const ProcessState after = ProcessState::Now();
+        QStringList changed;
+        if (after.style != m_before.style) {
+            changed << QStringLiteral("style");
+            QApplication::setStyle(m_before.style);
+        }
+        if (after.palette != m_before.palette || after.style != m_before.style) {
+            if (after.palette != m_before.palette) changed << QStringLiteral("palette");
+            QApplication::setPalette(m_before.palette);
+        }
+        if (after.font != m_before.font) {
+            changed << QStringLiteral("font");
+            QApplication::setFont(m_before.font);
+        }
+        if (after.locale != m_before.locale) {
+            changed << QStringLiteral("locale");
+            QLocale::setDefault(m_before.locale);
+        }
+        if (after.folder != m_before.folder) {
+            changed << QStringLiteral("current folder");
+            QDir::setCurrent(m_before.folder);
+        }
+        if (after.overrideCursor && !m_before.overrideCursor) {
+            changed << QStringLiteral("override cursor");
+            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        }
+        if (changed.isEmpty()) return;
+        // Listeners may not fail a test themselves: the run fails at its end (ProcessStateLeaks).
+        ++g_leaks;
+        std::fprintf(stderr, "[  LEAKED  ] %s.%s leaves the process's %s changed\n", info.test_suite_name(),
+                     info.name(), qPrintable(changed.join(QStringLiteral(", "))));
+    }
+
+  private:
+    ProcessState m_before;
+};
+
 }  // namespace
+
+int ProcessStateLeaks() {
+    return g_leaks;
+}
 
 QString TestHome() {
     return g_home ? g_home->path() : QString();
@@ -55,6 +132,7 @@ QString TestHome() {
 void InstallTestEnvironment() {
     g_systemTemp = QDir::tempPath();
     ::testing::UnitTest::GetInstance()->listeners().Append(new CTestHomeListener);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CProcessStateListener);
 }
 
 QString SaveScreenshot(QWidget* widget, const QString& name) {

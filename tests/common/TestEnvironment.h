@@ -7,8 +7,13 @@ namespace zv::test {
 // XDG_CACHE_HOME lie inside it. Each test gets a fresh one, removed afterwards.
 QString TestHome();
 
-// Installs the listener that gives every test its own HOME and closes database connections after it.
+// Installs the listeners that give every test its own HOME, close database connections after it and
+// check that it leaves the process-wide state (style, palette, font, locale, current folder, override
+// cursor) as it found it.
 void InstallTestEnvironment();
+
+// How many tests left process-wide state changed (each is named on stderr and the state put back).
+int ProcessStateLeaks();
 
 // Saves a picture of widget as <name>.png under $ZV_SCREENSHOT_DIR; does nothing when that is unset.
 // Returns the path written, or an empty text.

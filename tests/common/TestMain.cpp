@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     // Qt speaks German in the tests as in the program.
     const zv::CQtGerman german;
     zv::test::InstallTestEnvironment();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    return result != 0 || zv::test::ProcessStateLeaks() > 0 ? 1 : 0;
 }

@@ -8,9 +8,9 @@
 #include "CSettingsStore.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
-#include "DlgCDiaPictlistRowSelect.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
+#include "SharedDlgCDiaPictlistRowSelect.h"
 #include "TestEnvironment.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -21,7 +21,7 @@ namespace {
 using test::Click;
 
 QListWidget* List(CDialogBase& d) {
-    return d.Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
+    return d.Item<QListWidget>(shared::DlgCDiaPictlistRowSelect::List);
 }
 
 std::vector<int> Fields(const CColumnChoice& choice) {
@@ -87,14 +87,16 @@ TEST(ColumnChooser, ShowsTheSlotsAndStoresTheNewOrderOnOk) {
         EXPECT_EQ(list->item(3)->checkState(), Qt::Unchecked);
 
         list->setCurrentRow(2);
-        Click(d, DlgCDiaPictlistRowSelect::Up);
-        Click(d, DlgCDiaPictlistRowSelect::Up);
-        Click(d, DlgCDiaPictlistRowSelect::Up);  // already first: nothing moves, the entry stays selected
+        Click(d, shared::DlgCDiaPictlistRowSelect::Up);
+        Click(d, shared::DlgCDiaPictlistRowSelect::Up);
+        Click(
+            d,
+            shared::DlgCDiaPictlistRowSelect::Up);  // already first: nothing moves, the entry stays selected
         EXPECT_EQ(list->currentRow(), 0);
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Aufnahmeort"));
         list->item(1)->setCheckState(Qt::Unchecked);  // "Nummer"
         list->setCurrentRow(7);
-        Click(d, DlgCDiaPictlistRowSelect::Down);
+        Click(d, shared::DlgCDiaPictlistRowSelect::Down);
         EXPECT_EQ(list->currentRow(), 7);
         EXPECT_EQ(list->count(), 8);
         Click(d, IDOK);
@@ -142,10 +144,10 @@ TEST(ColumnChooser, MovingWithoutSelectionAsksForOneAndCancelKeepsTheModel) {
     const QString before = model.ToText();
     CDiaPictlistRowSelect dialog(model, store);
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
-        Click(d, DlgCDiaPictlistRowSelect::Up);
-        Click(d, DlgCDiaPictlistRowSelect::Down);
+        Click(d, shared::DlgCDiaPictlistRowSelect::Up);
+        Click(d, shared::DlgCDiaPictlistRowSelect::Down);
         List(d)->setCurrentRow(4);
-        Click(d, DlgCDiaPictlistRowSelect::Up);
+        Click(d, shared::DlgCDiaPictlistRowSelect::Up);
         List(d)->item(0)->setCheckState(Qt::Unchecked);
         Click(d, IDCANCEL);
     });

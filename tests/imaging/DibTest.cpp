@@ -2,10 +2,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QtEndian>
 
 #include "CDIB.h"
+#include "DibFileQuestions.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 
@@ -297,19 +300,44 @@ TEST(Dib, PathsThroughTheFileDialogs) {
     const QString folder = test::MakeTempFolder("dib");
     CDIB dib;
     ASSERT_TRUE(dib.CreateBlank(7, 5));
+    services.fileDialogs.Answer(QString());
+    EXPECT_FALSE(SaveDibAsked(dib, nullptr));
     services.fileDialogs.Answer(folder + "/chosen.bmp");
-    EXPECT_TRUE(dib.SaveToPath());
-    EXPECT_FALSE(dib.SaveToPath(folder + "/missing/x.bmp"));
+    EXPECT_TRUE(SaveDibAsked(dib, nullptr));
+    services.fileDialogs.Answer(folder + "/missing/x.bmp");
+    EXPECT_FALSE(SaveDibAsked(dib, nullptr));
     EXPECT_EQ(services.messageBoxes.Texts(), QStringList{"Failed to open file"});
 
     CDIB loaded;
     services.fileDialogs.Answer(QString());
-    EXPECT_FALSE(loaded.LoadFromPath());
+    EXPECT_FALSE(LoadDibAsked(loaded, nullptr));
     services.fileDialogs.Answer(folder + "/chosen.bmp");
-    EXPECT_TRUE(loaded.LoadFromPath());
+    EXPECT_TRUE(LoadDibAsked(loaded, nullptr));
     EXPECT_EQ(loaded.GetWidth(), 7);
+    services.fileDialogs.Answer(folder + "/none.bmp");
+    EXPECT_FALSE(LoadDibAsked(loaded, nullptr));
+    EXPECT_EQ(loaded.GetWidth(), 7);
+    EXPECT_EQ(services.messageBoxes.Texts(), QStringList{"Failed to open file"});
+}
+
+// Without a window: an empty or unreachable path fails; a saved file leaves no temporary one beside it.
+TEST(Dib, PathsWithoutAsking) {
+    const QString folder = test::MakeTempFolder("dibpaths");
+    CDIB dib;
+    ASSERT_TRUE(dib.CreateBlank(3, 2));
+    EXPECT_EQ(dib.SaveToPath(QString()), CDIB::SaveResult::CannotOpen);
+    EXPECT_EQ(dib.SaveToPath(folder + "/missing/x.bmp"), CDIB::SaveResult::CannotOpen);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/missing"));
+    ASSERT_EQ(dib.SaveToPath(folder + "/x.bmp"), CDIB::SaveResult::Saved);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"x.bmp"});
+
+    CDIB loaded;
+    EXPECT_FALSE(loaded.LoadFromPath(QString()));
     EXPECT_FALSE(loaded.LoadFromPath(folder + "/none.bmp"));
-    EXPECT_EQ(loaded.GetWidth(), 7);
+    EXPECT_EQ(loaded.GetWidth(), 16);
+    ASSERT_TRUE(loaded.LoadFromPath(folder + "/x.bmp"));
+    EXPECT_EQ(loaded.GetWidth(), 3);
+    EXPECT_EQ(loaded.GetHeight(), 2);
 }
 
 // The logo the build places beside the programs reads as an 8-bit bitmap that Qt reads alike.

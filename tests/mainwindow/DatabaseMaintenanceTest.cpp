@@ -12,6 +12,7 @@
 #include "CSqliteDatabase.h"
 #include "CommandIds.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -96,6 +97,7 @@ TEST(DatabaseMaintenance, CommandsAskTwiceAndReport) {
     const QString path = FilledDatabase();
     test::CScriptedServices services;
     CSettingsStore store;
+    test::LookScope look;  // the frame gives the whole application its look
     CMainFrame frame(store, test::TestHome());
     ASSERT_TRUE(frame.LoadFrame());
     CAppData appData(std::make_unique<test::FakePasswordVault>());

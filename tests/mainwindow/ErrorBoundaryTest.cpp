@@ -41,6 +41,7 @@
 #include "DlgCDiaRestore.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
 #include "ScriptedServices.h"
@@ -135,6 +136,7 @@ class ErrorBoundaryTest : public ::testing::Test {
 
     test::CScriptedServices m_services;
     CAppData m_appData{std::make_unique<test::FakePasswordVault>()};
+    test::LookScope m_look;  // the frame gives the whole application its look
     CMainFrame m_frame{m_appData.GetSettingsStore(), QString()};
     std::shared_ptr<CSqliteDatabase> m_db;
     QString m_log;

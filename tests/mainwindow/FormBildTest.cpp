@@ -53,6 +53,7 @@
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
 #include "ItemDrawingChecks.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "MetaFileBuilder.h"
 #include "PictureFields.h"
@@ -1242,6 +1243,7 @@ TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {
 
 TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {
     m_form.reset();
+    test::LookScope look;  // the frame gives the whole application its look
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     CFormBild* form = OpenThroughFrame(frame);
     ASSERT_NE(form, nullptr);
@@ -1360,6 +1362,7 @@ namespace {
 // look, and the form still shows the current one.
 TEST_F(FormBildTest, TheSelectionOutlivesASortAndAChangeOfLook) {
     m_form.reset();
+    test::LookScope look;  // the frame gives the whole application its look
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     CFormBild* form = OpenThroughFrame(frame);
     ASSERT_NE(form, nullptr);
@@ -1399,6 +1402,7 @@ namespace {
 TEST_F(FormBildTest, KeywordWindowButtonsNeedTheKeywordWindow) {
     m_form.reset();
     for (const bool offered : {false, true}) {
+        test::LookScope look;  // the frame gives the whole application its look
         CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
         CFormBild* form = OpenThroughFrame(frame, [offered](CMainFrame& f) {
             if (offered) f.AddWindow({.kind = WindowKind::Keyword, .create = [] { return new QWidget; }});

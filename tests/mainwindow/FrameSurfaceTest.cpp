@@ -26,6 +26,7 @@
 #include "DlgCDiaPictDetAllg.h"
 #include "DlgCFormBild.h"
 #include "DlgCFormFolder.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
 #include "ScriptedServices.h"
@@ -73,6 +74,7 @@ class FrameSurfaceTest : public test::PictureWindowTest {
     }
 
     test::CScriptedServices m_services;
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 

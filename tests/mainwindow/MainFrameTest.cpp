@@ -90,6 +90,7 @@ class MainFrameTest : public ::testing::Test {
     test::CScriptedServices services;
     CSettingsStore store;
     Journal journal;
+    test::LookScope look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> frame;
 };
 

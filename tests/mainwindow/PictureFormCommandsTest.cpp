@@ -41,6 +41,7 @@
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "FolderHelpers.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "MetaFileBuilder.h"
 #include "PictureWindowArchive.h"
@@ -187,6 +188,7 @@ TEST_F(PictureFormCommandsTest, TheTransferSkipsRowsWithoutAPictureAndAsksOnlyWh
 
 // The main frame with the picture window and the folder window: the pictures reach the selected folder.
 TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
+    test::LookScope look;  // the frame gives the whole application its look
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     ASSERT_TRUE(frame.LoadFrame());
     RegisterMainWindowCommands(frame, *m_appData);

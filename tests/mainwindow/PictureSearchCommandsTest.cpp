@@ -26,6 +26,7 @@
 #include "DlgCDiaKeywordTreeSelect.h"
 #include "DlgCDiaSucheBildNr.h"
 #include "DlgCFormBild.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
 #include "ScriptedServices.h"
@@ -68,6 +69,7 @@ INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr, LBS_Typ) VALUES (
     }
 
     test::CScriptedServices m_services;
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 

@@ -25,12 +25,13 @@
 #include "CommandIds.h"
 #include "CommandMenu.h"
 #include "DialogDriver.h"
-#include "DlgCDiaPictlistRowSelect.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowTools.h"
 #include "ScriptedServices.h"
+#include "SharedDlgCDiaPictlistRowSelect.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -129,6 +130,7 @@ class PictureWindowToolsTest : public ::testing::Test {
     test::CScriptedServices m_services;
     CAppData m_appData{std::make_unique<test::FakePasswordVault>()};
     CAppDataScope m_scope{m_appData};
+    test::LookScope m_look;  // the frame gives the whole application its look
     CMainFrame m_frame{m_appData.GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program"))};
 };
 
@@ -142,7 +144,7 @@ TEST_F(PictureWindowToolsTest, ColumnChooserOkClosesTheWindowWhichReopensWithThe
         QStringLiteral("%1").arg(Form()->GetPictureListCtrl()->columnWidth(3), 4, 10, QLatin1Char('0'));
 
     test::WhenModal([](CDialogBase& d) {
-        auto* list = d.Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
+        auto* list = d.Item<QListWidget>(shared::DlgCDiaPictlistRowSelect::List);
         list->item(1)->setCheckState(Qt::Unchecked);  // "Datum"
         list->item(3)->setCheckState(Qt::Checked);    // "Beschreibung"
         d.Item<QAbstractButton>(IDOK)->click();
@@ -177,9 +179,9 @@ TEST_F(PictureWindowToolsTest, HeaderRightClickOpensTheChooserAndCancelKeepsEver
     bool opened = false;
     test::WhenModal([&opened](CDialogBase& d) {
         opened = true;
-        auto* list = d.Item<QListWidget>(DlgCDiaPictlistRowSelect::List);
+        auto* list = d.Item<QListWidget>(shared::DlgCDiaPictlistRowSelect::List);
         list->setCurrentRow(3);
-        d.Item<QAbstractButton>(DlgCDiaPictlistRowSelect::Up)->click();
+        d.Item<QAbstractButton>(shared::DlgCDiaPictlistRowSelect::Up)->click();
         list->item(0)->setCheckState(Qt::Unchecked);
         d.Item<QAbstractButton>(IDCANCEL)->click();
     });

@@ -27,6 +27,7 @@
 #include "FakePasswordVault.h"
 #include "FolderHelpers.h"
 #include "FullDisk.h"
+#include "LookScope.h"
 #include "PictureWindowArchive.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
@@ -167,6 +168,7 @@ TEST_F(PrintCommandsTest, FolderWindowPrintsTheFolder) {
 TEST_F(PrintCommandsTest, KeywordListMessageAndReportTemplatesCommand) {
     m_db->Exec(
         QStringLiteral("INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (1, 'Berg'), (2, 'See')"));
+    test::LookScope look;  // the frame gives the whole application its look
     CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     ASSERT_TRUE(frame.LoadFrame());
     EXPECT_EQ(m_appData->GetPrinter(), &frame.Printer());

@@ -11,6 +11,7 @@
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
 #include "CommandIds.h"
+#include "LookScope.h"
 #include "LowerLibrary.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
@@ -40,6 +41,7 @@ class RegistryTest : public ::testing::Test {
 
     test::CScriptedServices services;
     CSettingsStore store;
+    test::LookScope look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> frame;
 };
 

@@ -13,6 +13,7 @@
 #include "DialogDriver.h"
 #include "DlgCDiaNavigator.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "ProgramWindows.h"
 #include "ScriptedServices.h"
@@ -31,6 +32,7 @@ TEST(ToolCommands, NavigatorChoicesOpenThePictureWindowFirst) {
     CAppData appData(std::make_unique<test::FakePasswordVault>());
     appData.SetDatabasePath(test::TestHome() + QStringLiteral("/navigator.db"));
     CArchiveSchema::CreateDatabase(appData.GetDatabasePath());
+    test::LookScope look;  // the frame gives the whole application its look
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
     RegisterMainWindowCommands(frame, appData);
@@ -76,6 +78,7 @@ TEST(ToolCommands, TheMainFrameOpensTheFolderWindowAndTheTools) {
     CAppData appData(std::make_unique<test::FakePasswordVault>());
     appData.SetDatabasePath(test::TestHome() + QStringLiteral("/tools.db"));
     CArchiveSchema::CreateDatabase(appData.GetDatabasePath());
+    test::LookScope look;  // the frame gives the whole application its look
     CMainFrame frame(appData.GetSettingsStore(), QString());
     ASSERT_TRUE(frame.LoadFrame());
     EXPECT_FALSE(frame.IsCommandEnabled(Cmd::DateCopy));

@@ -29,6 +29,7 @@
 #include "DlgCDiaPictDetTech.h"
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
+#include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "PictureWindowArchive.h"
 #include "ScriptedServices.h"
@@ -109,6 +110,7 @@ class WindowFitTest : public ::testing::Test {
     std::unique_ptr<CAppData> m_appData;
     std::unique_ptr<CAppDataScope> m_scope;
     std::shared_ptr<CSqliteDatabase> m_db;
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 

@@ -32,6 +32,12 @@ TEST(ResourceSets, EachProgramBuildsItsTableWithoutAClash) {
     EXPECT_EQ(viewer.Strings().value(136), QStringLiteral("Information"));
     EXPECT_EQ(archive.Templates().value(QStringLiteral("CDiaStatus")), 142);
     EXPECT_EQ(viewer.Templates().value(QStringLiteral("CDiaStatus")), 136);
+
+    // The shared code's texts and template stand in both.
+    EXPECT_EQ(archive.Strings().value(44010), QStringLiteral("Nummer"));
+    EXPECT_EQ(viewer.Strings().value(44010), QStringLiteral("Nummer"));
+    EXPECT_EQ(archive.Templates().value(QStringLiteral("CDiaPictlistRowSelect")), 266);
+    EXPECT_EQ(viewer.Templates().value(QStringLiteral("CDiaPictlistRowSelect")), 266);
 }
 
 TEST(ResourceSets, FindsEveryClashWithinOneProgram) {
@@ -57,6 +63,14 @@ TEST(ResourceSets, FindsEveryClashWithinOneProgram) {
         {"one template name from two folders",
          {{"resources/dialogs/CDiaStatus.dlg", status}, {"resources/viewer/dialogs/CDiaStatus.dlg", status}},
          ":/dialogs/CDiaStatus.dlg"},
+        {"a shared text's id in a program's file, same text",
+         {{"resources/shared/strings/shared.txt", "44001\tInformation\n"},
+          {"resources/strings/core.txt", "44001\tInformation\n"}},
+         "44001 is a shared text"},
+        {"a shared text's id in a program's file read first",
+         {{"resources/viewer/strings/viewer.txt", "44001\tInformation\n"},
+          {"resources/shared/strings/shared.txt", "44001\tInformation\n"}},
+         "44001 is a shared text"},
         {"a malformed string line", {{"a/strings/a.txt", "134\tok\nkeine Nummer\n"}}, "line 2"},
         {"a malformed template",
          {{"a/dialogs/CDiaStatus.dlg", "PROGRESS 1013 \"\" 7 7 209 12\n"}},

@@ -19,6 +19,7 @@
 #include "DlgCDiaKeywordTreeSelect.h"
 #include "DlgCDiaSearchProfDetail.h"
 #include "DlgCFormSuche2.h"
+#include "LookScope.h"
 #include "SearchCommands.h"
 #include "SearchFixture.h"
 #include "TestEnvironment.h"
@@ -214,6 +215,7 @@ TEST_F(SearchWindowTest, KeywordPathAddsItsKeywords) {
 TEST_F(SearchWindowTest, OpensThroughItsCommandMaximized) {
     m_form.reset();
     appData.GetSettingsStore().PutInt(QStringLiteral("Window Search2"), QStringLiteral("Maximized"), 1);
+    test::LookScope look;  // the frame gives the whole application its look
     CMainFrame frame(appData.GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
     ASSERT_TRUE(frame.LoadFrame());
     RegisterSearchCommands(frame, appData);

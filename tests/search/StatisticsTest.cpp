@@ -20,6 +20,7 @@
 #include "DlgCDiaStatistikStichwort.h"
 #include "FolderHelpers.h"
 #include "KeywordPath.h"
+#include "LookScope.h"
 #include "SearchCommands.h"
 #include "SearchFixture.h"
 #include "TestFiles.h"
@@ -76,6 +77,7 @@ class StatisticsTest : public test::SearchTest {
         return rows;
     }
 
+    test::LookScope m_look;  // the frame gives the whole application its look
     std::unique_ptr<CMainFrame> m_frame;
 };
 
