@@ -28,7 +28,9 @@ class CImgExif {
     // The capture value when present, else the change (DateTime) value; -1 when neither is.
     std::int32_t GetDate() const { return m_captureDate.value_or(m_changeDate.value_or(-1)); }
     // Minutes of the day, with the same fall-back.
-    std::int16_t GetTime() const { return HasTime() ? static_cast<std::int16_t>(GetTimeSeconds() / 60) : -1; }
+    std::int16_t GetTime() const {
+        return HasTime() ? static_cast<std::int16_t>(GetTimeSeconds() / 60) : std::int16_t{-1};
+    }
     // The time of day with its seconds; -1 when there is none.
     std::int32_t GetTimeSeconds() const { return m_captureTime.value_or(m_changeTime.value_or(-1)); }
     QString GetMake() const { return m_make.value_or(QString()); }
