@@ -33,7 +33,7 @@ QString ImageImportFixture::WriteCamera(const QString& name, const CameraMeta& m
 }
 
 QString ImageImportFixture::WriteBytes(const QString& name, const QByteArray& bytes) {
-    const QString path = m_folder + u'/' + name;
+    QString path = m_folder + u'/' + name;
     WriteFile(path, bytes);
     return path;
 }
