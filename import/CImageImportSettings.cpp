@@ -11,58 +11,72 @@ namespace {
 
 const QString kSection = QStringLiteral("Import");
 
+std::vector<qint32> Numbers(const QString& text, QChar separator) {
+    std::vector<qint32> numbers;
+    for (const QString& token : text.split(separator, Qt::SkipEmptyParts)) numbers.push_back(AtoI(token));
+    return numbers;
+}
+
+QString Joined(const std::vector<qint32>& numbers, QChar separator) {
+    QStringList texts;
+    for (const qint32 nr : numbers) texts << QString::number(nr);
+    return texts.join(separator);
+}
+
 }  // namespace
 
 void CImageImportSettings::Load(const CSettingsStore& store, const std::function<bool(qint32)>& isKeyword) {
-    folder = store.GetString(kSection, QStringLiteral("Path"));
-    medium = store.GetInt(kSection, QStringLiteral("Medium"), -1);
-    dateText = store.GetString(kSection, QStringLiteral("Datum"));
-    timeText = store.GetString(kSection, QStringLiteral("Time"));
-    dateNote = store.GetString(kSection, QStringLiteral("DatumNote"));
-    place = store.GetString(kSection, QStringLiteral("Ort"));
-    title = store.GetString(kSection, QStringLiteral("Titel"));
-    description = store.GetString(kSection, QStringLiteral("Beschreibung"));
-    keywords.clear();
-    for (const QString& token : store.GetString(kSection, QStringLiteral("Stichwort")).split(u'#')) {
-        if (token.isEmpty()) continue;
-        const qint32 nr = AtoI(token);
-        if (isKeyword(nr)) keywords.push_back(nr);
+    CImageImportInput& c = choices;
+    c.folder = store.GetString(kSection, QStringLiteral("Path"));
+    c.medium = store.GetInt(kSection, QStringLiteral("Medium"), -1);
+    c.dateText = store.GetString(kSection, QStringLiteral("Datum"));
+    c.timeText = store.GetString(kSection, QStringLiteral("Time"));
+    c.dateNote = store.GetString(kSection, QStringLiteral("DatumNote"));
+    c.place = store.GetString(kSection, QStringLiteral("Ort"));
+    c.title = store.GetString(kSection, QStringLiteral("Titel"));
+    c.description = store.GetString(kSection, QStringLiteral("Beschreibung"));
+    c.defaultKeywords.clear();
+    for (const qint32 nr : Numbers(store.GetString(kSection, QStringLiteral("Stichwort")), u'#')) {
+        if (isKeyword(nr)) c.defaultKeywords.push_back(nr);
     }
     fileName = store.GetString(kSection, QStringLiteral("Filename"));
-    numbering = store.GetInt(kSection, QStringLiteral("BildNrType"), 0);
-    nextNumber = store.GetString(kSection, QStringLiteral("BildNrNext"));
-    prefix = store.GetString(kSection, QStringLiteral("Vorspann"));
+    c.numbering = store.GetInt(kSection, QStringLiteral("BildNrType"), CImageImportInput::kFromFileName);
+    c.nextNumber = store.GetString(kSection, QStringLiteral("BildNrNext"));
+    c.prefix = store.GetString(kSection, QStringLiteral("Vorspann"));
     showImage = store.GetInt(kSection, QStringLiteral("ShowImage"), 1) != 0;
-    fileOperation = store.GetInt(kSection, QStringLiteral("FileOperation"), 1);
+    c.fileOperation =
+        store.GetInt(kSection, QStringLiteral("FileOperation"), CImageImportInput::kKeepInPlace);
     hideImported = store.GetInt(kSection, QStringLiteral("NotImportedOnly"), 0) != 0;
-    quality = store.GetInt(kSection, QStringLiteral("Quality"), 0);
-    online = store.GetInt(kSection, QStringLiteral("OnlineDB"), 1) != 0;
-    keywordTree = store.GetString(kSection, QStringLiteral("KeywordTree"));
+    c.quality = store.GetInt(kSection, QStringLiteral("Quality"), 0);
+    c.online = store.GetInt(kSection, QStringLiteral("OnlineDB"), 1) != 0;
+    c.treeNodes.clear();
+    for (const qint32 nr : Numbers(store.GetString(kSection, QStringLiteral("KeywordTree")), u'|')) {
+        if (nr >= 0) c.treeNodes.push_back(nr);
+    }
 }
 
 void CImageImportSettings::Save(CSettingsStore& store) const {
+    const CImageImportInput& c = choices;
     const CSettingsStore::CBatch batch(store);
-    store.PutString(kSection, QStringLiteral("Path"), folder);
-    store.PutInt(kSection, QStringLiteral("Medium"), medium);
-    store.PutString(kSection, QStringLiteral("Datum"), dateText);
-    store.PutString(kSection, QStringLiteral("Time"), timeText);
-    store.PutString(kSection, QStringLiteral("DatumNote"), dateNote);
-    store.PutString(kSection, QStringLiteral("Ort"), place);
-    store.PutString(kSection, QStringLiteral("Titel"), title);
-    store.PutString(kSection, QStringLiteral("Beschreibung"), description);
-    QStringList numbers;
-    for (const qint32 nr : keywords) numbers << QString::number(nr);
-    store.PutString(kSection, QStringLiteral("Stichwort"), numbers.join(u'#'));
+    store.PutString(kSection, QStringLiteral("Path"), c.folder);
+    store.PutInt(kSection, QStringLiteral("Medium"), c.medium);
+    store.PutString(kSection, QStringLiteral("Datum"), c.dateText);
+    store.PutString(kSection, QStringLiteral("Time"), c.timeText);
+    store.PutString(kSection, QStringLiteral("DatumNote"), c.dateNote);
+    store.PutString(kSection, QStringLiteral("Ort"), c.place);
+    store.PutString(kSection, QStringLiteral("Titel"), c.title);
+    store.PutString(kSection, QStringLiteral("Beschreibung"), c.description);
+    store.PutString(kSection, QStringLiteral("Stichwort"), Joined(c.defaultKeywords, u'#'));
     store.PutString(kSection, QStringLiteral("Filename"), fileName);
-    store.PutInt(kSection, QStringLiteral("BildNrType"), numbering);
-    store.PutString(kSection, QStringLiteral("BildNrNext"), nextNumber);
-    store.PutString(kSection, QStringLiteral("Vorspann"), prefix);
+    store.PutInt(kSection, QStringLiteral("BildNrType"), c.numbering);
+    store.PutString(kSection, QStringLiteral("BildNrNext"), c.nextNumber);
+    store.PutString(kSection, QStringLiteral("Vorspann"), c.prefix);
     store.PutInt(kSection, QStringLiteral("ShowImage"), showImage ? 1 : 0);
-    store.PutInt(kSection, QStringLiteral("FileOperation"), fileOperation);
+    store.PutInt(kSection, QStringLiteral("FileOperation"), c.fileOperation);
     store.PutInt(kSection, QStringLiteral("NotImportedOnly"), hideImported ? 1 : 0);
-    store.PutInt(kSection, QStringLiteral("Quality"), quality);
-    store.PutInt(kSection, QStringLiteral("OnlineDB"), online ? 1 : 0);
-    store.PutString(kSection, QStringLiteral("KeywordTree"), keywordTree);
+    store.PutInt(kSection, QStringLiteral("Quality"), c.quality);
+    store.PutInt(kSection, QStringLiteral("OnlineDB"), c.online ? 1 : 0);
+    store.PutString(kSection, QStringLiteral("KeywordTree"), Joined(c.treeNodes, u'|'));
 }
 
 }  // namespace zv
