@@ -89,7 +89,7 @@ TEST_F(DirSelect, OpensAlongThePathWithExactLetterCase) {
     const QStringList top = ChildTexts(root);
     EXPECT_TRUE(top.contains("Bilder") && top.contains("bilder") && top.contains("Leer"))
         << top.join(',').toStdString();
-    QTreeWidgetItem* bilder = root->child(top.indexOf("Bilder"));
+    QTreeWidgetItem* bilder = root->child(static_cast<int>(top.indexOf("Bilder")));
     EXPECT_TRUE(bilder->isExpanded());
     EXPECT_EQ(ChildTexts(bilder), (QStringList{"2023", "2024"}));
 }
