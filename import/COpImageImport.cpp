@@ -122,6 +122,15 @@ COpImageImport::CResult COpImageImport::RunFiles(const CImageImportInput& input)
         if (file.checked) checked.push_back(&file);
     }
     std::vector<CFileMeta> metas(checked.size());
+    // Thumbnails made ahead for files the run did not reach (a cancel) go, however the run ends.
+    const struct CLeftovers {
+        const std::vector<CFileMeta>& metas;
+        ~CLeftovers() {
+            for (const CFileMeta& meta : metas) {
+                if (!meta.thumbnail.isEmpty()) QFile::remove(meta.thumbnail);
+            }
+        }
+    } leftovers{metas};
     {
         // The source is read: a copy placed in the run holds the same bytes, and a target that differs
         // gets no picture.
@@ -148,10 +157,6 @@ COpImageImport::CResult COpImageImport::RunFiles(const CImageImportInput& input)
                 break;
             }
         }
-    }
-    // Files read ahead of a cancel leave nothing behind.
-    for (const CFileMeta& meta : metas) {
-        if (!meta.thumbnail.isEmpty()) QFile::remove(meta.thumbnail);
     }
     if (result.cancelled) Report(Str::ImportCancelled, {});
     result.runningNumber = m_runningNumber;
