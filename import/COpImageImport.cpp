@@ -21,6 +21,7 @@
 #include "CRecStichwort.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CatalogTypes.h"
 #include "ImportFilePlacement.h"
 #include "LeadingNumber.h"
 #include "PictureFilePath.h"
@@ -33,14 +34,7 @@ namespace zv {
 
 namespace {
 
-constexpr qint16 kCameraType = 4;
-constexpr qint16 kProgramType = 11;
-constexpr qint16 kCountryType = 18;
-constexpr qint16 kStateType = 19;
 constexpr int kNumberLength = 20;
-constexpr int kTextLength = 255;
-constexpr int kObjectNameLength = 100;
-constexpr int kKeywordLength = 50;
 constexpr double kNoCoordinate = -10000000000.0;
 
 // Releases an image of the adapter whichever way the file's step ends.
@@ -144,7 +138,7 @@ bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFil
         int problem = 0;
         if (number.isEmpty()) {
             problem = Str::ImportInvalidNumber;
-        } else if (stored.size() > kTextLength) {
+        } else if (stored.size() > kPictureTextLength) {
             problem = Str::ImportPathTooLong;
         } else if (!pictures.IsTableEmpty() && pictures.SeekNummer(number)) {
             problem = Str::ImportNumberExists;
@@ -213,8 +207,8 @@ void COpImageImport::TakeExif(const CImgExif& exif, CFileMeta& meta) {
     if (on.GetExifBlende() && exif.HasFNumber()) meta.fNumber = exif.GetFNumber();
     if (on.GetExifVz() && exif.HasExposureTime()) meta.exposureTime = exif.GetExposureTime();
     if (on.GetExifKamera() && (exif.HasModel() || exif.HasMake())) {
-        meta.camera =
-            FindOrAddObject(kCameraType, COpMetaReread::CameraName(exif.GetMake(), exif.GetModel()), -1);
+        meta.camera = FindOrAddObject(kObjectTypeCamera,
+                                      COpMetaReread::CameraName(exif.GetMake(), exif.GetModel()), -1);
     }
     if (on.GetExifDatum() && exif.HasDate()) meta.date = exif.GetDate();
     if (on.GetAufnahmezeit() && exif.HasTime()) meta.time = exif.GetTimeSeconds();
@@ -222,7 +216,7 @@ void COpImageImport::TakeExif(const CImgExif& exif, CFileMeta& meta) {
     if (on.GetExposureBias() && exif.HasExposureBias()) meta.exposureBias = exif.GetExposureBias();
     if (on.GetExposureProgram() && exif.HasExposureProgram()) {
         const QString text = exif.GetExposureProgramText();
-        if (!text.isEmpty()) meta.program = FindOrAddObject(kProgramType, text, -1);
+        if (!text.isEmpty()) meta.program = FindOrAddObject(kObjectTypeProgram, text, -1);
     }
     if (on.GetGpsLatitude() && exif.HasGpsLatitude()) meta.latitude = exif.GetGpsLatitude();
     if (on.GetGpsLongitude() && exif.HasGpsLongitude()) meta.longitude = exif.GetGpsLongitude();
@@ -237,13 +231,13 @@ void COpImageImport::FillRow(CRecBild& row, const CImageImportInput& input, cons
     row.BI_Datum = input.dateNote;
     row.BI_Ort2 = input.place;
     if (on.GetXmpOrt() && iptc.HasCity()) row.BI_Ort2 = iptc.GetCity();
-    row.BI_Ort2 = row.BI_Ort2.left(kTextLength);
+    row.BI_Ort2 = row.BI_Ort2.left(kPictureTextLength);
     row.BI_Title = input.title;
     if (on.GetXmpTitle() && iptc.HasObjectName()) {
         if (!row.BI_Title.isEmpty()) row.BI_Title += u' ';
         row.BI_Title += iptc.GetObjectName();
     }
-    row.BI_Title = row.BI_Title.left(kTextLength);
+    row.BI_Title = row.BI_Title.left(kPictureTextLength);
     QString description = input.description;
     while (description.endsWith(u'\r') || description.endsWith(u'\n')) description.chop(1);
     if (on.GetXmpDescription() && (iptc.HasCaption() || exif.HasImageDescription())) {
@@ -252,11 +246,11 @@ void COpImageImport::FillRow(CRecBild& row, const CImageImportInput& input, cons
     }
     row.BI_Beschreibung = description;
     if (on.GetXmpCreator() && iptc.HasByline()) row.BI_Creator = iptc.GetByline();
-    row.BI_Creator = row.BI_Creator.left(kTextLength);
+    row.BI_Creator = row.BI_Creator.left(kPictureTextLength);
     if (on.GetXmpRights() && (iptc.HasCopyrightNotice() || exif.HasCopyright())) {
         row.BI_CopyrightInfo = iptc.HasCopyrightNotice() ? iptc.GetCopyrightNotice() : exif.GetCopyright();
     }
-    row.BI_CopyrightInfo = row.BI_CopyrightInfo.left(kTextLength);
+    row.BI_CopyrightInfo = row.BI_CopyrightInfo.left(kPictureTextLength);
 
     // A picture turned by a quarter stands the other way round: size and format as it is shown.
     const int rotation = file.rotation % 4;
@@ -300,11 +294,11 @@ void COpImageImport::FillRow(CRecBild& row, const CImageImportInput& input, cons
     row.BI_State = -1;
     // A blank country names none, and a state stands only under a country that exists.
     if (on.GetXmpCountry() && iptc.HasCountry() && !iptc.GetCountry().trimmed().isEmpty()) {
-        row.BI_Country = FindOrAddObject(kCountryType, iptc.GetCountry().left(kObjectNameLength), -1);
+        row.BI_Country = FindOrAddObject(kObjectTypeCountry, iptc.GetCountry().left(kObjectNameLength), -1);
     }
     if (on.GetXmpState() && row.BI_Country > 0 && iptc.HasProvinceState() &&
         !iptc.GetProvinceState().trimmed().isEmpty()) {
-        row.BI_State = FindOrAddObject(kStateType, iptc.GetProvinceState().left(kObjectNameLength),
+        row.BI_State = FindOrAddObject(kObjectTypeState, iptc.GetProvinceState().left(kObjectNameLength),
                                        static_cast<qint16>(row.BI_Country));
     }
     row.BI_DigiRotate = static_cast<qint16>(rotation);
@@ -318,7 +312,7 @@ std::vector<qint32> COpImageImport::KeywordsOf(const CImageImportInput& input, c
     CRecStichwort keyword(m_databasePath);
     keyword.Open();
     for (int i = 0; i < meta.iptc.GetKeywordCount(); ++i) {
-        const QString name = meta.iptc.GetKeyword(i).left(kKeywordLength).trimmed();
+        const QString name = meta.iptc.GetKeyword(i).left(kKeywordNameLength).trimmed();
         if (name.isEmpty()) continue;
         qint32 nr = 0;
         if (!keyword.IsTableEmpty() && keyword.SeekName(name)) {

@@ -1052,6 +1052,35 @@ TEST_F(FormBildTest, ANewPictureStandsAsItsCameraFileSays) {
         QStringLiteral("1/0/0"));
 }
 
+// "Neu" starts upright: a new picture does not take over the turn of the picture shown before it, and the
+// user's turn of the new picture is what it is saved with.
+TEST_F(FormBildTest, ANewPictureStartsUprightWhateverWasShownBefore) {
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_DigiRotate = 3, BI_DigiFlip = 1 WHERE BI_Nr = 1"));
+    const struct {
+        const char* number;
+        int turns;  // steps of 90 degrees the user turns the new picture before saving
+        const char* saved;
+    } cases[] = {{"N-1", 0, "0/0"}, {"N-2", 1, "1/0"}, {"N-3", 2, "2/0"}};
+    for (const auto& c : cases) {
+        m_form->UpdateList(0);
+        m_form->SelectPicture(1);
+        ASSERT_EQ(m_form->GetRotation(), 3) << c.number;
+        ASSERT_EQ(m_form->GetFlip(), 1) << c.number;
+        Click(DlgCFormBild::NewButton);
+        EXPECT_EQ(m_form->GetRotation(), 0) << c.number;
+        EXPECT_EQ(m_form->GetFlip(), 0) << c.number;
+        Type(Control<QLineEdit>(DlgCFormBild::Number), QString::fromLatin1(c.number));
+        for (int turn = 0; turn < c.turns; ++turn) m_form->OnUserMessage({UM_ROTATE_FLIP, 1, 0});
+        Click(Cmd::FileSave);
+        EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT BI_DigiRotate || '/' || BI_DigiFlip FROM Tbl_Bild "
+                                                  "WHERE BI_Nummer = '%1'")
+                                       .arg(QString::fromLatin1(c.number)))
+                      .toString(),
+                  QString::fromLatin1(c.saved))
+            << c.number;
+    }
+}
+
 // Marked rows apart from each other go in one command: the rows between them stay in their order, each
 // folder link of a deleted picture is reported, and a refused delete leaves every row and record.
 TEST_F(FormBildTest, DeletesTheMarkedPictures) {
