@@ -204,7 +204,7 @@ TEST_F(SearchDialogsTest, ListValuesTypeAndRelationAreRememberedAndCalendarWrite
             test::Click(calendar, IDOK);
         });
         test::Click(d, D::Calendar);
-        EXPECT_EQ(d.GetDlgItemText(D::Value), QStringLiteral("1.2.2003"));
+        EXPECT_EQ(d.GetDlgItemText(D::Value), QStringLiteral("01.02.2003"));
         test::Click(d, IDOK);
     });
     EXPECT_EQ(appData.GetSettingsStore().GetInt(QStringLiteral("Misc"), QStringLiteral("PSearchType"), -1),
