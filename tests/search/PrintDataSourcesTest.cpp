@@ -206,7 +206,7 @@ TEST_F(PrintDataSourcesTest, KeywordListWithAliases) {
         (QStringList{QStringLiteral("Stichworte@150"), QStringLiteral("Stichwort@150"),
                      QStringLiteral("Alias@750"), QStringLiteral("apfel@150"), QStringLiteral("Birne@150"),
                      QStringLiteral("A-Alias, b-Alias, c-Alias@750"), QStringLiteral("Zebra@150"),
-                     QStringLiteral("7.3.2024 / 9:05@150"), QStringLiteral("Seite 1@1950")}));
+                     QStringLiteral("07.03.2024 / 9:05@150"), QStringLiteral("Seite 1@1950")}));
 }
 
 }  // namespace

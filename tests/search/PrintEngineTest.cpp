@@ -372,7 +372,7 @@ TEST_F(PrintEngineTest, FooterTokens) {
     const Pages pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(FindText(pages[0], QStringLiteral("1 Seite 0")));
-    EXPECT_TRUE(FindText(pages[0], QStringLiteral("7.3.2024 9:05")));
+    EXPECT_TRUE(FindText(pages[0], QStringLiteral("07.03.2024 9:05")));
     // A footer holding the bitmap token is not printed at all.
     for (const Call& call : TextsOf(pages[0])) EXPECT_FALSE(call.text.contains(QStringLiteral("Logo")));
 }
