@@ -153,6 +153,8 @@ void COpThumbCreate::DeleteOrphans(CThumbProgress* progress) {
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteStatement picture = db->Prepare(QStringLiteral("SELECT 1 FROM Tbl_Bild WHERE BI_Nr = ?"));
     if (progress) {
+        // The pictures' count is over; this step has no count to show.
+        progress->SetText(QString());
         progress->SetRange(kOrphanProgressRange);
         progress->SetPos(0);
     }

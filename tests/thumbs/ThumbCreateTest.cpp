@@ -233,6 +233,10 @@ TEST_F(ThumbCreateTest, TheRunCountsWhatItMadeAndWhatFailed) {
                                           "Folgende Bilder haben kein Vorschaubild:\nC-3: ")))
         << summary.toStdString();
     EXPECT_EQ(summary.count(u'\n'), 6);
+    // The orphan step that follows has no picture count to show.
+    op.DeleteOrphans(&progress);
+    EXPECT_EQ(progress.texts.size(), 2001);
+    EXPECT_EQ(progress.texts.back(), QString());
 
     // Kept thumbnails are neither made nor failed; a run without problems lists none.
     COpThumbCreate again(archive.database);
