@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "CatalogTypes.h"
+#include "PictureObjectTypes.h"
 
 namespace zv {
 

@@ -14,8 +14,8 @@
 #include "CRecStichwort.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
-#include "CatalogTypes.h"
 #include "PictureFileOrientation.h"
+#include "PictureObjectTypes.h"
 #include "StringIds.h"
 #include "UserMessages.h"
 
