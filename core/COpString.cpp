@@ -15,7 +15,7 @@ bool IsNumericText(const QString& text) {
         const QChar c = text[i];
         if (c == QLatin1Char('-')) {
             if (i != 0) return false;
-        } else if (c == QLatin1Char('.')) {
+        } else if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
             if (++points > 1) return false;
         } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
             ++digits;

@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IsNumericText(text);
     AmountToTenths(value);
     FormatFixed(value, static_cast<int>(size % 12));
+    FormatShownFixed(AtoFShown(text), static_cast<int>(size % 12));
+    FormatShownCount(AtoI64(text));
     LogFontData font;
     if (LogFontData::FromBytes(bytes, &font)) FontFromLogFont(font);
     ColorRef color;

@@ -31,7 +31,7 @@ bool IsPositiveWholeNumberText(QString& text) {
 }
 
 bool IsPositiveDecimalText(const QString& text) {
-    return !text.isEmpty() && IsNumericText(text) && AtoF(text) >= 0.0;
+    return !text.isEmpty() && IsNumericText(text) && AtoFShown(text) >= 0.0;
 }
 
 std::int32_t DayNumberOrUnset(const QString& text) {

@@ -124,9 +124,9 @@ double CDefaultFieldMap::ParseValue(EDefaultFieldKind kind, const QString& text)
             return ParsePlaceValue(trimmed);
         case K::Aperture:
         case K::ShutterTime:
-            return trimmed.isEmpty() ? -1 : AtoF(trimmed);
+            return trimmed.isEmpty() ? -1 : AtoFShown(trimmed);
         case K::Correction:
-            return trimmed.isEmpty() ? 0 : AtoF(trimmed);
+            return trimmed.isEmpty() ? 0 : AtoFShown(trimmed);
         case K::WholeNumber:
             return trimmed.isEmpty() ? -1 : static_cast<double>(AtoI64(trimmed));
         case K::Text:

@@ -99,12 +99,13 @@ void CDiaBildChangeTech::PutValues(CBildChangeValues& values) const {
     if (IsChecked(DlgCDiaBildChangeTech::CheckBrennweite))
         values.SetField(EPictureField::FocalLength, AtoI(GetDlgItemText(DlgCDiaBildChangeTech::FocalLength)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckBlende))
-        values.SetField(EPictureField::Aperture, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::Aperture)));
+        values.SetField(EPictureField::Aperture, AtoFShown(GetDlgItemText(DlgCDiaBildChangeTech::Aperture)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckVerschlusszeitText))
-        values.SetField(EPictureField::ShutterTime, AtoF(GetDlgItemText(DlgCDiaBildChangeTech::ShutterText)));
+        values.SetField(EPictureField::ShutterTime,
+                        AtoFShown(GetDlgItemText(DlgCDiaBildChangeTech::ShutterText)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckBelichtungskorText))
         values.SetField(EPictureField::Correction,
-                        AtoF(GetDlgItemText(DlgCDiaBildChangeTech::ExposureCorrectionText)));
+                        AtoFShown(GetDlgItemText(DlgCDiaBildChangeTech::ExposureCorrectionText)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckISO))
         values.SetField(EPictureField::Iso, LeadingNumberOrUnset(GetDlgItemText(DlgCDiaBildChangeTech::Iso)));
     if (IsChecked(DlgCDiaBildChangeTech::CheckErzeugungsdatum))

@@ -45,7 +45,7 @@ qint32 TakeInt(const QString& text) {
     return AtoI(text);
 }
 double TakeDouble(const QString& text) {
-    return AtoF(text);
+    return AtoFShown(text);
 }
 
 }  // namespace

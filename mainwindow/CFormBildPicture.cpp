@@ -394,6 +394,8 @@ void CFormBild::NewPicture() {
     m_listPictures->clearSelection();
     m_nCurrentNr = -1;
     m_nCurrentRow = -1;
+    // The turn belongs to the picture shown before: a new one starts upright.
+    m_rotation = m_storedRotation = CRotationFlip{};
     if (flags.GetDelDatum()) SetFieldText(DlgCFormBild::Datum, QString());
     if (flags.GetDelDate()) SetFieldText(DlgCFormBild::Date, QString());
     if (flags.GetDelTime()) SetFieldText(DlgCFormBild::Time, QString());

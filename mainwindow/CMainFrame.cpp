@@ -86,7 +86,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_windows(m_area, store),
       m_router(m_windows, *this),
       m_hubScope(this),
-      m_errorLog([](const QString& text) { CLogFile::GetInstance().Log(text); }),
+      m_errorLog([](const QString& text) { CLogFile::GetInstance().Log(text); }, LoadString(Str::AppTitle)),
       m_printer(std::make_unique<QPrinter>()) {
     AddFrameCommands();
     setObjectName(GetWindowClassName());

@@ -9,15 +9,15 @@
 namespace zv {
 
 QString FormatCoordinate(double value) {
-    return value - 1 > kNoPlaceValue ? FormatFixed(value, 8) : QString();
+    return value - 1 > kNoPlaceValue ? FormatShownFixed(value, 8) : QString();
 }
 
 QString FormatPlaceHeight(double value) {
-    return value - 1 > kNoPlaceValue ? FormatFixed(value, 2) : QString();
+    return value - 1 > kNoPlaceValue ? FormatShownFixed(value, 2) : QString();
 }
 
 double ParsePlaceValue(const QString& text) {
-    return text.isEmpty() ? kNoPlaceValue : AtoF(text);
+    return text.isEmpty() ? kNoPlaceValue : AtoFShown(text);
 }
 
 QString FormatFocalLength(int value) {
@@ -25,19 +25,19 @@ QString FormatFocalLength(int value) {
 }
 
 QString FormatAperture(double value) {
-    return value > 0 ? FormatFixed(value, 1) : QString();
+    return value > 0 ? FormatShownFixed(value, 1) : QString();
 }
 
 QString FormatShutterTime(double value) {
     if (!(value > 0)) return QString();
-    QString text = FormatFixed(value, 4);
+    QString text = FormatShownFixed(value, 4);
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    if (text.endsWith(QLatin1Char(','))) text.chop(1);
     return text;
 }
 
 QString FormatCorrection(double value) {
-    return std::fabs(value) > 0.00001 ? FormatFixed(value, 2) : QString();
+    return std::fabs(value) > 0.00001 ? FormatShownFixed(value, 2) : QString();
 }
 
 QString FormatPictureDate(qint32 dayNumber) {
@@ -89,12 +89,12 @@ QString FormatMegaPixels(int width, int height) {
     if (width <= 0 || height <= 0) return QString();
     const double area = static_cast<double>(width) * height / 1000000.0;
     const int decimals = area < 3 ? 3 : area < 10 ? 2 : area < 50 ? 1 : 0;
-    return FormatFixed(area, decimals);
+    return FormatShownFixed(area, decimals);
 }
 
 QString FormatAspectRatio(int width, int height) {
     if (height <= 0) return QString();
-    return FormatFixed(static_cast<double>(width) / height, 1);
+    return FormatShownFixed(static_cast<double>(width) / height, 1);
 }
 
 }  // namespace zv

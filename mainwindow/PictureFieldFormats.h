@@ -7,13 +7,14 @@ namespace zv {
 // Marks the place coordinates and the height of a picture as not given.
 inline constexpr double kNoPlaceValue = -10000000000.0;
 
-// Texts of the detail pages for stored numbers, and the numbers their texts give back.
+// Texts of the detail pages for stored numbers, and the numbers their texts give back. The texts carry the
+// decimal comma ("%0.8f" below stands for that many decimals); a typed comma or point is read back.
 QString FormatCoordinate(double value);       // "%0.8f", empty for the no-place value
 QString FormatPlaceHeight(double value);      // "%0.2f", empty for the no-place value
 double ParsePlaceValue(const QString& text);  // the no-place value for an empty text
 QString FormatFocalLength(int value);         // "%d", empty below 1
 QString FormatAperture(double value);         // "%0.1f", empty unless above 0
-QString FormatShutterTime(double value);  // "%0.4f" without trailing zeros and point, empty unless above 0
+QString FormatShutterTime(double value);  // "%0.4f" without trailing zeros and comma, empty unless above 0
 QString FormatCorrection(double value);   // "%0.2f", empty when within 0.00001 of 0
 QString FormatIso(int value);             // "%d", empty below 1
 // The one text of a picture date ("22.08.2024"): the form, the list, the calendar and the pages; empty

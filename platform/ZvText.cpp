@@ -131,4 +131,20 @@ double AtoF(const QString& text) {
     return strtod_l(bytes.constData(), nullptr, CLocale());
 }
 
+QString FormatShownFixed(double value, int decimals) {
+    return FormatFixed(value, decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString FormatShownCount(qint64 value) {
+    const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    QString digits = QString::number(magnitude);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char('.'));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+double AtoFShown(const QString& text) {
+    QString point = text;
+    return AtoF(point.replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
 }  // namespace zv

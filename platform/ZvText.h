@@ -25,4 +25,12 @@ int AtoI(const QString& text);
 qint64 AtoI64(const QString& text);
 double AtoF(const QString& text);
 
+// Numbers as the user reads and types them: the German decimal comma ("7,99"). Stored values, files and
+// exports keep the point (FormatFixed, AtoF).
+QString FormatShownFixed(double value, int decimals);
+// AtoF of a typed number whose decimal separator is a comma or a point.
+double AtoFShown(const QString& text);
+// A count as the user reads it, thousands grouped by points ("2.000").
+QString FormatShownCount(qint64 value);
+
 }  // namespace zv

@@ -258,7 +258,7 @@ void CDiaSearchProfDetail::OnCalendar() {
     if (calendar.DoModal() != IDOK) return;
     date.SetDayNumber(calendar.GetDayNumber());
     QString text;
-    date.FormatShort(text, 0);
+    date.Format(text, 0);
     SetDlgItemText(D::Value, text);
 }
 

@@ -46,6 +46,17 @@ void CLstBase::BuildLayout(CLstDataBase& source) {
     } while (source.NextLine());
 }
 
+int CLstBase::ColumnOverhangMm(int pageWidthMm) const {
+    if (m_layout != 0 || m_source == nullptr) return 0;
+    // A field starts where the page starts when its start is below 1, as the page layout places it.
+    int right = 0;
+    for (const CNodeLine& line : m_lines) {
+        for (const CNodeField& field : line.fields)
+            right = std::max(right, std::max(0, static_cast<int>(field.start)) + field.width);
+    }
+    return std::max(0, right - (pageWidthMm - m_source->GetMarginRight()));
+}
+
 void CLstBase::OnFirstRecord(IPrintSurface& surface, bool draw) {
     static_cast<void>(surface);
     static_cast<void>(draw);

@@ -67,6 +67,9 @@ class CLstBase {
     virtual void OnFirstRecord(IPrintSurface& surface, bool draw);
 
     const std::vector<CNodeLine>& Lines() const { return m_lines; }
+    // How many mm the columns of a table layout reach past the right margin of a page pageWidthMm wide;
+    // 0 when they fit, and for the form and picture layouts, which fit themselves to the page.
+    int ColumnOverhangMm(int pageWidthMm) const;
     bool IsFinished() const { return m_finished; }
 
   private:

@@ -4,6 +4,7 @@
 #include "CStringTable.h"
 #include "StringIds.h"
 #include "T_ODate.h"
+#include "ZvText.h"
 
 namespace zv {
 
@@ -24,7 +25,7 @@ QString Positive(qint64 value) {
 
 // Coordinates and heights are unset at -1e10.
 QString Coordinate(double value, int decimals) {
-    return value - 1 > -1e10 ? QString::number(value, 'f', decimals) : QString();
+    return value - 1 > -1e10 ? FormatShownFixed(value, decimals) : QString();
 }
 
 }  // namespace
@@ -54,9 +55,9 @@ QString CLstData::GetFieldText(int fieldType) {
         case 9:
             return Positive(p.BI_Brennweite);
         case 10:
-            return p.BI_Blende > 0.1 ? QString::number(p.BI_Blende, 'f', 1) : QString();
+            return p.BI_Blende > 0.1 ? FormatShownFixed(p.BI_Blende, 1) : QString();
         case 11:
-            return p.BI_Verschlusszeit > 0.0001 ? QString::number(p.BI_Verschlusszeit, 'f', 4) : QString();
+            return p.BI_Verschlusszeit > 0.0001 ? FormatShownFixed(p.BI_Verschlusszeit, 4) : QString();
         case 12:
             return ObjectText(p.BI_Film);
         case 13:
@@ -64,7 +65,7 @@ QString CLstData::GetFieldText(int fieldType) {
         case 14:
             return ObjectText(p.BI_Filter);
         case 15:
-            return p.BI_Korrektur > 0.0001 ? QString::number(p.BI_Korrektur, 'f', 2) : QString();
+            return p.BI_Korrektur > 0.0001 ? FormatShownFixed(p.BI_Korrektur, 2) : QString();
         case 16:
             return KeywordsText();
         case 17:
@@ -116,7 +117,7 @@ QString CLstData::GetFieldText(int fieldType) {
             T_ODate date;
             date.SetDayNumber(p.BI_Date);
             QString text;
-            date.FormatShort(text, 0);
+            date.Format(text, 0);
             return text;
         }
         case 46:

@@ -8,6 +8,7 @@
 #include "CLstBase.h"
 #include "CLstData.h"
 #include "CLstStichwortData.h"
+#include "CServices.h"
 #include "CStringTable.h"
 #include "PrintDriver.h"
 #include "StringIds.h"
@@ -30,6 +31,12 @@ bool PrintPictures(QWidget* parent, CAppData& appData, QPrinter& printer, const 
     engine.SetTimeToken(LoadString(Str::PrintTokenTime));
     engine.SetTitle(print.title);
     engine.SetSubtitle(print.subtitle);
+    // Columns past the page would be cut off without a word: the user decides before the job starts.
+    const int overhang = engine.ColumnOverhangMm(printer.widthMM());
+    if (overhang > 0 &&
+        ZvMessageBox(parent, LoadString(Str::AskPrintColumnsPastPage).arg(print.templateName).arg(overhang),
+                     LoadString(Str::CaptionQuestion), MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES)
+        return false;
     return RunPrintJob(parent, printer, engine);
 }
 

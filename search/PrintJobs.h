@@ -18,7 +18,8 @@ struct CPictureListPrint {
 };
 
 // Prints the pictures (record numbers in list order) by the template, with the page, date and time tokens
-// "$N", "$D" and "$Z"; the print service asks for printer and pages. False when nothing was printed.
+// "$N", "$D" and "$Z"; the print service asks for printer and pages. When the template's columns reach
+// past the printer's page the user is asked first. False when nothing was printed.
 bool PrintPictures(QWidget* parent, CAppData& appData, QPrinter& printer, const CPictureListPrint& print,
                    std::vector<qint32> pictures);
 

@@ -11,7 +11,7 @@ QString PrintDateText(int year, int month, int day) {
     T_ODate date;
     date.Set(year, static_cast<std::int16_t>(month), static_cast<std::int16_t>(day));
     QString text;
-    date.FormatShort(text, 0);
+    date.Format(text, 0);
     return text;
 }
 

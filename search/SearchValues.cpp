@@ -33,14 +33,16 @@ std::optional<double> ParseSearchDecimal(const QString& text) {
     for (int i = start; i < value.size(); ++i) {
         if (IsDigit(value[i]))
             ++digits;
-        else if (value[i] == QLatin1Char('.'))
+        else if (value[i] == QLatin1Char('.') || value[i] == QLatin1Char(','))
             ++points;
         else
             return std::nullopt;
     }
     if (digits == 0 || points > 1) return std::nullopt;
     bool ok = false;
-    const double number = QLocale::c().toDouble(value, &ok);
+    // The user types the decimal comma or a point.
+    const double number =
+        QLocale::c().toDouble(QString(value).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
     if (!ok || !std::isfinite(number)) return std::nullopt;
     return number;
 }

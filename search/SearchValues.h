@@ -9,7 +9,8 @@ namespace zv {
 
 // One or more digits, optionally preceded by one minus sign.
 std::optional<qint64> ParseSearchInteger(const QString& text);
-// Digits with at most one decimal point (at least one digit), optionally preceded by one minus sign.
+// Digits with at most one decimal comma or point (at least one digit), optionally preceded by one minus
+// sign.
 std::optional<double> ParseSearchDecimal(const QString& text);
 // The number as an SQL literal: shortest text that reads back as the same double, never an exponent
 // that SQLite would misread, never a locale's separator.

@@ -26,6 +26,7 @@ class CWindowProgress : public CThumbProgress {
     explicit CWindowProgress(CDiaStatus1Break& window) : m_window(window) {}
     void SetRange(int count) override { m_window.SetRange(count); }
     void SetPos(int position) override { m_window.SetPos(position); }
+    void SetText(const QString& text) override { m_window.SetText(text); }
     bool Cancelled() override {
         COpCheckMessageQueue::PumpMessages();
         return m_window.IsCancelled() != 0;
@@ -87,9 +88,8 @@ void CDiaThumbCreate::OnCreateButton() {
         op.CreateForMedium(medium, &progress, onlyMissing);
         if (deleteOrphans) op.DeleteOrphans(&progress);
     }
-    if (!op.Problems().isEmpty())
-        ZvMessageBox(this, LoadString(Str::ThumbProblemsTitle) + u'\n' + op.Problems().join(u'\n'),
-                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
+    ZvMessageBox(this, op.Summary(), LoadString(Str::CaptionInformation),
+                 MB_OK | (op.Problems().isEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));
 }
 
 void CDiaThumbCreate::OnCancel() {

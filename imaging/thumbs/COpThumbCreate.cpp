@@ -17,6 +17,7 @@
 #include "FolderHelpers.h"
 #include "PictureFilePath.h"
 #include "StringIds.h"
+#include "ZvText.h"
 
 namespace zv {
 
@@ -111,8 +112,9 @@ void COpThumbCreate::CreateForMedium(int mediumNr, CThumbProgress* progress, boo
                 {rows.ColumnInt(0), rows.ColumnText(1), rows.ColumnInt(2), rows.ColumnText(3)});
     }
     if (pictures.empty()) return;
+    const int total = static_cast<int>(pictures.size());
     if (progress) {
-        progress->SetRange(static_cast<int>(pictures.size()));
+        progress->SetRange(total);
         progress->SetPos(0);
     }
     const QString folder = m_options->GetFolder();
@@ -122,6 +124,8 @@ void COpThumbCreate::CreateForMedium(int mediumNr, CThumbProgress* progress, boo
         COpCheckMessageQueue::PumpMessages();
         if (progress) {
             progress->SetPos(++position);
+            progress->SetText(
+                LoadString(Str::ThumbProgressCount).arg(FormatShownCount(position), FormatShownCount(total)));
             if (progress->Cancelled()) break;
         }
         if ((mediumNr >= 1 && picture.medium != mediumNr) || picture.file.isEmpty()) continue;
@@ -131,8 +135,12 @@ void COpThumbCreate::CreateForMedium(int mediumNr, CThumbProgress* progress, boo
         const QString source =
             PictureFilePath(picture.medium > 0 ? mediumPaths.value(picture.medium) : QString(), picture.file);
         const int result = CreateThumbnail(source, destination, imaging);
-        if (result != CImgTransform::kDone)
+        if (result == CImgTransform::kDone) {
+            ++m_made;
+        } else {
+            ++m_failed;
             m_problems << QStringLiteral("%1: %2: %3").arg(picture.number, source, ReasonText(result));
+        }
     }
 }
 
@@ -145,6 +153,8 @@ void COpThumbCreate::DeleteOrphans(CThumbProgress* progress) {
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteStatement picture = db->Prepare(QStringLiteral("SELECT 1 FROM Tbl_Bild WHERE BI_Nr = ?"));
     if (progress) {
+        // The pictures' count is over; this step has no count to show.
+        progress->SetText(QString());
         progress->SetRange(kOrphanProgressRange);
         progress->SetPos(0);
     }
@@ -159,6 +169,13 @@ void COpThumbCreate::DeleteOrphans(CThumbProgress* progress) {
         if (!QFile::remove(file.filePath()))
             m_problems << QStringLiteral("%1: %2").arg(file.filePath(), LoadString(Str::ThumbNotDeleted));
     }
+}
+
+QString COpThumbCreate::Summary() const {
+    QString text = LoadString(Str::ThumbRunSummary).arg(FormatShownCount(m_made), FormatShownCount(m_failed));
+    if (!m_problems.isEmpty())
+        text += QStringLiteral("\n\n") + LoadString(Str::ThumbProblemsTitle) + u'\n' + m_problems.join(u'\n');
+    return text;
 }
 
 }  // namespace zv

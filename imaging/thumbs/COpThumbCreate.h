@@ -13,6 +13,8 @@ class CThumbProgress {
     virtual ~CThumbProgress() = default;
     virtual void SetRange(int count) = 0;
     virtual void SetPos(int position) = 0;
+    // What the run is at, for the user ("123 von 2.000").
+    virtual void SetText(const QString& text) = 0;
     // Lets the window repaint and answers whether the user cancelled.
     virtual bool Cancelled() = 0;
 };
@@ -44,6 +46,11 @@ class COpThumbCreate {
     // One line per picture left without a thumbnail ("number: path: reason") and per file that could
     // not be deleted, in the order met.
     const QStringList& Problems() const { return m_problems; }
+    // Thumbnails written, and pictures with a file left without one, by the runs so far.
+    int Made() const { return m_made; }
+    int Failed() const { return m_failed; }
+    // The run's end for the user: how many were made and how many not, then the problem lines.
+    QString Summary() const;
 
     // The JPEG quality of a quality setting: 97 (0), 90 (1), 80 (any other).
     static int JpegQuality(int qualitySetting);
@@ -54,6 +61,8 @@ class COpThumbCreate {
     QString m_databasePath;
     const COptionThumb* m_options = nullptr;
     QStringList m_problems;
+    int m_made = 0;
+    int m_failed = 0;
 };
 
 }  // namespace zv

@@ -7,13 +7,15 @@
 #include "CDbException.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "SharedStringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
 
 CErrorLogScope* CErrorLogScope::s_current = nullptr;
 
-CErrorLogScope::CErrorLogScope(Writer writer) : m_writer(std::move(writer)), m_previous(s_current) {
+CErrorLogScope::CErrorLogScope(Writer writer, QString caption)
+    : m_writer(std::move(writer)), m_caption(std::move(caption)), m_previous(s_current) {
     s_current = this;
 }
 
@@ -33,40 +35,28 @@ bool CErrorBoundary::Run(QWidget* parent, const std::function<void()>& action) {
 
 namespace {
 
-// The program's sentences on engine failures (string table, core texts).
-enum : int {
-    kEngineBusy = 28600,
-    kEngineDamaged = 28601,
-    kEngineFull = 28602,
-    kEngineReadOnly = 28603,
-    kEngineIo = 28604,
-    kEngineRefused = 28605,
-    kEngineCantOpen = 28606,
-    kEngineOther = 28607,
-};
-
 // What failed and what to do, by the engine's primary result code.
 int EngineSentence(int code) {
     switch (code & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return kEngineBusy;
+            return shared::Str::EngineBusy;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            return kEngineDamaged;
+            return shared::Str::EngineDamaged;
         case SQLITE_FULL:
-            return kEngineFull;
+            return shared::Str::EngineFull;
         case SQLITE_READONLY:
         case SQLITE_PERM:
-            return kEngineReadOnly;
+            return shared::Str::EngineReadOnly;
         case SQLITE_IOERR:
-            return kEngineIo;
+            return shared::Str::EngineIo;
         case SQLITE_CONSTRAINT:
-            return kEngineRefused;
+            return shared::Str::EngineRefused;
         case SQLITE_CANTOPEN:
-            return kEngineCantOpen;
+            return shared::Str::EngineCantOpen;
         default:
-            return kEngineOther;
+            return shared::Str::EngineOther;
     }
 }
 
@@ -79,7 +69,7 @@ QString CErrorBoundary::Text(const std::exception& error) {
         return sentence.isEmpty() ? engine->Message() : sentence + QStringLiteral("\n\n") + engine->Message();
     }
     const QString text = QString::fromUtf8(error.what());
-    return text.isEmpty() ? LoadString(61705) : text;
+    return text.isEmpty() ? LoadString(shared::Str::CommandFailed) : text;
 }
 
 void CErrorBoundary::Report(QWidget* parent, const std::exception& error) {
@@ -89,7 +79,7 @@ void CErrorBoundary::Report(QWidget* parent, const std::exception& error) {
 void CErrorBoundary::Report(QWidget* parent, const QString& text) {
     if (CErrorLogScope::s_current && CErrorLogScope::s_current->m_writer)
         CErrorLogScope::s_current->m_writer(QStringLiteral("Error: ") + text);
-    QString caption = LoadString(57344);
+    QString caption = CErrorLogScope::s_current ? CErrorLogScope::s_current->m_caption : QString();
     if (caption.isEmpty()) caption = QApplication::applicationName();
     ZvMessageBox(parent, text, caption, MB_OK | MB_ICONERROR);
 }

@@ -31,12 +31,13 @@ class CErrorBoundary {
     static QString Text(const std::exception& error);
 };
 
-// Where the boundary writes what it caught, for the lifetime of the object (the main frame installs the
-// program's log file; without one nothing is written).
+// Where the boundary writes what it caught and the caption of its box, for the lifetime of the object
+// (the main frame installs the program's log file and title; without one nothing is written and the box
+// carries the application's name). The caption is the program's own: the boundary is shared code.
 class CErrorLogScope {
   public:
     using Writer = std::function<void(const QString&)>;
-    explicit CErrorLogScope(Writer writer);
+    CErrorLogScope(Writer writer, QString caption);
     ~CErrorLogScope();
     CErrorLogScope(const CErrorLogScope&) = delete;
     CErrorLogScope& operator=(const CErrorLogScope&) = delete;
@@ -44,6 +45,7 @@ class CErrorLogScope {
   private:
     friend class CErrorBoundary;
     Writer m_writer;
+    QString m_caption;
     CErrorLogScope* m_previous;
     static CErrorLogScope* s_current;
 };

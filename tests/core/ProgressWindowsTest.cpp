@@ -15,6 +15,7 @@
 #include "CLog.h"
 #include "COpCheckMessageQueue.h"
 #include "DialogChecks.h"
+#include "DlgCDiaStatus1Break.h"
 #include "RecordingHub.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -212,6 +213,9 @@ TEST(ProgressWindows, Screenshot) {
     CDiaStatus1Break one;
     one.ShowCentered();
     one.SetPos(40);
+    EXPECT_TRUE(one.Item<QLabel>(DlgCDiaStatus1Break::Text)->text().isEmpty());
+    one.SetText(QStringLiteral("1.234 von 2.000"));
+    EXPECT_EQ(one.Item<QLabel>(DlgCDiaStatus1Break::Text)->text(), QStringLiteral("1.234 von 2.000"));
     test::ExpectControlsInside(one);
     test::SaveScreenshot(&one, QStringLiteral("CDiaStatus1Break"));
 }

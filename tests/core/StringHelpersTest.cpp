@@ -19,14 +19,16 @@ TEST(StringHelpers, RemoveTrailingCrLfKeepsInnerLineBreaks) {
     }
 }
 
-TEST(StringHelpers, NumericTextAllowsOnePointAndALeadingMinus) {
+// The decimal separator is the comma the user reads, or a point.
+TEST(StringHelpers, NumericTextAllowsOneDecimalSeparatorAndALeadingMinus) {
     struct Case {
         const char* text;
         bool numeric;
     };
-    const Case cases[] = {{"12.5", true}, {"-3", true},     {"-7.5", true}, {"46", true},   {"", true},
-                          {"1-2", false}, {"1.2.3", false}, {"--1", false}, {"1,5", false}, {"7,5", false},
-                          {"-", false},   {".", false},     {" 1", false},  {"1e5", false}};
+    const Case cases[] = {{"12.5", true},   {"-3", true},     {"-7.5", true}, {"46", true},   {"", true},
+                          {"1-2", false},   {"1.2.3", false}, {"--1", false}, {"1,5", true},  {"-7,5", true},
+                          {"-", false},     {".", false},     {" 1", false},  {"1e5", false}, {",", false},
+                          {"1,5.2", false}, {"1,,5", false},  {"-,5", true}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsNumericText(QString::fromUtf8(c.text)), c.numeric) << c.text;
     }

@@ -13,9 +13,9 @@ TEST(BulkChangeChecks, DecimalTexts) {
         bool positive;
     };
     const Case cases[] = {
-        {"-7.5", true, false},   {"46", true, true},  {"7,5", false, false},
-        {"1.2.3", false, false}, {"5.6", true, true}, {"-2.8", true, false},
-        {"", true, false},       {"0", true, true},   {"12a", false, false},
+        {"-7.5", true, false}, {"46", true, true},    {"7,5", true, true},     {"1.2.3", false, false},
+        {"5.6", true, true},   {"-2.8", true, false}, {"", true, false},       {"0", true, true},
+        {"12a", false, false}, {"-2,8", true, false}, {"7,5.1", false, false}, {"7,,5", false, false},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);

@@ -86,19 +86,19 @@ TEST(DefaultFieldMapTest, ShowsValuesAsTheFieldsDo) {
         {K::Time, 12 * 3600 + 34 * 60, "12:34"},
         {K::Time, 12 * 3600 + 34 * 60 + 56, "12:34:56"},
         {K::Coordinate, -10000000000.0, ""},
-        {K::Coordinate, 47.123456789, "47.12345679"},
-        {K::Coordinate, -8.5, "-8.50000000"},
+        {K::Coordinate, 47.123456789, "47,12345679"},
+        {K::Coordinate, -8.5, "-8,50000000"},
         {K::Height, -10000000000.0, ""},
-        {K::Height, 432.5, "432.50"},
+        {K::Height, 432.5, "432,50"},
         {K::Aperture, -1, ""},
         {K::Aperture, 0, ""},
-        {K::Aperture, 5.6, "5.6"},
+        {K::Aperture, 5.6, "5,6"},
         {K::ShutterTime, -1, ""},
         {K::ShutterTime, 250, "250"},
-        {K::ShutterTime, 0.25, "0.25"},
+        {K::ShutterTime, 0.25, "0,25"},
         {K::Correction, 0, ""},
-        {K::Correction, -0.33, "-0.33"},
-        {K::Correction, 1, "1.00"},
+        {K::Correction, -0.33, "-0,33"},
+        {K::Correction, 1, "1,00"},
         {K::WholeNumber, -1, ""},
         {K::WholeNumber, 0, ""},
         {K::WholeNumber, 51200, "51200"},
@@ -131,6 +131,12 @@ TEST(DefaultFieldMapTest, TakesValuesFromFieldTexts) {
         {K::ShutterTime, "0.25", 0.25},
         {K::Correction, "", 0},
         {K::Correction, "-0.7", -0.7},
+        // The decimal comma the fields show, read back.
+        {K::Coordinate, "47,12345678", 47.12345678},
+        {K::Height, "-3,5", -3.5},
+        {K::Aperture, "5,6", 5.6},
+        {K::ShutterTime, "0,25", 0.25},
+        {K::Correction, "-0,7", -0.7},
         {K::WholeNumber, "", -1},
         {K::WholeNumber, " 200 ", 200},
     };
@@ -202,8 +208,8 @@ TEST(DefaultFieldMapTest, ValuesGoIntoTheirFieldsAndComeBack) {
     EXPECT_EQ(fields.Text(P::General, 1450), QStringLiteral("Titel"));
     EXPECT_EQ(fields.Text(P::General2, 1450), QStringLiteral("Jörg"));
     EXPECT_EQ(fields.Text(P::General2, 1711), QStringLiteral("Schrank 3"));
-    EXPECT_EQ(fields.Text(P::General, 1907), QStringLiteral("47.12345678"));
-    EXPECT_EQ(fields.Text(P::Technical, 1520), QStringLiteral("-0.70"));
+    EXPECT_EQ(fields.Text(P::General, 1907), QStringLiteral("47,12345678"));
+    EXPECT_EQ(fields.Text(P::Technical, 1520), QStringLiteral("-0,70"));
     EXPECT_EQ(fields.ComboData(P::General, 1905), 40000);
     EXPECT_EQ(fields.ComboData(P::Digital, 1096), 23);
     EXPECT_TRUE(fields.Checked(P::General2, 1471));

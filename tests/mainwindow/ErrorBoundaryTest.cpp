@@ -45,6 +45,7 @@
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
 #include "ScriptedServices.h"
+#include "SharedStringIds.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -55,16 +56,6 @@ namespace zv {
 namespace {
 
 const QString kFailure = QStringLiteral("Datenträger voll");
-
-// The program's sentences on engine failures (string table, core texts).
-constexpr int kEngineBusy = 28600;
-constexpr int kEngineDamaged = 28601;
-constexpr int kEngineFull = 28602;
-constexpr int kEngineReadOnly = 28603;
-constexpr int kEngineIo = 28604;
-constexpr int kEngineRefused = 28605;
-constexpr int kEngineCantOpen = 28606;
-constexpr int kEngineOther = 28607;
 
 // A trigger that makes every statement of kind on table fail, standing in for a full disk, an I/O error
 // or a lock timeout.
@@ -157,11 +148,11 @@ TEST_F(ErrorBoundaryTest, DateCopyWithFailingUpdatesShowsTheErrorAndTheProgramGo
 
     ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
     const auto& box = m_services.messageBoxes.ShownBoxes()[0];
-    EXPECT_EQ(box.text, LoadString(kEngineRefused) + QStringLiteral("\n\n") + kFailure);
+    EXPECT_EQ(box.text, LoadString(shared::Str::EngineRefused) + QStringLiteral("\n\n") + kFailure);
     EXPECT_EQ(box.caption, QStringLiteral("Zelvoria4"));
     EXPECT_TRUE(box.type & MB_ICONERROR);
     const QString log = QString::fromUtf8(test::ReadFile(m_log));
-    EXPECT_TRUE(log.contains(QStringLiteral("\tError: ") + LoadString(kEngineRefused)));
+    EXPECT_TRUE(log.contains(QStringLiteral("\tError: ") + LoadString(shared::Str::EngineRefused)));
     EXPECT_TRUE(log.contains(kFailure));
     EXPECT_EQ(Dump(*m_db), before);
     EXPECT_EQ(IntegrityCheck(), QStringLiteral("ok"));
@@ -175,11 +166,16 @@ TEST_F(ErrorBoundaryTest, EngineErrorsSayWhatFailedAndWhatToDoAboveTheEnginesTex
         int code;
         int sentence;
     } cases[] = {
-        {SQLITE_BUSY, kEngineBusy},         {SQLITE_LOCKED, kEngineBusy},
-        {SQLITE_CORRUPT, kEngineDamaged},   {SQLITE_NOTADB, kEngineDamaged},
-        {SQLITE_FULL, kEngineFull},         {SQLITE_IOERR_WRITE, kEngineIo},
-        {SQLITE_READONLY, kEngineReadOnly}, {SQLITE_CONSTRAINT_TRIGGER, kEngineRefused},
-        {SQLITE_CANTOPEN, kEngineCantOpen}, {SQLITE_ERROR, kEngineOther},
+        {SQLITE_BUSY, shared::Str::EngineBusy},
+        {SQLITE_LOCKED, shared::Str::EngineBusy},
+        {SQLITE_CORRUPT, shared::Str::EngineDamaged},
+        {SQLITE_NOTADB, shared::Str::EngineDamaged},
+        {SQLITE_FULL, shared::Str::EngineFull},
+        {SQLITE_IOERR_WRITE, shared::Str::EngineIo},
+        {SQLITE_READONLY, shared::Str::EngineReadOnly},
+        {SQLITE_CONSTRAINT_TRIGGER, shared::Str::EngineRefused},
+        {SQLITE_CANTOPEN, shared::Str::EngineCantOpen},
+        {SQLITE_ERROR, shared::Str::EngineOther},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CErrorBoundary::Text(CDbException(c.code, QStringLiteral("engine text"))),
@@ -192,11 +188,11 @@ TEST_F(ErrorBoundaryTest, EngineErrorsSayWhatFailedAndWhatToDoAboveTheEnginesTex
         CSqliteDatabase(garbage).QueryValue(QStringLiteral("SELECT count(*) FROM Tbl_Bild"));
     }));
     ASSERT_EQ(m_services.messageBoxes.Texts().size(), 1);
-    EXPECT_TRUE(
-        m_services.messageBoxes.Texts()[0].startsWith(LoadString(kEngineDamaged) + QStringLiteral("\n\n")))
+    EXPECT_TRUE(m_services.messageBoxes.Texts()[0].startsWith(LoadString(shared::Str::EngineDamaged) +
+                                                              QStringLiteral("\n\n")))
         << m_services.messageBoxes.Texts()[0].toStdString();
     EXPECT_TRUE(QString::fromUtf8(test::ReadFile(m_log))
-                    .contains(QStringLiteral("Error: ") + LoadString(kEngineDamaged)));
+                    .contains(QStringLiteral("Error: ") + LoadString(shared::Str::EngineDamaged)));
 }
 
 // A way to make the engine or a file fail, and to mend it again.

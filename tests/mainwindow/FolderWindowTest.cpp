@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "CDialogBase.h"
+#include "CErrorBoundary.h"
 #include "CFormFolder.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
@@ -389,6 +390,8 @@ TEST_F(FolderWindowTest, ClosingAsksForTheOrderAndRemembersTheFolder) {
 TEST_F(FolderWindowTest, AFailedSaveOfTheOrderWhenTheWindowGoesAwayIsReported) {
     test::CScriptedServices services;
     test::CRecordingHub hub;
+    // The program's caption, as the main frame gives it to the error boundary.
+    const CErrorLogScope program({}, LoadString(Str::AppTitle));
     {
         CFormFolder form(m_path, m_store);
         Mark(form, {1});

@@ -33,6 +33,7 @@
 #include "CDiaPictDetDigital.h"
 #include "CDiaPictDetTech.h"
 #include "CDialogBase.h"
+#include "CErrorBoundary.h"
 #include "CFormBild.h"
 #include "CKeywordListPanel.h"
 #include "CKeywordTreePanel.h"
@@ -789,9 +790,9 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
 
     CDiaPictDetAllg& general = m_form->PageGeneral();
     Type(PageControl<QLineEdit>(general, 1456), QStringLiteral("Grindelwald"));
-    PageControl<QComboBox>(general, 1905)->setCurrentIndex(1);  // Schweiz
-    PageControl<QComboBox>(general, 1904)->setCurrentIndex(1);  // Bern
-    Type(PageControl<QLineEdit>(general, 1908), QStringLiteral("46.62"));
+    PageControl<QComboBox>(general, 1905)->setCurrentIndex(1);             // Schweiz
+    PageControl<QComboBox>(general, 1904)->setCurrentIndex(1);             // Bern
+    Type(PageControl<QLineEdit>(general, 1908), QStringLiteral("46,62"));  // the decimal comma
     PageControl<QPlainTextEdit>(general, 1457)->setPlainText(QStringLiteral("Eiger\r\nNordwand\r\n\r\n"));
     auto* allKeywords = PageControl<QListView>(general, 1910);
     allKeywords->setCurrentIndex(allKeywords->model()->index(0, 0));  // Alpen
@@ -848,7 +849,7 @@ TEST_F(FormBildTest, EditsEveryPageAndReadsItBack) {
               40000);
     // A hidden page is filled with the picture when it is asked for again.
     m_form->SelectPicture(3);
-    EXPECT_EQ(PageControl<QLineEdit>(m_form->PageDigital(), 1450)->text(), QStringLiteral("12.0"));
+    EXPECT_EQ(PageControl<QLineEdit>(m_form->PageDigital(), 1450)->text(), QStringLiteral("12,0"));
     EXPECT_EQ(PageControl<QLineEdit>(m_form->PageDigital(), 1571)->text(), QStringLiteral("4000"));
 }
 
@@ -944,8 +945,8 @@ TEST_F(FormBildTest, RefusesBadInputWithItsMessageTabAndFocus) {
         int focusTab;  // the number field stays visible on every tab
     };
     const Case cases[] = {
-        {-1, 1000, "", 238, 0},      {-1, 1000, "a-1", 399, 1},  {-1, 1450, "32.13.2020", 841, 0},
-        {-1, 1020, "25:61", 842, 0}, {0, 1907, "12,5", 884, 0},  {2, 1477, " 5.6", 342, 2},
+        {-1, 1000, "", 238, 0},      {-1, 1000, "a-1", 399, 1},   {-1, 1450, "32.13.2020", 841, 0},
+        {-1, 1020, "25:61", 842, 0}, {0, 1907, "12,5.1", 884, 0}, {2, 1477, " 5.6", 342, 2},
         {2, 1475, "40000", 341, 2},  {3, 1571, "12 34", 341, 3},
     };
     for (const Case& c : cases) {
@@ -1050,6 +1051,36 @@ TEST_F(FormBildTest, ANewPictureStandsAsItsCameraFileSays) {
                              .arg(m_form->GetCurrentPicture()))
             .toString(),
         QStringLiteral("1/0/0"));
+}
+
+// "Neu" starts upright: a new picture does not take over the turn of the picture shown before it, and the
+// user's turn of the new picture is what it is saved with.
+TEST_F(FormBildTest, ANewPictureStartsUprightWhateverWasShownBefore) {
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_DigiRotate = 3, BI_DigiFlip = 1 WHERE BI_Nr = 1"));
+    const struct {
+        const char* number;
+        int turns;  // steps of 90 degrees the user turns the new picture before saving
+        const char* saved;
+    } cases[] = {{"N-1", 0, "0/0"}, {"N-2", 1, "1/0"}, {"N-3", 2, "2/0"}};
+    for (const auto& c : cases) {
+        m_form->UpdateList(0);
+        m_form->SelectPicture(1);
+        ASSERT_EQ(m_form->GetRotation(), 3) << c.number;
+        ASSERT_EQ(m_form->GetFlip(), 1) << c.number;
+        Click(DlgCFormBild::NewButton);
+        EXPECT_EQ(m_form->GetRotation(), 0) << c.number;
+        EXPECT_EQ(m_form->GetFlip(), 0) << c.number;
+        Type(Control<QLineEdit>(DlgCFormBild::Number), QString::fromLatin1(c.number));
+        for (int turn = 0; turn < c.turns; ++turn) m_form->OnUserMessage({UM_ROTATE_FLIP, 1, 0});
+        Click(Cmd::FileSave);
+        ASSERT_GT(m_form->GetCurrentPicture(), 5) << c.number;
+        EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT BI_DigiRotate || '/' || BI_DigiFlip FROM Tbl_Bild "
+                                                  "WHERE BI_Nr = %1")
+                                       .arg(m_form->GetCurrentPicture()))
+                      .toString(),
+                  QString::fromLatin1(c.saved))
+            << c.number;
+    }
 }
 
 // Marked rows apart from each other go in one command: the rows between them stay in their order, each
@@ -1214,6 +1245,8 @@ TEST_F(FormBildTest, DatesAndTimesHaveOneFormEverywhere) {
 }
 
 TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {
+    // The program's caption, as the main frame gives it to the error boundary.
+    const CErrorLogScope program({}, LoadString(Str::AppTitle));
     m_form->UpdateList(0);
     m_form->SelectPicture(3);
     Type(PageControl<QLineEdit>(m_form->PageGeneral(), 1456), QStringLiteral("Grindelwald"));

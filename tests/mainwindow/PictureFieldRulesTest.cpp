@@ -12,12 +12,16 @@ namespace {
 
 TEST(PictureFieldFormats, PlaceValues) {
     EXPECT_EQ(FormatCoordinate(kNoPlaceValue), QString());
-    EXPECT_EQ(FormatCoordinate(0), QStringLiteral("0.00000000"));
-    EXPECT_EQ(FormatCoordinate(47.123456789), QStringLiteral("47.12345679"));
+    EXPECT_EQ(FormatCoordinate(0), QStringLiteral("0,00000000"));
+    EXPECT_EQ(FormatCoordinate(47.123456789), QStringLiteral("47,12345679"));
     EXPECT_EQ(FormatPlaceHeight(kNoPlaceValue), QString());
-    EXPECT_EQ(FormatPlaceHeight(432.5), QStringLiteral("432.50"));
+    EXPECT_EQ(FormatPlaceHeight(432.5), QStringLiteral("432,50"));
     EXPECT_EQ(ParsePlaceValue(QString()), kNoPlaceValue);
     EXPECT_EQ(ParsePlaceValue(QStringLiteral("12.5")), 12.5);
+    // The shown text and what the user types carry the decimal comma.
+    EXPECT_EQ(ParsePlaceValue(QStringLiteral("12,5")), 12.5);
+    EXPECT_EQ(ParsePlaceValue(QStringLiteral("-7,25")), -7.25);
+    EXPECT_EQ(ParsePlaceValue(FormatCoordinate(47.123456789)), 47.12345679);
 }
 
 TEST(PictureFieldFormats, TechnicalValues) {
@@ -27,13 +31,13 @@ TEST(PictureFieldFormats, TechnicalValues) {
     };
     const Case shutter[] = {
         {FormatShutterTime(0), ""},           {FormatShutterTime(250), "250"},
-        {FormatShutterTime(100), "100"},      {FormatShutterTime(0.5), "0.5"},
-        {FormatShutterTime(1.25), "1.25"},    {FormatShutterTime(0.0001), "0.0001"},
+        {FormatShutterTime(100), "100"},      {FormatShutterTime(0.5), "0,5"},
+        {FormatShutterTime(1.25), "1,25"},    {FormatShutterTime(0.0001), "0,0001"},
         {FormatShutterTime(8000), "8000"},    {FormatShutterTime(16000), "16000"},
         {FormatShutterTime(-3), ""},          {FormatAperture(0), ""},
-        {FormatAperture(5.6), "5.6"},         {FormatAperture(11), "11.0"},
-        {FormatCorrection(0.000001), ""},     {FormatCorrection(-0.333), "-0.33"},
-        {FormatCorrection(1), "1.00"},        {FormatFocalLength(0), ""},
+        {FormatAperture(5.6), "5,6"},         {FormatAperture(11), "11,0"},
+        {FormatCorrection(0.000001), ""},     {FormatCorrection(-0.333), "-0,33"},
+        {FormatCorrection(1), "1,00"},        {FormatFocalLength(0), ""},
         {FormatFocalLength(50), "50"},        {FormatIso(-1), ""},
         {FormatIso(51200), "51200"},          {FormatPixelCount(0), ""},
         {FormatPixelCount(-1), ""},           {FormatPixelCount(1000000), ""},
@@ -70,10 +74,10 @@ TEST(PictureFieldFormats, AreaAndRatio) {
         const char* ratio;
     };
     const Case cases[] = {
-        {4000, 3000, "12.0", "1.3"}, {1000, 1000, "1.000", "1.0"},
-        {3000, 2000, "6.00", "1.5"}, {2000, 1000, "2.000", "2.0"},
-        {10000, 6000, "60", "1.7"},  {0, 1000, "", "0.0"},
-        {1000, 0, "", ""},
+        {4000, 3000, "12,0", "1,3"}, {1000, 1000, "1,000", "1,0"},
+        {3000, 2000, "6,00", "1,5"}, {2000, 1000, "2,000", "2,0"},
+        {10000, 6000, "60", "1,7"},  {0, 1000, "", "0,0"},
+        {3264, 2448, "7,99", "1,3"}, {1000, 0, "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatMegaPixels(c.width, c.height), QString::fromLatin1(c.area))
@@ -88,7 +92,7 @@ TEST(PictureFieldFormats, UntouchedTextGivesTheStoredNumberBack) {
     const auto parse = [](const QString& text) { return text.isEmpty() ? 0.0 : text.toDouble(); };
     EXPECT_EQ(aperture.Take(QStringLiteral("5.6"), parse), 5.6);  // nothing shown yet: parsed
     aperture.Show(5.66, FormatAperture(5.66));
-    EXPECT_EQ(aperture.Take(QStringLiteral("5.7"), parse), 5.66);
+    EXPECT_EQ(aperture.Take(QStringLiteral("5,7"), parse), 5.66);
     EXPECT_EQ(aperture.Take(QStringLiteral("8"), parse), 8.0);
     EXPECT_EQ(aperture.Take(QString(), parse), 0.0);
 }
@@ -99,9 +103,10 @@ TEST(PictureFieldChecks, GeneralPage) {
         CFieldRefusal expected;
     };
     const Case cases[] = {
-        {"12.5", "", "", {}},          {" 12.5 ", "-7", "300", {}},      {"12.5.3", "", "", {1908, 884}},
-        {"12,5", "", "", {1908, 884}}, {"12.5", "abc", "", {1907, 884}}, {"", "", "1.2.3", {1572, 342}},
-        {"-", "", "", {1908, 884}},    {"1-2", "", "", {1908, 884}},
+        {"12.5", "", "", {}},           {" 12.5 ", "-7", "300", {}},      {"12.5.3", "", "", {1908, 884}},
+        {"12,5", "", "", {}},           {"12.5", "abc", "", {1907, 884}}, {"", "", "1.2.3", {1572, 342}},
+        {"-", "", "", {1908, 884}},     {"1-2", "", "", {1908, 884}},     {"", "-0,5", "12,25", {}},
+        {"1,2.5", "", "", {1908, 884}}, {"", "1,,5", "", {1907, 884}},    {"", "", "4,5,6", {1572, 342}},
     };
     for (Case c : cases) {
         EXPECT_EQ(CheckGeneralPageValues(c.y, c.x, c.height), c.expected)
@@ -121,10 +126,11 @@ TEST(PictureFieldChecks, TechnicalPage) {
     const Case cases[] = {
         {{"50", "5.6", "250", "-0.3", "100"}, {}}, {{" 50", "", "", "", ""}, {}},
         {{"5 0", "", "", "", ""}, {1475, 341}},    {{"40000", "", "", "", ""}, {1475, 341}},
-        {{"", " 5.6", "", "", ""}, {1477, 342}},   {{"", "5,6", "", "", ""}, {1477, 342}},
+        {{"", " 5.6", "", "", ""}, {1477, 342}},   {{"", "5,6", "", "", ""}, {}},
         {{"", "", "1/250", "", ""}, {1744, 342}},  {{"", "", "", "+1", ""}, {1520, 342}},
         {{"", "", "", "", "ISO"}, {1521, 341}},    {{"", "", "", "", "51200"}, {}},
-        {{"x", "y", "", "", ""}, {1475, 341}},
+        {{"x", "y", "", "", ""}, {1475, 341}},     {{"", "5,6.1", "", "", ""}, {1477, 342}},
+        {{"", "", "0,004", "-0,3", ""}, {}},       {{"", "", "0,0,4", "", ""}, {1744, 342}},
     };
     for (Case c : cases) {
         EXPECT_EQ(CheckTechPageValues(c.texts), c.expected)

@@ -21,6 +21,7 @@
 #include "CPictureListView.h"
 #include "CRecReport.h"
 #include "CSqliteDatabase.h"
+#include "CStringTable.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
 #include "DlgCDiaPrintSetup.h"
@@ -32,6 +33,7 @@
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "SearchCommands.h"
+#include "StringIds.h"
 #include "TestFiles.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -150,6 +152,49 @@ TEST_F(PrintCommandsTest, APdfOnAFullDiskLeavesThePreviousFileAndSaysSo) {
     EXPECT_TRUE(form.OnCommand(Cmd::FilePrint));
     EXPECT_EQ(PdfPages(), 5);
     EXPECT_TRUE(test::ReadFile(m_pdf).trimmed().endsWith("%%EOF"));
+}
+
+// A table whose columns reach past the page is not cut off without a word: the user is asked before the
+// print question, and "Nein" prints nothing.
+TEST_F(PrintCommandsTest, ColumnsPastThePageAreSaidBeforePrinting) {
+    CRecReport reports(m_appData->GetDatabasePath());
+    reports.Open();
+    const qint16 report = reports.AddReport(QStringLiteral("Breite Liste"), 0);
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Tbl_ReportLine (RPTL_NrReport, RPTL_NrLine, RPTL_PosLine) VALUES "
+                       "(%1, 1, 1);"
+                       "INSERT INTO Tbl_ReportField (RPTF_NrReport, RPTF_NrLine, RPTF_NrField, RPTF_Start, "
+                       "RPTF_Width, RPTF_NrFieldTyp) VALUES (%1, 1, 1, 15, 100, 1), (%1, 1, 2, 120, 280, 3)")
+            .arg(report));
+    QPrinter printer;
+    m_appData->SetPrinter(&printer);
+    const int overhang = 400 - (printer.widthMM() - 15);
+    ASSERT_GT(overhang, 0);
+    CFormBild form(*m_appData);
+    form.UpdateList(0);
+    form.GetPictureListCtrl()->PictureModel()->FetchAll();
+    const auto chooseWideList = [] {
+        test::WhenModal([](CDialogBase& d) {
+            auto* templates = qobject_cast<QComboBox*>(d.GetDlgItem(DlgCDiaPrintSetup::Template));
+            templates->setCurrentIndex(templates->findText(QStringLiteral("Breite Liste")));
+            test::Click(d, IDOK);
+        });
+    };
+    for (const int answer : {IDNO, IDYES}) {
+        QFile::remove(m_pdf);
+        m_services.messageBoxes.Clear();
+        m_services.messageBoxes.Answer(answer);
+        chooseWideList();
+        if (answer == IDYES) AnswerPrintToPdf();
+        form.OnCommand(Cmd::FilePrint);
+        ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1U) << answer;
+        const auto& box = m_services.messageBoxes.ShownBoxes()[0];
+        EXPECT_EQ(box.text,
+                  LoadString(Str::AskPrintColumnsPastPage).arg(QStringLiteral("Breite Liste")).arg(overhang));
+        EXPECT_TRUE(box.type & MB_YESNO);
+        EXPECT_EQ(m_services.printDialogs.AskedDialogs().size(), answer == IDYES ? 1U : 0U) << answer;
+        EXPECT_EQ(QFile::exists(m_pdf), answer == IDYES) << answer;
+    }
 }
 
 TEST_F(PrintCommandsTest, FolderWindowPrintsTheFolder) {

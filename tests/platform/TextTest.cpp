@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -75,6 +76,39 @@ TEST(Text, LeadingNumberParsingFollowsTheCRules) {
         EXPECT_EQ(AtoI(QString::fromUtf8(c.text)), c.expected) << c.text;
     }
     EXPECT_EQ(AtoI64(QStringLiteral("9000000000")), 9000000000LL);
+}
+
+// What the user reads carries the decimal comma and grouped thousands;
+// what is stored keeps the point.
+TEST(Text, ShownNumbersUseTheGermanSeparators) {
+    const struct {
+        double value;
+        int decimals;
+        const char* shown;
+    } fixed[] = {{7.99, 2, "7,99"}, {40.446972222, 8, "40,44697222"}, {-0.333, 2, "-0,33"}, {12, 0, "12"}};
+    for (const auto& c : fixed) {
+        EXPECT_EQ(FormatShownFixed(c.value, c.decimals), QString::fromLatin1(c.shown)) << c.shown;
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), QString::fromLatin1(c.shown).replace(u',', u'.'));
+        // The shown text reads back as the number it shows.
+        EXPECT_DOUBLE_EQ(AtoFShown(QString::fromLatin1(c.shown)), AtoF(FormatFixed(c.value, c.decimals)));
+    }
+    const struct {
+        const char* typed;
+        double value;
+    } typed[] = {{"1,3", 1.3}, {"1.3", 1.3}, {" -7,25", -7.25}, {"5,6x", 5.6}, {"", 0}, {"x", 0}};
+    for (const auto& c : typed) EXPECT_DOUBLE_EQ(AtoFShown(QString::fromLatin1(c.typed)), c.value) << c.typed;
+    const struct {
+        qint64 value;
+        const char* shown;
+    } counts[] = {{0, "0"},
+                  {123, "123"},
+                  {2000, "2.000"},
+                  {999999, "999.999"},
+                  {1000000, "1.000.000"},
+                  {-20000, "-20.000"},
+                  {std::numeric_limits<qint64>::min(), "-9.223.372.036.854.775.808"}};
+    for (const auto& c : counts)
+        EXPECT_EQ(FormatShownCount(c.value), QString::fromLatin1(c.shown)) << c.shown;
 }
 
 }  // namespace

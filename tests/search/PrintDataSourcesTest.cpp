@@ -57,22 +57,22 @@ TEST_F(PrintDataSourcesTest, FieldTexts) {
         {QStringLiteral("BI_Brennweite = 50"), 9, QStringLiteral("50")},
         {QStringLiteral("BI_Brennweite = 0"), 9, QString()},
         {QStringLiteral("BI_Blende = 0.1"), 10, QString()},
-        {QStringLiteral("BI_Blende = 0.2"), 10, QStringLiteral("0.2")},
-        {QStringLiteral("BI_Verschlusszeit = 0.004"), 11, QStringLiteral("0.0040")},
+        {QStringLiteral("BI_Blende = 0.2"), 10, QStringLiteral("0,2")},
+        {QStringLiteral("BI_Verschlusszeit = 0.004"), 11, QStringLiteral("0,0040")},
         {QStringLiteral("BI_Korrektur = -0.5"), 15, QString()},
-        {QStringLiteral("BI_Korrektur = 0.333"), 15, QStringLiteral("0.33")},
+        {QStringLiteral("BI_Korrektur = 0.333"), 15, QStringLiteral("0,33")},
         {QStringLiteral("BI_Model = 1"), 19, QStringLiteral("Ja")},
         {QStringLiteral("BI_Location = 0"), 42, QStringLiteral("Nein")},
         {QStringLiteral("BI_DigiPixBreite = 4000"), 31, QStringLiteral("4000")},
         {QStringLiteral("BI_DigiMedium = 2"), 33, QStringLiteral("Disk 2")},
         {QStringLiteral("BI_DigiMedium = 5"), 33, QString()},
-        {QStringLiteral("BI_Date = %1").arg(date.GetDayNumber()), 45, QStringLiteral("7.3.2024")},
+        {QStringLiteral("BI_Date = %1").arg(date.GetDayNumber()), 45, QStringLiteral("07.03.2024")},
         {QStringLiteral("BI_Date = 0"), 45, QString()},
         {QStringLiteral("BI_Time = 32707"), 46, QStringLiteral("09:05")},
         {QStringLiteral("BI_Time = 0"), 46, QString()},
-        {QStringLiteral("BI_PlaceCoordX = 8.5"), 48, QStringLiteral("8.50000000")},
+        {QStringLiteral("BI_PlaceCoordX = 8.5"), 48, QStringLiteral("8,50000000")},
         {QStringLiteral("BI_PlaceCoordY = -10000000000"), 49, QString()},
-        {QStringLiteral("BI_PlaceHeight = 432.1"), 50, QStringLiteral("432.10")},
+        {QStringLiteral("BI_PlaceHeight = 432.1"), 50, QStringLiteral("432,10")},
         {QStringLiteral("BI_ISO = 400"), 58, QStringLiteral("400")},
         {QStringLiteral("BI_Zubehoer2 = 3"), 59, QStringLiteral("Nikon F3")},
         {QStringLiteral("BI_Nummer = 'A-1'"), 25, QString()},
@@ -206,7 +206,7 @@ TEST_F(PrintDataSourcesTest, KeywordListWithAliases) {
         (QStringList{QStringLiteral("Stichworte@150"), QStringLiteral("Stichwort@150"),
                      QStringLiteral("Alias@750"), QStringLiteral("apfel@150"), QStringLiteral("Birne@150"),
                      QStringLiteral("A-Alias, b-Alias, c-Alias@750"), QStringLiteral("Zebra@150"),
-                     QStringLiteral("7.3.2024 / 9:05@150"), QStringLiteral("Seite 1@1950")}));
+                     QStringLiteral("07.03.2024 / 9:05@150"), QStringLiteral("Seite 1@1950")}));
 }
 
 }  // namespace

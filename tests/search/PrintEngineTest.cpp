@@ -61,7 +61,6 @@ class PrintEngineTest : public ::testing::Test {
     CFakePrintSurface surface;
     CScriptedPrintSource source;
 
-  private:
     CGdPictureImaging m_imaging;
 };
 
@@ -166,6 +165,42 @@ TEST_F(PrintEngineTest, LineWithoutFieldsDoesNotMoveTheNextLine) {
     ASSERT_GE(rules.size(), 2u);
     EXPECT_EQ(rules[1].y, firstY + 20 + 2);
     EXPECT_EQ(rules[1].penWidth, 0);  // weight 1 at 96 dpi
+}
+
+// Columns that reach past the right margin (15 mm) are measured before a job, so that the user hears of
+// them; a start below 1 is the page's left edge, and only the table layout places fields by their start.
+TEST_F(PrintEngineTest, ColumnsPastTheRightMarginAreMeasured) {
+    using Field = CScriptedPrintSource::Field;
+    const struct {
+        const char* name;
+        int layout;
+        std::vector<std::vector<Field>> lines;
+        int pageWidthMm;
+        int overhang;
+    } cases[] = {
+        {"fits to the margin", 0, {{{.start = 15, .width = 180}}}, 210, 0},
+        {"one mm past", 0, {{{.start = 15, .width = 181}}}, 210, 1},
+        {"widest of several lines",
+         0,
+         {{{.start = 15, .width = 50}, {.start = 70, .width = 60}}, {{.start = 200, .width = 50}}},
+         210,
+         55},
+        {"the same on a landscape page", 0, {{{.start = 200, .width = 50}}}, 297, 0},
+        {"a start below 1 is the left edge", 0, {{{.start = -40, .width = 200}}}, 210, 5},
+        {"no lines", 0, {}, 210, 0},
+        {"form layout", 1, {{{.start = 15, .width = 400}}}, 210, 0},
+        {"picture layout", 2, {{{.start = 15, .width = 400}}}, 210, 0},
+    };
+    for (const auto& c : cases) {
+        CScriptedPrintSource wide;
+        wide.layout = c.layout;
+        wide.lines = c.lines;
+        CLstBase engine(m_imaging);
+        engine.BuildLayout(wide);
+        EXPECT_EQ(engine.ColumnOverhangMm(c.pageWidthMm), c.overhang) << c.name;
+    }
+    // Before a layout is built there is nothing to measure.
+    EXPECT_EQ(CLstBase(m_imaging).ColumnOverhangMm(100), 0);
 }
 
 TEST_F(PrintEngineTest, FormLayoutPutsValuesBesideTheLabelWidth) {
@@ -337,7 +372,7 @@ TEST_F(PrintEngineTest, FooterTokens) {
     const Pages pages = Print();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(FindText(pages[0], QStringLiteral("1 Seite 0")));
-    EXPECT_TRUE(FindText(pages[0], QStringLiteral("7.3.2024 9:05")));
+    EXPECT_TRUE(FindText(pages[0], QStringLiteral("07.03.2024 9:05")));
     // A footer holding the bitmap token is not printed at all.
     for (const Call& call : TextsOf(pages[0])) EXPECT_FALSE(call.text.contains(QStringLiteral("Logo")));
 }

@@ -6,7 +6,8 @@ namespace zv::test {
 namespace {
 
 TEST(PrintTokensTest, DateAndTimeTexts) {
-    EXPECT_EQ(PrintDateText(2024, 3, 7), QStringLiteral("7.3.2024"));
+    // The one date format of screen and print: two-digit day and month.
+    EXPECT_EQ(PrintDateText(2024, 3, 7), QStringLiteral("07.03.2024"));
     EXPECT_EQ(PrintDateText(2024, 12, 31), QStringLiteral("31.12.2024"));
     struct Case {
         int hour, minute;

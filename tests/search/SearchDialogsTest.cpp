@@ -114,23 +114,12 @@ TEST_F(SearchDialogsTest, TypedValuesAreCheckedByKind) {
         int message;         // 0: accepted
         const char* stored;  // the text after OK
     } cases[] = {
-        {10, " 35 ", 0, "35"},
-        {10, "   ", 341, ""},
-        {10, "3.5", 341, ""},
-        {10, "", 340, ""},
-        {53, "-100", 0, "-100"},
-        {11, "5.6", 0, "5.6"},
-        {11, "5,6", 342, ""},
-        {11, "-", 342, ""},
-        {11, "1-2", 342, ""},
-        {11, "-.", 342, ""},
-        {56, "12", 0, "12"},
-        {35, "1.2.03", 0, "1.2.03"},
-        {36, "31.2.2003", 493, ""},
-        {41, "23:59:59", 0, "23:59:59"},
-        {41, "24:00", 842, ""},
-        {8, "", 340, ""},
-        {14, "", 0, ""},
+        {10, " 35 ", 0, "35"},       {10, "   ", 341, ""},       {10, "3.5", 341, ""},
+        {10, "", 340, ""},           {53, "-100", 0, "-100"},    {11, "5.6", 0, "5.6"},
+        {11, "5,6", 0, "5,6"},       {11, "5,6.1", 342, ""},     {11, "-", 342, ""},
+        {11, "1-2", 342, ""},        {11, "-.", 342, ""},        {56, "12", 0, "12"},
+        {35, "1.2.03", 0, "1.2.03"}, {36, "31.2.2003", 493, ""}, {41, "23:59:59", 0, "23:59:59"},
+        {41, "24:00", 842, ""},      {8, "", 340, ""},           {14, "", 0, ""},
     };
     const std::map<int, QString> texts = {
         {340, QStringLiteral("Eine Eingabe ist erfoderlich !")},
@@ -204,7 +193,7 @@ TEST_F(SearchDialogsTest, ListValuesTypeAndRelationAreRememberedAndCalendarWrite
             test::Click(calendar, IDOK);
         });
         test::Click(d, D::Calendar);
-        EXPECT_EQ(d.GetDlgItemText(D::Value), QStringLiteral("1.2.2003"));
+        EXPECT_EQ(d.GetDlgItemText(D::Value), QStringLiteral("01.02.2003"));
         test::Click(d, IDOK);
     });
     EXPECT_EQ(appData.GetSettingsStore().GetInt(QStringLiteral("Misc"), QStringLiteral("PSearchType"), -1),

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "CConnectionRegistry.h"
 #include "CGdPictureImaging.h"
 #include "COpThumbCreate.h"
 #include "COptionThumb.h"
@@ -184,9 +185,11 @@ class CancelAfter : public CThumbProgress {
     explicit CancelAfter(int rows) : m_rows(rows) {}
     void SetRange(int count) override { range = count; }
     void SetPos(int position) override { last = position; }
+    void SetText(const QString& text) override { texts << text; }
     bool Cancelled() override { return last > m_rows; }
     int range = 0;
     int last = 0;
+    QStringList texts;
 
   private:
     int m_rows;
@@ -200,6 +203,48 @@ TEST_F(ThumbCreateTest, ACancelEndsTheRunAfterThePictureDone) {
     EXPECT_EQ(progress.range, 7);
     EXPECT_TRUE(QFile::exists(Thumb(1)));
     EXPECT_FALSE(QFile::exists(Thumb(7)));
+    EXPECT_EQ(progress.texts, QStringList({"1 von 7", "2 von 7"}));
+    EXPECT_EQ(op.Made(), 1);
+    EXPECT_EQ(op.Failed(), 0);
+}
+
+// The run shows where it is in counts the user reads ("2.000"), and its end says how many thumbnails
+// were made and how many pictures with a file were left without one (no file at all is neither).
+TEST_F(ThumbCreateTest, TheRunCountsWhatItMadeAndWhatFailed) {
+    CConnectionRegistry::ForPath(archive.database)
+        ->Exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 2092) "
+                           "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiFilePict) SELECT i, 'X-' || i, '' "
+                           "FROM n"));
+    CancelAfter progress(1000000);
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    op.CreateForMedium(0, &progress, false);
+    EXPECT_EQ(progress.range, 2000);
+    ASSERT_EQ(progress.texts.size(), 2000);
+    EXPECT_EQ(progress.texts.front(), QStringLiteral("1 von 2.000"));
+    EXPECT_EQ(progress.texts[122], QStringLiteral("123 von 2.000"));
+    EXPECT_EQ(progress.texts.back(), QStringLiteral("2.000 von 2.000"));
+    EXPECT_EQ(op.Made(), 3);
+    EXPECT_EQ(op.Failed(), 3);
+    const QString summary = op.Summary();
+    EXPECT_TRUE(
+        summary.startsWith(QStringLiteral("Erzeugte Vorschaubilder: 3\nNicht erzeugt: 3\n\n"
+                                          "Folgende Bilder haben kein Vorschaubild:\nC-3: ")))
+        << summary.toStdString();
+    EXPECT_EQ(summary.count(u'\n'), 6);
+    // The orphan step that follows has no picture count to show.
+    op.DeleteOrphans(&progress);
+    EXPECT_EQ(progress.texts.size(), 2001);
+    EXPECT_EQ(progress.texts.back(), QString());
+
+    // Kept thumbnails are neither made nor failed; a run without problems lists none.
+    COpThumbCreate again(archive.database);
+    again.SetThumbOptions(&options);
+    again.CreateForMedium(1, nullptr, true);
+    EXPECT_EQ(again.Made(), 0);
+    EXPECT_EQ(again.Failed(), 0);
+    EXPECT_EQ(again.Summary(), QStringLiteral("Erzeugte Vorschaubilder: 0\nNicht erzeugt: 0"));
 }
 
 }  // namespace

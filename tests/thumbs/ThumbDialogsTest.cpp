@@ -166,9 +166,13 @@ TEST(ThumbCreateDialog, RunsForTheChosenMediumAndGivesTheControlsBack) {
     });
     EXPECT_TRUE(QFile::exists(archive.thumbs + QStringLiteral("/1.jpg")));
     EXPECT_FALSE(QFile::exists(archive.thumbs + QStringLiteral("/9.jpg")));
-    // The picture left without a thumbnail is listed at the end.
+    // The end says how many were made and how many not, and lists the picture left without a thumbnail.
     ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1U);
-    EXPECT_TRUE(services.messageBoxes.ShownBoxes()[0].text.contains(QStringLiteral("2: ")));
+    const QString text = services.messageBoxes.ShownBoxes()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Erzeugte Vorschaubilder: 1\nNicht erzeugt: 1\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n2: "))) << text.toStdString();
+    EXPECT_TRUE(services.messageBoxes.ShownBoxes()[0].type & MB_ICONWARNING);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <array>
+#include <stdexcept>
 
+#include "CDbException.h"
 #include "CDiaPictlistRowSelect.h"
+#include "CErrorBoundary.h"
 #include "CPictListRow.h"
 #include "CSettingsStore.h"
 #include "CStringTable.h"
@@ -111,6 +116,54 @@ TEST(ViewerLinked, AMissingHelpPageIsSaidInTheSharedWords) {
                             folder.path() + QStringLiteral("/help/win_bild_row.html"));
     EXPECT_EQ(box.caption, QStringLiteral("Information"));
     EXPECT_TRUE(services.launcher.Calls().empty());
+}
+
+// The error boundary is shared code too: an engine failure is said in a sentence of its kind, a failure
+// without words gets the shared text, and the box carries the caption the program gives.
+TEST(ViewerLinked, TheErrorBoundarySpeaksInTheSharedWords) {
+    const struct {
+        int code;
+        const char* start;
+    } cases[] = {
+        {SQLITE_BUSY, "Die Datenbank ist gerade von einem anderen Vorgang oder Programm gesperrt."},
+        {SQLITE_LOCKED, "Die Datenbank ist gerade von einem anderen Vorgang oder Programm gesperrt."},
+        {SQLITE_CORRUPT, "Die Datenbankdatei ist beschädigt."},
+        {SQLITE_NOTADB, "Die Datenbankdatei ist beschädigt."},
+        {SQLITE_FULL, "Auf dem Datenträger der Datenbank ist kein Platz mehr frei."},
+        {SQLITE_READONLY, "Die Datenbank kann nicht geschrieben werden"},
+        {SQLITE_PERM, "Die Datenbank kann nicht geschrieben werden"},
+        {SQLITE_IOERR_READ, "Beim Lesen oder Schreiben der Datenbankdatei hat der Datenträger einen Fehler"},
+        {SQLITE_CONSTRAINT_UNIQUE, "Die Datenbank hat die Änderung abgelehnt; sie wurde nicht gespeichert."},
+        {SQLITE_CANTOPEN, "Die Datenbankdatei kann nicht geöffnet werden."},
+        {SQLITE_ERROR, "Die Datenbank hat einen Fehler gemeldet; der Vorgang wurde abgebrochen."},
+    };
+    for (const auto& c : cases) {
+        const QString text = CErrorBoundary::Text(CDbException(c.code, QStringLiteral("engine text")));
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.start))) << c.code << ": " << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral(".\n\nengine text")))
+            << c.code << ": " << text.toStdString();
+    }
+    EXPECT_EQ(CErrorBoundary::Text(std::runtime_error("")), QStringLiteral("Befehl fehlgeschlagen."));
+    EXPECT_EQ(CErrorBoundary::Text(std::runtime_error("kaputt")), QStringLiteral("kaputt"));
+
+    test::CScriptedServices services;
+    CErrorBoundary::Report(nullptr, QStringLiteral("ohne Rahmen"));
+    QStringList logged;
+    {
+        const CErrorLogScope scope([&logged](const QString& text) { logged << text; },
+                                   QStringLiteral("ZELVORIA Viewer"));
+        EXPECT_FALSE(
+            CErrorBoundary::Run(nullptr, [] { throw CDbException(SQLITE_FULL, QStringLiteral("full")); }));
+    }
+    const auto& boxes = services.messageBoxes.ShownBoxes();
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("ohne Rahmen"));
+    EXPECT_EQ(boxes[0].caption, QCoreApplication::applicationName());
+    EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Auf dem Datenträger der Datenbank")));
+    EXPECT_EQ(boxes[1].caption, QStringLiteral("ZELVORIA Viewer"));
+    EXPECT_TRUE(boxes[1].type & MB_ICONERROR);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(logged[0], QStringLiteral("Error: ") + boxes[1].text);
 }
 
 }  // namespace
