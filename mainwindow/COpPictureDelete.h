@@ -31,7 +31,7 @@ class COpPictureDelete {
     // 4 "Nein alle", 0 closed.
     void SetAskDeleteFile(std::function<int(const QString&)> ask) { m_askDeleteFile = std::move(ask); }
     // Told the number of listed pictures handled so far, after each one's records are gone (inside the
-    // transaction: the callback must not touch the database).
+    // transaction: the callback must not touch the database; it may pump, user input and commands wait).
     void SetProgress(std::function<void(int)> callback) { m_progress = std::move(callback); }
 
     // Deletes the listed pictures; returns how many existed (those that do not are passed over).
