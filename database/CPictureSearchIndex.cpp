@@ -10,9 +10,12 @@ namespace zv {
 
 namespace {
 
-constexpr const char* kCreate = R"(
+constexpr const char* kCreateTable = R"(
 CREATE VIRTUAL TABLE Zv_SearchText USING fts5(
   Ort, Nummer, Title, Beschreibung, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+)";
+
+constexpr const char* kCreate = R"(
 CREATE TRIGGER Zv_SearchText_Insert AFTER INSERT ON Tbl_Bild BEGIN
   INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) VALUES (
     new.BI_Nr, zvfold2(new.BI_Ort2), zvfold2(new.BI_Nummer), zvfold2(new.BI_Title), zvfold2(new.BI_Beschreibung));
@@ -57,6 +60,11 @@ void CPictureSearchIndex::CreateChangeTriggers(CSqliteDatabase& db) {
     db.Exec(QString::fromLatin1(kCreateChangeTriggers));
 }
 
+void CPictureSearchIndex::MakeEmpty(CSqliteDatabase& db) {
+    db.Exec(QStringLiteral("DROP TABLE IF EXISTS Zv_SearchText;"));
+    db.Exec(QString::fromLatin1(kCreateTable));
+}
+
 bool CPictureSearchIndex::Exists(const CSqliteDatabase& db) {
     return db.TableExists(QString::fromLatin1(kTable));
 }
@@ -73,6 +81,7 @@ void CPictureSearchIndex::Ensure(CSqliteDatabase& db) {
     CSqliteTransaction transaction(db);
     // A trigger left without its table (an archive repaired by hand) would fail every picture write.
     Drop(db);
+    db.Exec(QString::fromLatin1(kCreateTable));
     db.Exec(QString::fromLatin1(kCreate));
     CreateChangeTriggers(db);
     transaction.Commit();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 
 namespace zv {
@@ -10,9 +11,9 @@ class CSqliteDatabase;
 // the index flushes its pending rows at every statement that writes it, so a run of a thousand per-picture
 // UPDATEs or DELETEs costs a thousand small flushes and merges. Made inside the run's transaction, it
 // drops the index's change triggers; Note records each picture written or deleted, and Finish brings
-// their index rows up to date in two statements and makes the triggers again. A run that ends without
-// Finish rolls back, which brings the triggers back with everything else. Does nothing on an archive
-// without the index.
+// their index rows up to date a few hundred pictures per statement (or fills the index anew when most
+// pictures changed) and makes the triggers again. A run that ends without Finish rolls back, which brings
+// the triggers back with everything else. Does nothing on an archive without the index.
 class CSearchIndexDeferral {
   public:
     explicit CSearchIndexDeferral(CSqliteDatabase& db);
@@ -20,7 +21,8 @@ class CSearchIndexDeferral {
     CSearchIndexDeferral& operator=(const CSearchIndexDeferral&) = delete;
 
     void Note(qint32 pictureNr);
-    void Finish();
+    // between is called between the statements (a progress window paints then).
+    void Finish(const std::function<void()>& between = {});
 
   private:
     CSqliteDatabase& m_db;

@@ -206,7 +206,11 @@ int COpBildChange::Run() {
         }
         // Once for the whole run: the derived keyword links of every changed picture.
         if (nodesChanged) CDataKeywordTree::DeriveKeywordLinks(m_db, nullptr);
-        if (searchIndex) searchIndex->Finish();
+        if (searchIndex) {
+            searchIndex->Finish([this, total] {
+                if (m_progress) m_progress(total, total);
+            });
+        }
         transaction.Commit();
     } catch (...) {
         for (const QString& copy : m_copied) QFile::remove(copy);

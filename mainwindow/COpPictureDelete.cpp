@@ -69,7 +69,9 @@ std::vector<COpPictureDelete::CDeletedPicture> COpPictureDelete::DeleteRecords(
         }
         if (m_progress) m_progress(++handled);
     }
-    searchIndex.Finish();
+    searchIndex.Finish([this, handled] {
+        if (m_progress) m_progress(handled);
+    });
     transaction.Commit();
     return deleted;
 }

@@ -85,6 +85,7 @@ TEST_F(SearchIndexDeferralTest, TheIndexFollowsTheRunOnceAtItsEnd) {
         {"deletes", {}, {12, 2, 39}},
         {"writes and deletes of the same pictures", {7, 8, 9}, {8, 30}},
         {"a picture that does not exist", {99}, {98}},
+        {"most pictures: the index filled anew", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}, {27, 29}},
         {"nothing", {}, {}},
     };
     for (const Case& c : cases) {
@@ -104,6 +105,39 @@ TEST_F(SearchIndexDeferralTest, TheIndexFollowsTheRunOnceAtItsEnd) {
         m_db->QueryValue(QStringLiteral("SELECT rowid FROM Zv_SearchText WHERE Zv_SearchText MATCH 'möwe'"))
             .toInt(),
         5);
+}
+
+// A long run brings the index up to date in parts and lets the caller in between, whether it changed a
+// few hundred pictures or most of them.
+TEST_F(SearchIndexDeferralTest, ALongRunLetsTheCallerInBetweenItsParts) {
+    m_db->Exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 41 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                       "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title) SELECT i, printf('N-%04d', i), "
+                       "'Titel ' || i FROM n;"));
+    struct Case {
+        const char* what;
+        int first;
+        int count;
+        int calls;  // of between
+    };
+    const Case cases[] = {
+        {"a few hundred pictures", 100, 1100, 2},
+        {"most pictures", 1, 4000, 2},
+        {"a handful", 10, 20, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> updated;
+        for (int nr = c.first + c.count - 1; nr >= c.first; --nr) updated.push_back(nr);
+        int calls = 0;
+        CSqliteTransaction transaction(*m_db);
+        CSearchIndexDeferral deferral(*m_db);
+        Change(deferral, updated, {c.first + 1});
+        deferral.Finish([&calls] { ++calls; });
+        transaction.Commit();
+        EXPECT_EQ(calls, c.calls) << c.what;
+        EXPECT_EQ(IndexRows(), FollowingRows()) << c.what;
+        EXPECT_EQ(Triggers(), 3) << c.what;
+    }
 }
 
 // A run that fails rolls back its writes, the dropped triggers and the index alike.
