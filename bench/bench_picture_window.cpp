@@ -69,7 +69,8 @@ QString Limited(const QString& listSql, bool reverse = false) {
 
 std::vector<int> FirstRows(const zv::CFormBild& form) {
     const std::vector<qint32>& numbers = form.GetPictureListCtrl()->PictureModel()->RecordNumbers();
-    return {numbers.begin(), numbers.begin() + std::min<size_t>(numbers.size(), kShownRows)};
+    return {numbers.begin(), numbers.begin() + std::min<std::ptrdiff_t>(
+                                                   static_cast<std::ptrdiff_t>(numbers.size()), kShownRows)};
 }
 
 // Each action runs several times; the fastest run of each side counts, so that other work on the machine
@@ -205,6 +206,7 @@ class FolderHub : public zv::CMainFrameHub {
 // The pictures of 1,000 rows spread over the list from offset on.
 std::vector<int> SpreadRows(int rows, int offset) {
     std::vector<int> spread;
+    spread.reserve(1000);
     for (int k = 0; k < 1000; ++k) spread.push_back(offset + k * (rows / 1000));
     return spread;
 }
@@ -508,6 +510,7 @@ int main(int argc, char** argv) {
         const int rowsBefore = list->PictureModel()->rowCount();
         const std::vector<int> rows = SpreadRows(rowsBefore, d.offset);
         std::vector<qint32> pictures;
+        pictures.reserve(rows.size());
         for (int row : rows) pictures.push_back(list->PictureModel()->RecordNumber(row));
         zv::CSettingsStore store;
         std::unique_ptr<zv::CFormFolder> folder;

@@ -686,6 +686,7 @@ TEST_F(PictureListModelTest, ScatteredRowsRemovedKeepTheShownList) {
     QItemSelectionModel& selection = *view.selectionModel();
     const auto numbersOf = [&model](const std::vector<int>& rows) {
         std::vector<qint32> numbers;
+        numbers.reserve(rows.size());
         for (int row : rows) numbers.push_back(model.RecordNumbers()[static_cast<size_t>(row)]);
         return numbers;
     };
