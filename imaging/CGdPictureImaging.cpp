@@ -1,6 +1,5 @@
 #include "CGdPictureImaging.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -270,17 +269,10 @@ bool CGdPictureImaging::IsRawFileName(const QString& path) {
 }
 
 bool CGdPictureImaging::IsComponentInstalled() {
-    // A small image written and read back in each format: asking for the list of formats instead would
-    // load every image plugin there is, a good part of the start-up.
-    QImage pixel(1, 1, QImage::Format_RGB32);
-    pixel.fill(Qt::white);
-    for (const char* format : {"jpeg", "tiff"}) {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        if (!QImageWriter(&buffer, format).write(pixel)) return false;
-        buffer.seek(0);
-        if (QImageReader(&buffer, format).read().isNull()) return false;
-    }
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+    for (const char* format : {"jpeg", "tiff"})
+        if (!readable.contains(format) || !writable.contains(format)) return false;
     return true;
 }
 
