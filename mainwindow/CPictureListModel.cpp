@@ -363,7 +363,15 @@ int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers, bool readOn) 
         for (qint32 number : numbers) found = FindNumber(m_numbers, row, found, number);
         if (found < known) return static_cast<int>(found);
         row = known;
-        if (!m_statement || !readOn) return -1;
+        if (!m_statement) return -1;
+        if (!readOn) {
+            // The last rows, read ahead of the others, are known too.
+            if (m_tailStart < 0) return -1;
+            found = m_numbers.size();
+            for (qint32 number : numbers)
+                found = FindNumber(m_numbers, static_cast<size_t>(m_tailStart), found, number);
+            return found < m_numbers.size() ? static_cast<int>(found) : -1;
+        }
         if (!ReadSlice(kFirstSliceRows * 64)) emit FetchFinished();
     }
 }

@@ -68,7 +68,8 @@ class CPictureListModel : public QAbstractTableModel {
     // True when a long list read to its end answers FindRow and FindFirstRowOf from its index of rows.
     bool HasRowIndex() const { return m_rowIndex.IsBuilt(); }
     // The first row whose record number is among numbers; reads a running query on only as far as
-    // needed, or with readOn false looks only among the rows known. -1 when none.
+    // needed, or with readOn false looks only among the rows known (the last ones read ahead included).
+    // -1 when none.
     int FindFirstRowOf(const QSet<qint32>& numbers, bool readOn = true);
     const std::vector<qint32>& RecordNumbers() const { return m_numbers; }
     // A row's text of a column kind (reads the row when needed).

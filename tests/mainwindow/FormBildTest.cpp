@@ -405,6 +405,13 @@ TEST_F(FormBildTest, GoToNumberWhileTheListIsReadShowsThePictureAtOnce) {
     EXPECT_TRUE(model.IsFetching());
     EXPECT_EQ(list->GetSelectedItem(), 5);
     EXPECT_EQ(m_form->GetCurrentPicture(), 10005);
+    // So is one of the last rows, read ahead by a jump to the end.
+    m_form->OnUserMessage(CUserMessage{UM_NAV_LAST, kNavTargetPictureWindow, 0});
+    ASSERT_TRUE(model.IsFetching());
+    m_form->GoToNumber(QStringLiteral("P-39999"));
+    EXPECT_TRUE(model.IsFetching());
+    EXPECT_EQ(list->GetSelectedItem(), model.rowCount() - 2);
+    EXPECT_EQ(m_form->GetCurrentPicture(), 40099);
 }
 
 TEST_F(FormBildTest, NavigatesTheList) {
