@@ -77,8 +77,8 @@ int KeywordOf(int nr, int link) {
     return 1 + (nr * 5 + link * 397) % kKeywords;
 }
 
-void MakeArchive(const QString& path) {
-    MakeArchiveWith(path, &FillArchive);
+void MakeArchive(const QString& path, bool quickSearchIndex) {
+    MakeArchiveWith(path, &FillArchive, quickSearchIndex);
 }
 
 void MakeArchiveWith(const QString& path, const std::function<void(CSqliteDatabase&)>& fill,

@@ -26,8 +26,9 @@ int KeywordOf(int nr, int link);
 // Writes the keywords "Stichwort 1" to "Stichwort count" with their numbers.
 void InsertKeywords(CSqliteDatabase& db, int count);
 
-// Makes the archive at path from the program's own schema.
-void MakeArchive(const QString& path);
+// Makes the archive at path from the program's own schema; with quickSearchIndex also the quick search's
+// index, which every archive the program makes has.
+void MakeArchive(const QString& path, bool quickSearchIndex = false);
 
 // Makes an archive at path from the program's own schema: the tables first, the rows fill writes without
 // a journal, then the indexes (built in one pass each, much faster than kept up row by row) and, with

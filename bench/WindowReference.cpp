@@ -6,8 +6,6 @@
 #include <QEventLoop>
 #include <cstdio>
 
-#include "BenchArchive.h"
-
 namespace zv::bench {
 
 void ReferenceModel::SetRows(std::vector<QStringList> rows) {
@@ -80,7 +78,7 @@ void WindowReference::CopyTo(const QString& copyPath) const {
     sqlite3_close(copy);
 }
 
-qint64 WindowReference::UpdateAll(const QString& copyPath) {
+qint64 WindowReference::UpdateAll(const QString& copyPath, int pictures) {
     QElapsedTimer timer;
     timer.start();
     sqlite3_stmt* statement = nullptr;
@@ -90,7 +88,7 @@ qint64 WindowReference::UpdateAll(const QString& copyPath) {
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db, "UPDATE Tbl_Bild SET BI_Ort2 = 'Bern', BI_DatumMod = 46000", -1, &statement,
                        nullptr);
-    if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(db) != kPictures)
+    if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(db) != pictures)
         std::printf("MISMATCH reference update: %s\n", sqlite3_errmsg(db));
     sqlite3_finalize(statement);
     sqlite3_close(db);

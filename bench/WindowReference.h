@@ -37,8 +37,8 @@ class WindowReference {
     void Show(const QString& sql, const QString& text = QString());
     // A copy of the archive as it stands, page by page, so that the reference changes the same rows.
     void CopyTo(const QString& copyPath) const;
-    // One UPDATE of every picture of the archive at copyPath; its time in nanoseconds.
-    static qint64 UpdateAll(const QString& copyPath);
+    // One UPDATE of every picture of the archive at copyPath, which holds pictures; its time in nanoseconds.
+    static qint64 UpdateAll(const QString& copyPath, int pictures);
     // The pictures of the archive at path that carry the values of the bulk change.
     static int ChangedPictures(const QString& path);
     std::vector<int> FirstColumn() const;

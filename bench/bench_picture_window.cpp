@@ -4,13 +4,20 @@
 // fastest of five runs of each side; the open is the first of a process, so its runs are processes of
 // their own, started with "--first-open <archive>"), the longest stall of the UI loop against an idle
 // loop, the bulk change against one UPDATE and PEAK_MB. Fails when the two sides show different rows.
+// The archive has the quick search's index, as every archive the program makes. Deletes of 1,000 marked
+// pictures spread over the list (with and without the folder window open on a folder holding them) run
+// against the same deletes of the pictures and their links in one transaction on a copy. Every window
+// action also prints "STALL_MS <action> <ms>": the longest gap of the event loop from its start until the
+// list has been read to its end and the loop is idle.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTableView>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +30,12 @@
 #include "CBildChangeValues.h"
 #include "CConnectionRegistry.h"
 #include "CFormBild.h"
+#include "CFormFolder.h"
+#include "CMainFrameHub.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
+#include "CServices.h"
+#include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "NoVault.h"
 #include "PeakMemory.h"
@@ -58,7 +69,8 @@ QString Limited(const QString& listSql, bool reverse = false) {
 
 std::vector<int> FirstRows(const zv::CFormBild& form) {
     const std::vector<qint32>& numbers = form.GetPictureListCtrl()->PictureModel()->RecordNumbers();
-    return {numbers.begin(), numbers.begin() + std::min<size_t>(numbers.size(), kShownRows)};
+    return {numbers.begin(), numbers.begin() + std::min<std::ptrdiff_t>(
+                                                   static_cast<std::ptrdiff_t>(numbers.size()), kShownRows)};
 }
 
 // Each action runs several times; the fastest run of each side counts, so that other work on the machine
@@ -169,6 +181,81 @@ bool OpenInProcesses(const QString& path, int runs, Best& best) {
     return ok;
 }
 
+// Answers every question box with "Ja", as the user confirms a delete.
+class AnswerYes : public zv::CMessageBoxService {
+  public:
+    int Show(QWidget*, const QString&, const QString&, unsigned) override { return 6; }  // IDYES
+};
+
+// The main frame as far as a delete needs it: the folder window, when open, gets the picture window's
+// messages.
+class FolderHub : public zv::CMainFrameHub {
+  public:
+    FolderHub() : m_scope(this) {}
+    qintptr SendUserMessage(const zv::CUserMessage& message) override {
+        return folder ? folder->OnUserMessage(message) : 0;
+    }
+    void PostUserMessage(const zv::CUserMessage& message) override { SendUserMessage(message); }
+    QWidget* MainWindow() const override { return nullptr; }
+    zv::CFormFolder* folder = nullptr;
+
+  private:
+    zv::CMainFrameHubScope m_scope;
+};
+
+// The pictures of 1,000 rows spread over the list from offset on.
+std::vector<int> SpreadRows(int rows, int offset) {
+    std::vector<int> spread;
+    spread.reserve(1000);
+    for (int k = 0; k < 1000; ++k) spread.push_back(offset + k * (rows / 1000));
+    return spread;
+}
+
+// The reference's delete: the pictures and all their links in one transaction, by the same statements
+// the program runs per picture but each over all pictures at once; its time in milliseconds.
+double ReferenceDelete(const QString& copyPath, const std::vector<qint32>& pictures) {
+    QStringList numbers;
+    for (qint32 nr : pictures) numbers << QString::number(nr);
+    const QString in = numbers.join(QLatin1Char(','));
+    const QString sql =
+        QStringLiteral(
+            "BEGIN; DELETE FROM Tbl_LnkBildFolder WHERE LBF_NrBild IN (%1);"
+            "DELETE FROM Tbl_LnkBildStichwort WHERE LBS_BildNr IN (%1);"
+            "DELETE FROM Tbl_LnkBildStichwortTree WHERE LBST_NrBild IN (%1);"
+            "DELETE FROM Tbl_LnkUserBild WHERE LUB_NrBild IN (%1);"
+            "DELETE FROM Tbl_LnkBildBild WHERE LBB_NrBildChild IN (%1) OR LBB_NrBildParent IN (%1);"
+            "DELETE FROM Tbl_Bild WHERE BI_Nr IN (%1); COMMIT;")
+            .arg(in);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(copyPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    WindowReference::LoadCollation(db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    const double ms = TimeMs([&] {
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            std::printf("MISMATCH reference delete: %s\n", error ? error : "");
+            sqlite3_free(error);
+        }
+    });
+    sqlite3_close(db);
+    return ms;
+}
+
+// Pictures of the archive at path among pictures, and all their links: 0 after a delete.
+int Left(const QString& path, const std::vector<qint32>& pictures) {
+    QStringList numbers;
+    for (qint32 nr : pictures) numbers << QString::number(nr);
+    const QString in = numbers.join(QLatin1Char(','));
+    zv::CSqliteDatabase db(path, zv::CSqliteDatabase::OpenMode::ReadOnly);
+    return db
+        .QueryValue(QStringLiteral("SELECT (SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Nr IN (%1)) + "
+                                   "(SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr IN (%1)) + "
+                                   "(SELECT COUNT(*) FROM Tbl_LnkBildFolder WHERE LBF_NrBild IN (%1)) + "
+                                   "(SELECT COUNT(*) FROM Zv_SearchText WHERE rowid IN (%1))")
+                        .arg(in))
+        .toInt();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,7 +264,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], kFirstOpenOnly) == 0)
         return FirstOpenOnly(QString::fromLocal8Bit(argv[2]));
     const QString path = home.FilePath(QStringLiteral("archive.db"));
-    const double makeMs = TimeMs([&] { MakeArchive(path); });
+    const double makeMs = TimeMs([&] { MakeArchive(path, true); });
     std::printf("archive of %d pictures (5 keyword links each) made in %.0f ms\n", kPictures, makeMs);
 
     bool agree = true;
@@ -205,16 +292,27 @@ int main(int argc, char** argv) {
     WarmUp();
 
     zv::bench::StallMeter stall;
-    QElapsedTimer busy;
-    busy.start();
     stall.Start();
     std::unique_ptr<zv::CFormBild> form;
     const OpenTimes own = OpenFirst(appData, reference, form);
     std::printf("window_open in the bench's process: window %.3f ms, reference %.3f ms\n", own.ours, own.ref);
     check("open", own.same);
     RunEventLoop(300);
+    std::printf("STALL_MS window_open %.1f\n", stall.StopMs());
 
     zv::CPictureListView* list = form->GetPictureListCtrl();
+    // The longest gap of the event loop over a whole action: from its start until the list has been read
+    // to its end and the loop is idle.
+    const auto stallOf = [&](const char* name, const std::function<void()>& prepare,
+                             const std::function<void()>& action) {
+        prepare();
+        RunEventLoop(100);
+        stall.Start();
+        action();
+        while (list->PictureModel()->IsFetching()) RunEventLoop(5);
+        RunEventLoop(50);
+        std::printf("STALL_MS %s %.1f\n", name, stall.StopMs());
+    };
     auto* newPictures = qobject_cast<QCheckBox*>(form->GetDlgItem(kNewFilterCheckBox));
     // Every index is read once beforehand: the side that runs second must not find its pages in the
     // cache only because the other side read them.
@@ -253,6 +351,9 @@ int main(int argc, char** argv) {
             check(sort.name, shown == reference.FirstColumn());
         }
         ratio(sort.name, best.ours, best.ref);
+        stallOf(
+            sort.name, [&] { emit list->HeaderClicked(0); },
+            [&] { emit list->HeaderClicked(sort.position); });
     }
 
     // The jump comes once the list sorted by place has been painted, while it is still being read: the last
@@ -284,6 +385,15 @@ int main(int argc, char** argv) {
     RunEventLoop(100);
     std::printf("window_jump_last: %d of %d jumps came while the list was read\n", jumpsWhileRead, kRuns);
     ratio("window_jump_last", last.ours, last.ref);
+    stallOf(
+        "window_jump_last",
+        [&] {
+            emit list->HeaderClicked(0);
+            form->Navigate(5);
+            emit list->HeaderClicked(2);
+            WaitPainted(list->viewport());
+        },
+        [&] { form->Navigate(6); });
 
     emit list->HeaderClicked(0);  // back to the number order
     Best filter;
@@ -307,6 +417,9 @@ int main(int argc, char** argv) {
         check("new filter", counted && shown == reference.FirstColumn());
     }
     ratio("window_new_filter", filter.ours, filter.ref);
+    stallOf(
+        "window_new_filter", [] {}, [&] { newPictures->click(); });
+    newPictures->click();
     RunEventLoop(300);
 
     // The list is read to its end, so that nothing but the jump changes the window: when the measured time
@@ -340,18 +453,130 @@ int main(int argc, char** argv) {
         check("go to number", shown == reference.FirstColumn().front());
     }
     ratio("window_goto_number", jump.ours, jump.ref);
-    const qint64 busyMs = busy.elapsed();
-    const double stallOurs = stall.StopMs();
-    stall.Start();
-    RunEventLoop(static_cast<int>(busyMs));
-    const double stallIdle = stall.StopMs();
-    ratio("window_stall", stallOurs, stallIdle);
+    stallOf(
+        "window_goto_number", [] {}, [&] { form->GoToNumber(PictureNumber(kPictures / 4)); });
+
+    // The same while the list sorted by place is still being read: the picture is shown at once.
+    Best jumpReading;
+    int readingJumps = 0;
+    const auto sortedByPlace = [&] {
+        emit list->HeaderClicked(0);
+        RunEventLoop(100);
+        emit list->HeaderClicked(2);
+        WaitPainted(list->viewport());
+    };
+    for (int run = 0; run < kRuns; ++run) {
+        const QString wanted = PictureNumber(kPictures / 3 * 2 + 17 + run);
+        qint32 shown = 0;
+        jumpReading.Run(
+            sortedByPlace,
+            [&] {
+                if (list->PictureModel()->IsFetching()) ++readingJumps;
+                const double ms = TimeMs([&] {
+                    form->GoToNumber(wanted);
+                    list->viewport()->repaint();
+                });
+                shown = form->GetCurrentPicture();
+                return ms;
+            },
+            [&] {
+                return TimeMs([&] {
+                    reference.Show(
+                        QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?;"), wanted);
+                });
+            });
+        check("go to number while read", shown == reference.FirstColumn().front());
+    }
+    std::printf("window_goto_number_reading: %d of %d jumps came while the list was read\n", readingJumps,
+                kRuns);
+    ratio("window_goto_number_reading", jumpReading.ours, jumpReading.ref);
+    stallOf("window_goto_number_reading", sortedByPlace,
+            [&] { form->GoToNumber(PictureNumber(kPictures / 3 * 2 + 99)); });
+
+    // Deletes of 1,000 marked pictures spread over the list in number order, answered "Ja", until the
+    // list (and the folder window) has been painted, against the reference's delete on a copy made before.
+    emit list->HeaderClicked(0);
+    AnswerYes yes;
+    const zv::CServicesOverride answers(&yes, nullptr, nullptr);
+    FolderHub hub;
+    struct DeleteRun {
+        const char* name;
+        int offset;
+        bool folderOpen;
+    };
+    for (const DeleteRun& d :
+         {DeleteRun{"window_delete", 3, false}, DeleteRun{"window_delete_folder", 5, true}}) {
+        while (list->PictureModel()->IsFetching()) QCoreApplication::processEvents();
+        const int rowsBefore = list->PictureModel()->rowCount();
+        const std::vector<int> rows = SpreadRows(rowsBefore, d.offset);
+        std::vector<qint32> pictures;
+        pictures.reserve(rows.size());
+        for (int row : rows) pictures.push_back(list->PictureModel()->RecordNumber(row));
+        zv::CSettingsStore store;
+        std::unique_ptr<zv::CFormFolder> folder;
+        if (d.folderOpen) {
+            // A folder of the pictures and as many others.
+            zv::CSqliteDatabase& db = *zv::CConnectionRegistry::ForPath(path);
+            zv::CSqliteTransaction transaction(db);
+            db.Exec(QStringLiteral("INSERT INTO Tbl_Folder (FO_Nr, FO_Name) VALUES (1, 'Bench')"));
+            zv::CSqliteStatement link = db.Prepare(QStringLiteral(
+                "INSERT INTO Tbl_LnkBildFolder (LBF_NrFolder, LBF_NrBild, LBF_NrSort) VALUES (1, ?, ?)"));
+            int sort = 0;
+            for (int row : rows) {
+                // The marked picture and the one below it, which stays.
+                for (int linkedRow : {row, row + 1}) {
+                    link.BindInt(1, list->PictureModel()->RecordNumber(linkedRow));
+                    link.BindInt(2, sort++);
+                    link.Execute();
+                    link.Reset();
+                }
+            }
+            transaction.Commit();
+            store.PutInt(QStringLiteral("Misc"), QStringLiteral("Folder"), 1);
+            folder = std::make_unique<zv::CFormFolder>(path, store);
+            folder->show();
+            WaitPainted(folder->GetList()->viewport());
+            hub.folder = folder.get();
+        }
+        const QString copyOf = home.FilePath(QStringLiteral("%1.db").arg(QLatin1String(d.name)));
+        reference.CopyTo(copyOf);
+        list->clearSelection();
+        for (int row : rows) list->SelectItem(row, false);
+        RunEventLoop(100);
+        stall.Start();
+        const double ours = TimeMs([&] {
+            form->DeleteMarkedPictures();
+            list->viewport()->repaint();
+            if (folder) folder->GetList()->viewport()->repaint();
+            QCoreApplication::processEvents();
+        });
+        while (list->PictureModel()->IsFetching()) RunEventLoop(5);
+        RunEventLoop(50);
+        std::printf("STALL_MS %s %.1f\n", d.name, stall.StopMs());
+        const double ref = ReferenceDelete(copyOf, pictures);
+        const int leftOurs = Left(path, pictures);
+        const int leftRef = Left(copyOf, pictures);
+        const int rowsAfter = list->PictureModel()->rowCount();
+        const int folderRows = folder ? folder->GetList()->topLevelItemCount() : 1000;
+        if (leftOurs != 0 || leftRef != 0 || rowsAfter != rowsBefore - 1000 || folderRows != 1000) {
+            std::printf(
+                "MISMATCH %s: %d and %d pictures or links left, %d rows listed of %d, %d in the folder\n",
+                d.name, leftOurs, leftRef, rowsAfter, rowsBefore, folderRows);
+            agree = false;
+        }
+        ratio(d.name, ours, ref);
+        hub.folder = nullptr;
+    }
 
     // Bulk change of all listed pictures in list order with its progress window, as "Bilddaten ändern..."
     // runs it (the list's numbers, the change, the rows read again), against one UPDATE of the same columns
     // on a copy of the archive made before, so that both sides start from the same rows.
     const QString copyPath = home.FilePath(QStringLiteral("reference.db"));
     reference.CopyTo(copyPath);
+    RunEventLoop(100);
+    stall.Start();
+    // What the deletes left.
+    const int listed = kPictures - 2000;
     const qint64 bulkOurs = [&] {
         QElapsedTimer timer;
         timer.start();
@@ -363,14 +588,16 @@ int main(int argc, char** argv) {
                                           QList<int>(pictures.begin(), pictures.end()), 46000);
         form->RefreshAllRows();
         list->viewport()->repaint();
-        if (changed != kPictures) std::printf("MISMATCH bulk change: %d changed\n", changed);
-        agree = agree && changed == kPictures;
+        if (changed != listed) std::printf("MISMATCH bulk change: %d changed\n", changed);
+        agree = agree && changed == listed;
         return timer.nsecsElapsed();
     }();
-    const qint64 bulkRef = WindowReference::UpdateAll(copyPath);
+    RunEventLoop(50);
+    std::printf("STALL_MS window_bulk_change %.1f\n", stall.StopMs());
+    const qint64 bulkRef = WindowReference::UpdateAll(copyPath, listed);
     const int changedOurs = WindowReference::ChangedPictures(path);
     const int changedRef = WindowReference::ChangedPictures(copyPath);
-    if (changedOurs != kPictures || changedRef != kPictures) {
+    if (changedOurs != listed || changedRef != listed) {
         std::printf("MISMATCH bulk change: %d pictures changed here, %d by the reference\n", changedOurs,
                     changedRef);
         agree = false;

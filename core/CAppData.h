@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "CDataDefault.h"
@@ -84,8 +85,22 @@ class CAppData {
     COptionBackup& GetOptionBackup() { return m_optionBackup; }
 
     // The printer the print commands use: the main frame's, set while the frame exists; null without one.
-    QPrinter* GetPrinter() const { return m_printer; }
-    void SetPrinter(QPrinter* printer) { m_printer = printer; }
+    QPrinter* GetPrinter() const { return m_printer ? m_printer() : nullptr; }
+    void SetPrinter(QPrinter* printer) {
+        m_printerOwner = nullptr;
+        m_printer = printer ? std::function<QPrinter*()>([printer] { return printer; }) : nullptr;
+    }
+    // A printer made at its first use (the print system takes a while to load); owner names who gives it,
+    // so that only the same owner takes it away again.
+    void SetPrinterSource(const void* owner, std::function<QPrinter*()> source) {
+        m_printerOwner = owner;
+        m_printer = std::move(source);
+    }
+    void DropPrinterSource(const void* owner) {
+        if (owner != m_printerOwner) return;
+        m_printerOwner = nullptr;
+        m_printer = nullptr;
+    }
 
   private:
     friend class CAppDataScope;
@@ -110,7 +125,8 @@ class CAppData {
     CSettingsNavigator m_settingsNavigator;
     COptionMisc m_optionMisc;
     COptionBackup m_optionBackup;
-    QPrinter* m_printer = nullptr;
+    std::function<QPrinter*()> m_printer;
+    const void* m_printerOwner = nullptr;
 };
 
 // Makes appData the current application data for the lifetime of the object.

@@ -15,7 +15,7 @@ enum UserMessage : int {
     UM_PICTURE_WINDOW_CLOSED = 0x402,
     // wParam 0 (1 from the objects window, not read); lParam 0.
     UM_RELOAD_PICTURE_PAGES = 0x403,
-    // wParam the folder link (LBF_Nr) removed with a deleted picture; lParam 0.
+    // wParam a QVariantList of the folder links (LBF_Nr) removed with the deleted pictures; lParam 0.
     UM_PICTURE_DELETED = 0x405,
     // wParam 0; lParam 0.
     UM_REFRESH_PICTURE_ROWS = 0x406,

@@ -10,13 +10,22 @@ namespace zv {
 
 namespace {
 
-constexpr const char* kCreate = R"(
+constexpr const char* kCreateTable = R"(
 CREATE VIRTUAL TABLE Zv_SearchText USING fts5(
   Ort, Nummer, Title, Beschreibung, tokenize = 'trigram case_sensitive 1', columnsize = 0);
+)";
+
+constexpr const char* kCreate = R"(
 CREATE TRIGGER Zv_SearchText_Insert AFTER INSERT ON Tbl_Bild BEGIN
   INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) VALUES (
     new.BI_Nr, zvfold2(new.BI_Ort2), zvfold2(new.BI_Nummer), zvfold2(new.BI_Title), zvfold2(new.BI_Beschreibung));
 END;
+INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung)
+  SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) FROM Tbl_Bild;
+)";
+
+// The triggers that follow changed and deleted pictures.
+constexpr const char* kCreateChangeTriggers = R"(
 CREATE TRIGGER Zv_SearchText_Delete AFTER DELETE ON Tbl_Bild BEGIN
   DELETE FROM Zv_SearchText WHERE rowid = old.BI_Nr;
 END;
@@ -28,11 +37,33 @@ ON Tbl_Bild WHEN old.BI_Nr IS NOT new.BI_Nr OR old.BI_Ort2 IS NOT new.BI_Ort2
   INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) VALUES (
     new.BI_Nr, zvfold2(new.BI_Ort2), zvfold2(new.BI_Nummer), zvfold2(new.BI_Title), zvfold2(new.BI_Beschreibung));
 END;
-INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung)
-  SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) FROM Tbl_Bild;
 )";
 
+constexpr const char* kDropChangeTriggers =
+    "DROP TRIGGER IF EXISTS Zv_SearchText_Delete; DROP TRIGGER IF EXISTS Zv_SearchText_Update;";
+
+constexpr const char* kIndexedColumns[] = {"BI_Nr", "BI_Ort2", "BI_Nummer", "BI_Title", "BI_Beschreibung"};
+
 }  // namespace
+
+bool CPictureSearchIndex::IndexesColumn(const QString& column) {
+    return std::any_of(std::begin(kIndexedColumns), std::end(kIndexedColumns), [&column](const char* name) {
+        return column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    });
+}
+
+void CPictureSearchIndex::DropChangeTriggers(CSqliteDatabase& db) {
+    db.Exec(QString::fromLatin1(kDropChangeTriggers));
+}
+
+void CPictureSearchIndex::CreateChangeTriggers(CSqliteDatabase& db) {
+    db.Exec(QString::fromLatin1(kCreateChangeTriggers));
+}
+
+void CPictureSearchIndex::MakeEmpty(CSqliteDatabase& db) {
+    db.Exec(QStringLiteral("DROP TABLE IF EXISTS Zv_SearchText;"));
+    db.Exec(QString::fromLatin1(kCreateTable));
+}
 
 bool CPictureSearchIndex::Exists(const CSqliteDatabase& db) {
     return db.TableExists(QString::fromLatin1(kTable));
@@ -50,15 +81,16 @@ void CPictureSearchIndex::Ensure(CSqliteDatabase& db) {
     CSqliteTransaction transaction(db);
     // A trigger left without its table (an archive repaired by hand) would fail every picture write.
     Drop(db);
+    db.Exec(QString::fromLatin1(kCreateTable));
     db.Exec(QString::fromLatin1(kCreate));
+    CreateChangeTriggers(db);
     transaction.Commit();
 }
 
 void CPictureSearchIndex::Drop(CSqliteDatabase& db) {
+    DropChangeTriggers(db);
     db.Exec(
         QStringLiteral("DROP TRIGGER IF EXISTS Zv_SearchText_Insert;"
-                       "DROP TRIGGER IF EXISTS Zv_SearchText_Delete;"
-                       "DROP TRIGGER IF EXISTS Zv_SearchText_Update;"
                        "DROP TABLE IF EXISTS Zv_SearchText;"));
 }
 

@@ -21,6 +21,14 @@ class CPictureSearchIndex {
     static void Ensure(CSqliteDatabase& db);
     // Removes the index and its triggers.
     static void Drop(CSqliteDatabase& db);
+    // True when a change of the Tbl_Bild column must reach the index.
+    static bool IndexesColumn(const QString& column);
+    // The triggers that follow updated and deleted pictures: a run that writes many pictures drops them
+    // inside its transaction and brings the index up to date at its end (CSearchIndexDeferral).
+    static void DropChangeTriggers(CSqliteDatabase& db);
+    static void CreateChangeTriggers(CSqliteDatabase& db);
+    // Drops the index's rows at once (made anew, empty), for a run that fills it again.
+    static void MakeEmpty(CSqliteDatabase& db);
     // Only this many leading characters of a term go to the index: a longer phrase costs the index more
     // than a plain scan, and the LIKE conditions decide anyway.
     static constexpr int kMaxTermLength = 32;

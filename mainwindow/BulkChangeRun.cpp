@@ -3,6 +3,7 @@
 #include "CDiaStatus1.h"
 #include "CIntervalGate.h"
 #include "COpBildChange.h"
+#include "COpCheckMessageQueue.h"
 #include "CStringTable.h"
 #include "StringIds.h"
 
@@ -20,10 +21,14 @@ int RunBulkChangeWithProgress(CSqliteDatabase& db, const CBildChangeValues& valu
     op.SetValues(values);
     op.SetPictureList(pictures);
     op.SetToday(today);
-    // Setting the bar per picture would cost more than the change of a picture itself.
+    // Setting the bar per picture would cost more than the change of a picture itself. While the bar
+    // moves, windows paint; user input and commands wait for the end of the run's transaction.
     CIntervalGate barDue;
+    const CWriteRunScope pumping;
     op.SetProgressCallback([&progress, &barDue](int done, int total) {
-        if (done == total || barDue.IsDue()) progress.SetPos(done);
+        if (done != total && !barDue.IsDue()) return;
+        progress.SetPos(done);
+        COpCheckMessageQueue::PumpMessages();
     });
     op.Run();
     progress.hide();

@@ -23,6 +23,22 @@ void CFolderRows::RemoveAt(int index) {
     }
 }
 
+int CFolderRows::RemoveLinks(const QSet<qint32>& links) {
+    if (links.isEmpty()) return 0;
+    int kept = 0;
+    int focus = -1;
+    for (int index = 0; index < Count(); ++index) {
+        if (links.contains(m_rows[static_cast<size_t>(index)].link)) continue;
+        if (index == m_focus) focus = kept;
+        if (kept != index) m_rows[static_cast<size_t>(kept)] = std::move(m_rows[static_cast<size_t>(index)]);
+        ++kept;
+    }
+    const int removed = Count() - kept;
+    m_rows.resize(static_cast<size_t>(kept));
+    m_focus = focus;
+    return removed;
+}
+
 void CFolderRows::SetTitle(int index, const QString& title) {
     if (index >= 0 && index < Count()) m_rows[index].title = title;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -25,6 +26,9 @@ class CFolderRows {
     void Clear();
     void Append(const CFolderRow& row);
     void RemoveAt(int index);
+    // Removes every row of the links in one pass; the focus follows its row, or is gone with it. Returns
+    // the number of rows removed.
+    int RemoveLinks(const QSet<qint32>& links);
     void SetTitle(int index, const QString& title);
 
     // The focused row, -1 for none.

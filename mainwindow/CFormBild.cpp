@@ -437,9 +437,19 @@ int CFormBild::Navigate(int type) {
     if (!AskSaveChanges(0)) return 1;
     const auto navigation = static_cast<NavigationType>(type);
     int target = -1;
+    QSet<qint32> numbered;
+    if (navigation == NavigationType::ByNumber) {
+        numbered = PicturesWithNumber(m_strFindNumber);
+        // One picture of the number is shown at once while the list is still being read: its row is marked
+        // when the reading reaches it, instead of reading hundreds of thousands of rows first.
+        target = m_model->FindFirstRowOf(numbered, numbered.size() > 1);
+        if (target < 0 && numbered.size() == 1 && m_model->IsFetching() && ListHolds(*numbered.begin())) {
+            ShowAwaitedPicture(*numbered.begin());
+            return 1;
+        }
+    }
     // A picture found by its number shows that there are pictures: emptiness is asked only otherwise.
-    if (navigation == NavigationType::ByNumber) target = FirstRowWithNumber(m_strFindNumber);
-    if (target < 0 && ArchiveIsEmpty()) {
+    if (target < 0 && numbered.isEmpty() && ArchiveIsEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONINFORMATION);
         m_bQuietEmpty = false;
         return 1;
@@ -476,7 +486,25 @@ bool CFormBild::ArchiveIsEmpty() {
     }
 }
 
-int CFormBild::FirstRowWithNumber(const QString& number) {
+bool CFormBild::ListHolds(qint32 picture) {
+    CSqliteStatement holds =
+        CConnectionRegistry::ForPath(m_databasePath)->PrepareCached(BuildHoldsSql(m_strBaseSql));
+    holds.BindInt(1, picture);
+    return holds.Step();
+}
+
+void CFormBild::ShowAwaitedPicture(qint32 picture) {
+    m_listPictures->clearSelection();
+    m_nCurrentNr = picture;
+    m_nCurrentRow = -1;
+    m_bNewPicture = false;
+    LoadPicture();
+    EnableControls();
+    m_pendingCurrent = picture;
+    m_bQuietEmpty = false;
+}
+
+QSet<qint32> CFormBild::PicturesWithNumber(const QString& number) {
     // The number index (case-folded) finds the candidates; only the exact spelling counts.
     CSqliteStatement select =
         CConnectionRegistry::ForPath(m_databasePath)
@@ -486,7 +514,7 @@ int CFormBild::FirstRowWithNumber(const QString& number) {
     while (select.Step()) {
         if (select.ColumnText(1) == number) pictures.insert(static_cast<qint32>(select.ColumnInt64(0)));
     }
-    return m_model->FindFirstRowOf(pictures);
+    return pictures;
 }
 
 void CFormBild::GoToNumber(const QString& number) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -159,7 +160,12 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     // The list was read to its end: a current picture whose row never came is shown no more.
     void OnListRead();
     // The first row whose picture has exactly this number; -1 when none.
-    int FirstRowWithNumber(const QString& number);
+    // True when the list's query holds the picture (asked of the archive, not of the rows read).
+    bool ListHolds(qint32 picture);
+    // Shows the picture whose row the list has not read yet; the row is marked once read.
+    void ShowAwaitedPicture(qint32 picture);
+    // The pictures whose number is exactly this text.
+    QSet<qint32> PicturesWithNumber(const QString& number);
     // Makes the count label count the table again.
     void RecountPictures();
     void Message(int textId, unsigned type);
@@ -214,7 +220,7 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     bool m_bSortAscending = true;
     int m_nCurrentNr = -1;
     int m_nCurrentRow = -1;
-    int m_pendingCurrent = -1;  // the current picture whose row a sort has not read yet; -1 for none
+    int m_pendingCurrent = -1;  // the current picture whose row a sort or jump has not read yet; -1 for none
     bool m_bNewPicture = false;
     bool m_bModified = false;
     bool m_bQuietEmpty = true;

@@ -439,7 +439,9 @@ void CFormBild::DeleteMarkedPictures() {
     COpPictureDelete op(*CConnectionRegistry::ForPath(m_databasePath));
     op.SetImageFileRule(m_appData.GetOptionDigital().GetImageFileDelete());
     op.SetThumbnailFolder(m_appData.GetOptionThumb().GetFolder());
-    op.SetFolderLinkRemoved([this](int link) { SendToMainFrame(UM_PICTURE_DELETED, link, 0); });
+    // The folder window drops all of its rows of the deleted pictures at once.
+    QVariantList removedLinks;
+    op.SetFolderLinkRemoved([&removedLinks](int link) { removedLinks.append(link); });
     op.SetReleaseImageFile([this] { SendToMainFrame(UM_RELEASE_IMAGE_FILE, 0, 0); });
     op.SetAskDeleteFile([this](const QString& path) {
         CDiaMsgBox box(this);
@@ -447,12 +449,15 @@ void CFormBild::DeleteMarkedPictures() {
         box.DoModal();
         return static_cast<int>(box.GetAnswer());
     });
-    // The records go in one transaction, so the queue is not pumped before they are gone; the rows go
-    // only after it, so a failed delete leaves them listed.
+    // The records go in one transaction: while its bar moves, windows paint, and user input and commands
+    // wait for its end. The rows go only after it, so a failed delete leaves them listed.
     op.SetProgress([&](int handled) {
-        if (handled == n || progressDue.IsDue()) progress.SetPos(handled);
+        if (handled != n && !progressDue.IsDue()) return;
+        progress.SetPos(handled);
+        COpCheckMessageQueue::PumpMessages();
     });
     op.Run(pictures);
+    if (!removedLinks.isEmpty()) SendToMainFrame(UM_PICTURE_DELETED, removedLinks, 0);
     m_model->RemoveRows(rows);
     COpCheckMessageQueue::PumpMessages();
     progress.hide();

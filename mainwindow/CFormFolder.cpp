@@ -248,12 +248,10 @@ void CFormFolder::AddPictures(const std::vector<qint32>& pictures) {
     UpdateCount();
 }
 
-void CFormFolder::RemoveLink(qint32 link) {
+void CFormFolder::RemoveLinks(const std::vector<qint32>& links) {
     TakeSelection();
-    const int index = m_rows.FindLink(link);
-    // A link of another folder is not in this list.
-    if (index < 0) return;
-    m_rows.RemoveAt(index);
+    // Links of another folder are not in this list.
+    if (m_rows.RemoveLinks(QSet<qint32>(links.begin(), links.end())) == 0) return;
     m_orderChanged = true;
     Render();
     UpdateCount();
@@ -542,9 +540,12 @@ qintptr CFormFolder::OnUserMessage(const CUserMessage& message) {
             AddPictures(pictures);
             return 0;
         }
-        case UM_PICTURE_DELETED:
-            RemoveLink(message.wParam.toInt());
+        case UM_PICTURE_DELETED: {
+            std::vector<qint32> links;
+            for (const QVariant& link : message.wParam.toList()) links.push_back(link.toInt());
+            RemoveLinks(links);
             return 0;
+        }
         case UM_QUERY_FOLDER_SELECTED:
             return GetCurrentFolder() >= 0 ? 1 : 0;
         case UM_SELECT_PICTURE_ALL:

@@ -32,7 +32,8 @@ class CFormFolder : public QWidget, public CUserMessageReceiver, public CCommand
     // Operations of the main frame.
     // Adds a link of each listed picture to the folder chosen in the combo box, behind the focused row.
     void AddPictures(const std::vector<qint32>& pictures);
-    void RemoveLink(qint32 link);
+    // Drops the rows of the links (of deleted pictures) in one pass; links of other folders are passed over.
+    void RemoveLinks(const std::vector<qint32>& links);
     // The folder chosen in the combo box (it becomes the current one), -1 without a choice.
     qint32 GetCurrentFolder();
     void SelectPictureByNumber(qint32 picture);

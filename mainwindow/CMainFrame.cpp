@@ -86,8 +86,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
       m_windows(m_area, store),
       m_router(m_windows, *this),
       m_hubScope(this),
-      m_errorLog([](const QString& text) { CLogFile::GetInstance().Log(text); }, LoadString(Str::AppTitle)),
-      m_printer(std::make_unique<QPrinter>()) {
+      m_errorLog([](const QString& text) { CLogFile::GetInstance().Log(text); }, LoadString(Str::AppTitle)) {
     AddFrameCommands();
     setObjectName(GetWindowClassName());
     setWindowIcon(ProgramIcon());
@@ -106,16 +105,22 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
     connect(m_endFullScreen, &QShortcut::activated, this, [this] {
         DeliverPosted(CUserMessage{UM_IMAGE_FULLSCREEN_END, 0, 0});
     });
-    // The print commands of the windows reach the printer through the application data.
-    if (CAppData* appData = CAppData::Installed()) appData->SetPrinter(m_printer.get());
+    // The print commands of the windows reach the printer through the application data; it is made at
+    // the first print, since loading the print system costs the start-up a good part of its time.
+    if (CAppData* appData = CAppData::Installed())
+        appData->SetPrinterSource(this, [this] { return &Printer(); });
+}
+
+QPrinter& CMainFrame::Printer() {
+    if (!m_printer) m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
 }
 
 CMainFrame::~CMainFrame() {
     m_area->removeEventFilter(this);
     // Child windows go first, while the table they report to still exists.
     m_area->closeAllSubWindows();
-    if (CAppData* appData = CAppData::Installed(); appData && appData->GetPrinter() == m_printer.get())
-        appData->SetPrinter(nullptr);
+    if (CAppData* appData = CAppData::Installed()) appData->DropPrinterSource(this);
 }
 
 bool CMainFrame::LoadFrame() {
@@ -398,7 +403,7 @@ void CMainFrame::SetFullScreenBars(bool fullScreen) {
 }
 
 void CMainFrame::PrintKeywordList() {
-    if (CAppData* appData = CAppData::Installed()) zv::PrintKeywordList(this, *appData, *m_printer);
+    if (CAppData* appData = CAppData::Installed()) zv::PrintKeywordList(this, *appData, Printer());
 }
 
 int CMainFrame::Look() const {

@@ -81,7 +81,8 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
 
     CSettingsStore& Store() { return m_store; }
     // The printer that the printer setup configures and the print commands use.
-    QPrinter& Printer() { return *m_printer; }
+    // Made at its first use.
+    QPrinter& Printer();
     const QString& ProgramFolder() const { return m_programFolder; }
 
   protected:

@@ -90,7 +90,7 @@ void CMainFrame::AddFrameCommands() {
              about.SetProgramFolder(m_programFolder);
              about.DoModal();
          }});
-    add({.id = Cmd::FilePrintSetup, .run = [this] { CServices::PrintDialogs().Setup(this, *m_printer); }});
+    add({.id = Cmd::FilePrintSetup, .run = [this] { CServices::PrintDialogs().Setup(this, Printer()); }});
     add({.id = Cmd::AppExit, .run = [this] { close(); }});
     add({.id = Cmd::NextPane,
          .run = [this] { m_area->activateNextSubWindow(); },

@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <algorithm>
+#include <optional>
 
 #include "BulkChangeChecks.h"
 #include "CDataKeywordTree.h"
+#include "CPictureSearchIndex.h"
+#include "CSearchIndexDeferral.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "PictureFilePath.h"
@@ -126,6 +129,11 @@ int COpBildChange::Run() {
 
     try {
         CSqliteTransaction transaction(m_db);
+        // Made before the statements: it changes the schema, which would make them prepare again.
+        std::optional<CSearchIndexDeferral> searchIndex;
+        if (std::any_of(m_values.Columns().begin(), m_values.Columns().end(),
+                        [](const auto& column) { return CPictureSearchIndex::IndexesColumn(column.first); }))
+            searchIndex.emplace(m_db);
         CSqliteStatement select =
             m_db.Prepare(QStringLiteral("SELECT BI_DigiFilePict, BI_DigiMedium FROM Tbl_Bild WHERE BI_Nr=?"));
         CSqliteStatement update = m_db.Prepare(BuildUpdateSql());
@@ -184,6 +192,7 @@ int COpBildChange::Run() {
                 update.Execute();
                 if (m_db.Changes() > 0) {
                     ++m_changed;
+                    if (searchIndex) searchIndex->Note(pictureNr);
                     ChangeKeywords(pictureNr, retype, insert, remove);
                     if (ChangeTreeNodes(pictureNr, addNode, removeNode)) nodesChanged = true;
                 } else {
@@ -197,6 +206,11 @@ int COpBildChange::Run() {
         }
         // Once for the whole run: the derived keyword links of every changed picture.
         if (nodesChanged) CDataKeywordTree::DeriveKeywordLinks(m_db, nullptr);
+        if (searchIndex) {
+            searchIndex->Finish([this, total] {
+                if (m_progress) m_progress(total, total);
+            });
+        }
         transaction.Commit();
     } catch (...) {
         for (const QString& copy : m_copied) QFile::remove(copy);

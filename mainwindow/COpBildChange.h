@@ -16,7 +16,8 @@ class CSqliteStatement;
 // transaction, so that either every picture changes or none. Set up, then Run.
 class COpBildChange {
   public:
-    // done pictures of total; called after each list entry, skipped ones included (inside the
+    // done pictures of total; called after each list entry, skipped ones included, and again with done
+    // equal to total while the search index of many changed pictures is brought up to date (inside the
     // transaction: the callback must not touch the database).
     using ProgressCallback = std::function<void(int done, int total)>;
 

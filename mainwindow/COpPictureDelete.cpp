@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "COpCheckMessageQueue.h"
+#include "CSearchIndexDeferral.h"
 #include "CSqliteDatabase.h"
 #include "FolderHelpers.h"
 #include "PictureFilePath.h"
@@ -38,6 +40,9 @@ std::vector<COpPictureDelete::CDeletedPicture> COpPictureDelete::DeleteRecords(
     };
     std::vector<CDeletedPicture> deleted;
     CSqliteTransaction transaction(m_db);
+    const CWriteRunScope pumping;  // the progress may pump while the transaction is open
+    // Made before the statements: it changes the schema, which would make them prepare again.
+    CSearchIndexDeferral searchIndex(m_db);
     CSqliteStatement read =
         m_db.Prepare(QStringLiteral("SELECT BI_DigiMedium, BI_DigiFilePict FROM Tbl_Bild WHERE BI_Nr = ?"));
     CSqliteStatement folderLinks = m_db.Prepare(
@@ -60,9 +65,13 @@ std::vector<COpPictureDelete::CDeletedPicture> COpPictureDelete::DeleteRecords(
                 remove.BindInt(1, nr);
                 remove.Execute();
             }
+            searchIndex.Note(nr);
         }
         if (m_progress) m_progress(++handled);
     }
+    searchIndex.Finish([this, handled] {
+        if (m_progress) m_progress(handled);
+    });
     transaction.Commit();
     return deleted;
 }

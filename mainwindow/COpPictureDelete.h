@@ -30,8 +30,9 @@ class COpPictureDelete {
     // Asks whether the image file at the path is to be deleted: 1 "Ja", 2 "Ja alle", 3 "Nein",
     // 4 "Nein alle", 0 closed.
     void SetAskDeleteFile(std::function<int(const QString&)> ask) { m_askDeleteFile = std::move(ask); }
-    // Told the number of listed pictures handled so far, after each one's records are gone (inside the
-    // transaction: the callback must not touch the database).
+    // Told the number of listed pictures handled so far, after each one's records are gone, and again
+    // with all of them while the search index of many pictures is brought up to date (inside the
+    // transaction: the callback must not touch the database; it may pump, user input and commands wait).
     void SetProgress(std::function<void(int)> callback) { m_progress = std::move(callback); }
 
     // Deletes the listed pictures; returns how many existed (those that do not are passed over).

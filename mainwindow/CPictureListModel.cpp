@@ -344,7 +344,7 @@ int CPictureListModel::FindRow(int recordNumber) const {
     return row == m_numbers.size() ? -1 : static_cast<int>(row);
 }
 
-int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
+int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers, bool readOn) {
     if (numbers.isEmpty()) return -1;
     IndexRows();
     if (m_rowIndex.IsBuilt()) {
@@ -364,6 +364,14 @@ int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers) {
         if (found < known) return static_cast<int>(found);
         row = known;
         if (!m_statement) return -1;
+        if (!readOn) {
+            // The last rows, read ahead of the others, are known too.
+            if (m_tailStart < 0) return -1;
+            found = m_numbers.size();
+            for (qint32 number : numbers)
+                found = FindNumber(m_numbers, static_cast<size_t>(m_tailStart), found, number);
+            return found < m_numbers.size() ? static_cast<int>(found) : -1;
+        }
         if (!ReadSlice(kFirstSliceRows * 64)) emit FetchFinished();
     }
 }
@@ -380,22 +388,46 @@ void CPictureListModel::AppendRow(int recordNumber) {
 
 void CPictureListModel::RemoveRows(std::vector<int> rows) {
     if (m_tailStart >= 0) FetchAll();
-    m_rowIndex.Drop();
     const int count = static_cast<int>(m_numbers.size());
     std::erase_if(rows, [count](int row) { return row < 0 || row >= count; });
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // From the bottom up, so that the rows above keep their places.
-    auto end = rows.end();
-    while (end != rows.begin()) {
-        auto first = end - 1;
-        while (first != rows.begin() && *(first - 1) == *first - 1) --first;
-        beginRemoveRows(QModelIndex(), *first, *(end - 1));
-        m_numbers.erase(m_numbers.begin() + *first, m_numbers.begin() + *(end - 1) + 1);
-        m_blocks.clear();
+    if (rows.empty()) return;
+    m_rowIndex.Drop();
+    m_blocks.clear();
+    if (rows.back() - rows.front() + 1 == static_cast<int>(rows.size())) {
+        beginRemoveRows(QModelIndex(), rows.front(), rows.back());
+        m_numbers.erase(m_numbers.begin() + rows.front(), m_numbers.begin() + rows.back() + 1);
         endRemoveRows();
-        end = first;
+        return;
     }
+    // Scattered rows go in one layout change: a removal per run of rows makes a view's header lay out
+    // all of its sections each time, which at a million rows costs seconds for a thousand runs. No sort
+    // hint: a selection model then keeps its marks row by row, also of a range that lost its first row.
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before) {
+        const auto removedAbove = std::lower_bound(rows.begin(), rows.end(), old.row());
+        if (removedAbove != rows.end() && *removedAbove == old.row()) {
+            after.append(QModelIndex());
+        } else {
+            after.append(index(old.row() - static_cast<int>(removedAbove - rows.begin()), old.column()));
+        }
+    }
+    size_t kept = static_cast<size_t>(rows.front());
+    auto removed = rows.begin();
+    for (size_t row = kept; row < m_numbers.size(); ++row) {
+        if (removed != rows.end() && static_cast<size_t>(*removed) == row) {
+            ++removed;
+            continue;
+        }
+        m_numbers[kept++] = m_numbers[row];
+    }
+    m_numbers.resize(kept);
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
 }
 
 void CPictureListModel::RefreshRow(int row) {

@@ -68,8 +68,9 @@ class CPictureListModel : public QAbstractTableModel {
     // True when a long list read to its end answers FindRow and FindFirstRowOf from its index of rows.
     bool HasRowIndex() const { return m_rowIndex.IsBuilt(); }
     // The first row whose record number is among numbers; reads a running query on only as far as
-    // needed. -1 when none.
-    int FindFirstRowOf(const QSet<qint32>& numbers);
+    // needed, or with readOn false looks only among the rows known (the last ones read ahead included).
+    // -1 when none.
+    int FindFirstRowOf(const QSet<qint32>& numbers, bool readOn = true);
     const std::vector<qint32>& RecordNumbers() const { return m_numbers; }
     // A row's text of a column kind (reads the row when needed).
     QString CellText(int row, int kind) const;
@@ -79,8 +80,8 @@ class CPictureListModel : public QAbstractTableModel {
 
     // Appends a row for a record.
     void AppendRow(int recordNumber);
-    // Removes the rows (any order; rows out of range are passed over), each run of neighbouring rows
-    // at once.
+    // Removes the rows (any order; rows out of range are passed over) at once; the rows left keep their
+    // order, selection and current row.
     void RemoveRows(std::vector<int> rows);
     // Reads the row's texts again from the table (after the picture was saved or changed elsewhere).
     void RefreshRow(int row);

@@ -26,6 +26,11 @@ QString BuildCountSql(const QString& baseSql, const QString& selectList) {
            QStringLiteral(");");
 }
 
+QString BuildHoldsSql(const QString& baseSql) {
+    return QStringLiteral("SELECT 1 FROM (") + WithSelectList(baseSql, QStringLiteral("Tbl_Bild.BI_Nr ")) +
+           QStringLiteral(") WHERE BI_Nr = ? LIMIT 1;");
+}
+
 QString WithTieBreak(const QString& orderBy) {
     if (orderBy.trimmed().isEmpty()) return orderBy;
     return orderBy + (orderBy.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive)

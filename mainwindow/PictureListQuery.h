@@ -20,6 +20,8 @@ QString BuildListSql(const QString& baseSql, const QString& selectList, const QS
 
 // Counts the rows of the base query with the column list selectList.
 QString BuildCountSql(const QString& baseSql, const QString& selectList);
+// A row when the base query lists the picture bound to its one parameter: asked without reading the list.
+QString BuildHoldsSql(const QString& baseSql);
 
 // orderBy with the record number last, in the direction of its last term, so that rows equal in every
 // sort column keep one order and the reversed order is exactly the opposite. The empty text stays.

@@ -83,6 +83,37 @@ TEST(FolderRows, RemovingKeepsTheFocusOnItsRow) {
     EXPECT_EQ(rows.Count(), 3);
 }
 
+// The links of deleted pictures go in one pass: the rows left keep their order and marks, and the focus
+// stays on its row or is gone with it.
+TEST(FolderRows, RemovingLinksKeepsOrderMarksAndFocus) {
+    struct Case {
+        const char* what;
+        QSet<qint32> links;
+        int removed;
+        std::vector<qint32> order;
+        std::vector<int> markedAfter;
+        int focusAfter;
+    };
+    // Rows 2, 5 and 7 marked, row 5 focused.
+    const Case cases[] = {
+        {"rows apart, the focus below them", {101, 103, 104}, 3, Links({0, 2, 5, 6, 7, 8, 9}), {1, 2, 4}, 2},
+        {"the focused row", {105, 100}, 2, Links({1, 2, 3, 4, 6, 7, 8, 9}), {1, 5}, -1},
+        {"first and last rows", {100, 109}, 2, Links({1, 2, 3, 4, 5, 6, 7, 8}), {1, 4, 6}, 4},
+        {"links of another folder", {999, 42}, 0, Links({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), {2, 5, 7}, 5},
+        {"no links", {}, 0, Links({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), {2, 5, 7}, 5},
+        {"every row", {100, 101, 102, 103, 104, 105, 106, 107, 108, 109}, 10, {}, {}, -1},
+    };
+    for (const Case& c : cases) {
+        CFolderRows rows = MakeRows(10);
+        for (int i : {2, 5, 7}) rows.SetSelected(i, true);
+        rows.SetFocus(5);
+        EXPECT_EQ(rows.RemoveLinks(c.links), c.removed) << c.what;
+        EXPECT_EQ(rows.Links(), c.order) << c.what;
+        EXPECT_EQ(rows.SelectedIndexes(), c.markedAfter) << c.what;
+        EXPECT_EQ(rows.Focus(), c.focusAfter) << c.what;
+    }
+}
+
 TEST(FolderRows, NavigationSteps) {
     struct Case {
         ENav step;

@@ -148,10 +148,11 @@ TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
     EXPECT_TRUE(form.IsOrderChanged());
 
-    form.OnUserMessage({UM_PICTURE_DELETED, 999, 0});  // not a link of this folder: nothing happens
+    form.OnUserMessage(
+        {UM_PICTURE_DELETED, QVariantList{999}, 0});  // not a link of this folder: nothing happens
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B3 B4 B5 B8"));
     const qint32 linkOfB3 = form.GetList()->topLevelItem(3)->data(0, Qt::UserRole).toInt();
-    form.OnUserMessage({UM_PICTURE_DELETED, linkOfB3, 0});
+    form.OnUserMessage({UM_PICTURE_DELETED, QVariantList{linkOfB3}, 0});
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B4 B5 B8"));
 
     form.SaveOrder();
@@ -167,6 +168,19 @@ TEST_F(FolderWindowTest, AddsRemovesReordersAndSavesTheOrder) {
               QStringLiteral("Wollen Sie die 2 markierten Bilder wirklich aus dem Bildordner löschen ?"));
     EXPECT_EQ(Shown(form), QStringLiteral("B1 B2 B6 B5"));
     EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B6 B5"));
+
+    // The links of several deleted pictures come in one message: the other rows keep their order, marks
+    // and focus.
+    Mark(form, {3, 1});
+    const qint32 linkOfB1 = form.GetList()->topLevelItem(0)->data(0, Qt::UserRole).toInt();
+    const qint32 linkOfB2 = form.GetList()->topLevelItem(1)->data(0, Qt::UserRole).toInt();
+    form.OnUserMessage({UM_PICTURE_DELETED, QVariantList{linkOfB2, 999, linkOfB1}, 0});
+    EXPECT_EQ(Shown(form), QStringLiteral("B6 B5"));
+    EXPECT_EQ(qobject_cast<QLabel*>(form.GetDlgItem(DlgCFormFolder::RowCount))->text(), QStringLiteral("2"));
+    EXPECT_FALSE(form.GetList()->topLevelItem(0)->isSelected());
+    EXPECT_TRUE(form.GetList()->topLevelItem(1)->isSelected());
+    EXPECT_EQ(form.GetList()->currentItem(), form.GetList()->topLevelItem(1));
+    EXPECT_TRUE(form.IsOrderChanged());
 }
 
 TEST_F(FolderWindowTest, SavingWithTheNewFilterKeepsTheHiddenPicturesInPlace) {

@@ -344,6 +344,77 @@ TEST_F(FormBildTest, TheFirstJumpToTheEndAfterANewFilterShowsItsLastRows) {
     }
 }
 
+// A go to number while the list is still being read shows the picture at once, without reading the rows
+// above its row; the row is marked alone when the reading reaches it. A picture the list does not hold is
+// told as not found at once, and a row read already is marked at once.
+TEST_F(FormBildTest, GoToNumberWhileTheListIsReadShowsThePictureAtOnce) {
+    AddNumberedPictures(40000);
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    CPictureListModel& model = *list->PictureModel();
+    const auto isRead = [&model](qint32 picture) {
+        return std::find(model.RecordNumbers().begin(), model.RecordNumbers().end(), picture) !=
+               model.RecordNumbers().end();
+    };
+    const auto readToTheEnd = [&model] {
+        for (QDeadlineTimer deadline(30000); model.IsFetching() && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(model.IsFetching());
+    };
+    for (const int first : {10000, 10001}) {
+        SCOPED_TRACE(first);
+        std::vector<qint32> expected;
+        QStringList numbers;
+        CSqliteStatement select = m_db->Prepare(
+            QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nr >= %1 ORDER BY BI_Nummer")
+                .arg(first));
+        while (select.Step()) {
+            expected.push_back(static_cast<qint32>(select.ColumnInt64(0)));
+            numbers << select.ColumnText(1);
+        }
+        const int far = static_cast<int>(expected.size()) - 10;
+        m_form->SetSearchSql(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr >= %1 ").arg(first),
+                             1, 0);
+        ASSERT_TRUE(model.IsFetching());
+        ASSERT_FALSE(isRead(expected[static_cast<size_t>(far)]));
+
+        // Not in the list: told at once, the current picture stays.
+        const qint32 before = m_form->GetCurrentPicture();
+        const qsizetype boxes = m_services.messageBoxes.Texts().size();
+        m_form->GoToNumber(QStringLiteral("P-00050"));
+        ASSERT_EQ(m_services.messageBoxes.Texts().size(), boxes + 1);
+        EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(Str::MsgPictureNotInSelection));
+        EXPECT_EQ(m_form->GetCurrentPicture(), before);
+
+        m_form->GoToNumber(numbers[far]);
+        EXPECT_TRUE(model.IsFetching());
+        EXPECT_FALSE(isRead(expected[static_cast<size_t>(far)]));  // the rows above were not read for it
+        EXPECT_EQ(m_form->GetCurrentPicture(), expected[static_cast<size_t>(far)]);
+        EXPECT_EQ(Field(DlgCFormBild::Number), numbers[far]);
+        EXPECT_EQ(list->SelectedCount(), 0);
+        readToTheEnd();
+        EXPECT_EQ(Rows(), expected);
+        EXPECT_EQ(list->GetSelectedItem(), far);
+        EXPECT_EQ(list->SelectedCount(), 1);
+        EXPECT_EQ(m_form->GetCurrentPicture(), expected[static_cast<size_t>(far)]);
+        EXPECT_EQ(Field(DlgCFormBild::Number), numbers[far]);
+    }
+
+    // A row read already is marked at once while the rest is still read.
+    m_form->SetSearchSql(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr >= 10000 "), 1, 0);
+    ASSERT_TRUE(model.IsFetching());
+    m_form->GoToNumber(QStringLiteral("P-09905"));
+    EXPECT_TRUE(model.IsFetching());
+    EXPECT_EQ(list->GetSelectedItem(), 5);
+    EXPECT_EQ(m_form->GetCurrentPicture(), 10005);
+    // So is one of the last rows, read ahead by a jump to the end.
+    m_form->OnUserMessage(CUserMessage{UM_NAV_LAST, kNavTargetPictureWindow, 0});
+    ASSERT_TRUE(model.IsFetching());
+    m_form->GoToNumber(QStringLiteral("P-39999"));
+    EXPECT_TRUE(model.IsFetching());
+    EXPECT_EQ(list->GetSelectedItem(), model.rowCount() - 2);
+    EXPECT_EQ(m_form->GetCurrentPicture(), 40099);
+}
+
 TEST_F(FormBildTest, NavigatesTheList) {
     m_form->UpdateList(0);
     struct Step {
@@ -1107,9 +1178,15 @@ TEST_F(FormBildTest, DeletesTheMarkedPictures) {
     EXPECT_EQ(
         m_db->QueryValue(QStringLiteral("SELECT group_concat(LBF_Nr) FROM Tbl_LnkBildFolder")).toString(),
         QStringLiteral("13"));
+    // All links in one message: the folder window drops its rows in one pass.
     std::vector<int> reported;
-    for (const CUserMessage& m : m_hub.sent)
-        if (m.message == UM_PICTURE_DELETED) reported.push_back(m.wParam.toInt());
+    int messages = 0;
+    for (const CUserMessage& m : m_hub.sent) {
+        if (m.message != UM_PICTURE_DELETED) continue;
+        ++messages;
+        for (const QVariant& link : m.wParam.toList()) reported.push_back(link.toInt());
+    }
+    EXPECT_EQ(messages, 1);
     EXPECT_EQ(reported, (std::vector<int>{11, 12}));
     EXPECT_EQ(Control<QLabel>(1474)->text(), QStringLiteral("Anzahl: 0 / 2 / 2"));
 

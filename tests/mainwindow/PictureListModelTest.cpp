@@ -317,8 +317,10 @@ TEST_F(PictureListModelTest, RowsAddedRemovedAndRefreshedKeepTheirTexts) {
 
     // Rows apart, in any order and twice, with one out of range: the others keep their order and texts.
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy laidOut(&model, &QAbstractItemModel::layoutChanged);
     model.RemoveRows({300, 20, 21, 900, 20, 22, 0});
-    EXPECT_EQ(removed.count(), 3);
+    // Rows apart go in one change (a view lays its rows out once), not one per run of neighbouring rows.
+    EXPECT_EQ(removed.count() + laidOut.count(), 1);
     EXPECT_EQ(model.rowCount(), 594);
     EXPECT_EQ(model.CellText(0, 0), QStringLiteral("X"));
     EXPECT_EQ(model.CellText(19, 0), QStringLiteral("N25"));
@@ -667,6 +669,85 @@ TEST_F(PictureListModelTest, TheQueryFindsAnArchiveMadeAfterThePathWasSet) {
         .Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (3, 'C-3')"));
     model.RunQuery(sql);
     EXPECT_EQ(model.RecordNumbers(), std::vector<qint32>{3});
+}
+
+// Marked rows deleted from a long list go at once: the rows left keep their order, their marks (also of a
+// marked range that lost its first or last row) and the current row, and the view paints what it shows.
+TEST_F(PictureListModelTest, ScatteredRowsRemovedKeepTheShownList) {
+    CConnectionRegistry::ForPath(m_path)->Exec(
+        QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
+                       "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) SELECT x, printf('%05d', x) FROM n;"));
+    const QString sql = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nummer DESC;");
+    CPictureListModel model;
+    UseNumberColumn(model);
+    ShownList shown(model);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    CPictureListView& view = shown.view;
+    QItemSelectionModel& selection = *view.selectionModel();
+    const auto numbersOf = [&model](const std::vector<int>& rows) {
+        std::vector<qint32> numbers;
+        numbers.reserve(rows.size());
+        for (int row : rows) numbers.push_back(model.RecordNumbers()[static_cast<size_t>(row)]);
+        return numbers;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> marked;    // single rows marked
+        std::pair<int, int> range;  // a range of rows marked as a drag marks them; {0, -1}: none
+        int current;
+        std::vector<int> removed;
+    };
+    std::vector<int> thousandApart;
+    for (int row = 7; row < 20000; row += 19) thousandApart.push_back(row);
+    const Case cases[] = {
+        {"marks between removed rows", {3, 50, 19990}, {0, -1}, 50, {0, 2, 4, 49, 51, 19999}},
+        {"marked rows removed with others", {10, 11, 400}, {0, -1}, 400, {11, 12, 399, 401}},
+        {"a range that lost its ends", {}, {100, 200}, 150, {99, 100, 140, 200, 201}},
+        {"the current row removed", {5, 6}, {0, -1}, 6, {1, 6, 9}},
+        {"a thousand rows apart", {8, 9000, 19997}, {300, 330}, 9000, thousandApart},
+    };
+    for (const Case& c : cases) {
+        model.RunQuery(sql);
+        model.FetchAll();
+        ASSERT_EQ(model.rowCount(), 20000) << c.name;
+        view.clearSelection();
+        for (int row : c.marked) view.SelectItem(row, false);
+        if (c.range.second >= c.range.first)
+            selection.select(QItemSelection(model.index(c.range.first, 0), model.index(c.range.second, 0)),
+                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection.setCurrentIndex(model.index(c.current, 0), QItemSelectionModel::NoUpdate);
+        std::vector<qint32> rowsLeft = model.RecordNumbers();
+        std::vector<qint32> marksLeft = numbersOf(view.SelectedRows());
+        for (auto it = c.removed.rbegin(); it != c.removed.rend(); ++it) {
+            std::erase(marksLeft, rowsLeft[static_cast<size_t>(*it)]);
+            rowsLeft.erase(rowsLeft.begin() + *it);
+        }
+        const bool currentRemoved = std::count(c.removed.begin(), c.removed.end(), c.current) > 0;
+        const qint32 currentNumber = model.RecordNumbers()[static_cast<size_t>(c.current)];
+
+        std::vector<int> removed = c.removed;
+        std::reverse(removed.begin(), removed.end());
+        model.RemoveRows(removed);
+        EXPECT_EQ(model.RecordNumbers(), rowsLeft) << c.name;
+        EXPECT_EQ(numbersOf(view.SelectedRows()), marksLeft) << c.name;
+        if (currentRemoved) {
+            EXPECT_FALSE(view.currentIndex().isValid()) << c.name;
+        } else {
+            ASSERT_TRUE(view.currentIndex().isValid()) << c.name;
+            EXPECT_EQ(view.currentIndex().data(Qt::UserRole).toInt(), currentNumber) << c.name;
+        }
+        // Every row left is found by its number, its texts moved with it.
+        for (int row : {0, 1, model.rowCount() / 2, model.rowCount() - 1}) {
+            EXPECT_EQ(model.FindRow(rowsLeft[static_cast<size_t>(row)]), row) << c.name;
+            EXPECT_EQ(model.CellText(row, 0),
+                      QStringLiteral("%1").arg(rowsLeft[static_cast<size_t>(row)], 5, 10, QLatin1Char('0')))
+                << c.name;
+        }
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        const QImage onScreen = shown.window.screen()->grabWindow(shown.window.winId()).toImage();
+        const QImage anew = shown.window.grab().toImage();
+        EXPECT_EQ(onScreen.convertToFormat(anew.format()), anew) << c.name;
+    }
 }
 
 }  // namespace

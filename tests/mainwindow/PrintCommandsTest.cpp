@@ -233,5 +233,26 @@ TEST_F(PrintCommandsTest, KeywordListMessageAndReportTemplatesCommand) {
     EXPECT_TRUE(opened);
 }
 
+// The frame's printer is given to the print commands while the frame exists, the same one each time; a
+// frame that goes takes away only its own, never a printer set by another.
+TEST_F(PrintCommandsTest, TheFramesPrinterServesWhileTheFrameExists) {
+    test::LookScope look;
+    QPrinter other;
+    {
+        CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
+        QPrinter* first = m_appData->GetPrinter();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(m_appData->GetPrinter(), first);
+        EXPECT_EQ(&frame.Printer(), first);
+    }
+    EXPECT_EQ(m_appData->GetPrinter(), nullptr);
+    {
+        CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
+        m_appData->SetPrinter(&other);
+    }
+    EXPECT_EQ(m_appData->GetPrinter(), &other);
+    m_appData->SetPrinter(nullptr);
+}
+
 }  // namespace
 }  // namespace zv

@@ -1,0 +1,33 @@
+#pragma once
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+namespace zv {
+
+class CSqliteDatabase;
+
+// Keeps the quick search's index current once per run of many picture writes instead of once per write:
+// the index flushes its pending rows at every statement that writes it, so a run of a thousand per-picture
+// UPDATEs or DELETEs costs a thousand small flushes and merges. Made inside the run's transaction, it
+// drops the index's change triggers; Note records each picture written or deleted, and Finish brings
+// their index rows up to date a few hundred pictures per statement (or fills the index anew when most
+// pictures changed) and makes the triggers again. A run that ends without Finish rolls back, which brings
+// the triggers back with everything else. Does nothing on an archive without the index.
+class CSearchIndexDeferral {
+  public:
+    explicit CSearchIndexDeferral(CSqliteDatabase& db);
+    CSearchIndexDeferral(const CSearchIndexDeferral&) = delete;
+    CSearchIndexDeferral& operator=(const CSearchIndexDeferral&) = delete;
+
+    void Note(qint32 pictureNr);
+    // between is called between the statements (a progress window paints then).
+    void Finish(const std::function<void()>& between = {});
+
+  private:
+    CSqliteDatabase& m_db;
+    bool m_active = false;
+    std::vector<qint32> m_pictures;
+};
+
+}  // namespace zv

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <vector>
+
+#include "ArchiveFixture.h"
+#include "CDbException.h"
+#include "CPictureSearchIndex.h"
+#include "CSearchIndexDeferral.h"
+#include "CSqliteDatabase.h"
+#include "CSqliteStatement.h"
+
+namespace zv {
+namespace {
+
+// An archive with the quick search's index and 40 pictures with texts.
+class SearchIndexDeferralTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_db = std::make_unique<CSqliteDatabase>(test::NewArchive(QStringLiteral("deferral.db")));
+        ASSERT_TRUE(CPictureSearchIndex::Exists(*m_db));
+        m_db->Exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+            "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Ort2, BI_Title, BI_Beschreibung) "
+            "SELECT i, printf('N-%03d', i), 'Zürich ' || i, 'Titel ' || i, 'Straße ' || i FROM n;"));
+    }
+
+    // The index's rows, one text per picture in record order.
+    QString IndexRows() const {
+        return m_db
+            ->QueryValue(
+                QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT rowid || ':' || Ort || '|' || "
+                               "Nummer || '|' || Title || '|' || Beschreibung AS r FROM Zv_SearchText "
+                               "ORDER BY rowid)"))
+            .toString();
+    }
+    // The rows the index holds when it follows the pictures as they stand.
+    QString FollowingRows() const {
+        return m_db
+            ->QueryValue(QStringLiteral(
+                "SELECT group_concat(r, ';') FROM (SELECT BI_Nr || ':' || zvfold2(BI_Ort2) || '|' || "
+                "zvfold2(BI_Nummer) || '|' || zvfold2(BI_Title) || '|' || zvfold2(BI_Beschreibung) AS r "
+                "FROM Tbl_Bild ORDER BY BI_Nr)"))
+            .toString();
+    }
+    int Triggers() const {
+        return m_db
+            ->QueryValue(QStringLiteral(
+                "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'Zv_SearchText_%'"))
+            .toInt();
+    }
+    // Writes and deletes pictures one statement each, as a run does, noting them.
+    void Change(CSearchIndexDeferral& deferral, const std::vector<int>& updated,
+                const std::vector<int>& deleted) {
+        CSqliteStatement update = m_db->Prepare(QStringLiteral(
+            "UPDATE Tbl_Bild SET BI_Ort2 = 'Öhningen', BI_Title = BI_Title || ' neu' WHERE BI_Nr = ?"));
+        for (int nr : updated) {
+            update.Reset();
+            update.BindInt(1, nr);
+            update.Execute();
+            deferral.Note(nr);
+        }
+        CSqliteStatement remove = m_db->Prepare(QStringLiteral("DELETE FROM Tbl_Bild WHERE BI_Nr = ?"));
+        for (int nr : deleted) {
+            remove.Reset();
+            remove.BindInt(1, nr);
+            remove.Execute();
+            deferral.Note(nr);
+        }
+    }
+
+    std::unique_ptr<CSqliteDatabase> m_db;
+};
+
+// The index after a run follows the pictures as its triggers would have kept it, whatever the order of
+// the writes; afterwards the triggers follow single writes again.
+TEST_F(SearchIndexDeferralTest, TheIndexFollowsTheRunOnceAtItsEnd) {
+    struct Case {
+        const char* what;
+        std::vector<int> updated;
+        std::vector<int> deleted;
+    };
+    const Case cases[] = {
+        {"scattered writes, one twice", {31, 4, 17, 4, 40, 1}, {}},
+        {"deletes", {}, {12, 2, 39}},
+        {"writes and deletes of the same pictures", {7, 8, 9}, {8, 30}},
+        {"a picture that does not exist", {99}, {98}},
+        {"most pictures: the index filled anew", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}, {27, 29}},
+        {"nothing", {}, {}},
+    };
+    for (const Case& c : cases) {
+        CSqliteTransaction transaction(*m_db);
+        CSearchIndexDeferral deferral(*m_db);
+        EXPECT_EQ(Triggers(), 1) << c.what;  // only the one for new pictures stays
+        Change(deferral, c.updated, c.deleted);
+        deferral.Finish();
+        transaction.Commit();
+        EXPECT_EQ(Triggers(), 3) << c.what;
+        EXPECT_EQ(IndexRows(), FollowingRows()) << c.what;
+    }
+    m_db->Exec(QStringLiteral(
+        "UPDATE Tbl_Bild SET BI_Title = 'Möwe' WHERE BI_Nr = 5; DELETE FROM Tbl_Bild WHERE BI_Nr = 6"));
+    EXPECT_EQ(IndexRows(), FollowingRows());
+    EXPECT_EQ(
+        m_db->QueryValue(QStringLiteral("SELECT rowid FROM Zv_SearchText WHERE Zv_SearchText MATCH 'möwe'"))
+            .toInt(),
+        5);
+}
+
+// A long run brings the index up to date in parts and lets the caller in between, whether it changed a
+// few hundred pictures or most of them.
+TEST_F(SearchIndexDeferralTest, ALongRunLetsTheCallerInBetweenItsParts) {
+    m_db->Exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 41 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                       "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title) SELECT i, printf('N-%04d', i), "
+                       "'Titel ' || i FROM n;"));
+    struct Case {
+        const char* what;
+        int first;
+        int count;
+        int calls;  // of between
+    };
+    const Case cases[] = {
+        {"a few hundred pictures", 100, 1100, 2},
+        {"most pictures", 1, 4000, 2},
+        {"a handful", 10, 20, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> updated;
+        for (int nr = c.first + c.count - 1; nr >= c.first; --nr) updated.push_back(nr);
+        int calls = 0;
+        CSqliteTransaction transaction(*m_db);
+        CSearchIndexDeferral deferral(*m_db);
+        Change(deferral, updated, {c.first + 1});
+        deferral.Finish([&calls] { ++calls; });
+        transaction.Commit();
+        EXPECT_EQ(calls, c.calls) << c.what;
+        EXPECT_EQ(IndexRows(), FollowingRows()) << c.what;
+        EXPECT_EQ(Triggers(), 3) << c.what;
+    }
+}
+
+// A run that fails rolls back its writes, the dropped triggers and the index alike.
+TEST_F(SearchIndexDeferralTest, AFailedRunLeavesIndexAndTriggersAsTheyWere) {
+    const QString before = IndexRows();
+    try {
+        CSqliteTransaction transaction(*m_db);
+        CSearchIndexDeferral deferral(*m_db);
+        Change(deferral, {3, 20}, {21});
+        m_db->Exec(QStringLiteral("INSERT INTO Tbl_Missing VALUES (1)"));
+        deferral.Finish();
+        transaction.Commit();
+        FAIL() << "the run did not fail";
+    } catch (const CDbException&) {
+    }
+    EXPECT_EQ(Triggers(), 3);
+    EXPECT_EQ(IndexRows(), before);
+    EXPECT_EQ(IndexRows(), FollowingRows());
+}
+
+// Without the index a run writes its pictures and makes nothing.
+TEST_F(SearchIndexDeferralTest, AnArchiveWithoutTheIndexStaysWithout) {
+    CPictureSearchIndex::Drop(*m_db);
+    CSqliteTransaction transaction(*m_db);
+    CSearchIndexDeferral deferral(*m_db);
+    Change(deferral, {1, 2}, {3});
+    deferral.Finish();
+    transaction.Commit();
+    EXPECT_FALSE(CPictureSearchIndex::Exists(*m_db));
+    EXPECT_EQ(Triggers(), 0);
+    EXPECT_EQ(
+        m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE BI_Ort2 = 'Öhningen'")).toInt(),
+        2);
+}
+
+}  // namespace
+}  // namespace zv
