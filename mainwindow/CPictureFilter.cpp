@@ -1,6 +1,7 @@
 #include "CPictureFilter.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "CSqliteDatabase.h"
@@ -11,9 +12,40 @@ namespace zv {
 namespace {
 
 // Record numbers per range: a few milliseconds of text comparisons.
-constexpr qint64 kRangeNumbers = 4096;
+constexpr qint64 kRangeNumbers = 16384;
 // Above this span of record numbers the found ones are looked up by halving instead of by a bit each.
 constexpr qint64 kMaxBitSpan = qint64{1} << 27;
+
+// The statement that reads the found record numbers between ?1 and ?2. A search of Tbl_Bild alone whose
+// condition is one bracket gets the range in its condition; any other is wrapped, which costs the engine a
+// step more per row.
+QString RangeSql(const QString& filterSql) {
+    static const QRegularExpression oneTable(
+        QStringLiteral("^(SELECT (DISTINCT )?Tbl_Bild\\.BI_Nr FROM Tbl_Bild WHERE )(\\(.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = oneTable.match(filterSql.trimmed());
+    if (match.hasMatch()) {
+        // The condition's first bracket must close at its end, quoted texts aside.
+        const QString condition = match.captured(3);
+        int depth = 0;
+        bool quoted = false;
+        qsizetype closed = -1;
+        for (qsizetype at = 0; at < condition.size() && closed < 0; ++at) {
+            const QChar c = condition[at];
+            if (c == QLatin1Char('\'')) {
+                quoted = !quoted;  // a doubled quote leaves and enters again
+            } else if (!quoted && c == QLatin1Char('(')) {
+                ++depth;
+            } else if (!quoted && c == QLatin1Char(')') && --depth == 0) {
+                closed = at;
+            }
+        }
+        if (closed == condition.size() - 1)
+            return match.captured(1) + QStringLiteral("Tbl_Bild.BI_Nr BETWEEN ?1 AND ?2 AND ") + condition;
+    }
+    return QStringLiteral("SELECT BI_Nr FROM (") + filterSql +
+           QStringLiteral(") WHERE BI_Nr BETWEEN ?1 AND ?2");
+}
 
 }  // namespace
 
@@ -25,10 +57,8 @@ CPictureFilter::CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bo
             m_next = span.ColumnInt64(0);
             m_last = span.ColumnInt64(1);
         }
-        // The engine moves the range into the search's own statement: each range reads only its rows.
-        m_statement =
-            std::make_unique<CSqliteStatement>(db.Prepare(QStringLiteral("SELECT BI_Nr FROM (") + filterSql +
-                                                          QStringLiteral(") WHERE BI_Nr BETWEEN ?1 AND ?2")));
+        // Each range reads only its own rows.
+        m_statement = std::make_unique<CSqliteStatement>(db.Prepare(RangeSql(filterSql)));
     } else {
         m_statement = std::make_unique<CSqliteStatement>(db.Prepare(filterSql));
     }

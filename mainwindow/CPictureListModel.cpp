@@ -186,6 +186,10 @@ bool CPictureListModel::StartWalk() {
                            numbers, m_filterOrderBy);
     }
     m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
+    // Every row at once, filled in as the walk reaches it: one insertion in place of one per slice, each
+    // of which costs the view in proportion to the rows it has.
+    if (m_walkKeepsFound && found.size() <= static_cast<size_t>(std::numeric_limits<int>::max()))
+        AddUnreadRows(static_cast<int>(found.size()));
     return true;
 }
 

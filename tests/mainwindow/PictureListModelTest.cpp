@@ -692,6 +692,17 @@ TEST_F(PictureListModelTest, AFilteredListShowsTheRowsOfTheOrderedStatement) {
          false},
         {"given twice", twice, false, byNumber, false},
         {"many, far apart", umlaut, true, byNumber, true},
+        // The range joins a condition in one bracket; brackets and quotes inside texts do not count.
+        {"one bracket",
+         QStringLiteral(
+             "SELECT DISTINCT Tbl_Bild.BI_Nr FROM Tbl_Bild WHERE ((Tbl_Bild.BI_Ort2 LIKE '%ü%') OR "
+             "(Tbl_Bild.BI_Title LIKE '%(%') OR Tbl_Bild.BI_Ort2 = 'it''s (') "),
+         true, byPlace, false},
+        {"a bracket and more",
+         QStringLiteral(
+             "SELECT DISTINCT Tbl_Bild.BI_Nr FROM Tbl_Bild WHERE (Tbl_Bild.BI_Title LIKE '%17)%') OR "
+             "Tbl_Bild.BI_Ort2 LIKE '%ö%' OR (Tbl_Bild.BI_Title LIKE '%titel 17%')"),
+         true, byNumber, false},
         {"few, far apart", rare, false, byPlace, true},
     };
     CPictureListModel model;
