@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QThread>
+#include <algorithm>
 
 #include "CConnectionRegistry.h"
 #include "COptionThumb.h"
@@ -224,6 +225,49 @@ TEST_F(LightTableTest, AListLongerThanTheCacheLoadsOnceAndReloadsWhatScrollsBack
                   .toImage()
                   .pixel(75, 75),
               CThreadThumbLoadWork::kBlankColour);
+}
+
+// A long list is read in steps from the event loop: the table stays empty meanwhile, then shows every row
+// in the list's order (a gone picture gets no tile) and loads them. A refresh meanwhile reads the list
+// anew, and the reading given up does not come back.
+TEST_F(LightTableTest, ALongListIsReadInStepsAndThenShownWhole) {
+    view.StopLoader();
+    std::vector<qint32> numbers;
+    {
+        CSqliteTransaction transaction(*CConnectionRegistry::ForPath(archive.database));
+        for (int nr = 100; nr < 100 + 25000; ++nr) {
+            if (nr % 1000 != 7) archive.AddPicture(nr, QStringLiteral("N-%1").arg(nr), 0, QString());
+            numbers.push_back(nr);
+        }
+        transaction.Commit();
+    }
+    std::reverse(numbers.begin(), numbers.end());
+    FakeList many{CThumbList::Kind::Pictures, numbers};
+    view.SetPictureList(&many);
+    view.Refresh();
+    EXPECT_TRUE(view.IsFilling());
+    EXPECT_EQ(view.Tiles().Count(), 0);
+    EXPECT_FALSE(view.IsLoading());
+    ASSERT_TRUE(ProcessUntil([&] { return !view.IsFilling(); }));
+    ASSERT_EQ(view.Tiles().Count(), 25000 - 25);
+    int row = 0;
+    for (qint32 nr : numbers) {
+        if (nr % 1000 == 7) continue;
+        ASSERT_EQ(view.Tiles().Row(row).tile.pictureNr, nr) << row;
+        ASSERT_EQ(view.Tiles().Row(row).caption, QStringLiteral("N-%1").arg(nr)) << row;
+        ++row;
+    }
+    EXPECT_EQ(view.Work().Count(), view.Tiles().Count());
+
+    view.Refresh();
+    EXPECT_TRUE(view.IsFilling());
+    view.SetPictureList(&pictures);
+    view.Refresh();
+    EXPECT_FALSE(view.IsFilling());
+    ASSERT_EQ(view.Tiles().Count(), 3);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(view.Tiles().Count(), 3);
+    EXPECT_EQ(view.Tiles().Row(2).caption, QStringLiteral("P-3"));
 }
 
 TEST_F(LightTableTest, NavigationPostsWithTheTargetOfTheListShown) {
