@@ -207,6 +207,7 @@ void CPictureFormCommands::CreateThumbnails() {
             op.CreateForPicture(nr, imaging);
         }
     }
+    m_form.PostToMainFrame(UM_THUMBNAILS_MADE, 0);
     Inform(Str::MsgThumbnailsDone);
 }
 

@@ -87,6 +87,7 @@ void CDiaThumbCreate::OnCreateButton() {
         op.CreateForMedium(medium, &progress, onlyMissing);
         if (deleteOrphans) op.DeleteOrphans(&progress);
     }
+    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage({UM_THUMBNAILS_MADE, 0, 0});
     if (!op.Problems().isEmpty())
         ZvMessageBox(this, LoadString(Str::ThumbProblemsTitle) + u'\n' + op.Problems().join(u'\n'),
                      LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);

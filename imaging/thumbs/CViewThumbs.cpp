@@ -104,6 +104,8 @@ CViewThumbs::CViewThumbs(const QString& databasePath, QWidget* parent)
     connect(m_list, &QListView::clicked, this, &CViewThumbs::OnTileClicked);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CViewThumbs::ShowContextMenu);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CViewThumbs::OnScrolled);
+    // A window made larger or smaller shows other tiles without a scroll.
+    m_list->viewport()->installEventFilter(this);
 }
 
 CViewThumbs::~CViewThumbs() {
@@ -288,6 +290,26 @@ void CViewThumbs::OnScrolled() {
     }
 }
 
+void CViewThumbs::ReloadThumbnails(qint32 pictureNr) {
+    if (!m_options || m_model.Count() == 0) return;
+    int first = -1;
+    for (int row = 0; row < m_model.Count(); ++row) {
+        if (pictureNr != 0 && m_model.Row(row).tile.pictureNr != pictureNr) continue;
+        m_work.Invalidate(row);
+        if (first < 0) first = row;
+    }
+    if (first < 0) return;
+    UpdateVisibleRows();
+    const int start = pictureNr == 0 ? std::max(m_model.FirstVisibleRow(), 0) : first;
+    if (m_loader.IsRunning()) {
+        m_work.MoveCursor(start);
+        return;
+    }
+    m_work.SetStartIndex(-1);
+    m_work.SetKeepLoaded(true);
+    m_loader.Start(start);
+}
+
 int CViewThumbs::FocusedIndex() const {
     const QModelIndex current = m_list->currentIndex();
     if (!current.isValid() || !m_list->selectionModel()->isSelected(current)) return -1;
@@ -470,6 +492,9 @@ qintptr CViewThumbs::OnUserMessage(const CUserMessage& message) {
             // The main frame's turn command reaches the table here; it is never posted back.
             RotateFocused(message.wParam.toInt());
             return 0;
+        case UM_THUMBNAILS_MADE:
+            ReloadThumbnails(message.wParam.toInt());
+            return 0;
         case UM_THUMBS_DISCARD_CHANGES:
             ResetChanges();
             return 0;
@@ -514,6 +539,8 @@ void CViewThumbs::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CViewThumbs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &CViewThumbs::OnScrolled);  // once the list has laid out its tiles
     if (watched == m_list && event->type() == QEvent::KeyRelease &&
         IsNavigationKey(static_cast<QKeyEvent*>(event)->key()))
         OnTileClicked();

@@ -83,6 +83,8 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     void RotateFocused(int code);
     void OnTilesLoaded();
     void OnScrolled();
+    // Loads the tiles of the picture (every tile for 0) again, those on screen first.
+    void ReloadThumbnails(qint32 pictureNr);
     // Tells the model the rows on screen; false when the list is not laid out yet.
     bool UpdateVisibleRows();
     int FocusedIndex() const;
