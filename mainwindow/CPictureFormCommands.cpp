@@ -207,7 +207,7 @@ void CPictureFormCommands::CreateThumbnails() {
             op.CreateForPicture(nr, imaging);
         }
     }
-    m_form.PostToMainFrame(UM_THUMBNAILS_MADE, 0);
+    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage({UM_THUMBNAILS_MADE, 0, 0});
     Inform(Str::MsgThumbnailsDone);
 }
 
