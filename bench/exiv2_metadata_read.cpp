@@ -1,6 +1,7 @@
 // The reference of bench_metadata_read: reads the same fields of the listed files with the exiv2 library
-// and prints them in the same line form, then "ELAPSED_US <microseconds of the reading loop>".
-//   exiv2_metadata_read <file with one path per line>
+// and prints them in the same line form, then "ELAPSED_US <microseconds of the reading loop>". With --size
+// each line ends in "|<width>x<height>" of the picture.
+//   exiv2_metadata_read <file with one path per line> [--size]
 #include <exiv2/exiv2.hpp>
 
 #include <chrono>
@@ -36,7 +37,7 @@ std::string Iptc(const Exiv2::IptcData& iptc, const char* key) {
     return it == iptc.end() ? std::string() : it->toString();
 }
 
-std::string Line(const std::string& path) {
+std::string Line(const std::string& path, bool size) {
     auto image = Exiv2::ImageFactory::open(path);
     image->readMetadata();
     const Exiv2::ExifData& exif = image->exifData();
@@ -68,14 +69,17 @@ std::string Line(const std::string& path) {
     }
     return Text(exif, "Exif.Image.Make") + '|' + Text(exif, "Exif.Image.Model") + '|' + buffer + '|' +
            Iptc(iptc, "Iptc.Application2.City") + '|' + Iptc(iptc, "Iptc.Application2.ObjectName") + '|' +
-           Iptc(iptc, "Iptc.Application2.Caption") + '|' + keywords;
+           Iptc(iptc, "Iptc.Application2.Caption") + '|' + keywords +
+           (size ? '|' + std::to_string(image->pixelWidth()) + 'x' + std::to_string(image->pixelHeight())
+                 : std::string());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: exiv2_metadata_read <list file>\n";
+    const bool size = argc == 3 && std::string(argv[2]) == "--size";
+    if (argc != 2 && !size) {
+        std::cerr << "usage: exiv2_metadata_read <list file> [--size]\n";
         return 2;
     }
     std::vector<std::string> paths;
@@ -85,7 +89,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> lines;
     lines.reserve(paths.size());
     const auto start = std::chrono::steady_clock::now();
-    for (const std::string& path : paths) lines.push_back(Line(path));
+    for (const std::string& path : paths) lines.push_back(Line(path, size));
     const auto elapsed = std::chrono::steady_clock::now() - start;
     for (const std::string& line : lines) std::cout << line << '\n';
     std::cout << "ELAPSED_US " << std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()

@@ -4,13 +4,13 @@
 #include <array>
 #include <optional>
 
+#include "PictureObjectTypes.h"
+
 namespace zv {
 
 // The object types of Tbl_Objekt that the object window offers, in the order of the type table.
 inline constexpr std::array<int, 19> kObjectTypes = {1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
                                                      11, 12, 13, 14, 15, 18, 19, 20, 21};
-inline constexpr int kObjectTypeCountry = 18;
-inline constexpr int kObjectTypeState = 19;
 
 // The display name of an object type; empty for a type without one. Types 18 and 19 are named by the
 // "ShowCountryState" flag ("Land" / "Bundesland, Kanton" when on, "Amtsbezirk" / "Gemeinde" when off)

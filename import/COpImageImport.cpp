@@ -1,12 +1,18 @@
 #include "COpImageImport.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include "CDbException.h"
 #include "CGdPictureImaging.h"
 #include "CImgExif.h"
 #include "CImgIptc.h"
+#include "CImportPrefetch.h"
+#include "CMetaTags.h"
 #include "COpBildNr.h"
 #include "COpMetaReread.h"
 #include "COpPictureSave.h"
@@ -23,7 +29,9 @@
 #include "CStringTable.h"
 #include "ImportFilePlacement.h"
 #include "LeadingNumber.h"
+#include "PictureFileOrientation.h"
 #include "PictureFilePath.h"
+#include "PictureObjectTypes.h"
 #include "StringIds.h"
 #include "T_ODate.h"
 #include "T_OTime.h"
@@ -33,15 +41,11 @@ namespace zv {
 
 namespace {
 
-constexpr qint16 kCameraType = 4;
-constexpr qint16 kProgramType = 11;
-constexpr qint16 kCountryType = 18;
-constexpr qint16 kStateType = 19;
 constexpr int kNumberLength = 20;
-constexpr int kTextLength = 255;
-constexpr int kObjectNameLength = 100;
-constexpr int kKeywordLength = 50;
 constexpr double kNoCoordinate = -10000000000.0;
+
+// Files read ahead of the one being written, per thread: bounds what waits in memory.
+constexpr int kAheadPerThread = 2;
 
 // Releases an image of the adapter whichever way the file's step ends.
 struct CLoadedImage {
@@ -73,6 +77,9 @@ struct COpImageImport::CFileMeta {
     double latitude = kNoCoordinate;
     double longitude = kNoCoordinate;
     double altitude = kNoCoordinate;
+    std::optional<int> orientation;
+    // The thumbnail made ahead under a name of its own, renamed to the picture's once it has its number.
+    QString thumbnail;
 };
 
 COpImageImport::COpImageImport(const QString& databasePath, const COptions& options)
@@ -85,6 +92,20 @@ QString COpImageImport::NumberFromFileName(const QString& fileName) {
 }
 
 COpImageImport::CResult COpImageImport::Run(const CImageImportInput& input) {
+    if (m_running) {
+        CResult refused;
+        refused.refused = true;
+        return refused;
+    }
+    m_running = true;
+    struct CRunning {
+        bool& running;
+        ~CRunning() { running = false; }
+    } running{m_running};
+    return RunFiles(input);
+}
+
+COpImageImport::CResult COpImageImport::RunFiles(const CImageImportInput& input) {
     CResult result;
     m_report = &result.report;
     m_runningNumber = LeadingNumber(input.nextNumber);
@@ -96,14 +117,45 @@ COpImageImport::CResult COpImageImport::Run(const CImageImportInput& input) {
             m_mediumFolder = medium.ME_Path;
         }
     }
+    std::vector<const CImportFile*> checked;
     for (const CImportFile& file : input.files) {
-        if (file.checked && ImportFile(input, file)) {
-            ++result.imported;
-            result.importedFiles << file.name;
+        if (file.checked) checked.push_back(&file);
+    }
+    std::vector<CFileMeta> metas(checked.size());
+    // Thumbnails made ahead for files the run did not reach (a cancel) go, however the run ends.
+    const struct CLeftovers {
+        const std::vector<CFileMeta>& metas;
+        ~CLeftovers() {
+            for (const CFileMeta& meta : metas) {
+                if (!meta.thumbnail.isEmpty()) QFile::remove(meta.thumbnail);
+            }
         }
-        if (m_step && m_step()) {
-            result.cancelled = true;
-            break;
+    } leftovers{metas};
+    {
+        // The source is read: a copy placed in the run holds the same bytes, and a target that differs
+        // gets no picture.
+        const int threads = ThreadCount();
+        CImportPrefetch prefetch(static_cast<int>(checked.size()), threads, threads * kAheadPerThread,
+                                 [&](int index) {
+                                     const size_t at = static_cast<size_t>(index);
+                                     Prepare(input.folder + u'/' + checked[at]->name, index, metas[at]);
+                                 });
+        size_t next = 0;
+        for (const CImportFile& file : input.files) {
+            if (file.checked) {
+                prefetch.WaitFor(static_cast<int>(next));
+                CFileMeta& meta = metas[next++];
+                if (ImportFile(input, file, meta)) {
+                    ++result.imported;
+                    result.importedFiles << file.name;
+                }
+                if (!meta.thumbnail.isEmpty()) QFile::remove(meta.thumbnail);
+                meta = CFileMeta();
+            }
+            if (m_step && m_step()) {
+                result.cancelled = true;
+                break;
+            }
         }
     }
     if (result.cancelled) Report(Str::ImportCancelled, {});
@@ -116,7 +168,47 @@ COpImageImport::CResult COpImageImport::Run(const CImageImportInput& input) {
     return result;
 }
 
-bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFile& file) {
+int COpImageImport::ThreadCount() const {
+    if (m_options.threads > 0) return m_options.threads;
+    return std::max(QThread::idealThreadCount(), 1);
+}
+
+void COpImageImport::Prepare(const QString& path, int index, CFileMeta& meta) const {
+    CGdPictureImaging imaging;
+    if (MetadataWanted()) {
+        const CLoadedImage image{imaging, imaging.LoadFromFile(path)};
+        if (image.id != 0) {
+            meta.loaded = true;
+            meta.width = imaging.GetWidth(image.id);
+            meta.height = imaging.GetHeight(image.id);
+            meta.exif.ReadFromImage(imaging, image.id);
+            meta.iptc.ReadFromImage(imaging, image.id);
+            if (const CMetaTags* tags = imaging.GetMetaTags(image.id))
+                meta.orientation = ExifOrientation(*tags);
+        }
+    }
+    if (m_options.thumb && m_options.thumb->GetOn()) {
+        COpThumbCreate thumbs(m_databasePath);
+        thumbs.SetThumbOptions(m_options.thumb);
+        const QString name = QStringLiteral("%1/~import-%2-%3.jpg")
+                                 .arg(m_options.thumb->GetFolder())
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(index);
+        // Without a thumbnail the run goes on; the thumbnail run can make it later.
+        if (thumbs.CreateThumbnail(path, name, imaging) == 0) meta.thumbnail = name;
+    }
+}
+
+void COpImageImport::TakeThumbnail(CFileMeta& meta, int pictureNr) const {
+    if (meta.thumbnail.isEmpty()) return;
+    // The thumbnail was written whole under its own name; the rename replaces a stale one at once.
+    const QString target = ThumbnailFilePath(m_options.thumb->GetFolder(), pictureNr);
+    if (std::rename(QFile::encodeName(meta.thumbnail).constData(), QFile::encodeName(target).constData()) ==
+        0)
+        meta.thumbnail.clear();
+}
+
+bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFile& file, CFileMeta& meta) {
     const bool keepInPlace = input.medium <= 0 || input.fileOperation == CImageImportInput::kKeepInPlace;
     const QString source = input.folder + u'/' + file.name;
     const QString target = keepInPlace ? source : m_mediumFolder + u'/' + file.name;
@@ -130,8 +222,6 @@ bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFil
     bool belowMedium = false;
     const QString stored =
         input.medium > 0 ? StoredPictureFile(target, m_mediumFolder, &belowMedium) : target;
-    CFileMeta meta;
-    if (MetadataWanted()) ReadMeta(target, meta);
 
     m_messages.clear();
     qint32 pictureNr = 0;
@@ -144,7 +234,7 @@ bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFil
         int problem = 0;
         if (number.isEmpty()) {
             problem = Str::ImportInvalidNumber;
-        } else if (stored.size() > kTextLength) {
+        } else if (stored.size() > kPictureTextLength) {
             problem = Str::ImportPathTooLong;
         } else if (!pictures.IsTableEmpty() && pictures.SeekNummer(number)) {
             problem = Str::ImportNumberExists;
@@ -176,13 +266,7 @@ bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFil
     }
     m_messages.clear();
     if (pictureNr == 0) return false;
-    if (m_options.thumb && m_options.thumb->GetOn()) {
-        COpThumbCreate thumbs(m_databasePath);
-        thumbs.SetThumbOptions(m_options.thumb);
-        CGdPictureImaging imaging;
-        // The run goes on without a thumbnail; the thumbnail run can make it later.
-        thumbs.CreateThumbnail(target, ThumbnailFilePath(m_options.thumb->GetFolder(), pictureNr), imaging);
-    }
+    TakeThumbnail(meta, pictureNr);
     return true;
 }
 
@@ -191,17 +275,6 @@ bool COpImageImport::MetadataWanted() const {
         if (m_options.exif->Get(static_cast<COptionExif::Flag>(flag)) != 0) return true;
     }
     return m_options.digital->GetAutoDim() != 0 || m_options.digital->GetAutoFormat() != 0;
-}
-
-void COpImageImport::ReadMeta(const QString& path, CFileMeta& meta) {
-    CGdPictureImaging imaging;
-    const CLoadedImage image{imaging, imaging.LoadFromFile(path)};
-    if (image.id == 0) return;
-    meta.loaded = true;
-    meta.width = imaging.GetWidth(image.id);
-    meta.height = imaging.GetHeight(image.id);
-    meta.exif.ReadFromImage(imaging, image.id);
-    meta.iptc.ReadFromImage(imaging, image.id);
 }
 
 void COpImageImport::TakeExif(const CImgExif& exif, CFileMeta& meta) {
@@ -213,8 +286,8 @@ void COpImageImport::TakeExif(const CImgExif& exif, CFileMeta& meta) {
     if (on.GetExifBlende() && exif.HasFNumber()) meta.fNumber = exif.GetFNumber();
     if (on.GetExifVz() && exif.HasExposureTime()) meta.exposureTime = exif.GetExposureTime();
     if (on.GetExifKamera() && (exif.HasModel() || exif.HasMake())) {
-        meta.camera =
-            FindOrAddObject(kCameraType, COpMetaReread::CameraName(exif.GetMake(), exif.GetModel()), -1);
+        meta.camera = FindOrAddObject(kObjectTypeCamera,
+                                      COpMetaReread::CameraName(exif.GetMake(), exif.GetModel()), -1);
     }
     if (on.GetExifDatum() && exif.HasDate()) meta.date = exif.GetDate();
     if (on.GetAufnahmezeit() && exif.HasTime()) meta.time = exif.GetTimeSeconds();
@@ -222,7 +295,7 @@ void COpImageImport::TakeExif(const CImgExif& exif, CFileMeta& meta) {
     if (on.GetExposureBias() && exif.HasExposureBias()) meta.exposureBias = exif.GetExposureBias();
     if (on.GetExposureProgram() && exif.HasExposureProgram()) {
         const QString text = exif.GetExposureProgramText();
-        if (!text.isEmpty()) meta.program = FindOrAddObject(kProgramType, text, -1);
+        if (!text.isEmpty()) meta.program = FindOrAddObject(kObjectTypeProgram, text, -1);
     }
     if (on.GetGpsLatitude() && exif.HasGpsLatitude()) meta.latitude = exif.GetGpsLatitude();
     if (on.GetGpsLongitude() && exif.HasGpsLongitude()) meta.longitude = exif.GetGpsLongitude();
@@ -237,13 +310,13 @@ void COpImageImport::FillRow(CRecBild& row, const CImageImportInput& input, cons
     row.BI_Datum = input.dateNote;
     row.BI_Ort2 = input.place;
     if (on.GetXmpOrt() && iptc.HasCity()) row.BI_Ort2 = iptc.GetCity();
-    row.BI_Ort2 = row.BI_Ort2.left(kTextLength);
+    row.BI_Ort2 = row.BI_Ort2.left(kPictureTextLength);
     row.BI_Title = input.title;
     if (on.GetXmpTitle() && iptc.HasObjectName()) {
         if (!row.BI_Title.isEmpty()) row.BI_Title += u' ';
         row.BI_Title += iptc.GetObjectName();
     }
-    row.BI_Title = row.BI_Title.left(kTextLength);
+    row.BI_Title = row.BI_Title.left(kPictureTextLength);
     QString description = input.description;
     while (description.endsWith(u'\r') || description.endsWith(u'\n')) description.chop(1);
     if (on.GetXmpDescription() && (iptc.HasCaption() || exif.HasImageDescription())) {
@@ -252,23 +325,25 @@ void COpImageImport::FillRow(CRecBild& row, const CImageImportInput& input, cons
     }
     row.BI_Beschreibung = description;
     if (on.GetXmpCreator() && iptc.HasByline()) row.BI_Creator = iptc.GetByline();
-    row.BI_Creator = row.BI_Creator.left(kTextLength);
+    row.BI_Creator = row.BI_Creator.left(kPictureTextLength);
     if (on.GetXmpRights() && (iptc.HasCopyrightNotice() || exif.HasCopyright())) {
         row.BI_CopyrightInfo = iptc.HasCopyrightNotice() ? iptc.GetCopyrightNotice() : exif.GetCopyright();
     }
-    row.BI_CopyrightInfo = row.BI_CopyrightInfo.left(kTextLength);
+    row.BI_CopyrightInfo = row.BI_CopyrightInfo.left(kPictureTextLength);
 
-    // A picture turned by a quarter stands the other way round: size and format as it is shown.
-    const int rotation = file.rotation % 4;
-    const bool turned = rotation % 2 != 0;
-    const int width = turned ? meta.height : meta.width;
-    const int height = turned ? meta.width : meta.height;
-    const bool measured = meta.loaded && width > 0 && height > 0;
-    row.BI_Format = m_options.digital->GetAutoFormat() && measured
-                        ? COpMetaReread::PictureFormat(width, height)
-                        : qint16{2};
-    row.BI_DigiPixBreite = m_options.digital->GetAutoDim() && measured ? width : -1;
-    row.BI_DigiPixHoehe = m_options.digital->GetAutoDim() && measured ? height : -1;
+    // Not turned by the user, a camera file stands as its EXIF orientation says; size and format are
+    // those of the picture as shown.
+    row.BI_DigiRotate = static_cast<qint16>(file.rotation % 4);
+    row.BI_DigiFlip = 0;
+    row.BI_Format = 2;
+    const bool measured = meta.loaded && meta.width > 0 && meta.height > 0;
+    const bool autoFormat = m_options.digital->GetAutoFormat() != 0 && measured;
+    TakeFileOrientation(row, file.rotation == 0 ? meta.orientation : std::nullopt,
+                        autoFormat ? meta.width : 0, autoFormat ? meta.height : 0);
+    const bool turned = row.BI_DigiRotate % 2 != 0;
+    const bool autoDim = m_options.digital->GetAutoDim() != 0 && measured;
+    row.BI_DigiPixBreite = autoDim ? (turned ? meta.height : meta.width) : -1;
+    row.BI_DigiPixHoehe = autoDim ? (turned ? meta.width : meta.height) : -1;
     row.BI_Quality = static_cast<qint16>(input.quality);
     row.BI_Kamera = meta.camera;
     row.BI_Brennweite = meta.focalLength;
@@ -300,15 +375,13 @@ void COpImageImport::FillRow(CRecBild& row, const CImageImportInput& input, cons
     row.BI_State = -1;
     // A blank country names none, and a state stands only under a country that exists.
     if (on.GetXmpCountry() && iptc.HasCountry() && !iptc.GetCountry().trimmed().isEmpty()) {
-        row.BI_Country = FindOrAddObject(kCountryType, iptc.GetCountry().left(kObjectNameLength), -1);
+        row.BI_Country = FindOrAddObject(kObjectTypeCountry, iptc.GetCountry().left(kObjectNameLength), -1);
     }
     if (on.GetXmpState() && row.BI_Country > 0 && iptc.HasProvinceState() &&
         !iptc.GetProvinceState().trimmed().isEmpty()) {
-        row.BI_State = FindOrAddObject(kStateType, iptc.GetProvinceState().left(kObjectNameLength),
+        row.BI_State = FindOrAddObject(kObjectTypeState, iptc.GetProvinceState().left(kObjectNameLength),
                                        static_cast<qint16>(row.BI_Country));
     }
-    row.BI_DigiRotate = static_cast<qint16>(rotation);
-    row.BI_DigiFlip = 0;
     row.BI_DigiOnlineDB = input.online;
 }
 
@@ -318,7 +391,7 @@ std::vector<qint32> COpImageImport::KeywordsOf(const CImageImportInput& input, c
     CRecStichwort keyword(m_databasePath);
     keyword.Open();
     for (int i = 0; i < meta.iptc.GetKeywordCount(); ++i) {
-        const QString name = meta.iptc.GetKeyword(i).left(kKeywordLength).trimmed();
+        const QString name = meta.iptc.GetKeyword(i).left(kKeywordNameLength).trimmed();
         if (name.isEmpty()) continue;
         qint32 nr = 0;
         if (!keyword.IsTableEmpty() && keyword.SeekName(name)) {

@@ -22,7 +22,9 @@ class CRecBild;
 // The picture import run: every checked file of the input becomes a new picture with its number, medium
 // and path, the metadata the options take over, its objects, keywords and keyword-tree links, and its
 // thumbnail. Each file is written in its own transaction; a file's problems become report lines and the
-// run goes on with the next one. Set up, then Run once per input.
+// run goes on with the next one. Reading the files (metadata, thumbnail) runs on worker threads ahead of
+// the database work, which stays on the caller's thread in file order: the result is that of one thread.
+// Set up, then Run once per input.
 class COpImageImport {
   public:
     // Called after each file: advances the progress, lets the window repaint and answers whether the user
@@ -36,6 +38,8 @@ class COpImageImport {
         // May be absent: no padding of running numbers, no thumbnails.
         const COptionBildNr* bildNr = nullptr;
         const COptionThumb* thumb = nullptr;
+        // Threads reading files ahead; 0: one per core; 1: everything on the caller's thread.
+        int threads = 0;
     };
 
     struct CResult {
@@ -47,14 +51,18 @@ class COpImageImport {
         // The imported file names, sorted.
         QStringList importedFiles;
         bool cancelled = false;
+        // Nothing was done: a run of this operation was still going.
+        bool refused = false;
     };
 
     COpImageImport(const QString& databasePath, const COptions& options);
 
     void SetStepCallback(StepCallback step) { m_step = std::move(step); }
 
-    // Imports the checked files; the input passed ValidateImageImport.
+    // Imports the checked files; the input passed ValidateImageImport. Called again while it runs (from
+    // the step callback's message pump) it refuses and does nothing.
     CResult Run(const CImageImportInput& input);
+    bool IsRunning() const { return m_running; }
 
     // The picture number of a file named by mode 0: the name up to its first "." (none when the name
     // starts with it), at most 20 characters.
@@ -63,8 +71,12 @@ class COpImageImport {
   private:
     struct CFileMeta;
     // Imports one file: false, with its report line, when it got no picture.
-    bool ImportFile(const CImageImportInput& input, const CImportFile& file);
-    void ReadMeta(const QString& path, CFileMeta& meta);
+    bool ImportFile(const CImageImportInput& input, const CImportFile& file, CFileMeta& meta);
+    CResult RunFiles(const CImageImportInput& input);
+    // What a worker thread does for one file: its metadata and its thumbnail under a name of its own.
+    void Prepare(const QString& path, int index, CFileMeta& meta) const;
+    void TakeThumbnail(CFileMeta& meta, int pictureNr) const;
+    int ThreadCount() const;
     void TakeExif(const CImgExif& exif, CFileMeta& meta);
     void FillRow(CRecBild& row, const CImageImportInput& input, const CImportFile& file,
                  const CFileMeta& meta);
@@ -77,6 +89,7 @@ class COpImageImport {
     QString m_databasePath;
     COptions m_options;
     StepCallback m_step;
+    bool m_running = false;
     QString m_mediumFolder;
     int m_runningNumber = 0;
     QStringList* m_report = nullptr;

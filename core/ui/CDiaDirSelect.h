@@ -2,7 +2,6 @@
 #include "CDialogBase.h"
 
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace zv {
 
@@ -21,9 +20,6 @@ class CDiaDirSelect : public CDialogBase {
     // The chosen path as shown in the edit field.
     QString GetPath() const { return m_path; }
 
-    // The full path of a tree item: the texts of its ancestors and its own, joined by "/".
-    static QString ItemPath(const QTreeWidgetItem* item);
-
   protected:
     bool OnInitDialog() override;
     void OnOK() override;
@@ -31,10 +27,6 @@ class CDiaDirSelect : public CDialogBase {
 
   private:
     QTreeWidget* Tree() const;
-    void AddRoots();
-    void OnExpanded(QTreeWidgetItem* item);
-    void OnCollapsed(QTreeWidgetItem* item);
-    void OpenAlongPath(const QString& path);
     void Inform(int textId);
 
     QString m_path;

@@ -15,20 +15,13 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "PictureFileOrientation.h"
+#include "PictureObjectTypes.h"
 #include "StringIds.h"
 #include "UserMessages.h"
 
 namespace zv {
 
 namespace {
-
-constexpr qint16 kCameraType = 4;
-constexpr qint16 kProgramType = 11;
-constexpr qint16 kCountryType = 18;
-constexpr qint16 kStateType = 19;
-constexpr int kTextLength = 255;
-constexpr int kObjectNameLength = 100;
-constexpr int kKeywordLength = 50;
 
 // Releases an image of the adapter whichever way the picture's step ends.
 struct CLoadedImage {
@@ -120,7 +113,7 @@ void COpMetaReread::TakeExif(const CImgExif& exif, CRecBild& picture, int width,
             case 2:
                 if (exif.HasModel() || exif.HasMake()) {
                     picture.BI_Kamera =
-                        FindOrAddObject(kCameraType, CameraName(exif.GetMake(), exif.GetModel()), -1);
+                        FindOrAddObject(kObjectTypeCamera, CameraName(exif.GetMake(), exif.GetModel()), -1);
                 } else {
                     Log(Str::LogExifCameraMissing, number);
                 }
@@ -168,7 +161,7 @@ void COpMetaReread::TakeExif(const CImgExif& exif, CRecBild& picture, int width,
                 if (exif.HasExposureProgram()) {
                     const QString text = exif.GetExposureProgramText();
                     picture.BI_PrgBelichtung =
-                        text.isEmpty() ? qint16{-1} : FindOrAddObject(kProgramType, text, -1);
+                        text.isEmpty() ? qint16{-1} : FindOrAddObject(kObjectTypeProgram, text, -1);
                 } else {
                     Log(Str::LogExposureProgramMissing, number);
                 }
@@ -204,13 +197,13 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
         switch (item) {
             case 0:
                 if (iptc.HasCity())
-                    picture.BI_Ort2 = iptc.GetCity().left(kTextLength);
+                    picture.BI_Ort2 = iptc.GetCity().left(kPictureTextLength);
                 else
                     Log(Str::LogIptcPlaceMissing, number);
                 break;
             case 1:
                 if (iptc.HasObjectName())
-                    picture.BI_Title = iptc.GetObjectName().left(kTextLength);
+                    picture.BI_Title = iptc.GetObjectName().left(kPictureTextLength);
                 else
                     Log(Str::LogIptcTitleMissing, number);
                 break;
@@ -233,7 +226,7 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
                 break;
             case 4:
                 if (!iptc.GetByline().isEmpty())
-                    picture.BI_Creator = iptc.GetByline().left(kTextLength);
+                    picture.BI_Creator = iptc.GetByline().left(kPictureTextLength);
                 else
                     Log(Str::LogIptcPhotographerMissing, number);
                 break;
@@ -241,7 +234,7 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
                 if (iptc.HasCopyrightNotice() || exif.HasCopyright()) {
                     const QString text =
                         iptc.HasCopyrightNotice() ? iptc.GetCopyrightNotice() : exif.GetCopyright();
-                    picture.BI_CopyrightInfo = text.left(kTextLength);
+                    picture.BI_CopyrightInfo = text.left(kPictureTextLength);
                 } else {
                     Log(Str::LogIptcCopyrightMissing, number);
                 }
@@ -249,7 +242,8 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
             case 6:
                 // A country the file lacks leaves the one typed by hand.
                 if (iptc.HasCountry() && !iptc.GetCountry().trimmed().isEmpty()) {
-                    country = FindOrAddObject(kCountryType, iptc.GetCountry().left(kObjectNameLength), -1);
+                    country =
+                        FindOrAddObject(kObjectTypeCountry, iptc.GetCountry().left(kObjectNameLength), -1);
                     picture.BI_Country = country;
                 } else {
                     Log(Str::LogIptcCountryMissing, number);
@@ -257,8 +251,8 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
                 break;
             case 7:
                 if (iptc.HasProvinceState() && !iptc.GetProvinceState().trimmed().isEmpty()) {
-                    picture.BI_State =
-                        FindOrAddObject(kStateType, iptc.GetProvinceState().left(kObjectNameLength), country);
+                    picture.BI_State = FindOrAddObject(
+                        kObjectTypeState, iptc.GetProvinceState().left(kObjectNameLength), country);
                 } else {
                     Log(Str::LogIptcStateMissing, number);
                 }
@@ -275,7 +269,7 @@ void COpMetaReread::ImportKeywords(const CImgIptc& iptc, qint32 pictureNr) {
     CRecLnkBildStichwort link(m_databasePath);
     link.Open();
     for (int i = 0; i < iptc.GetKeywordCount(); ++i) {
-        const QString name = iptc.GetKeyword(i).left(kKeywordLength).trimmed();
+        const QString name = iptc.GetKeyword(i).left(kKeywordNameLength).trimmed();
         qint32 nr = 0;
         if (!keyword.IsTableEmpty() && keyword.SeekName(name)) {
             nr = keyword.ST_Nummer;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "CGdPictureImaging.h"
 #include "RotatedImage.h"
@@ -21,7 +22,12 @@ constexpr double kMagnification = 2.0;
 
 CGdViewerCtrl* CGdViewerCtrl::CreateIn(QWidget* frame) {
     auto* view = new CGdViewerCtrl(frame);
-    view->setGeometry(frame->contentsRect());
+    // A layout keeps the view on the frame's contents as the frame grows with its window.
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view);
+    layout->activate();
     view->ZoomFit();
     view->BuildContextMenu();
     view->show();

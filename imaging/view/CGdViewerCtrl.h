@@ -21,7 +21,8 @@ class CGdViewerCtrl : public QWidget {
     enum class MouseMode { Off, Pan, MarkArea, ZoomArea };
     enum class Quality { Automatic, Low, Medium, High };
 
-    // A view filling the frame, showing whole pictures, with its context menu.
+    // A view filling the frame (also after the frame was resized), showing whole pictures, with its
+    // context menu. The frame must have no layout of its own.
     static CGdViewerCtrl* CreateIn(QWidget* frame);
     explicit CGdViewerCtrl(QWidget* parent = nullptr);
 

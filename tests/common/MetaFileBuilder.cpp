@@ -303,16 +303,20 @@ QByteArray JpegSegment(std::uint8_t marker, const QByteArray& payload) {
     return out + payload;
 }
 
-QByteArray JpegWithSegments(const QImage& pixels, const QByteArray& segments) {
-    QByteArray jpeg = EncodeJpeg(pixels, 90);
+QByteArray InsertSegments(const QByteArray& jpeg, const QByteArray& segments) {
     qsizetype at = 2;
-    if (static_cast<unsigned char>(jpeg[2]) == 0xFF && static_cast<unsigned char>(jpeg[3]) == 0xE0) {
+    if (jpeg.size() > 5 && static_cast<unsigned char>(jpeg[2]) == 0xFF &&
+        static_cast<unsigned char>(jpeg[3]) == 0xE0) {
         at = 4 + ((static_cast<unsigned char>(jpeg[4]) << 8) | static_cast<unsigned char>(jpeg[5]));
     }
     return jpeg.left(at) + segments + jpeg.mid(at);
 }
 
-QByteArray BuildCameraJpeg(const CameraMeta& meta, const QImage& pixels) {
+QByteArray JpegWithSegments(const QImage& pixels, const QByteArray& segments) {
+    return InsertSegments(EncodeJpeg(pixels, 90), segments);
+}
+
+QByteArray CameraSegments(const CameraMeta& meta) {
     const QByteArray xmp = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
                            "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
                            "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'/></x:xmpmeta>";
@@ -320,7 +324,11 @@ QByteArray BuildCameraJpeg(const CameraMeta& meta, const QImage& pixels) {
     segments += JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + BuildExifBlock(meta));
     if (!meta.iptc.empty())
         segments += JpegSegment(0xED, BuildPhotoshopIptc(BuildIim(meta.iptc, meta.iptcUtf8)));
-    return JpegWithSegments(pixels, segments);
+    return segments;
+}
+
+QByteArray BuildCameraJpeg(const CameraMeta& meta, const QImage& pixels) {
+    return JpegWithSegments(pixels, CameraSegments(meta));
 }
 
 namespace {

@@ -89,6 +89,11 @@ QByteArray BuildPhotoshopIptc(const QByteArray& iim);
 QByteArray JpegSegment(std::uint8_t marker, const QByteArray& payload);
 // Real pixels encoded by Qt, with APP0; the segments are placed right behind APP0.
 QByteArray JpegWithSegments(const QImage& pixels, const QByteArray& segments);
+// An encoded JPEG with the segments placed right behind its APP0 (behind SOI when it has none).
+QByteArray InsertSegments(const QByteArray& jpeg, const QByteArray& segments);
+// What a camera puts in front of the picture: an XMP APP1, the Exif APP1, APP13 IPTC (when there are
+// datasets).
+QByteArray CameraSegments(const CameraMeta& meta);
 // A camera JPEG: APP0, an XMP APP1, the Exif APP1, APP13 IPTC (when there are datasets).
 QByteArray BuildCameraJpeg(const CameraMeta& meta, const QImage& pixels);
 // An uncompressed RGB TIFF with the camera's IFD0, Exif and GPS IFDs and IPTC-NAA 33723.

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "CDiaDirSelect.h"
+#include "CFolderTree.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
 #include "DlgCDiaDirSelect.h"
@@ -77,8 +78,7 @@ TEST_F(DirSelect, OpensAlongThePathWithExactLetterCase) {
         dialog.SetPath(c.start);
         dialog.Create();
         QTreeWidgetItem* current = Tree(dialog)->currentItem();
-        EXPECT_EQ(current ? CDiaDirSelect::ItemPath(current) : QString(), c.selected)
-            << c.start.toStdString();
+        EXPECT_EQ(current ? CFolderTree::ItemPath(current) : QString(), c.selected) << c.start.toStdString();
         EXPECT_EQ(dialog.GetDlgItemText(DlgCDiaDirSelect::Edit), c.edit) << c.start.toStdString();
     }
     CDiaDirSelect dialog;
@@ -89,7 +89,7 @@ TEST_F(DirSelect, OpensAlongThePathWithExactLetterCase) {
     const QStringList top = ChildTexts(root);
     EXPECT_TRUE(top.contains("Bilder") && top.contains("bilder") && top.contains("Leer"))
         << top.join(',').toStdString();
-    QTreeWidgetItem* bilder = root->child(top.indexOf("Bilder"));
+    QTreeWidgetItem* bilder = root->child(static_cast<int>(top.indexOf("Bilder")));
     EXPECT_TRUE(bilder->isExpanded());
     EXPECT_EQ(ChildTexts(bilder), (QStringList{"2023", "2024"}));
 }
@@ -114,6 +114,35 @@ TEST_F(DirSelect, BranchesShowPlaceholdersAndAreReadAfreshWhenReopened) {
 
     Tree(dialog)->setCurrentItem(bilder->child(2));
     EXPECT_EQ(dialog.GetDlgItemText(DlgCDiaDirSelect::Edit), home + QStringLiteral("/Bilder/2024"));
+}
+
+TEST_F(DirSelect, TheFolderTreeOpensAtTheDeepestPartThatExists) {
+    const struct {
+        const char* below;  // below the home folder
+        const char* reached;
+        bool complete;
+    } cases[] = {
+        {"/Bilder/2024/Urlaub", "/Bilder/2024/Urlaub", true},
+        {"/Bilder/2024/Urlaub/gone/deeper", "/Bilder/2024/Urlaub", false},
+        {"/Bilder/2025", "/Bilder", false},
+        {"/BILDER/2024", "", false},  // the letter case counts
+        {"", "", true},
+    };
+    for (const auto& c : cases) {
+        QTreeWidget tree;
+        const CFolderTree folders(&tree, true);
+        bool complete = false;
+        const QTreeWidgetItem* item = folders.OpenAlongPath(home + QLatin1String(c.below), &complete);
+        ASSERT_NE(item, nullptr) << c.below;
+        EXPECT_EQ(CFolderTree::ItemPath(item), home + QLatin1String(c.reached)) << c.below;
+        EXPECT_EQ(complete, c.complete) << c.below;
+        EXPECT_TRUE(item->isExpanded()) << c.below;
+    }
+    QTreeWidget tree;
+    const CFolderTree folders(&tree, true);
+    bool complete = true;
+    EXPECT_EQ(folders.OpenAlongPath(QStringLiteral("relative/path"), &complete), nullptr);
+    EXPECT_FALSE(complete);
 }
 
 TEST_F(DirSelect, OkChecksThePath) {

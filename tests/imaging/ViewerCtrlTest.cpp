@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -265,11 +266,13 @@ TEST_F(ViewerCtrl, MouseModesAndQualityItems) {
 }
 
 TEST(ViewerFactory, FillsItsFrameAndShowsWholePictures) {
-    QWidget frame;
-    frame.resize(300, 200);
+    QFrame frame;
+    frame.setFrameStyle(QFrame::Box);
+    frame.setLineWidth(2);
+    frame.resize(304, 204);
     CGdViewerCtrl* view = CGdViewerCtrl::CreateIn(&frame);
     EXPECT_EQ(view->parentWidget(), &frame);
-    EXPECT_EQ(view->geometry(), frame.contentsRect());
+    EXPECT_EQ(view->geometry(), QRect(2, 2, 300, 200));
     ASSERT_NE(view->ContextMenu(), nullptr);
     const QString path = test::MakeTempFolder("factory") + "/tall.png";
     QImage tall(50, 400, QImage::Format_RGB32);
@@ -277,6 +280,17 @@ TEST(ViewerFactory, FillsItsFrameAndShowsWholePictures) {
     ASSERT_TRUE(tall.save(path));
     view->DisplayFromFile(path);
     EXPECT_EQ(view->PictureRect(), QRectF(137.5, 0, 25, 200));
+
+    // The frame grows with its window: the view follows, and the whole picture is fitted again.
+    frame.show();
+    frame.resize(504, 104);
+    EXPECT_EQ(view->geometry(), QRect(2, 2, 500, 100));
+    EXPECT_EQ(view->PictureRect(), QRectF(243.75, 0, 12.5, 100));
+    view->RotateFlip(2);  // a quarter turn: 400 x 50
+    EXPECT_EQ(view->PictureRect(), QRectF(0, 18.75, 500, 62.5));
+    frame.resize(204, 404);
+    EXPECT_EQ(view->geometry(), QRect(2, 2, 200, 400));
+    EXPECT_EQ(view->PictureRect(), QRectF(0, 187.5, 200, 25));
 }
 
 }  // namespace

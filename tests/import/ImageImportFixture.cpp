@@ -33,7 +33,7 @@ QString ImageImportFixture::WriteCamera(const QString& name, const CameraMeta& m
 }
 
 QString ImageImportFixture::WriteBytes(const QString& name, const QByteArray& bytes) {
-    const QString path = m_folder + u'/' + name;
+    QString path = m_folder + u'/' + name;
     WriteFile(path, bytes);
     return path;
 }
@@ -56,15 +56,20 @@ CImageImportInput ImageImportFixture::Input(const QStringList& names) const {
     return input;
 }
 
-COpImageImport::CResult ImageImportFixture::Run(const CImageImportInput& input,
-                                                COpImageImport::StepCallback step) {
+COpImageImport::COptions ImageImportFixture::Options() {
     COpImageImport::COptions options;
     options.digital = &m_digital;
     options.exif = &m_exif;
     options.defaults = &m_defaults;
     options.bildNr = &m_bildNr;
     options.thumb = &m_thumb;
-    COpImageImport run(m_db, options);
+    options.threads = m_threads;
+    return options;
+}
+
+COpImageImport::CResult ImageImportFixture::Run(const CImageImportInput& input,
+                                                COpImageImport::StepCallback step) {
+    COpImageImport run(m_db, Options());
     run.SetStepCallback(std::move(step));
     return run.Run(input);
 }

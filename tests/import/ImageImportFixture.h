@@ -35,6 +35,8 @@ class ImageImportFixture : public ::testing::Test {
     // An input over the named files of the source folder, all checked, without medium.
     CImageImportInput Input(const QStringList& names) const;
     COpImageImport::CResult Run(const CImageImportInput& input, COpImageImport::StepCallback step = {});
+    // The options of the fixture, for an operation the test makes itself.
+    COpImageImport::COptions Options();
 
     // The row of the picture number; fails the test when there is none.
     std::unique_ptr<CRecBild> Picture(const QString& number);
@@ -53,6 +55,8 @@ class ImageImportFixture : public ::testing::Test {
     COptionBildNr m_bildNr;
     COptionThumb m_thumb;
     CDataDefault m_defaults;
+    // Reading threads of the runs; 0: one per core.
+    int m_threads = 0;
 };
 
 }  // namespace zv::test

@@ -1,6 +1,8 @@
 #include <QFileInfo>
+#include <iterator>
 
 #include "ArchiveFixture.h"
+#include "COptionExif.h"
 #include "CRecObject.h"
 #include "ImageImportFixture.h"
 #include "PictureFilePath.h"
@@ -242,6 +244,119 @@ TEST_F(ImageImportRun, CancelKeepsTheFilesDoneAndReportsIt) {
                   {Line("Der Import wurde vom Benutzer abgebrochen. Bereits importierte Bilder verbleiben in "
                         "der Datenbank.")}));
     EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 3);
+}
+
+TEST_F(ImageImportRun, CameraFilesStandUprightUnlessTheUserTurnedThem) {
+    const struct {
+        int orientation;
+        int counter;
+        int rotate;
+        int flip;
+        int width;
+        int height;
+        int format;
+    } cases[] = {
+        {1, 0, 0, 0, 48, 32, 2},  // upright
+        {6, 0, 1, 0, 32, 48, 0},  // turned a quarter clockwise
+        {8, 0, 3, 0, 32, 48, 0},  // a quarter anticlockwise
+        {3, 0, 2, 0, 48, 32, 2},  // upside down
+        {2, 0, 0, 1, 48, 32, 2},  // mirrored
+        {5, 0, 1, 1, 32, 48, 0},  // transposed
+        {6, 2, 2, 0, 48, 32, 2},  // the user's turn wins
+        {6, 4, 0, 0, 48, 32, 2},  // turned round by the user: as it stands
+    };
+    QStringList names;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        CameraMeta meta;
+        meta.orientation = cases[i].orientation;
+        names << QStringLiteral("o%1.jpg").arg(i);
+        WriteCamera(names.last(), meta, QSize(48, 32));
+    }
+    CImageImportInput input = Input(names);
+    for (size_t i = 0; i < std::size(cases); ++i) input.files[i].rotation = cases[i].counter;
+
+    ASSERT_EQ(Run(input).imported, static_cast<int>(std::size(cases)));
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << ", counter " << c.counter);
+        const auto picture = Picture(QStringLiteral("o%1").arg(i));
+        EXPECT_EQ(picture->BI_DigiRotate, c.rotate);
+        EXPECT_EQ(picture->BI_DigiFlip, c.flip);
+        EXPECT_EQ(picture->BI_DigiPixBreite, c.width);
+        EXPECT_EQ(picture->BI_DigiPixHoehe, c.height);
+        EXPECT_EQ(picture->BI_Format, c.format);
+    }
+    // Without the automatic format the code stays "Quer" whatever the orientation.
+    m_digital.SetAutoFormat(0);
+    CameraMeta sideways;
+    sideways.orientation = 6;
+    WriteCamera(QStringLiteral("plain.jpg"), sideways, QSize(48, 32));
+    ASSERT_EQ(Run(Input({QStringLiteral("plain.jpg")})).imported, 1);
+    EXPECT_EQ(Picture(QStringLiteral("plain"))->BI_Format, 2);
+    EXPECT_EQ(Picture(QStringLiteral("plain"))->BI_DigiRotate, 1);
+}
+
+TEST_F(ImageImportRun, KeywordTreeEntriesLinkTheirKeywordsAndLeaveDefaultsDirect) {
+    // Keywords 1 Tiere, 2 Vögel, 3 Reise; the tree Tiere > Vögel and Reise at the top.
+    m_exif.Set(COptionExif::kXmpKeywords, 0);
+    AddKeyword(1, QStringLiteral("Tiere"));
+    AddKeyword(2, QStringLiteral("Vögel"));
+    AddKeyword(3, QStringLiteral("Reise"));
+    const QString node = QStringLiteral(
+        "INSERT INTO Tbl_KeywordTree (KT_Nr, KT_NrParent, KT_Level, KT_SortID, KT_NrStichwort, KT_Name) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
+    ExecSql(*m_connection, node, {1, 0, 1, 1, 1, QStringLiteral("Tiere")});
+    ExecSql(*m_connection, node, {2, 1, 2, 2, 2, QStringLiteral("Vögel")});
+    ExecSql(*m_connection, node, {3, 0, 1, 3, 3, QStringLiteral("Reise")});
+    WriteCamera(QStringLiteral("a.jpg"));
+    WriteCamera(QStringLiteral("b.jpg"));
+    CImageImportInput input = Input({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+    input.treeNodes = {2};
+    input.defaultKeywords = {2, 3};
+
+    ASSERT_EQ(Run(input).imported, 2);
+
+    for (const char* number : {"a", "b"}) {
+        const int nr = Picture(QString::fromLatin1(number))->BI_Nr;
+        SCOPED_TRACE(number);
+        // Vögel and Reise chosen by the user stay direct links; Tiere comes from the entry's branch.
+        EXPECT_EQ(LinksOf(nr),
+                  QStringList({QStringLiteral("1:1"), QStringLiteral("2:0"), QStringLiteral("3:0")}));
+        EXPECT_EQ(
+            CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildStichwortTree WHERE LBST_NrBild = %1 "
+                                   "AND LBST_NrContent = 2")
+                        .arg(nr)),
+            1);
+    }
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildStichwortTree")), 2);
+}
+
+TEST_F(ImageImportRun, ASecondRunIsRefusedWhileOneGoes) {
+    WriteCamera(QStringLiteral("a.jpg"));
+    WriteCamera(QStringLiteral("b.jpg"));
+    WriteCamera(QStringLiteral("c.jpg"));
+    COpImageImport run(m_db, Options());
+    std::vector<COpImageImport::CResult> inner;
+    // The step pumps messages: a second press of the button comes in there.
+    run.SetStepCallback([&] {
+        inner.push_back(run.Run(Input({QStringLiteral("c.jpg")})));
+        return false;
+    });
+    const COpImageImport::CResult outer = run.Run(Input({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+
+    EXPECT_FALSE(outer.refused);
+    EXPECT_EQ(outer.imported, 2);
+    ASSERT_EQ(inner.size(), 2U);
+    for (const COpImageImport::CResult& refused : inner) {
+        EXPECT_TRUE(refused.refused);
+        EXPECT_EQ(refused.imported, 0);
+        EXPECT_TRUE(refused.report.isEmpty());
+    }
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 2);
+    // Once ended, the operation runs again.
+    run.SetStepCallback({});
+    EXPECT_EQ(run.Run(Input({QStringLiteral("c.jpg")})).imported, 1);
 }
 
 TEST_F(ImageImportRun, NothingImportedPostsNothing) {
