@@ -73,7 +73,7 @@ void Fill(const QString& path) {
 }
 
 double Seconds(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e9;
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
 qint64 Count(const QString& path, const char* table) {
@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
     const double reloadTime = Seconds(timer);
 
     const bool same = Count(target, "Tbl_Bild") == kPictures &&
-                      Count(target, "Tbl_LnkBildStichwort") == kPictures * kLinksPerPicture &&
-                      Count(reload, "Tbl_LnkBildStichwort") == kPictures * kLinksPerPicture;
+                      Count(target, "Tbl_LnkBildStichwort") == qint64{kPictures} * kLinksPerPicture &&
+                      Count(reload, "Tbl_LnkBildStichwort") == qint64{kPictures} * kLinksPerPicture;
     std::printf("backup %.3f s, sqlite3 .dump %.3f s\n", backup, dumpTime);
     std::printf("restore %.3f s, reload of the dump %.3f s\n", restore, reloadTime);
     std::printf("RATIO backup %.3f\n", backup / dumpTime);

@@ -97,7 +97,7 @@ bool FillLongList(const QString& folder, int count) {
         gapMs = stall.StopMs();
         shown = table.Tiles().Count() == count;
         std::printf("%d rows: shown after %.2f s, longest tick gap %.1f ms\n", count,
-                    timer.elapsed() / 1000.0, gapMs);
+                    static_cast<double>(timer.elapsed()) / 1000.0, gapMs);
         table.StopLoader();
     }
     const QString name = count == 1000000 ? QStringLiteral("1m") : QString::number(count);
@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     std::atomic<qint64> pixels{0};
     {
         std::vector<std::thread> readers;
+        readers.reserve(static_cast<size_t>(CThumbLoader::ReaderThreads()));
         for (int t = 0; t < CThumbLoader::ReaderThreads(); ++t) {
             readers.emplace_back([&] {
                 for (int nr = next++; nr <= count; nr = next++)
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
         }
         for (std::thread& reader : readers) reader.join();
     }
-    const double readerSeconds = timer.elapsed() / 1000.0;
+    const double readerSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
     if (pixels != 150LL * count) return 1;
 
     COptionThumb options;
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     if (!done) loop.exec();
     // The tiles loaded last are on screen once the window paints what they changed.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    const double fillSeconds = timer.elapsed() / 1000.0;
+    const double fillSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
     const double fillGapMs = stall.StopMs();
     if (!done || table.Tiles().Count() != count) {
         std::fprintf(stderr, "the light table did not load every tile\n");

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -73,7 +74,7 @@ void Fill(zv::CSqliteDatabase& db) {
         alias.Execute();
         alias.Reset();
         aliasLink.BindInt(1, nr);
-        aliasLink.BindInt(2, nr * 7);
+        aliasLink.BindInt(2, qint64{nr} * 7);
         aliasLink.Execute();
         aliasLink.Reset();
     }
@@ -229,8 +230,8 @@ int main(int argc, char** argv) {
                 // The same pictures, and the window's first rows in the number order.
                 const std::vector<qint32>& listed = model->RecordNumbers();
                 std::vector<int> shown(listed.begin(), listed.end());
-                const std::vector<int> first(shown.begin(),
-                                             shown.begin() + std::min<size_t>(shown.size(), kShownRows));
+                const std::vector<int> first(
+                    shown.begin(), shown.begin() + std::min<std::ptrdiff_t>(std::ssize(shown), kShownRows));
                 std::sort(shown.begin(), shown.end());
                 std::vector<int> found = reference.rows;
                 std::sort(found.begin(), found.end());

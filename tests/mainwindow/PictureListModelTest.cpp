@@ -660,7 +660,7 @@ TEST_F(PictureListModelTest, AFilteredListShowsTheRowsOfTheOrderedStatement) {
         // Record numbers with gaps, numbers repeating so that the record number decides among equals.
         for (int nr = 1; nr <= 12000; ++nr) {
             insert.Reset();
-            insert.BindInt(1, nr * 2);
+            insert.BindInt(1, qint64{nr} * 2);
             insert.BindText(2, QStringLiteral("N%1").arg((nr * 7919) % 5000, 5, 10, QLatin1Char('0')));
             insert.BindText(3, QString::fromUtf8(places[nr % 5]));
             insert.BindText(4, QStringLiteral("Titel %1").arg(nr % 1000));
