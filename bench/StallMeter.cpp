@@ -20,6 +20,8 @@ void StallMeter::Start() {
 
 double StallMeter::StopMs() {
     m_timer.stop();
+    // The gap since the last tick counts too: an action that never lets the loop turn has no tick at all.
+    m_longest = std::max(m_longest, m_clock.nsecsElapsed());
     return static_cast<double>(m_longest) / 1e6;
 }
 

@@ -9,7 +9,8 @@ class StallMeter {
   public:
     StallMeter();
     void Start();
-    // Stops the timer; the longest gap since Start, in milliseconds.
+    // Stops the timer; the longest gap since Start, in milliseconds, the one from the last tick to now
+    // included.
     double StopMs();
 
   private:

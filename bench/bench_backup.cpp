@@ -1,6 +1,6 @@
 // Backup and restore of an archive of 100,000 pictures with 5 keyword links each, with the progress
-// window the program shows, timed beside "sqlite3 .dump" of the same database and a reload of that dump
-// into an empty database.
+// window the program shows, timed beside "sqlite3 .dump" of the same database without the quick search's
+// index (the backup does not write it) and a reload of that dump into an empty database.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +12,7 @@
 #include "CBackup.h"
 #include "CBackupProgress.h"
 #include "CConnectionRegistry.h"
+#include "CPictureSearchIndex.h"
 
 using namespace zv;
 
@@ -72,7 +73,7 @@ void Fill(const QString& path) {
 }
 
 double Seconds(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e9;
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
 qint64 Count(const QString& path, const char* table) {
@@ -100,11 +101,16 @@ int main(int argc, char** argv) {
     const double backup = Seconds(timer);
     CConnectionRegistry::CloseAll();
 
+    // What the backup writes: the archive without its search index.
+    const QString written = dir.filePath(QStringLiteral("written.db"));
+    if (!QFile::copy(source, written)) return 1;
+    CPictureSearchIndex::Drop(*CConnectionRegistry::ForPath(written));
+    CConnectionRegistry::CloseAll();
     const QString dumpFile = dir.filePath(QStringLiteral("dump.sql"));
     QProcess dump;
     dump.setStandardOutputFile(dumpFile);
     timer.start();
-    dump.start(QStringLiteral("sqlite3"), {source, QStringLiteral(".dump")});
+    dump.start(QStringLiteral("sqlite3"), {written, QStringLiteral(".dump")});
     if (!dump.waitForFinished(-1) || dump.exitCode() != 0) return 1;
     const double dumpTime = Seconds(timer);
 
@@ -125,8 +131,8 @@ int main(int argc, char** argv) {
     const double reloadTime = Seconds(timer);
 
     const bool same = Count(target, "Tbl_Bild") == kPictures &&
-                      Count(target, "Tbl_LnkBildStichwort") == kPictures * kLinksPerPicture &&
-                      Count(reload, "Tbl_LnkBildStichwort") == kPictures * kLinksPerPicture;
+                      Count(target, "Tbl_LnkBildStichwort") == qint64{kPictures} * kLinksPerPicture &&
+                      Count(reload, "Tbl_LnkBildStichwort") == qint64{kPictures} * kLinksPerPicture;
     std::printf("backup %.3f s, sqlite3 .dump %.3f s\n", backup, dumpTime);
     std::printf("restore %.3f s, reload of the dump %.3f s\n", restore, reloadTime);
     std::printf("RATIO backup %.3f\n", backup / dumpTime);

@@ -1,9 +1,14 @@
 // The quick search on an archive of a million pictures (five keyword links each, 20,000 keywords, 2,000
-// aliases): from "Suche" in the quick-search window until the picture window shows its first rows and its
-// count, beside a plain sqlite3 connection (the collation ZVNOCASE registered, its built-in LIKE) running
-// the same conditions with ORDER BY BI_Nummer LIMIT 50 and a COUNT, for a frequent, a rare and an umlaut
-// term. Prints RATIO quick_search_rare and RATIO quick_search (the worst term); fails when the two sides
-// disagree on the rows or the count, or when the window goes on changing after the measured time.
+// aliases): from "Suche" in the quick-search window until the picture window has listed every hit and
+// painted, beside one plain LIKE pass over the same columns (and the found keywords' links) on a raw sqlite3
+// connection with the program's collation and LIKE, as the sqlite3 shell runs it with the zvcollation
+// extension loaded; both sides list the same pictures. Terms: a frequent, a rare and an umlaut one through
+// the search index, one- and two-character ones it cannot serve, and the rare one again with the index
+// dropped. Prints RATIO quick_search_rare, quick_search_short (the worse short term), quick_search_noindex,
+// quick_search (the worst term) and STALL_MS quick_search (the longest gap of the event loop during any
+// search); fails when the two sides list different pictures, when the window's first rows are not in the
+// number order, or when the window goes on changing after the measured time.
+//   bench_quick_search [number of pictures, default 1000000]
 #include <sqlite3.h>
 
 #include <QAbstractButton>
@@ -13,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -21,23 +27,28 @@
 #include "BenchScreen.h"
 #include "BenchTiming.h"
 #include "CAppData.h"
+#include "CConnectionRegistry.h"
 #include "CFormBild.h"
 #include "CFormSearchBase.h"
 #include "CMainFrame.h"
 #include "COpSearchBase.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
+#include "CPictureSearchIndex.h"
 #include "CSqliteDatabase.h"
 #include "CWindowManager.h"
+#include "CaseFolding.h"
 #include "DlgCFormSearchBase.h"
+#include "ImagingFolders.h"
 #include "MainWindowCommands.h"
 #include "NoVault.h"
 #include "ReferenceConnection.h"
 #include "SearchCommands.h"
+#include "StallMeter.h"
 
 namespace {
 
-constexpr int kPictures = 1000000;
+int pictures = 1000000;
 constexpr int kKeywords = 20000;
 constexpr int kAliases = 2000;
 constexpr int kShownRows = 50;
@@ -46,7 +57,7 @@ const char* const kPlaces[] = {"Äschi",   "Zürich", "Köln",  "Öhningen", "Ü
                                "München", "Bern",   "Basel", "Graz",     "Olten",      "Übach"};
 
 QString PictureNumber(int nr) {
-    const int scattered = static_cast<int>((static_cast<qint64>(nr) * 7919) % kPictures);
+    const int scattered = static_cast<int>((static_cast<qint64>(nr) * 7919) % pictures);
     return QStringLiteral("ZV-%1").arg(scattered, 7, 10, QLatin1Char('0'));
 }
 
@@ -63,7 +74,7 @@ void Fill(zv::CSqliteDatabase& db) {
         alias.Execute();
         alias.Reset();
         aliasLink.BindInt(1, nr);
-        aliasLink.BindInt(2, nr * 7);
+        aliasLink.BindInt(2, qint64{nr} * 7);
         aliasLink.Execute();
         aliasLink.Reset();
     }
@@ -72,7 +83,7 @@ void Fill(zv::CSqliteDatabase& db) {
                        "VALUES (?,?,?,?,?)"));
     zv::CSqliteStatement link = db.Prepare(
         QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) VALUES (?,?)"));
-    for (int nr = 1; nr <= kPictures; ++nr) {
+    for (int nr = 1; nr <= pictures; ++nr) {
         picture.BindInt(1, nr);
         picture.BindText(2, PictureNumber(nr));
         picture.BindText(3, QStringLiteral("Beschreibung des Bildes %1").arg(nr));
@@ -90,31 +101,36 @@ void Fill(zv::CSqliteDatabase& db) {
     transaction.Commit();
 }
 
-// The reference: a raw connection, the collation only, SQLite's own LIKE.
+// The reference: a raw connection with the program's collation and LIKE.
 class Reference {
   public:
-    explicit Reference(const QString& path) : m_connection(path) {}
+    explicit Reference(const QString& path) : m_connection(path) {
+        zv::RegisterCaseFolding(m_connection.Handle());
+    }
 
-    // The first rows and the count of the conditions.
+    // One pass of the conditions: the pictures in the table's own order.
     void Run(const QString& where) {
-        sqlite3* db = m_connection.Handle();
-        rows.clear();
-        const QString select = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE ") + where +
-                               QStringLiteral(" ORDER BY BI_Nummer, BI_Nr LIMIT %1").arg(kShownRows);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, select.toUtf8().constData(), -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back(sqlite3_column_int(statement, 0));
-        sqlite3_finalize(statement);
-        const QString counting = QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild WHERE ") + where;
-        sqlite3_prepare_v2(db, counting.toUtf8().constData(), -1, &statement, nullptr);
-        count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-        sqlite3_finalize(statement);
+        rows = Numbers(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE ") + where);
+    }
+
+    // The first rows of the conditions in the number order (not timed).
+    std::vector<int> FirstByNumber(const QString& where) const {
+        return Numbers(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE ") + where +
+                       QStringLiteral(" ORDER BY BI_Nummer, BI_Nr LIMIT %1").arg(kShownRows));
     }
 
     std::vector<int> rows;
-    int count = -1;
 
   private:
+    std::vector<int> Numbers(const QString& sql) const {
+        std::vector<int> numbers;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_connection.Handle(), sql.toUtf8().constData(), -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) numbers.push_back(sqlite3_column_int(statement, 0));
+        sqlite3_finalize(statement);
+        return numbers;
+    }
+
     zv::bench::ReferenceConnection m_connection;
 };
 
@@ -123,9 +139,10 @@ class Reference {
 int main(int argc, char** argv) {
     const zv::bench::BenchHome home;
     QApplication app(argc, argv);
+    pictures = zv::bench::CountArgument(argc, argv, pictures);
     const QString path = home.FilePath(QStringLiteral("archive.db"));
     const double makeMs = zv::bench::TimeMs([&] { zv::bench::MakeArchiveWith(path, &Fill, true); });
-    std::printf("archive of %d pictures made in %.0f ms\n", kPictures, makeMs);
+    std::printf("archive of %d pictures made in %.0f ms\n", pictures, makeMs);
 
     zv::CAppData appData(std::make_unique<zv::bench::NoVault>());
     zv::CAppDataScope scope(appData);
@@ -153,62 +170,94 @@ int main(int argc, char** argv) {
     struct Term {
         const char* name;
         const char* text;
+        bool withoutIndex;  // run after the search index is dropped
         double ours = 1e300;
         double ref = 1e300;
+        double stallMs = 0;
     };
-    Term terms[] = {{"frequent", "bern"}, {"rare", "titel 4711"}, {"umlaut", "zürich"}};
+    Term terms[] = {{"frequent", "bern", false},     {"rare", "titel 4711", false},
+                    {"umlaut", "zürich", false},     {"one character", "ü", false},
+                    {"two characters", "ln", false}, {"rare, no index", "titel 4711", true}};
     bool agree = true;
-    for (int run = 0; run < kRuns; ++run) {
-        for (Term& term : terms) {
-            const QString typed = QString::fromUtf8(term.text);
-            text->setText(typed);
-            const double ours = zv::bench::TimeMs([&] {
-                search->click();
-                // The result arrives posted; the list is read in slices until it is complete.
-                do {
+    zv::bench::StallMeter stall;
+    for (const bool withoutIndex : {false, true}) {
+        if (withoutIndex) zv::CPictureSearchIndex::Drop(*zv::CConnectionRegistry::ForPath(path));
+        for (int run = 0; run < kRuns; ++run) {
+            for (Term& term : terms) {
+                if (term.withoutIndex != withoutIndex) continue;
+                const QString typed = QString::fromUtf8(term.text);
+                // The window reads a search again only when it differs from the one it shows: a few
+                // pictures in between.
+                picture->SetSearchSql(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr < 10 "), 0,
+                                      0);
+                while (model->IsFetching()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+                text->setText(typed);
+                stall.Start();
+                const double ours = zv::bench::TimeMs([&] {
+                    search->click();
+                    // The result arrives posted; the list is read from the event loop until it is complete.
+                    do {
+                        QCoreApplication::processEvents(QEventLoop::AllEvents);
+                    } while (model->IsFetching() || picture->GetBaseSql() != quick->GetSql());
+                    // The first hit becomes current as its row comes: what that posted is part of the answer.
                     QCoreApplication::processEvents(QEventLoop::AllEvents);
-                } while (model->IsFetching() || picture->GetBaseSql() != quick->GetSql());
-                picture->GetPictureListCtrl()->viewport()->repaint();
-            });
-            // The list is read to its end inside the measured time, so nothing may change the window after
-            // it.
-            if (zv::bench::GoesOnChanging(frame)) {
-                std::printf("MISMATCH %s: the window went on changing after the measured time\n", term.name);
-                agree = false;
+                    picture->GetPictureListCtrl()->viewport()->repaint();
+                });
+                term.stallMs = std::max(term.stallMs, stall.StopMs());
+                // The list is read to its end inside the measured time, so nothing may change the window
+                // after it.
+                if (zv::bench::GoesOnChanging(frame)) {
+                    std::printf("MISMATCH %s: the window went on changing after the measured time\n",
+                                term.name);
+                    agree = false;
+                }
+                // The same conditions: texts and the keywords the quick search found.
+                const QString like = QStringLiteral(" LIKE '%") + typed + QStringLiteral("%'");
+                const std::vector<qint32> keywords = zv::COpSearchBase(path).CollectKeywords(typed);
+                QStringList numbers;
+                for (qint32 k : keywords) numbers << QString::number(k);
+                QString where =
+                    QStringLiteral("(BI_Ort2%1 OR BI_Nummer%1 OR BI_Title%1 OR BI_Beschreibung%1").arg(like);
+                if (!keywords.empty())
+                    where += QStringLiteral(
+                                 " OR BI_Nr IN (SELECT LBS_BildNr FROM Tbl_LnkBildStichwort WHERE "
+                                 "LBS_StichwortNr IN (%1))")
+                                 .arg(numbers.join(QLatin1Char(',')));
+                where += QLatin1Char(')');
+                const double ref = zv::bench::TimeMs([&] { reference.Run(where); });
+                term.ours = std::min(term.ours, ours);
+                term.ref = std::min(term.ref, ref);
+                // The same pictures, and the window's first rows in the number order.
+                const std::vector<qint32>& listed = model->RecordNumbers();
+                std::vector<int> shown(listed.begin(), listed.end());
+                const std::vector<int> first(
+                    shown.begin(), shown.begin() + std::min<std::ptrdiff_t>(std::ssize(shown), kShownRows));
+                std::sort(shown.begin(), shown.end());
+                std::vector<int> found = reference.rows;
+                std::sort(found.begin(), found.end());
+                const bool same = shown == found && first == reference.FirstByNumber(where);
+                if (!same)
+                    std::printf("MISMATCH %s: window %d rows, reference %zu\n", term.name, model->rowCount(),
+                                found.size());
+                agree = agree && same;
+                if (run == 0) std::printf("%s \"%s\": %zu pictures\n", term.name, term.text, found.size());
             }
-            // The same conditions: texts and the keywords the quick search found.
-            const QString like = QStringLiteral(" LIKE '%") + typed + QStringLiteral("%'");
-            const std::vector<qint32> keywords = zv::COpSearchBase(path).CollectKeywords(typed);
-            QStringList numbers;
-            for (qint32 k : keywords) numbers << QString::number(k);
-            QString where =
-                QStringLiteral("(BI_Ort2%1 OR BI_Nummer%1 OR BI_Title%1 OR BI_Beschreibung%1").arg(like);
-            if (!keywords.empty())
-                where += QStringLiteral(
-                             " OR BI_Nr IN (SELECT LBS_BildNr FROM Tbl_LnkBildStichwort WHERE "
-                             "LBS_StichwortNr IN (%1))")
-                             .arg(numbers.join(QLatin1Char(',')));
-            where += QLatin1Char(')');
-            const double ref = zv::bench::TimeMs([&] { reference.Run(where); });
-            term.ours = std::min(term.ours, ours);
-            term.ref = std::min(term.ref, ref);
-            const std::vector<qint32>& listed = model->RecordNumbers();
-            const std::vector<int> first(listed.begin(),
-                                         listed.begin() + std::min<size_t>(listed.size(), kShownRows));
-            const bool same = first == reference.rows && model->rowCount() == reference.count;
-            if (!same)
-                std::printf("MISMATCH %s: window %d rows, reference %d\n", term.name, model->rowCount(),
-                            reference.count);
-            agree = agree && same;
-            if (run == 0) std::printf("%s \"%s\": %d pictures\n", term.name, term.text, reference.count);
         }
     }
     double worst = 0;
+    double worstShort = 0;
+    double stallMs = 0;
     for (const Term& term : terms) {
-        std::printf("%s: window %.1f ms, reference %.1f ms\n", term.name, term.ours, term.ref);
+        std::printf("%s: window %.1f ms, reference %.1f ms, longest gap %.1f ms\n", term.name, term.ours,
+                    term.ref, term.stallMs);
         worst = std::max(worst, term.ours / term.ref);
+        if (QString::fromUtf8(term.text).size() <= 2) worstShort = std::max(worstShort, term.ours / term.ref);
+        stallMs = std::max(stallMs, term.stallMs);
     }
     std::printf("RATIO quick_search_rare %.3f\n", terms[1].ours / terms[1].ref);
+    std::printf("RATIO quick_search_short %.3f\n", worstShort);
+    std::printf("RATIO quick_search_noindex %.3f\n", terms[5].ours / terms[5].ref);
     std::printf("RATIO quick_search %.3f\n", worst);
+    std::printf("STALL_MS quick_search %.0f\n", stallMs);
     return agree ? 0 : 1;
 }

@@ -103,6 +103,8 @@ enum UserMessage : int {
     UM_SELECT_PICTURE_ALL = 0x454,
     // Posted. wParam 1 clockwise, 2 counter-clockwise, 3 mirror horizontally, 4 vertically; lParam 0.
     UM_ROTATE_FLIP = 0x455,
+    // Posted. wParam the picture whose thumbnail was made anew (BI_Nr), 0 when several were; lParam 0.
+    UM_THUMBNAILS_MADE = 0x456,
     // From a wizard page to its wizard. wParam 1: busy, 0: idle; lParam 0.
     UM_WIZARD_PAGE_BUSY = 0x45A,
     // Posted from a wizard page to its wizard. wParam and lParam not used.

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <algorithm>
+#include <utility>
 
 #include "CAnchorLayout.h"
 #include "CAppData.h"
@@ -256,6 +257,7 @@ void CFormBild::UpdateList(int force) {
     SendToMainFrame(UM_THUMBS_STOP_LOADING);
     m_bBusy = true;
     m_pendingCurrent = -1;
+    m_firstHitPending = false;
     bool run = true;
     if (!m_appData.GetOptionMisc().GetLoadPicList()) {
         if (m_strBaseSql.isEmpty()) {
@@ -274,15 +276,26 @@ void CFormBild::UpdateList(int force) {
                 // The list reads only the record numbers, which an index answers alone; the cells are
                 // read by block for the rows in view.
                 const QString numbers = QStringLiteral("Tbl_Bild.BI_Nr ");
-                m_model->RunQuery(
-                    BuildListSql(m_strBaseSql, numbers,
-                                 WithTieBreak(m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending))),
-                    BuildCountSql(m_strBaseSql, numbers),
-                    BuildListSql(m_strBaseSql, numbers,
-                                 WithTieBreak(m_rowModel.BuildOrderBy(m_nSortColumn, m_bSortAscending))));
-                // A short list is read whole before the first paint, so that its count stands at once; a
-                // table too long for that shows the rows read so far and is read on from the event loop.
-                m_model->ReadOn(IsLongWholeTable(m_strBaseSql, m_databasePath) ? 0 : kFirstReadRows);
+                const QString orderBy =
+                    WithTieBreak(m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending));
+                const ListPlan plan = ChooseListPlan(*CConnectionRegistry::ForPath(m_databasePath),
+                                                     m_strBaseSql, orderBy, kFirstReadRows);
+                if (plan != ListPlan::Statement) {
+                    // A search of a long table: its rows come from the event loop, the window paints
+                    // meanwhile.
+                    m_model->RunFilteredQuery(BuildFilterSql(m_strBaseSql), plan == ListPlan::FilterInRanges,
+                                              orderBy);
+                } else {
+                    m_model->RunQuery(
+                        BuildListSql(m_strBaseSql, numbers,
+                                     WithTieBreak(m_rowModel.BuildOrderBy(m_nSortColumn, !m_bSortAscending))),
+                        BuildCountSql(m_strBaseSql, numbers),
+                        BuildListSql(m_strBaseSql, numbers,
+                                     WithTieBreak(m_rowModel.BuildOrderBy(m_nSortColumn, m_bSortAscending))));
+                    // A short list is read whole before the first paint, so that its count stands at once; a
+                    // table too long for that shows the rows read so far and is read on from the event loop.
+                    m_model->ReadOn(IsLongWholeTable(m_strBaseSql, m_databasePath) ? 0 : kFirstReadRows);
+                }
             } catch (const CDbException& error) {
                 m_model->Clear();
                 ZvMessageBox(this, QString::fromUtf8(error.what()), LoadString(Str::AppTitle),
@@ -317,7 +330,11 @@ bool CFormBild::SetSearchSql(const QString& sql, int remember, int force) {
 }
 
 void CFormBild::ShowFirstHit() {
-    if (m_model->rowCount() == 0) return;
+    if (m_model->rowCount() == 0) {
+        // The hits are still being looked for: the first becomes current when it comes.
+        m_firstHitPending = m_model->IsFetching();
+        return;
+    }
     Navigate(static_cast<int>(NavigationType::First));
     EnableControls();
 }
@@ -530,6 +547,7 @@ void CFormBild::FindByNumber() {
 
 void CFormBild::MakeCurrentRow(int row, bool exclusive) {
     m_pendingCurrent = -1;
+    m_firstHitPending = false;
     m_listPictures->SelectItem(row, exclusive);
     m_listPictures->EnsureSelectedVisible();
     m_nCurrentRow = row;
@@ -538,6 +556,7 @@ void CFormBild::MakeCurrentRow(int row, bool exclusive) {
 
 void CFormBild::OnListSelection() {
     m_pendingCurrent = -1;
+    m_firstHitPending = false;
     const int row = m_listPictures->GetSelectedItem();
     if (row < 0) {
         m_bNewPicture = false;
@@ -568,6 +587,13 @@ void CFormBild::OnListSelection() {
 }
 
 void CFormBild::OnRowsRead(int first, int last) {
+    if (std::exchange(m_firstHitPending, false)) {
+        if (!m_bNewPicture && m_nCurrentNr < 0 && m_model->rowCount() > 0) {
+            Navigate(static_cast<int>(NavigationType::First));
+            EnableControls();
+        }
+        return;
+    }
     // Only while the current picture is still the one whose row is awaited.
     if (m_pendingCurrent < 0 || m_pendingCurrent != m_nCurrentNr || m_bNewPicture) {
         m_pendingCurrent = -1;

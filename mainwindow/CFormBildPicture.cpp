@@ -313,6 +313,7 @@ void CFormBild::SavePicture() {
             thumbnails.SetThumbOptions(&m_appData.GetOptionThumb());
             CGdPictureImaging imaging;
             thumbnails.CreateForPicture(number, imaging);
+            PostToMainFrame(UM_THUMBNAILS_MADE, number);
         });
     }
     qint32 number = -1;

@@ -207,6 +207,7 @@ void CPictureFormCommands::CreateThumbnails() {
             op.CreateForPicture(nr, imaging);
         }
     }
+    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage({UM_THUMBNAILS_MADE, 0, 0});
     Inform(Str::MsgThumbnailsDone);
 }
 

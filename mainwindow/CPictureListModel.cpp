@@ -7,9 +7,11 @@
 
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
+#include "CPictureFilter.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteReadScope.h"
 #include "PictureFieldFormats.h"
+#include "PictureListQuery.h"
 
 namespace zv {
 
@@ -106,6 +108,15 @@ void CPictureListModel::Clear() {
 void CPictureListModel::StopQuery() {
     m_sliceTimer.stop();
     m_statement.reset();
+    m_filter.reset();
+    m_walkKeepsFound = false;
+    if (std::exchange(m_inSnapshot, false)) {
+        try {
+            m_queryDb->Exec(QStringLiteral("COMMIT"));
+        } catch (const CDbException&) {
+            // A read transaction the engine ended already (its connection lost the file).
+        }
+    }
     m_tailStart = -1;
     m_lastRowsRead = false;
 }
@@ -135,15 +146,62 @@ void CPictureListModel::RunQuery(const QString& sql, const QString& countSql, co
     }
 }
 
+void CPictureListModel::RunFilteredQuery(const QString& filterSql, bool inRanges, const QString& orderBy) {
+    Clear();
+    m_countSql.clear();
+    m_reversedSql.clear();
+    m_queryVersion = -1;
+    m_captureFirstBlock = false;
+    CSqliteDatabase& db = QueryDatabase();
+    // One state of the archive from the filter's first range to the walk's last row.
+    db.Exec(QStringLiteral("BEGIN"));
+    m_inSnapshot = true;
+    try {
+        m_filter = std::make_unique<CPictureFilter>(db, filterSql, inRanges);
+    } catch (const CDbException&) {
+        StopQuery();
+        throw;
+    }
+    m_filterOrderBy = orderBy;
+    m_kept = 0;
+    m_firstLoopSlice = true;
+    m_sliceTimer.start();
+}
+
+bool CPictureListModel::StartWalk() {
+    const std::vector<qint32>& found = m_filter->Numbers();
+    if (found.empty()) return false;
+    const QString numbers = QStringLiteral("Tbl_Bild.BI_Nr ");
+    m_walkKeepsFound = found.size() > kSortedFound;
+    QString sql;
+    if (m_walkKeepsFound) {
+        // The order's index gives the record numbers without reading a row: the whole order is walked.
+        sql = BuildListSql(QString::fromLatin1(kAllPicturesQuery), numbers, m_filterOrderBy);
+    } else {
+        QStringList list;
+        list.reserve(static_cast<qsizetype>(found.size()));
+        for (qint32 number : found) list << QString::number(number);
+        sql = BuildListSql(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr IN (") +
+                               list.join(QLatin1Char(',')) + QStringLiteral(") "),
+                           numbers, m_filterOrderBy);
+    }
+    m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
+    // Every row at once, filled in as the walk reaches it: one insertion in place of one per slice, each
+    // of which costs the view in proportion to the rows it has.
+    if (m_walkKeepsFound && found.size() <= static_cast<size_t>(std::numeric_limits<int>::max()))
+        AddUnreadRows(static_cast<int>(found.size()));
+    return true;
+}
+
 void CPictureListModel::FetchAll() {
-    if (!m_statement) return;
+    if (!IsFetching()) return;
     m_sliceTimer.stop();
     ReadSlice(std::numeric_limits<int>::max());
     emit FetchFinished();
 }
 
 void CPictureListModel::ReadOn(int rows) {
-    if (!m_statement) return;
+    if (!IsFetching()) return;
     if (ReadSlice(rows)) {
         m_sliceTimer.start();
     } else {
@@ -152,7 +210,7 @@ void CPictureListModel::ReadOn(int rows) {
 }
 
 void CPictureListModel::ReadLast() {
-    if (!m_statement || m_lastRowsRead) return;
+    if (!IsFetching() || m_lastRowsRead) return;
     if (m_countSql.isEmpty() || m_reversedSql.isEmpty()) {
         FetchAll();
         return;
@@ -230,7 +288,7 @@ qint64 CPictureListModel::CountRows() {
 }
 
 void CPictureListModel::ReadNextSlice() {
-    if (!m_statement) return;
+    if (!IsFetching()) return;
     if (m_tailStart < 0 && IsCounted() &&
         m_counted.rows > static_cast<qint64>(m_numbers.size()) + kTailRows &&
         m_counted.rows <= std::numeric_limits<int>::max()) {
@@ -271,20 +329,34 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
     bool more = true;
     QElapsedTimer clock;
     clock.start();
+    if (m_filter && !m_filter->IsRead()) {
+        if (!m_filter->ReadOn(budget)) return true;
+        if (!StartWalk()) {
+            StopQuery();
+            return false;
+        }
+        if (budget > 0 && clock.nsecsElapsed() >= budget) return true;
+    }
     // With the last rows known ahead, the reading ends where they begin.
     const int end = m_tailStart >= 0 ? m_tailStart - m_read : std::numeric_limits<int>::max();
-    while (static_cast<int>(read.size()) < limit) {
-        if (static_cast<int>(read.size()) >= end) {
+    for (int steps = 0; static_cast<int>(read.size()) < limit; ++steps) {
+        if (static_cast<int>(read.size()) >= end ||
+            (m_walkKeepsFound && m_kept == m_filter->Numbers().size())) {
             more = false;
             break;
         }
         // The clock is asked only now and then: it costs more than a step.
-        if (budget > 0 && read.size() % 256 == 255 && clock.nsecsElapsed() >= budget) break;
+        if (budget > 0 && steps % 256 == 255 && clock.nsecsElapsed() >= budget) break;
         if (!m_statement->Step()) {
             more = false;
             break;
         }
-        read.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
+        const auto number = static_cast<qint32>(m_statement->ColumnInt64(0));
+        if (m_walkKeepsFound) {
+            if (!m_filter->Contains(number)) continue;
+            ++m_kept;
+        }
+        read.push_back(number);
         if (m_captureFirstBlock && m_numbers.empty() &&
             firstBlock.rows.size() < static_cast<size_t>(kBlockRows)) {
             RowTexts texts;
@@ -332,7 +404,7 @@ int CPictureListModel::RecordNumber(int row) {
 }
 
 void CPictureListModel::IndexRows() const {
-    if (!m_statement && !m_rowIndex.IsTried() && m_numbers.size() >= kIndexedRows)
+    if (!IsFetching() && !m_rowIndex.IsTried() && m_numbers.size() >= kIndexedRows)
         m_rowIndex.Build(m_numbers);
 }
 
@@ -363,7 +435,7 @@ int CPictureListModel::FindFirstRowOf(const QSet<qint32>& numbers, bool readOn) 
         for (qint32 number : numbers) found = FindNumber(m_numbers, row, found, number);
         if (found < known) return static_cast<int>(found);
         row = known;
-        if (!m_statement) return -1;
+        if (!IsFetching()) return -1;
         if (!readOn) {
             // The last rows, read ahead of the others, are known too.
             if (m_tailStart < 0) return -1;

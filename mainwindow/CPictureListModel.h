@@ -14,6 +14,7 @@
 
 namespace zv {
 
+class CPictureFilter;
 class CSqliteDatabase;
 class CSqliteReadScope;
 class CSqliteStatement;
@@ -50,6 +51,12 @@ class CPictureListModel : public QAbstractTableModel {
     // empty. Engine errors raise CDbException.
     void RunQuery(const QString& sql, const QString& countSql = QString(),
                   const QString& reversedSql = QString());
+    // Lists the pictures filterSql finds (their record numbers as its first column, BI_Nr) in the order
+    // orderBy gives over Tbl_Bild. The filter is read apart from the order, in parts from the event loop
+    // (in ranges of record numbers when inRanges: for conditions the engine can only test row by row), then
+    // the order is walked keeping the found rows; no row is looked up in the sort order. Nothing is read
+    // before the event loop turns. Engine errors raise CDbException.
+    void RunFilteredQuery(const QString& filterSql, bool inRanges, const QString& orderBy);
     // Makes the last rows of a running query known without reading the rows above them, which stay
     // empty until the reading reaches them; reads everything when the query has no count and reversed
     // form.
@@ -58,7 +65,7 @@ class CPictureListModel : public QAbstractTableModel {
     void ReadOn(int rows);
     // Reads the rest of a running query at once.
     void FetchAll();
-    bool IsFetching() const { return m_statement != nullptr; }
+    bool IsFetching() const { return m_statement != nullptr || m_filter != nullptr; }
     void Clear();
 
     // The row's record number; reads a running query on as far as the row when it is not known yet.
@@ -113,6 +120,8 @@ class CPictureListModel : public QAbstractTableModel {
     static constexpr int kLayoutSpanRows = 4096;
     // Shorter lists are scanned about as quickly as their index is looked up.
     static constexpr size_t kIndexedRows = 50000;
+    // Up to this many found pictures are sorted by themselves; more are kept while the order is walked.
+    static constexpr size_t kSortedFound = 4096;
 
     // A block's rows are read one by one as a view asks for them: a jump paints only part of a block.
     struct Block {
@@ -134,6 +143,9 @@ class CPictureListModel : public QAbstractTableModel {
     // Adds rows up to count that the reading has not reached yet (record number -1).
     void AddUnreadRows(int count);
     void StopQuery();
+    // Ends the filter's reading: prepares the walk over the order that keeps the found rows; false when
+    // nothing was found.
+    bool StartWalk();
     // Indexes the rows of a long list read to its end, unless they are indexed.
     void IndexRows() const;
     // Rows before this one are known; all rows when no rows were added ahead of the reading.
@@ -156,6 +168,13 @@ class CPictureListModel : public QAbstractTableModel {
     std::unique_ptr<CSqliteDatabase> m_queryDb;
     std::future<std::unique_ptr<CSqliteDatabase>> m_openingDb;
     std::unique_ptr<CSqliteStatement> m_statement;
+    // A filtered query: its filter, the order its rows are shown in, whether the statement walks the
+    // whole order (keeping the found rows) and whether the list's connection holds the reading's snapshot.
+    std::unique_ptr<CPictureFilter> m_filter;
+    QString m_filterOrderBy;
+    bool m_walkKeepsFound = false;
+    size_t m_kept = 0;  // found rows the walk has listed
+    bool m_inSnapshot = false;
     QString m_countSql;
     QString m_reversedSql;
     // The archive's data version seen by the running query; -1 before one ran.

@@ -1,5 +1,11 @@
 #include "PictureListQuery.h"
 
+#include <QRegularExpression>
+
+#include "CDbException.h"
+#include "CSqliteDatabase.h"
+#include "CSqliteStatement.h"
+
 namespace zv {
 
 QString EffectiveBaseQuery(const QString& baseSql) {
@@ -36,6 +42,40 @@ QString WithTieBreak(const QString& orderBy) {
     return orderBy + (orderBy.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive)
                           ? QStringLiteral(", Tbl_Bild.BI_Nr DESC")
                           : QStringLiteral(", Tbl_Bild.BI_Nr"));
+}
+
+QString BuildFilterSql(const QString& baseSql) {
+    return WithSelectList(baseSql, QStringLiteral("Tbl_Bild.BI_Nr"));
+}
+
+ListPlan ChooseListPlan(CSqliteDatabase& db, const QString& baseSql, const QString& orderBy,
+                        qint64 shortRows) {
+    const QString base = EffectiveBaseQuery(baseSql);
+    if (base == QLatin1String(kAllPicturesQuery) || base == QLatin1String(kNewPicturesQuery))
+        return ListPlan::Statement;
+    const qint64 span =
+        db.QueryValue(QStringLiteral("SELECT (SELECT max(BI_Nr) FROM Tbl_Bild) - (SELECT min(BI_Nr) FROM "
+                                     "Tbl_Bild) + 1"))
+            .toLongLong();
+    if (span <= shortRows) return ListPlan::Statement;
+    // The engine's own plans say whether it reads every row of the table (no index narrows the search)
+    // and whether it sorts all found rows before giving the first.
+    static const QRegularExpression wholeTable(QStringLiteral("^SCAN (TABLE )?Tbl_Bild$"));
+    static const QRegularExpression sorts(QStringLiteral("^USE TEMP B-TREE FOR .*ORDER BY"));
+    try {
+        CSqliteStatement unordered = db.Prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + BuildFilterSql(base));
+        while (unordered.Step()) {
+            if (wholeTable.match(unordered.ColumnText(3)).hasMatch()) return ListPlan::FilterInRanges;
+        }
+        CSqliteStatement ordered = db.Prepare(QStringLiteral("EXPLAIN QUERY PLAN ") +
+                                              BuildListSql(base, QStringLiteral("Tbl_Bild.BI_Nr "), orderBy));
+        while (ordered.Step()) {
+            if (sorts.match(ordered.ColumnText(3)).hasMatch()) return ListPlan::Filter;
+        }
+    } catch (const CDbException&) {
+        // A query not of this shape runs as it stands; its own errors are told when it runs.
+    }
+    return ListPlan::Statement;
 }
 
 }  // namespace zv

@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 namespace zv {
+
+class CSqliteDatabase;
 
 // The base query of the picture window: a SELECT over Tbl_Bild whose column list is the placeholder "%s"
 // and that has no ORDER BY. The empty text stands for all pictures.
@@ -26,5 +29,23 @@ QString BuildHoldsSql(const QString& baseSql);
 // orderBy with the record number last, in the direction of its last term, so that rows equal in every
 // sort column keep one order and the reversed order is exactly the opposite. The empty text stays.
 QString WithTieBreak(const QString& orderBy);
+
+// How the list reads a base query.
+enum class ListPlan {
+    Statement,       // one ordered statement: the first rows at once, the rest in slices
+    Filter,          // the found record numbers by one statement, then the order walked keeping them
+    FilterInRanges,  // as Filter, the found ones read by ranges of record numbers
+};
+
+// The plan for baseSql in the order orderBy on the archive db. The whole table, the new pictures and any
+// query on a table whose record numbers span at most shortRows run as one statement; a search is read by
+// its filter when the engine would test every row of the table for it (a text inside the texts, say: in
+// the sort order it would look up every row in turn), by ranges then, or when it would sort every found
+// row before the first.
+ListPlan ChooseListPlan(CSqliteDatabase& db, const QString& baseSql, const QString& orderBy,
+                        qint64 shortRows);
+
+// The base query giving only the record numbers, as the filter of a filtered list reads it.
+QString BuildFilterSql(const QString& baseSql);
 
 }  // namespace zv

@@ -88,6 +88,7 @@ void CDiaThumbCreate::OnCreateButton() {
         op.CreateForMedium(medium, &progress, onlyMissing);
         if (deleteOrphans) op.DeleteOrphans(&progress);
     }
+    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->PostUserMessage({UM_THUMBNAILS_MADE, 0, 0});
     ZvMessageBox(this, op.Summary(), LoadString(Str::CaptionInformation),
                  MB_OK | (op.Problems().isEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));
 }

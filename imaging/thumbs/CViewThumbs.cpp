@@ -1,11 +1,13 @@
 #include "CViewThumbs.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 #include "CLogFile.h"
 #include "CMainFrameHub.h"
@@ -61,6 +63,9 @@ bool IsNavigationKey(int key) {
 
 CViewThumbs::CViewThumbs(const QString& databasePath, QWidget* parent)
     : QWidget(parent), m_databasePath(databasePath), m_reader(databasePath) {
+    m_fillTimer.setSingleShot(true);
+    m_fillTimer.setInterval(0);
+    connect(&m_fillTimer, &QTimer::timeout, this, &CViewThumbs::FillStep);
     m_list = new QListView(this);
     m_list->setObjectName(QString::number(kTileListId));
     m_list->setViewMode(QListView::IconMode);
@@ -99,6 +104,8 @@ CViewThumbs::CViewThumbs(const QString& databasePath, QWidget* parent)
     connect(m_list, &QListView::clicked, this, &CViewThumbs::OnTileClicked);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CViewThumbs::ShowContextMenu);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CViewThumbs::OnScrolled);
+    // A window made larger or smaller shows other tiles without a scroll.
+    m_list->viewport()->installEventFilter(this);
 }
 
 CViewThumbs::~CViewThumbs() {
@@ -148,14 +155,66 @@ void CViewThumbs::Refresh() {
     if (m_options && Fill()) StartLoader(-1);
 }
 
+namespace {
+
+// Lists up to this long are read at once, before the table is painted; longer ones in steps.
+constexpr size_t kFillAtOnce = 20000;
+// Keys read per statement round, and the time a step of the reading may take.
+constexpr size_t kFillChunk = 2048;
+constexpr qint64 kFillStepNanoseconds = 8000000;
+
+}  // namespace
+
 bool CViewThumbs::Fill() {
+    m_fillTimer.stop();
+    m_fillKeys.clear();
+    m_fillRows.clear();
     CThumbList* list = m_source == kPictureList ? m_pictureList.data() : m_folderList.data();
-    std::vector<CThumbTileRow> rows;
-    if (list) {
-        const std::vector<qint32> keys = list->RowKeys();
-        rows = list->ListKind() == CThumbList::Kind::FolderLinks ? m_reader.FromFolderLinks(keys)
-                                                                 : m_reader.FromPictures(keys);
+    if (!list) {
+        ShowRows({});
+        return false;
     }
+    std::vector<qint32> keys = list->RowKeys();
+    const bool links = list->ListKind() == CThumbList::Kind::FolderLinks;
+    if (keys.size() <= kFillAtOnce) {
+        ShowRows(links ? m_reader.FromFolderLinks(keys) : m_reader.FromPictures(keys));
+        return true;
+    }
+    // A long list: the table stays empty until its rows are read, and the window paints meanwhile.
+    ShowRows({});
+    m_fillKeys = std::move(keys);
+    m_fillLinks = links;
+    m_fillNext = 0;
+    m_fillRows.reserve(m_fillKeys.size());
+    m_fillTimer.start();
+    return false;
+}
+
+void CViewThumbs::FillStep() {
+    QElapsedTimer clock;
+    clock.start();
+    while (m_fillNext < m_fillKeys.size()) {
+        const auto first = m_fillKeys.begin() + static_cast<std::ptrdiff_t>(m_fillNext);
+        const size_t count = std::min(kFillChunk, m_fillKeys.size() - m_fillNext);
+        const std::vector<qint32> chunk(first, first + static_cast<std::ptrdiff_t>(count));
+        std::vector<CThumbTileRow> rows =
+            m_fillLinks ? m_reader.FromFolderLinks(chunk) : m_reader.FromPictures(chunk);
+        std::move(rows.begin(), rows.end(), std::back_inserter(m_fillRows));
+        m_fillNext += count;
+        if (clock.nsecsElapsed() >= kFillStepNanoseconds) break;
+    }
+    if (m_fillNext < m_fillKeys.size()) {
+        m_fillTimer.start();
+        return;
+    }
+    m_fillKeys = {};
+    std::vector<CThumbTileRow> rows = std::move(m_fillRows);
+    m_fillRows = {};
+    ShowRows(std::move(rows));
+    if (m_options) StartLoader(-1);
+}
+
+void CViewThumbs::ShowRows(std::vector<CThumbTileRow> rows) {
     std::vector<CThumbTile> tiles;
     tiles.reserve(rows.size());
     for (const CThumbTileRow& row : rows) tiles.push_back(row.tile);
@@ -165,7 +224,6 @@ bool CViewThumbs::Fill() {
     m_seenCount = 0;
     m_selected = -1;
     if (m_model.Count() > 0) m_list->scrollToTop();
-    return list != nullptr;
 }
 
 void CViewThumbs::StartLoader(int startIndex) {
@@ -230,6 +288,26 @@ void CViewThumbs::OnScrolled() {
         m_work.SetKeepLoaded(true);
         m_loader.Start(firstRow);
     }
+}
+
+void CViewThumbs::ReloadThumbnails(qint32 pictureNr) {
+    if (!m_options || m_model.Count() == 0) return;
+    int first = -1;
+    for (int row = 0; row < m_model.Count(); ++row) {
+        if (pictureNr != 0 && m_model.Row(row).tile.pictureNr != pictureNr) continue;
+        m_work.Invalidate(row);
+        if (first < 0) first = row;
+    }
+    if (first < 0) return;
+    UpdateVisibleRows();
+    const int start = pictureNr == 0 ? std::max(m_model.FirstVisibleRow(), 0) : first;
+    if (m_loader.IsRunning()) {
+        m_work.MoveCursor(start);
+        return;
+    }
+    m_work.SetStartIndex(-1);
+    m_work.SetKeepLoaded(true);
+    m_loader.Start(start);
 }
 
 int CViewThumbs::FocusedIndex() const {
@@ -414,6 +492,9 @@ qintptr CViewThumbs::OnUserMessage(const CUserMessage& message) {
             // The main frame's turn command reaches the table here; it is never posted back.
             RotateFocused(message.wParam.toInt());
             return 0;
+        case UM_THUMBNAILS_MADE:
+            ReloadThumbnails(message.wParam.toInt());
+            return 0;
         case UM_THUMBS_DISCARD_CHANGES:
             ResetChanges();
             return 0;
@@ -458,6 +539,8 @@ void CViewThumbs::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CViewThumbs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &CViewThumbs::OnScrolled);  // once the list has laid out its tiles
     if (watched == m_list && event->type() == QEvent::KeyRelease &&
         IsNavigationKey(static_cast<QKeyEvent*>(event)->key()))
         OnTileClicked();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,8 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     CThumbTileModel& Tiles() { return m_model; }
     const CThreadThumbLoadWork& Work() const { return m_work; }
     bool IsLoading() const { return m_loader.IsRunning(); }
+    // True while the rows of a long list are still being read.
+    bool IsFilling() const { return m_fillTimer.isActive(); }
     int SelectedIndex() const { return m_selected; }
 
     qintptr OnUserMessage(const CUserMessage& message) override;
@@ -66,7 +69,12 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Reads the rows of the list shown: a short list at once (true when there is a list), a long one in
+    // steps from the event loop, which then shows its tiles and starts the loader (false meanwhile).
     bool Fill();
+    void FillStep();
+    // Shows the rows read.
+    void ShowRows(std::vector<CThumbTileRow> rows);
     void StartLoader(int startIndex);
     void SetTileOrientation(int index, int turns, int mirror);
     void Navigate(ThumbNavigation step, int message);
@@ -75,6 +83,8 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     void RotateFocused(int code);
     void OnTilesLoaded();
     void OnScrolled();
+    // Loads the tiles of the picture (every tile for 0) again, those on screen first.
+    void ReloadThumbnails(qint32 pictureNr);
     // Tells the model the rows on screen; false when the list is not laid out yet.
     bool UpdateVisibleRows();
     int FocusedIndex() const;
@@ -102,6 +112,12 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     int m_navigationTarget = 0;
     std::vector<char> m_seen;
     int m_seenCount = 0;
+    // A long list read in steps: its keys, whether they are folder links, how far the reading got.
+    std::vector<qint32> m_fillKeys;
+    bool m_fillLinks = false;
+    size_t m_fillNext = 0;
+    std::vector<CThumbTileRow> m_fillRows;
+    QTimer m_fillTimer;
 };
 
 }  // namespace zv

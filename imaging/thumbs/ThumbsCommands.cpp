@@ -87,7 +87,7 @@ void RegisterThumbsCommands(ICommandRegistry& registry, CAppData& appData) {
          .closesAfter = DatabaseChange::Archive,
          .receives = {UM_SHOW_PICTURE_IMAGE, UM_ROTATION_CHANGED, UM_THUMBS_DISCARD_CHANGES,
                       UM_THUMBS_STOP_LOADING, UM_THUMBS_LINK_LIST, UM_PICTURE_WINDOW_CLOSED,
-                      UM_FOLDER_WINDOW_CLOSED},
+                      UM_FOLDER_WINDOW_CLOSED, UM_THUMBNAILS_MADE},
          .opensFor = {UM_OPEN_LIGHT_TABLE},
          .create = [&appData]() -> QWidget* { return new CViewThumbs(appData.GetDatabasePath()); },
          .opened =

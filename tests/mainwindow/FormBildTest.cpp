@@ -275,6 +275,67 @@ TEST_F(FormBildTest, AJumpToTheEndOfAListBeingReadShowsItsLastRowsInEverySort) {
     }
 }
 
+// A search by one character of a long archive: the window goes on answering while the hits are looked for
+// (nothing is read before the event loop turns); then the list holds every hit in the sort's order with the
+// first hit current, and a sort of the hits, read the same way, keeps the marked pictures and the current
+// one.
+TEST_F(FormBildTest, AOneCharacterSearchOfALongArchiveKeepsRowsMarksAndTheCurrentPicture) {
+    constexpr int kMore = 20000;
+    AddNumberedPictures(
+        kMore, {{QStringLiteral("BI_Ort2"),
+                 QStringLiteral("CASE i % 3 WHEN 0 THEN 'Zürich' WHEN 1 THEN 'Bern' ELSE 'ÜBACH' END")},
+                {QStringLiteral("BI_Title"), QStringLiteral("printf('T%d', i % 7)")}});
+    const qint64 stored = m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toLongLong();
+    const auto hits = [this](const char* order) {
+        std::vector<qint32> rows;
+        CSqliteStatement select = m_db->Prepare(
+            QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Ort2 LIKE '%ü%' OR BI_Nummer LIKE '%ü%' OR "
+                           "BI_Title LIKE '%ü%' OR BI_Beschreibung LIKE '%ü%' ORDER BY ") +
+            QLatin1String(order));
+        while (select.Step()) rows.push_back(static_cast<qint32>(select.ColumnInt64(0)));
+        return rows;
+    };
+    m_form->UpdateList(0);
+    CPictureListView* list = m_form->GetPictureListCtrl();
+    CPictureListModel& model = *list->PictureModel();
+    const auto readToTheEnd = [&model] {
+        for (QDeadlineTimer deadline(30000); model.IsFetching() && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
+    };
+    readToTheEnd();
+
+    Control<QLineEdit>(DlgCFormBild::SearchTerm)->setText(QStringLiteral("ü"));
+    Click(DlgCFormBild::ButtonSuchen);
+    EXPECT_TRUE(model.IsFetching());
+    EXPECT_EQ(model.rowCount(), 0);
+    readToTheEnd();
+    ASSERT_FALSE(model.IsFetching());
+    const std::vector<qint32> byNumber = hits("BI_Nummer, BI_Nr");
+    ASSERT_GT(byNumber.size(), 10000U);
+    EXPECT_EQ(Rows(), byNumber);
+    EXPECT_EQ(m_form->GetCurrentPicture(), byNumber.front());
+    EXPECT_EQ(list->GetSelectedItem(), 0);
+    EXPECT_EQ(Control<QLabel>(1474)->text(),
+              QStringLiteral("Anzahl: 1 / %1 / %2").arg(byNumber.size()).arg(stored));
+
+    const qint32 current = byNumber[500];
+    const qint32 marked = byNumber[9000];
+    m_form->SelectPicture(current);
+    list->SelectItem(model.FindRow(marked), false);
+    list->SelectItem(model.FindRow(current), false);  // the current row again
+    emit list->HeaderClicked(2);
+    EXPECT_TRUE(model.IsFetching());
+    readToTheEnd();
+    ASSERT_FALSE(model.IsFetching());
+    EXPECT_EQ(Rows(), hits("BI_Ort2, BI_Nr"));
+    EXPECT_EQ(m_form->GetCurrentPicture(), current);
+    ASSERT_GE(list->GetSelectedItem(), 0);
+    EXPECT_EQ(model.RecordNumber(list->GetSelectedItem()), current);
+    std::vector<qint32> marks = m_form->GetMarkedPictureNumbers();
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ(marks, (std::vector<qint32>{std::min(current, marked), std::max(current, marked)}));
+}
+
 // The first jump to the end after a new filter (a search, the new pictures), whose rows were never counted:
 // the filter's last rows at once while the rest is still read, the list and its view knowing every row, the
 // last picture current and selected alone; then the reading fills in the rows between with the selection

@@ -649,6 +649,130 @@ TEST_F(PictureListModelTest, ALongListFindsItsRowsThroughItsIndex) {
     EXPECT_EQ(model.FindRow(10), 9);
 }
 
+// A filtered list shows exactly the rows the ordered statement gives: found by ranges of record numbers or
+// by one statement, few found (sorted by themselves) or many (kept while the order is walked), numbers far
+// apart, none found, either direction.
+TEST_F(PictureListModelTest, AFilteredListShowsTheRowsOfTheOrderedStatement) {
+    {
+        auto db = CConnectionRegistry::ForPath(m_path);
+        CSqliteTransaction transaction(*db);
+        const char* const places[] = {"Zürich", "Bern", "Überlingen", "Köln", "Basel"};
+        CSqliteStatement insert = db->Prepare(
+            QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Ort2, BI_Title) VALUES (?,?,?,?)"));
+        // Record numbers with gaps, numbers repeating so that the record number decides among equals.
+        for (int nr = 1; nr <= 12000; ++nr) {
+            insert.Reset();
+            insert.BindInt(1, qint64{nr} * 2);
+            insert.BindText(2, QStringLiteral("N%1").arg((nr * 7919) % 5000, 5, 10, QLatin1Char('0')));
+            insert.BindText(3, QString::fromUtf8(places[nr % 5]));
+            insert.BindText(4, QStringLiteral("Titel %1").arg(nr % 1000));
+            insert.Execute();
+        }
+        transaction.Commit();
+    }
+    const QString byNumber = QStringLiteral("Tbl_Bild.BI_Nummer, Tbl_Bild.BI_Nr");
+    const QString byNumberDown = QStringLiteral("Tbl_Bild.BI_Nummer DESC, Tbl_Bild.BI_Nr DESC");
+    const QString byPlace = QStringLiteral("Tbl_Bild.BI_Ort2, Tbl_Bild.BI_Nr");
+    struct Case {
+        const char* name;
+        QString filter;
+        bool inRanges;
+        QString orderBy;
+        bool farApart;  // a picture with a record number far above the others
+    };
+    const QString umlaut = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Ort2 LIKE '%ü%'");
+    const QString rare = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Title LIKE '%titel 17%'");
+    // Each number twice: the filter's own statement need not give them once.
+    const QString twice = QStringLiteral(
+        "SELECT Tbl_Bild.BI_Nr FROM Tbl_Bild, (SELECT 1 UNION ALL SELECT 2) WHERE BI_Ort2 LIKE '%ö%'");
+    const Case cases[] = {
+        {"many by ranges", umlaut, true, byNumber, false},
+        {"many by ranges, down", umlaut, true, byNumberDown, false},
+        {"many by one statement", umlaut, false, byPlace, false},
+        {"few by ranges", rare, true, byNumberDown, false},
+        {"none", QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Title LIKE '%xyz%'"), true, byNumber,
+         false},
+        {"given twice", twice, false, byNumber, false},
+        {"many, far apart", umlaut, true, byNumber, true},
+        // The range joins a condition in one bracket; brackets and quotes inside texts do not count.
+        {"one bracket",
+         QStringLiteral(
+             "SELECT DISTINCT Tbl_Bild.BI_Nr FROM Tbl_Bild WHERE ((Tbl_Bild.BI_Ort2 LIKE '%ü%') OR "
+             "(Tbl_Bild.BI_Title LIKE '%(%') OR Tbl_Bild.BI_Ort2 = 'it''s (') "),
+         true, byPlace, false},
+        {"a bracket and more",
+         QStringLiteral(
+             "SELECT DISTINCT Tbl_Bild.BI_Nr FROM Tbl_Bild WHERE (Tbl_Bild.BI_Title LIKE '%17)%') OR "
+             "Tbl_Bild.BI_Ort2 LIKE '%ö%' OR (Tbl_Bild.BI_Title LIKE '%titel 17%')"),
+         true, byNumber, false},
+        {"few, far apart", rare, false, byPlace, true},
+    };
+    CPictureListModel model;
+    UseNumberColumn(model);
+    QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+    for (const Case& c : cases) {
+        if (c.farApart) {
+            Add(1 << 30, QStringLiteral("N00000"));
+            CConnectionRegistry::ForPath(m_path)->Exec(
+                QStringLiteral(
+                    "UPDATE Tbl_Bild SET BI_Ort2 = 'Zürich', BI_Title = 'Titel 17' WHERE BI_Nr = %1")
+                    .arg(1 << 30));
+        }
+        std::vector<qint32> expected;
+        CSqliteStatement reference = CConnectionRegistry::ForPath(m_path)->Prepare(
+            QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr IN (%1) ORDER BY %2")
+                .arg(c.filter, c.orderBy));
+        while (reference.Step()) expected.push_back(static_cast<qint32>(reference.ColumnInt64(0)));
+        ASSERT_EQ(expected.empty(), QString::fromLatin1(c.name) == QLatin1String("none")) << c.name;
+
+        finished.clear();
+        model.RunFilteredQuery(c.filter, c.inRanges, c.orderBy);
+        // Nothing is read before the event loop turns.
+        EXPECT_EQ(model.rowCount(), 0) << c.name;
+        EXPECT_TRUE(model.IsFetching()) << c.name;
+        ASSERT_TRUE(finished.wait(10000)) << c.name;
+        EXPECT_FALSE(model.IsFetching()) << c.name;
+        EXPECT_EQ(model.RecordNumbers(), expected) << c.name;
+        if (!expected.empty()) {
+            EXPECT_EQ(model.FindRow(expected.back()), static_cast<int>(expected.size()) - 1) << c.name;
+        }
+
+        // Read to its end at once from the middle of its reading.
+        model.RunFilteredQuery(c.filter, c.inRanges, c.orderBy);
+        QCoreApplication::processEvents();
+        model.FetchAll();
+        EXPECT_FALSE(model.IsFetching()) << c.name;
+        EXPECT_EQ(model.RecordNumbers(), expected) << c.name;
+        if (c.farApart)
+            CConnectionRegistry::ForPath(m_path)->Exec(
+                QStringLiteral("DELETE FROM Tbl_Bild WHERE BI_Nr = %1").arg(1 << 30));
+    }
+}
+
+// The list is read in one state of the archive: pictures added and removed meanwhile change it only when
+// it is read again.
+TEST_F(PictureListModelTest, AFilteredListIsReadInOneStateOfTheArchive) {
+    AddMany();
+    CPictureListModel model;
+    UseNumberColumn(model);
+    QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+    const QString filter = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer LIKE '%1%'");
+    model.RunFilteredQuery(filter, true, QStringLiteral("Tbl_Bild.BI_Nr"));
+    QCoreApplication::processEvents();
+    auto db = CConnectionRegistry::ForPath(m_path);
+    db->Exec(QStringLiteral("DELETE FROM Tbl_Bild WHERE BI_Nr IN (1, 2491)"));
+    Add(3001, QStringLiteral("1-neu"));
+    ASSERT_TRUE(finished.wait(10000));
+    const std::vector<qint32>& rows = model.RecordNumbers();
+    EXPECT_EQ(rows.front(), 1);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), 2491), rows.end());
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), 3001), rows.end());
+    model.RunFilteredQuery(filter, true, QStringLiteral("Tbl_Bild.BI_Nr"));
+    model.FetchAll();
+    EXPECT_EQ(model.RecordNumbers().front(), 10);
+    EXPECT_EQ(model.RecordNumbers().back(), 3001);
+}
+
 // The list opens its connection as soon as it knows the file: a file that comes only afterwards, or never,
 // is found, or its error told, by the query.
 TEST_F(PictureListModelTest, TheQueryFindsAnArchiveMadeAfterThePathWasSet) {

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QThread>
+#include <algorithm>
 
 #include "CConnectionRegistry.h"
 #include "COptionThumb.h"
@@ -224,6 +225,99 @@ TEST_F(LightTableTest, AListLongerThanTheCacheLoadsOnceAndReloadsWhatScrollsBack
                   .toImage()
                   .pixel(75, 75),
               CThreadThumbLoadWork::kBlankColour);
+
+    // A window made larger shows tiles dropped before without a scroll: they load too.
+    view.resize(180, 200);
+    view.TileList()->scrollToTop();
+    ASSERT_TRUE(ProcessUntil([&] { return !view.IsLoading(); }));
+    view.resize(1200, 900);
+    view.TileList()->doItemsLayout();
+    std::vector<int> grey;
+    for (int row = view.TileList()->indexAt(QPoint(4, 4)).row(); row >= 0 && row < count; ++row) {
+        if (!view.TileList()->viewport()->rect().contains(
+                view.TileList()->visualRect(view.Tiles().index(row))))
+            break;
+        if (!view.Tiles().HasImage(row)) grey.push_back(row);
+    }
+    ASSERT_FALSE(grey.empty());
+    EXPECT_TRUE(ProcessUntil([&] {
+        return !view.IsLoading() &&
+               std::all_of(grey.begin(), grey.end(), [this](int row) { return view.Tiles().HasImage(row); });
+    }));
+}
+
+// A long list is read in steps from the event loop: the table stays empty meanwhile, then shows every row
+// in the list's order (a gone picture gets no tile) and loads them. A refresh meanwhile reads the list
+// anew, and the reading given up does not come back.
+TEST_F(LightTableTest, ALongListIsReadInStepsAndThenShownWhole) {
+    view.StopLoader();
+    std::vector<qint32> numbers;
+    {
+        CSqliteTransaction transaction(*CConnectionRegistry::ForPath(archive.database));
+        for (int nr = 100; nr < 100 + 25000; ++nr) {
+            if (nr % 1000 != 7) archive.AddPicture(nr, QStringLiteral("N-%1").arg(nr), 0, QString());
+            numbers.push_back(nr);
+        }
+        transaction.Commit();
+    }
+    std::reverse(numbers.begin(), numbers.end());
+    FakeList many{CThumbList::Kind::Pictures, numbers};
+    view.SetPictureList(&many);
+    view.Refresh();
+    EXPECT_TRUE(view.IsFilling());
+    EXPECT_EQ(view.Tiles().Count(), 0);
+    EXPECT_FALSE(view.IsLoading());
+    ASSERT_TRUE(ProcessUntil([&] { return !view.IsFilling(); }));
+    ASSERT_EQ(view.Tiles().Count(), 25000 - 25);
+    int row = 0;
+    for (qint32 nr : numbers) {
+        if (nr % 1000 == 7) continue;
+        ASSERT_EQ(view.Tiles().Row(row).tile.pictureNr, nr) << row;
+        ASSERT_EQ(view.Tiles().Row(row).caption, QStringLiteral("N-%1").arg(nr)) << row;
+        ++row;
+    }
+    EXPECT_EQ(view.Work().Count(), view.Tiles().Count());
+
+    view.Refresh();
+    EXPECT_TRUE(view.IsFilling());
+    view.SetPictureList(&pictures);
+    view.Refresh();
+    EXPECT_FALSE(view.IsFilling());
+    ASSERT_EQ(view.Tiles().Count(), 3);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(view.Tiles().Count(), 3);
+    EXPECT_EQ(view.Tiles().Row(2).caption, QStringLiteral("P-3"));
+}
+
+// Thumbnails made anew load into their tiles at their message: one picture's, then every one.
+TEST_F(LightTableTest, NewThumbnailsLoadIntoTheirTiles) {
+    view.show();
+    ASSERT_TRUE(ProcessUntil([&] { return !view.IsLoading() && view.Tiles().HasImage(2); }));
+    const auto middle = [this](int row) {
+        return view.Tiles()
+            .data(view.Tiles().index(row), Qt::DecorationRole)
+            .value<QPixmap>()
+            .toImage()
+            .pixel(75, 75);
+    };
+    for (int row = 0; row < 3; ++row) ASSERT_EQ(middle(row), CThreadThumbLoadWork::kBlankColour) << row;
+    const auto loaded = [&](std::initializer_list<int> rows) {
+        return ProcessUntil([&] {
+            if (view.IsLoading()) return false;
+            for (int row : rows)
+                if (middle(row) == CThreadThumbLoadWork::kBlankColour) return false;
+            return true;
+        });
+    };
+
+    for (int nr : {1, 2, 3})
+        test::ThumbArchive::WriteJpeg(archive.thumbs + QStringLiteral("/%1.jpg").arg(nr), 160, 120);
+    view.OnUserMessage(CUserMessage{UM_THUMBNAILS_MADE, 2, 0});
+    EXPECT_TRUE(loaded({1}));
+    EXPECT_EQ(middle(0), CThreadThumbLoadWork::kBlankColour);
+    EXPECT_EQ(middle(2), CThreadThumbLoadWork::kBlankColour);
+    view.OnUserMessage(CUserMessage{UM_THUMBNAILS_MADE, 0, 0});
+    EXPECT_TRUE(loaded({0, 1, 2}));
 }
 
 TEST_F(LightTableTest, NavigationPostsWithTheTargetOfTheListShown) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -15,10 +17,12 @@
 #include "DlgCDiaThumbCreate.h"
 #include "DlgCDiaThumbWizard.h"
 #include "PixelCalculation.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "ThumbArchive.h"
+#include "UserMessages.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -140,6 +144,7 @@ TEST(ThumbWizard, TheFolderFollowsTheTickAndTheHideFlagHidesTheBox) {
 
 TEST(ThumbCreateDialog, RunsForTheChosenMediumAndGivesTheControlsBack) {
     test::CScriptedServices services;
+    test::CRecordingHub hub;
     const test::ThumbArchive archive;
     archive.AddMedium(4, archive.medium);
     test::ThumbArchive::WriteJpeg(archive.medium + QStringLiteral("/a.jpg"), 300, 200);
@@ -166,6 +171,11 @@ TEST(ThumbCreateDialog, RunsForTheChosenMediumAndGivesTheControlsBack) {
     });
     EXPECT_TRUE(QFile::exists(archive.thumbs + QStringLiteral("/1.jpg")));
     EXPECT_FALSE(QFile::exists(archive.thumbs + QStringLiteral("/9.jpg")));
+    // The light table learns that thumbnails were made.
+    const auto made = std::count_if(hub.posted.begin(), hub.posted.end(), [](const CUserMessage& message) {
+        return message.message == UM_THUMBNAILS_MADE && message.wParam.toInt() == 0;
+    });
+    EXPECT_EQ(made, 1);
     // The end says how many were made and how many not, and lists the picture left without a thumbnail.
     ASSERT_EQ(services.messageBoxes.ShownBoxes().size(), 1U);
     const QString text = services.messageBoxes.ShownBoxes()[0].text;
