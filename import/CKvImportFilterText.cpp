@@ -7,6 +7,27 @@
 
 namespace zv {
 
+bool CKvImportFilterText::ReadBounded(QFile& file, QByteArray& bytes) {
+    // In small steps up to one byte beyond the bound: a file that grew since size() was asked, or one without
+    // a size, is caught too, and a small file never costs a buffer of the bound's size.
+    constexpr qint64 kStep = qint64{64} * 1024;
+    bytes.clear();
+    bytes.reserve(qMin(file.size(), m_maxFileBytes) + 1);
+    for (;;) {
+        const qsizetype before = bytes.size();
+        const qint64 step = qMin(kStep, m_maxFileBytes + 1 - before);
+        bytes.resize(before + step);
+        const qint64 got = file.read(bytes.data() + before, step);
+        if (got < 0) return false;
+        bytes.resize(before + got);
+        if (bytes.size() > m_maxFileBytes) {
+            m_tooLarge = true;
+            return false;
+        }
+        if (got == 0) return true;
+    }
+}
+
 int CKvImportFilterText::Open() {
     if (m_open) return kAlreadyOpen;
     m_tooLarge = false;
@@ -16,13 +37,8 @@ int CKvImportFilterText::Open() {
         m_tooLarge = true;
         return kCannotOpen;
     }
-    // Read one byte beyond the bound so that a file grown since size() was asked is caught too.
-    const QByteArray bytes = file.read(m_maxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return kCannotOpen;
-    if (bytes.size() > m_maxFileBytes) {
-        m_tooLarge = true;
-        return kCannotOpen;
-    }
+    QByteArray bytes;
+    if (!ReadBounded(file, bytes)) return kCannotOpen;
     m_text = DecodeUtf8OrCp1252(bytes);
     m_pos = 0;
     m_fields.clear();

@@ -1,8 +1,11 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include "CKvImportFilter.h"
+
+class QFile;
 
 namespace zv {
 
@@ -34,6 +37,8 @@ class CKvImportFilterText : public CKvImportFilter {
     QString GetField(int n) const override;
 
   private:
+    // The file's bytes; false when it cannot be read or exceeds the bound.
+    bool ReadBounded(QFile& file, QByteArray& bytes);
     // Reads one qualified value from m_pos (just after the opening qualifier) into field.
     void ReadQualified(QString& field);
     bool AtLineFeed(qsizetype pos, qsizetype* length) const;
