@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "CKvImportFilterText.h"
+#include "TestFiles.h"
+
+namespace zv {
+namespace {
+
+using Records = std::vector<QStringList>;
+
+struct ReaderCase {
+    const char* what;
+    QByteArray bytes;
+    QString delimiter;
+    QString qualifier;
+    Records records;
+};
+
+QString FixtureFile(const QByteArray& bytes) {
+    const QString path =
+        QDir(test::MakeTempFolder(QStringLiteral("text-reader"))).filePath(QStringLiteral("data.txt"));
+    test::WriteFile(path, bytes);
+    return path;
+}
+
+// Every record of the file, as its fields; also checks that a field past the last reads empty.
+Records ReadAll(CKvImportFilterText& reader) {
+    Records records;
+    for (int result = reader.First(); result == CKvImportFilter::kOk; result = reader.Next()) {
+        QStringList fields;
+        for (int i = 0; i < reader.GetFieldCount(); ++i) fields.append(reader.GetField(i));
+        EXPECT_TRUE(reader.GetField(reader.GetFieldCount()).isEmpty());
+        EXPECT_TRUE(reader.GetField(-1).isEmpty());
+        records.push_back(fields);
+    }
+    return records;
+}
+
+QString Show(const Records& records) {
+    QStringList lines;
+    for (const QStringList& fields : records)
+        lines.append(QLatin1Char('[') + fields.join(QStringLiteral("|")) + u']');
+    return lines.join(u' ');
+}
+
+TEST(TextReader, RecordsAndFieldsFollowTheFormat) {
+    const QString semi = QStringLiteral(";");
+    const QString apos = QStringLiteral("'");
+    const QString quote = QStringLiteral("\"");
+    const std::vector<ReaderCase> cases = {
+        {"trailing delimiter gives an empty last field", "a;b;", semi, apos, {{"a", "b", ""}}},
+        {"an empty line is a record without fields", "a\n\nb\n", semi, apos, {{"a"}, {}, {"b"}}},
+        {"a line feed alone is one empty record", "\n", semi, apos, {{}}},
+        {"an empty file has no record", "", semi, apos, {}},
+        // Changed: the delimiter inside qualified text does not split.
+        {"delimiter inside qualified text", "'a;b';c", semi, apos, {{"a;b", "c"}}},
+        {"doubled qualifiers inside a value", "'say ''hi'''", semi, apos, {{"say 'hi'"}}},
+        {"two qualifiers read as empty", "'';x", semi, apos, {{"", "x"}}},
+        {"four qualifiers read as one", "''''", semi, apos, {{"'"}}},
+        // Changed: one pass, so four qualifiers inside a value read as two.
+        {"four qualifiers inside a value", "'a''''b'", semi, apos, {{"a''b"}}},
+        {"qualifier only at the end stays", "abc';x", semi, apos, {{"abc'", "x"}}},
+        // Changed: the last character is dropped only when it is the closing qualifier.
+        {"missing closing qualifier keeps the text", "'abc", semi, apos, {{"abc"}}},
+        {"qualified value over two lines",
+         "'one\ntwo';3\nx;y\n",
+         semi,
+         apos,
+         {{"one\r\ntwo", "3"}, {"x", "y"}}},
+        {"CR LF inside a qualified value", "'one\r\ntwo'\r\n", semi, apos, {{"one\r\ntwo"}}},
+        {"qualifier before a blank keeps the text qualified",
+         "'a' b;c\nd';e\nf\n",
+         semi,
+         apos,
+         {{"a' b;c\r\nd", "e"}, {"f"}}},
+        // Changed: a qualifier inside a field does not open qualified text.
+        {"apostrophe inside a field", "O'Brien;x\ny;z\n", semi, apos, {{"O'Brien", "x"}, {"y", "z"}}},
+        {"qualifier after the start of a field", "x'a;b'", semi, apos, {{"x'a", "b'"}}},
+        {"LF, CR LF and a last line without LF",
+         "a;b\r\nc;d\ne;f",
+         semi,
+         QString(),
+         {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
+        {"a carriage return alone stays in the field", "a\rb;c\n", semi, QString(), {{"a\rb", "c"}}},
+        {"without qualifier quotes are plain text", "\"a;b\";c\n", semi, QString(), {{"\"a", "b\"", "c"}}},
+        {"double quote as qualifier, comma delimiter",
+         "\"x \"\"y\"\"\",2\n\"\",3",
+         QStringLiteral(","),
+         quote,
+         {{"x \"y\"", "2"}, {"", "3"}}},
+        {"tab delimiter", "a\t'b\tc'\t\n", QStringLiteral("\t"), apos, {{"a", "b\tc", ""}}},
+        {"three-character delimiter",
+         "a#|#b#|#'c#|#d'#|##|\n",
+         QStringLiteral("#|#"),
+         apos,
+         {{"a", "b", "c#|#d", "#|"}}},
+        {"qualifier closed right before a three-character delimiter",
+         "'x'#|#y",
+         QStringLiteral("#|#"),
+         apos,
+         {{"x", "y"}}},
+        {"empty delimiter makes the record one field", "a;b\n'c'\n", QString(), apos, {{"a;b"}, {"c"}}},
+        {"code page 1252",
+         "M\xfcnchen;\x80;\x9f",
+         semi,
+         apos,
+         {{QString::fromUtf8("M\xc3\xbcnchen"), QString::fromUtf8("\xe2\x82\xac"),
+           QString::fromUtf8("\xc5\xb8")}}},
+        {"UTF-8",
+         "M\xc3\xbcnchen;\xe2\x82\xac",
+         semi,
+         apos,
+         {{QString::fromUtf8("M\xc3\xbcnchen"), QString::fromUtf8("\xe2\x82\xac")}}},
+        {"byte-order mark skipped",
+         "\xef\xbb\xbf'Nr';Ort\r\n1;B\xc3\xa4r\r\n",
+         semi,
+         apos,
+         {{"Nr", "Ort"}, {"1", QString::fromUtf8("B\xc3\xa4r")}}},
+    };
+    for (const ReaderCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKvImportFilterText reader;
+        reader.SetFilename(FixtureFile(c.bytes));
+        reader.SetDelimiter(c.delimiter);
+        reader.SetQualifier(c.qualifier);
+        ASSERT_EQ(reader.Open(), CKvImportFilter::kOk);
+        const Records records = ReadAll(reader);
+        EXPECT_EQ(records, c.records) << Show(records).toStdString();
+        // Read twice: First starts over.
+        EXPECT_EQ(ReadAll(reader), c.records);
+    }
+}
+
+TEST(TextReader, ResultsFollowTheSourceState) {
+    const QString path = FixtureFile("a;b\nc");
+    CKvImportFilterText reader;
+    reader.SetFilename(path);
+    reader.SetDelimiter(QStringLiteral(";"));
+    reader.SetQualifier(QStringLiteral("\""));
+    EXPECT_EQ(reader.First(), CKvImportFilter::kNotOpen);
+    EXPECT_EQ(reader.Next(), CKvImportFilter::kNotOpen);
+    EXPECT_EQ(reader.Last(), CKvImportFilter::kNotOpen);
+    ASSERT_EQ(reader.Open(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.Open(), CKvImportFilter::kAlreadyOpen);
+    EXPECT_EQ(reader.Next(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.GetField(1), QStringLiteral("b"));
+    // The last line without LF is a record; then the end, with the current record empty.
+    EXPECT_EQ(reader.Next(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.GetField(0), QStringLiteral("c"));
+    EXPECT_EQ(reader.Next(), CKvImportFilter::kEndOfFile);
+    EXPECT_EQ(reader.GetFieldCount(), 0);
+    EXPECT_EQ(reader.Next(), CKvImportFilter::kEndOfFile);
+    EXPECT_EQ(reader.Last(), CKvImportFilter::kEndOfFile);
+    EXPECT_EQ(reader.First(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.GetField(0), QStringLiteral("a"));
+    EXPECT_EQ(reader.Close(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.Next(), CKvImportFilter::kNotOpen);
+    EXPECT_EQ(reader.GetFieldCount(), 0);
+    // Opens again after Close, from the start.
+    ASSERT_EQ(reader.Open(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.Next(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.GetField(0), QStringLiteral("a"));
+}
+
+TEST(TextReader, FileThatCannotBeReadOrExceedsTheBound) {
+    const QString folder = test::MakeTempFolder(QStringLiteral("text-reader-bounds"));
+    CKvImportFilterText missing;
+    missing.SetFilename(QDir(folder).filePath(QStringLiteral("missing.txt")));
+    EXPECT_EQ(missing.Open(), CKvImportFilter::kCannotOpen);
+    EXPECT_FALSE(missing.TooLarge());
+    EXPECT_EQ(missing.Next(), CKvImportFilter::kNotOpen);
+
+    const QString path = QDir(folder).filePath(QStringLiteral("five.txt"));
+    test::WriteFile(path, "a;b;c");
+    for (const auto& [bound, result] :
+         {std::pair{qint64{4}, CKvImportFilter::kCannotOpen}, std::pair{qint64{5}, CKvImportFilter::kOk}}) {
+        SCOPED_TRACE(bound);
+        CKvImportFilterText reader;
+        reader.SetFilename(path);
+        reader.SetDelimiter(QStringLiteral(";"));
+        reader.SetMaxFileBytes(bound);
+        EXPECT_EQ(reader.Open(), result);
+        EXPECT_EQ(reader.TooLarge(), result != CKvImportFilter::kOk);
+        EXPECT_EQ(reader.Next(),
+                  result == CKvImportFilter::kOk ? CKvImportFilter::kOk : CKvImportFilter::kNotOpen);
+    }
+}
+
+}  // namespace
+}  // namespace zv
