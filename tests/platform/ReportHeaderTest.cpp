@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -96,14 +97,25 @@ TEST(ReportHeader, ASelectionOrCurrentCellRedrawsTheHeaderOnlyWhereItHighlightsS
             view.horizontalHeader()->setHighlightSections(highlight);
             view.resize(600, 200);  // every column in view: a current cell scrolls nothing sideways
             view.show();
+            // Activation repaints the whole window: on a busy machine it comes late, so wait for it.
+            view.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
             view.setFocus();
+            QApplication::processEvents();
+            // Focus may have made a first cell current and selected it: start from no selection at all.
+            view.selectionModel()->clear();
             QApplication::processEvents();
             const QImage before = view.horizontalHeader()->grab().toImage();
 
             for (const Change& change : changes) {
+                // Paints still pending from showing the window (late on a busy machine) go first: a repaint
+                // draws every dirty part of the window, so only the change may be counted.
+                view.repaint();
+                QApplication::processEvents();
                 PaintCounter painted(view.horizontalHeader()->viewport());
                 change.apply(view);
                 view.viewport()->repaint();
+                QApplication::processEvents();
                 if (highlight) {
                     EXPECT_GT(painted.count, 0) << change.name;
                 } else {
