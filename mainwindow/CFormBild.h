@@ -220,7 +220,7 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     bool m_bSortAscending = true;
     int m_nCurrentNr = -1;
     int m_nCurrentRow = -1;
-    int m_pendingCurrent = -1;       // the current picture whose row a sort or jump has not read yet; -1 for none
+    int m_pendingCurrent = -1;  // the current picture whose row a sort or jump has not read yet; -1 for none
     bool m_firstHitPending = false;  // the first row of a search still being read becomes current
     bool m_bNewPicture = false;
     bool m_bModified = false;
