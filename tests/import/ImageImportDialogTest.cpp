@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -426,6 +427,40 @@ TEST_F(ImageImportDialog, TreePaneMessagesAndDeleteWithRebuild) {
         Click(d, IDCANCEL);
     });
     EXPECT_TRUE(changed);
+}
+
+TEST_F(ImageImportDialog, CalendarOpensAtTheDateTextAndWritesThePickedDay) {
+    Open([&](CDiaImageImport& d) {
+        const struct {
+            const char* text;
+            QDate shown;
+            QDate picked;
+            const char* written;
+        } cases[] = {
+            {" 24.12.05 ", QDate(2005, 12, 24), QDate(2006, 1, 3), "03.01.2006"},
+            {"", QDate::currentDate(), QDate(1999, 7, 9), "09.07.1999"},
+            {"kein Datum", QDate::currentDate(), QDate(2010, 10, 10), "10.10.2010"},
+        };
+        for (const auto& c : cases) {
+            d.SetDlgItemText(Dlg::DateText, QString::fromLatin1(c.text));
+            QDate shown;
+            WhenModal([&](CDialogBase& calendar) {
+                auto* month = calendar.findChild<QCalendarWidget*>();
+                ASSERT_NE(month, nullptr);
+                shown = month->selectedDate();
+                month->setSelectedDate(c.picked);
+                Click(calendar, IDOK);
+            });
+            Click(d, Dlg::Calendar);
+            EXPECT_EQ(shown, c.shown) << c.text;
+            EXPECT_EQ(d.GetDlgItemText(Dlg::DateText), QString::fromLatin1(c.written)) << c.text;
+        }
+        // Cancel leaves the text.
+        WhenModal([](CDialogBase& calendar) { Click(calendar, IDCANCEL); });
+        Click(d, Dlg::Calendar);
+        EXPECT_EQ(d.GetDlgItemText(Dlg::DateText), QStringLiteral("10.10.2010"));
+        Click(d, IDCANCEL);
+    });
 }
 
 TEST_F(ImageImportDialog, F1AsksForTopic45FromAnyControl) {
