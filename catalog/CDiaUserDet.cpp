@@ -138,6 +138,7 @@ void CDiaUserDet::PutValues(COpUserSave& op) const {
     op.SetLocked(IsDlgButtonChecked(DlgCDiaUserDet::Locked));
     op.SetContentFolder(CCtrlItem::GetComboSelectedData(Item<QComboBox>(DlgCDiaUserDet::ContentFolder)));
     std::vector<qint32> keywords;
+    keywords.reserve(static_cast<std::size_t>(UserKeywords()->count()));
     for (int row = 0; row < UserKeywords()->count(); ++row)
         keywords.push_back(UserKeywords()->item(row)->data(Qt::UserRole).toInt());
     op.SetKeywords(keywords);

@@ -99,6 +99,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
     m_windows.SetClosedHandler([this](WindowKind kind) { m_router.CloseWindow(kind, false); });
     connect(&m_windows, &CWindowManager::WindowsChanged, this, &CMainFrame::UpdateCommandStates);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommandStates);
+    m_area->installEventFilter(this);
     m_endFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_endFullScreen->setContext(Qt::ApplicationShortcut);
     m_endFullScreen->setEnabled(false);
@@ -110,6 +111,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& programFolder)
 }
 
 CMainFrame::~CMainFrame() {
+    m_area->removeEventFilter(this);
     // Child windows go first, while the table they report to still exists.
     m_area->closeAllSubWindows();
     if (CAppData* appData = CAppData::Installed(); appData && appData->GetPrinter() == m_printer.get())
@@ -305,11 +307,25 @@ void CMainFrame::UpdateCommandStates() {
     }
 }
 
+void CMainFrame::ArrangeDefaultWindows() {
+    for (WindowKind kind : m_windows.ArrangeDefaultLayout(m_area->viewport()->size()))
+        m_router.CloseWindow(kind, true);
+}
+
 void CMainFrame::ResetWindowLayout() {
-    m_windows.ArrangeDefaultLayout(size());
+    ArrangeDefaultWindows();
     for (WindowKind kind :
          {WindowKind::Keyword, WindowKind::ProSearch, WindowKind::Object, WindowKind::Folder})
         m_router.CloseWindow(kind, true);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The first start lays out the windows before the window system has given the main window its size:
+    // windows still standing as the layout left them follow the area until the user changes one. Asked
+    // before the area resizes (windows then grow to their minimum), laid out once it has.
+    if (watched == m_area && event->type() == QEvent::Resize && m_windows.IsAsArranged())
+        QMetaObject::invokeMethod(this, &CMainFrame::ArrangeDefaultWindows, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::OpenWindowsAtStart() {

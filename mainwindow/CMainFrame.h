@@ -60,7 +60,10 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
     QMenu* TopMenu(const QString& text) const;
     void UpdateCommandStates();
 
-    // Start-up entry points.
+    // Start-up entry points. The default layout (also "Position und Grösse zurücksetzen") places picture
+    // window, light table and image window side by side in the MDI area as it is now and again as the area
+    // changes, until the user moves, resizes, opens or closes one of them; the windows without room close,
+    // and so do the keyword, professional-search, object and folder windows.
     void ResetWindowLayout();
     void OpenWindowsAtStart();
     // Runs the About box modally unless the user switched it off at start.
@@ -83,12 +86,15 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // F1 that no window took (the frame itself, a window whose form is disabled) shows the help of the
     // active window, or the start page.
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void SetFullScreenBars(bool fullScreen) override;
+    // Places the windows of the default layout in the MDI area and closes those without room there.
+    void ArrangeDefaultWindows();
     void PrintKeywordList() override;
     void BuildMenu(QMenu* menu, const std::vector<CMenuEntry>& entries);
     QAction* MakeAction(int id, const QString& text);

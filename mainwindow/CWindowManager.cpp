@@ -8,10 +8,17 @@
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "CUserMessageReceiver.h"
+#include "DefaultLayout.h"
 #include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
+
+namespace {
+
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+}  // namespace
 
 CWindowManager::CWindowManager(QMdiArea* area, CSettingsStore& store) : m_area(area), m_store(store) {}
 
@@ -116,22 +123,46 @@ qintptr CWindowManager::Deliver(WindowKind kind, const CUserMessage& message) co
     return receiver ? receiver->OnUserMessage(message) : 0;
 }
 
-void CWindowManager::ArrangeDefaultLayout(const QSize& frameSize) {
-    const int w = frameSize.width();
-    const int h = frameSize.height();
-    // The picture window's default size fits its form; the light table starts at its right edge.
-    const CWindowEntry* pictureEntry = Entry(WindowKind::Picture);
-    QSize picture = pictureEntry ? pictureEntry->defaultSize : QSize();
-    if (Open(WindowKind::Picture)) {
-        CFrameBase* frame = Frame(WindowKind::Picture);
-        if (frame->isMaximized()) frame->showNormal();
-        picture = frame->DefaultSize();
-        frame->setGeometry(0, 0, picture.width(), picture.height());
+std::vector<WindowKind> CWindowManager::ArrangeDefaultLayout(const QSize& area) {
+    m_arranged.clear();
+    std::vector<WindowKind> withoutRoom;
+    if (!Open(WindowKind::Picture)) return withoutRoom;
+    CFrameBase* picture = Frame(WindowKind::Picture);
+    const DefaultLayoutPlaces places = DefaultLayoutPlacesFor(area, picture->DefaultSize());
+    const std::pair<WindowKind, QRect> windows[] = {{WindowKind::Picture, places.picture},
+                                                    {WindowKind::LightTable, places.lightTable},
+                                                    {WindowKind::Image, places.image}};
+    for (const auto& [kind, place] : windows) {
+        if (place.isEmpty() || !Open(kind)) {
+            if (IsOpen(kind)) withoutRoom.push_back(kind);
+            continue;
+        }
+        CFrameBase* frame = Frame(kind);
+        // A window whose form needs more than its place would cover its neighbour.
+        if (frame->minimumWidth() > place.width() || frame->minimumHeight() > place.height()) {
+            withoutRoom.push_back(kind);
+            continue;
+        }
+        frame->setWindowState(frame->windowState() & ~kNotNormal);
+        frame->setGeometry(place);
+        m_arranged[kind] = frame->geometry();
     }
-    if (Open(WindowKind::LightTable))
-        Frame(WindowKind::LightTable)->setGeometry(picture.width(), 0, w - picture.width() - 12, h - 120);
-    if (Open(WindowKind::Image))
-        Frame(WindowKind::Image)->setGeometry((w - w / 2) / 2, h - h / 2 - 120, w / 2, h / 2);
+    return withoutRoom;
+}
+
+bool CWindowManager::IsAsArranged() {
+    bool same = !m_arranged.empty();
+    for (WindowKind kind : {WindowKind::Picture, WindowKind::LightTable, WindowKind::Image}) {
+        const auto placed = m_arranged.find(kind);
+        const CFrameBase* frame = Frame(kind);
+        if (placed == m_arranged.end()
+                ? frame != nullptr
+                : !frame || (frame->windowState() & kNotNormal) || frame->geometry() != placed->second)
+            same = false;
+    }
+    // Once moved, closed or opened by the user, the windows are the user's.
+    if (!same) m_arranged.clear();
+    return same;
 }
 
 std::vector<std::pair<WindowKind, QString>> CWindowManager::KindsToOpenAtStart() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -51,9 +52,13 @@ class CWindowManager : public QObject {
     // Hands message to the window of kind when it is open and receives messages; 0 otherwise.
     qintptr Deliver(WindowKind kind, const CUserMessage& message) const;
 
-    // Opens and places picture window, light table and image window for a main window of size frameSize;
-    // a kind that cannot be opened is skipped.
-    void ArrangeDefaultLayout(const QSize& frameSize);
+    // Opens and places picture window, light table and image window in the default layout for an MDI
+    // area of size area (DefaultLayoutPlacesFor); a kind that cannot be opened is skipped. Returns the open
+    // windows of the layout that have no room in it, for the caller to close.
+    std::vector<WindowKind> ArrangeDefaultLayout(const QSize& area);
+    // Whether the windows of the last default layout stand as it left them: the same ones open, none moved,
+    // resized, maximised or minimised since. Once not, it stays so until the next layout.
+    bool IsAsArranged();
     // Kinds whose section says "OpenAtStart" 1 with their log lines: the kinds that others need first, the
     // rest in the order of their registration.
     std::vector<std::pair<WindowKind, QString>> KindsToOpenAtStart() const;
@@ -74,6 +79,8 @@ class CWindowManager : public QObject {
     std::vector<CWindowEntry> m_entries;
     std::map<WindowKind, QPointer<CFrameBase>> m_frames;
     ClosedHandler m_closedHandler;
+    // The places the last default layout gave, by kind; empty once the user changed them.
+    std::map<WindowKind, QRect> m_arranged;
 };
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "CDiaReportLine.h"
 
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "CCtrlItem.h"
 #include "CDiaReportField.h"
@@ -49,12 +50,11 @@ bool CDiaReportLine::OnInitDialog() {
     QTreeWidget* list = List();
     list->setHeaderLabels({LoadString(Str::ColumnDataField), LoadString(Str::ColumnFieldWidth),
                            LoadString(Str::ColumnFieldTitle)});
-    list->setColumnWidth(0, 150);
-    list->setColumnWidth(1, 50);
     for (const CReportFieldRow& row : COpReportTemplate(m_databasePath).LineFields(m_report, m_line)) {
         new QTreeWidgetItem(list);
         SetRow(list->topLevelItemCount() - 1, row.type, row.width, row.title);
     }
+    FitColumns();
     connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
     return true;
 }
@@ -65,6 +65,17 @@ void CDiaReportLine::SetRow(int row, int type, int width, const QString& title) 
     item->setText(1, QString::number(width));
     item->setText(2, title);
     item->setData(0, CCtrlItem::kDataRole, type);
+    FitColumns();
+}
+
+void CDiaReportLine::FitColumns() {
+    QTreeWidget* list = List();
+    // The field names and the width column's title are wider than fixed columns; the title fills the rest.
+    const int minimum[] = {150, 50};
+    for (int column : {0, 1}) {
+        list->resizeColumnToContents(column);
+        list->setColumnWidth(column, std::max(list->columnWidth(column), minimum[column]));
+    }
 }
 
 int CDiaReportLine::SelectedOrWarn() {

@@ -31,6 +31,8 @@ class CDiaReportLine : public CDialogBase {
     // The selected row, or -1 after the message asking for one.
     int SelectedOrWarn();
     void SetRow(int row, int type, int width, const QString& title);
+    // Field and width columns as wide as their titles and texts.
+    void FitColumns();
 
     QString m_databasePath;
     qint16 m_report = 0;

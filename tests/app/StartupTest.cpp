@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QTimer>
 
 #include "CAppData.h"
@@ -12,6 +13,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "CZelvoria2App.h"
+#include "CommandIds.h"
 #include "FakePasswordVault.h"
 #include "LookScope.h"
 #include "ScriptedServices.h"
@@ -103,6 +105,52 @@ TEST(Startup, FirstStartOnACleanHomeThenASecondStart) {
         app.ExitInstance();
     }
     EXPECT_TRUE(services.messageBoxes.ShownBoxes().empty());
+}
+
+// The first start lays out picture window, light table and image window apart inside the main window's area,
+// also when the window system gives the main window its size only afterwards, and as the command does.
+TEST(Startup, FirstStartLaysOutTheWindowsApartInTheArea) {
+    test::LookScope look;  // the start-up gives the whole application its look
+    test::CScriptedServices services;
+    CSettingsStore().PutInt(QStringLiteral("Navigator"), QStringLiteral("Hide"), 1);
+    CZelvoria2App app(test::NoVault());
+    CloseModalDialogsSoon();
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    const QWidget* area = frame.findChild<QMdiArea*>()->viewport();
+    const WindowKind kinds[] = {WindowKind::Picture, WindowKind::LightTable, WindowKind::Image};
+    const auto places = [&] {
+        std::vector<QRect> rects;
+        for (WindowKind kind : kinds)
+            rects.push_back(frame.Windows().IsOpen(kind) ? frame.Windows().Frame(kind)->geometry() : QRect());
+        return rects;
+    };
+    const auto expectApartInside = [&](const char* when) {
+        const std::vector<QRect> rects = places();
+        for (size_t i = 0; i < rects.size(); ++i) {
+            if (rects[i].isNull()) continue;
+            EXPECT_TRUE(area->rect().contains(rects[i])) << when << " " << i;
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].intersects(rects[j])) << when << " " << i << " " << j;
+        }
+    };
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.Windows().IsOpen(WindowKind::Picture));
+    expectApartInside("at start");
+    // The window system's size arrives late.
+    frame.showNormal();
+    frame.resize(1600, 1000);
+    QApplication::processEvents();
+    for (WindowKind kind : kinds) EXPECT_TRUE(frame.Windows().IsOpen(kind)) << static_cast<int>(kind);
+    expectApartInside("at 1600 x 1000");
+    const std::vector<QRect> firstStart = places();
+    EXPECT_EQ(firstStart[0].topLeft(), QPoint(0, 0));
+    EXPECT_EQ(firstStart[1].right(), area->width() - 1);
+    EXPECT_EQ(firstStart[2].bottom(), area->height() - 1);
+    test::SaveScreenshot(&frame, QStringLiteral("Zelvoria400-first-start"));
+    frame.RunCommand(Cmd::ResetWindowPlacements);
+    EXPECT_EQ(places(), firstStart);
+    app.ExitInstance();
 }
 
 TEST(Startup, DatabaseOutcomesShowTheirMessageAndTheDatabasePage) {

@@ -485,18 +485,63 @@ TEST(FramePlacement, OnScreenRule) {
     for (const Case& c : cases) EXPECT_EQ(CFrameBase::IsOnScreen(c.frame, area), c.onScreen) << c.frame.x();
 }
 
-TEST_F(MainFrameTest, DefaultLayoutOnALargeMainWindow) {
+// The default layout: picture window at the top left with its default size, light table above the image
+// window at its right, all three inside the MDI area and apart; they follow the area while they stand as
+// laid out, and stay where the user put them afterwards.
+TEST_F(MainFrameTest, DefaultLayoutPutsTheWindowsApartInTheArea) {
     RegisterAll();
     frame->RunCommand(Cmd::FileKeyword);
     frame->RunCommand(Cmd::QuickSearch);
-    frame->Windows().ArrangeDefaultLayout(QSize(1280, 1024));
-    EXPECT_EQ(frame->Windows().Frame(WindowKind::Picture)->geometry(), QRect(0, 0, 840, 660));
-    EXPECT_EQ(frame->Windows().Frame(WindowKind::LightTable)->geometry(), QRect(840, 0, 428, 904));
-    EXPECT_EQ(frame->Windows().Frame(WindowKind::Image)->geometry(), QRect(320, 392, 640, 512));
+    frame->RunCommand(Cmd::FilePicture);
+    frame->RunCommand(Cmd::FileLightTable);
+    frame->Windows().Frame(WindowKind::Picture)->showMaximized();
+    QWidget* area = frame->findChild<QMdiArea*>()->viewport();
+    const auto place = [this](WindowKind kind) {
+        const CFrameBase* window = frame->Windows().Frame(kind);
+        return window ? window->geometry() : QRect();
+    };
+    const auto expectLaidOut = [&](const char* when) {
+        const QRect picture = place(WindowKind::Picture);
+        const QRect lightTable = place(WindowKind::LightTable);
+        const QRect image = place(WindowKind::Image);
+        EXPECT_EQ(picture, QRect(0, 0, 840, 660)) << when;
+        EXPECT_EQ(lightTable, QRect(840, 0, area->width() - 840, area->height() / 2)) << when;
+        EXPECT_EQ(image, QRect(840, lightTable.bottom() + 1, area->width() - 840,
+                               area->height() - lightTable.height()))
+            << when;
+    };
     frame->ResetWindowLayout();
+    expectLaidOut("1280 x 1024");
+    EXPECT_FALSE(frame->Windows().Frame(WindowKind::Picture)->isMaximized());
     EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Keyword));
     EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::QuickSearch));
-    EXPECT_TRUE(frame->Windows().IsOpen(WindowKind::Picture));
+
+    // The main window takes its size after the layout (as at the first start): the windows follow.
+    frame->resize(1600, 1000);
+    QApplication::processEvents();
+    ASSERT_GT(area->width(), 1500);
+    expectLaidOut("1600 x 1000");
+    // Too small for three: the picture window alone fills the area, the others close.
+    frame->resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(place(WindowKind::Picture), QRect(QPoint(0, 0), area->size()));
+    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::LightTable));
+    EXPECT_FALSE(frame->Windows().IsOpen(WindowKind::Image));
+    frame->resize(1280, 1024);
+    QApplication::processEvents();
+    expectLaidOut("1280 x 1024 again");
+
+    // Once the user moved one, nothing follows any more.
+    frame->Windows().Frame(WindowKind::LightTable)->move(900, 40);
+    const QRect moved = place(WindowKind::LightTable);
+    const QRect image = place(WindowKind::Image);
+    frame->resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(place(WindowKind::LightTable), moved);
+    EXPECT_EQ(place(WindowKind::Image), image);
+    // The command lays them out anew.
+    frame->RunCommand(Cmd::ResetWindowPlacements);
+    expectLaidOut("after the command");
 }
 
 TEST_F(MainFrameTest, ClosingThePictureWindowClosesLightTableAndImage) {

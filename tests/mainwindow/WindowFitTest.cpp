@@ -142,10 +142,12 @@ TEST_F(WindowFitTest, DefaultLayoutAt1600x1000PutsTheWindowsSideBySide) {
     EXPECT_GE(folderList->columnWidth(0), folderList->fontMetrics().horizontalAdvance("2000-0001-0040"));
     CPictureListView* list = Picture().GetPictureListCtrl();
     const int last = list->model()->columnCount() - 1;
-    for (int column = 0; column < last; ++column)
+    for (int column = 0; column < last; ++column) {
         EXPECT_GE(list->columnWidth(column),
                   list->fontMetrics().horizontalAdvance(list->model()->index(0, column).data().toString()))
             << column;
+        EXPECT_GE(list->columnWidth(column), list->horizontalHeader()->sectionSizeHint(column)) << column;
+    }
     // The last column fills the rest of the list.
     EXPECT_GE(list->horizontalHeader()->sectionPosition(last) + list->columnWidth(last),
               list->viewport()->width() - 1);

@@ -9,6 +9,7 @@
 #include "CDialogTemplate.h"
 #include "CResourceSet.h"
 #include "CStringTable.h"
+#include "CaptionChecks.h"
 
 namespace zv {
 namespace {
@@ -129,6 +130,14 @@ TEST(ResourceSets, LookupsResolveInTheProgramsOwnSet) {
     EXPECT_EQ(status.id, 136);
     EXPECT_EQ(status.caption, QStringLiteral("Bildliste laden..."));
     EXPECT_THROW(CDialogTemplate::Load(QStringLiteral("CDiaAbout")), std::runtime_error);
+}
+
+// The viewer's own templates and the shared ones, as the viewer draws them.
+TEST(ResourceSets, EveryCaptionOfTheViewersTemplatesFits) {
+    int templates = 0;
+    const QStringList cut = test::CutCaptionsOfEveryTemplate(&templates);
+    EXPECT_GE(templates, 2);
+    EXPECT_EQ(cut.join(u'\n').toStdString(), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -257,6 +258,14 @@ TEST_F(ReportTemplatesTest, LineEditorWritesFieldsWithTheirStartsOnOkOnly) {
         auto* list = d.Item<QTreeWidget>(DlgCDiaReportLine::Fields);
         ASSERT_EQ(list->topLevelItemCount(), 3);
         EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Digitales Bild"));
+        // Titles and field names show whole ("Breite mm" is wider than its numbers).
+        for (int column : {0, 1}) {
+            EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column)) << column;
+            for (int row = 0; row < 3; ++row)
+                EXPECT_GT(list->columnWidth(column),
+                          list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(column)))
+                    << column << " " << row;
+        }
         CCtrlItem::SelectListCtrlItem(list, 2);
         Click(d, DlgCDiaReportLine::Up);
         EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("Text"));
