@@ -227,7 +227,7 @@ TEST_F(ImageImportDialog, PreviewFillsItsHostAlsoAfterTheDialogGrew) {
         EXPECT_GT(host->height(), before.height());
         // The picture is fitted into the larger view.
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return view->PictureRect().height() > before.height() / 2; }, 2000));
+            QTest::qWaitFor([&] { return view->PictureRect().height() > before.height() / 2.0; }, 2000));
         Click(d, Dlg::Rotate90);
         Click(d, Dlg::ZoomFit);
         EXPECT_EQ(view->Picture().size(), QSize(32, 48));
