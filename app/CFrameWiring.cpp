@@ -4,6 +4,7 @@
 #include "CAppData.h"
 #include "CatalogCommands.h"
 #include "CoreDbCommands.h"
+#include "ImportCommands.h"
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
 #include "SearchCommands.h"
@@ -17,6 +18,7 @@ void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData) {
     RegisterCatalogCommands(registry, appData);
     RegisterSearchCommands(registry, appData);
     RegisterThumbsCommands(registry, appData);
+    RegisterImportCommands(registry, appData);
     RegisterMainWindowCommands(registry, appData);
 }
 

@@ -89,11 +89,14 @@ CKeywordTreePanel::CKeywordTreePanel(const CControls& controls, const QString& d
     };
     connect(m_controls.findText, &QLineEdit::textChanged, this, [this] { OnFind(false); });
     connect(m_controls.findNext, &QAbstractButton::clicked, this, [this] { OnFind(true); });
-    connect(m_controls.firstMarked, &QAbstractButton::clicked, this,
-            [this] { m_lastChecked = CCtrlItem::GetNextCheckedTreeItem(m_controls.tree, nullptr, true); });
-    connect(m_controls.nextMarked, &QAbstractButton::clicked, this, [this] {
-        m_lastChecked = CCtrlItem::GetNextCheckedTreeItem(m_controls.tree, m_lastChecked, true);
-    });
+    if (m_controls.firstMarked)
+        connect(m_controls.firstMarked, &QAbstractButton::clicked, this, [this] {
+            m_lastChecked = CCtrlItem::GetNextCheckedTreeItem(m_controls.tree, nullptr, true);
+        });
+    if (m_controls.nextMarked)
+        connect(m_controls.nextMarked, &QAbstractButton::clicked, this, [this] {
+            m_lastChecked = CCtrlItem::GetNextCheckedTreeItem(m_controls.tree, m_lastChecked, true);
+        });
     connect(m_controls.addEntry, &QAbstractButton::clicked, this, guarded(&CKeywordTreePanel::OnAddEntry));
     connect(m_controls.deleteEntry, &QAbstractButton::clicked, this,
             guarded(&CKeywordTreePanel::OnDeleteEntry));
@@ -274,7 +277,9 @@ void CKeywordTreePanel::OnAddEntry() {
             return text.GetText();
         },
         .tooDeep = [this] { Inform(Str::MsgTreeTooDeep); }};
-    if (CDataKeywordTree::InsertNode(m_controls.tree, m_databasePath, dialogs)) MakeCheckable();
+    if (!CDataKeywordTree::InsertNode(m_controls.tree, m_databasePath, dialogs)) return;
+    MakeCheckable();
+    emit EntriesEdited();
 }
 
 void CKeywordTreePanel::OnDeleteEntry() {
@@ -294,6 +299,7 @@ void CKeywordTreePanel::OnDeleteEntry() {
     m_lastFound = nullptr;
     m_lastChecked = nullptr;
     FillList();
+    emit EntriesEdited();
 }
 
 void CKeywordTreePanel::OnClearMarks() {

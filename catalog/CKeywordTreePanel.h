@@ -25,8 +25,8 @@ class CKeywordTreePanel : public QObject {
         QTreeWidget* tree = nullptr;
         QLineEdit* findText = nullptr;
         QAbstractButton* findNext = nullptr;
-        QAbstractButton* firstMarked = nullptr;
-        QAbstractButton* nextMarked = nullptr;
+        QAbstractButton* firstMarked = nullptr;  // may be absent
+        QAbstractButton* nextMarked = nullptr;   // may be absent
         QAbstractButton* addEntry = nullptr;
         QAbstractButton* deleteEntry = nullptr;
         QAbstractButton* clearMarks = nullptr;
@@ -72,6 +72,8 @@ class CKeywordTreePanel : public QObject {
   signals:
     // The user changed the checks (by a box, or a command of the pane) while changes count.
     void Changed();
+    // An entry was added to the tree or deleted from it (the archive's tree changed).
+    void EntriesEdited();
 
   private:
     void OnItemChanged(QTreeWidgetItem* item);

@@ -67,7 +67,9 @@ CKeywordListPanel::CKeywordListPanel(QListWidget* assigned, QListView* all, QLin
       m_all(all),
       m_allModel(new CKeywordListModel(this)),
       m_search(search),
-      m_messageParent(messageParent) {
+      m_messageParent(messageParent),
+      m_noKeywordText(Str::MsgSelectKeyword),
+      m_noAssignedText(Str::MsgSelectPictureKeyword) {
     m_assigned->setSortingEnabled(false);
     m_all->setModel(m_allModel);
     for (QListView* list : {static_cast<QListView*>(m_assigned), m_all}) {
@@ -145,7 +147,7 @@ void CKeywordListPanel::MakeCurrentAllRow(int row) {
 void CKeywordListPanel::AddSelected() {
     const int selected = SelectedAllRow();
     if (selected < 0) {
-        ZvMessageBox(m_messageParent, LoadString(Str::MsgSelectKeyword), LoadString(Str::CaptionInformation),
+        ZvMessageBox(m_messageParent, LoadString(m_noKeywordText), LoadString(Str::CaptionInformation),
                      MB_OK | MB_ICONWARNING);
         return;
     }
@@ -156,8 +158,8 @@ void CKeywordListPanel::AddSelected() {
 void CKeywordListPanel::RemoveSelected() {
     QListWidgetItem* selected = m_assigned->currentItem();
     if (!selected || !selected->isSelected()) {
-        ZvMessageBox(m_messageParent, LoadString(Str::MsgSelectPictureKeyword),
-                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
+        ZvMessageBox(m_messageParent, LoadString(m_noAssignedText), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONWARNING);
         return;
     }
     delete selected;

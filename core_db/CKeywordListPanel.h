@@ -52,6 +52,11 @@ class CKeywordListPanel : public QObject {
     void OnKeywordRemoved(const QString& name);
 
     void SetEnabled(bool enable);
+    // The texts that "<" and ">" show without a selected keyword (by default the picture pages' own).
+    void SetSelectMessages(int noKeyword, int noAssigned) {
+        m_noKeywordText = noKeyword;
+        m_noAssignedText = noAssigned;
+    }
 
   signals:
     void Changed();
@@ -70,6 +75,8 @@ class CKeywordListPanel : public QObject {
     CKeywordListModel* m_allModel;
     QLineEdit* m_search;
     QWidget* m_messageParent;
+    int m_noKeywordText;
+    int m_noAssignedText;
 };
 
 }  // namespace zv
