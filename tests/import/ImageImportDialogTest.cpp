@@ -28,6 +28,7 @@
 #include "DlgCDiaMedium.h"
 #include "DlgCDiaStatus1Break.h"
 #include "DlgCDiaStichwortBildNr.h"
+#include "DlgCDiaStichwortDet.h"
 #include "FakePasswordVault.h"
 #include "ICommandRegistry.h"
 #include "ImageImportFixture.h"
@@ -375,6 +376,39 @@ TEST_F(ImageImportDialog, KeywordButtonsAddEachNameOnce) {
         EXPECT_TRUE(Keywords(d).isEmpty());
         Click(d, IDCANCEL);
     });
+}
+
+// "+" makes a keyword through the keyword dialog: it stands in the archive, in the list of all keywords and
+// among the defaults; leaving that dialog with Cancel changes nothing.
+TEST_F(ImageImportDialog, NewKeywordIsMadeAndTakenAsADefault) {
+    AddKeyword(1, QStringLiteral("Berg"));
+    const auto listed = [](CDialogBase& d) {
+        QStringList names;
+        const QAbstractItemModel* model = d.Item<QListView>(Dlg::Keywords)->model();
+        for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, 0).data().toString();
+        return names;
+    };
+    Open([&](CDiaImageImport& d) {
+        WhenModal([](CDialogBase& detail) {
+            detail.SetDlgItemText(DlgCDiaStichwortDet::Name, QStringLiteral("Eis"));
+            Click(detail, IDCANCEL);
+        });
+        Click(d, Dlg::KeywordNew);
+        EXPECT_TRUE(Keywords(d).isEmpty());
+        EXPECT_FALSE(listed(d).contains(QStringLiteral("Eis")));
+
+        WhenModal([](CDialogBase& detail) {
+            detail.SetDlgItemText(DlgCDiaStichwortDet::Name, QStringLiteral("Gletscher"));
+            Click(detail, IDOK);
+        });
+        Click(d, Dlg::KeywordNew);
+        EXPECT_EQ(Keywords(d), QStringList{QStringLiteral("Gletscher")});
+        EXPECT_TRUE(listed(d).contains(QStringLiteral("Gletscher")));
+        EXPECT_TRUE(listed(d).contains(QStringLiteral("Berg")));
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Stichwort WHERE ST_Name = 'Gletscher'")), 1);
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Stichwort WHERE ST_Name = 'Eis'")), 0);
 }
 
 TEST_F(ImageImportDialog, TreePaneMessagesAndDeleteWithRebuild) {
