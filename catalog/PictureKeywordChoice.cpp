@@ -16,16 +16,15 @@ namespace {
 
 constexpr int kMaxMessageName = 54;
 
-// The name of an existing keyword, or nothing.
+}  // namespace
+
 std::optional<QString> KeywordName(CSqliteDatabase& db, int keyword) {
     CSqliteStatement query =
-        db.Prepare(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer = ?"));
+        db.PrepareCached(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer = ?"));
     query.BindInt(1, keyword);
     if (!query.Step()) return std::nullopt;
     return query.ColumnText(0);
 }
-
-}  // namespace
 
 std::optional<CKeywordChoice> ChooseTreeKeywords(CSqliteDatabase& db, QWidget* parent) {
     CDiaKeywordTreeSelect chooser(db.Path(), CAppData::Current().GetSettingsStore(), parent);

@@ -17,6 +17,8 @@ struct CKeywordChoice {
     std::vector<std::pair<QString, int>> keywords;
 };
 
+// The name of an existing keyword, or nothing.
+std::optional<QString> KeywordName(CSqliteDatabase& db, int keyword);
 // "< H": the keywords of the node chosen in the keyword tree and of its ancestors; nothing on Cancel.
 std::optional<CKeywordChoice> ChooseTreeKeywords(CSqliteDatabase& db, QWidget* parent);
 // "< B": the keywords of the picture named by its number; nothing on Cancel.

@@ -98,14 +98,6 @@ int RotationCode(int quarterTurns) {
     return (quarterTurns % 4) * 2;
 }
 
-std::optional<QString> KeywordName(CSqliteDatabase& db, qint32 nr) {
-    CSqliteStatement select =
-        db.PrepareCached(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer = ?"));
-    select.BindInt(1, nr);
-    if (!select.Step()) return std::nullopt;
-    return select.ColumnText(0);
-}
-
 }  // namespace
 
 QString CDiaImageImport::TemplateFor(int availableHeight) {
