@@ -18,6 +18,7 @@
 #include "CStringTable.h"
 #include "CommandIds.h"
 #include "CommandList.h"
+#include "DialogChecks.h"
 #include "DialogDriver.h"
 #include "DlgCDiaFileRenameMsg.h"
 #include "DlgCDiaRenameFile.h"
@@ -354,6 +355,7 @@ TEST_F(RenameFileDialog, RunsTwiceSavesItsSettingsAndListsFailures) {
     m_option.SetBildNrNext(7);
     QString failures;
     Run([&](CDialogBase& d) {
+        ExpectControlsInside(d);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Dateien umbenennen"));
         EXPECT_EQ(d.GetDlgItemText(DlgCDiaRenameFile::FirstNumber), QStringLiteral("7"));
         Click(d, DlgCDiaRenameFile::Rename);
@@ -362,7 +364,9 @@ TEST_F(RenameFileDialog, RunsTwiceSavesItsSettingsAndListsFailures) {
         // Again from 8: Urlaub_7 would take the name of Urlaub_8, which stays; its number is used up.
         d.SetDlgItemText(DlgCDiaRenameFile::FirstNumber, QStringLiteral("8"));
         WhenModal([&](CDialogBase& list) {
+            ExpectControlsInside(list);
             EXPECT_EQ(list.objectName(), QStringLiteral("CDiaFileRenameMsg"));
+            EXPECT_EQ(list.windowTitle(), QStringLiteral("Dateien umbenennen"));
             failures = list.Item<QPlainTextEdit>(DlgCDiaFileRenameMsg::Failures)->toPlainText();
             Click(list, IDCANCEL);
         });
