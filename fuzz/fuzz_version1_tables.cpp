@@ -3,37 +3,29 @@
 #include <cstdint>
 #include <memory>
 
-#include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CFileXTable.h"
 #include "CImportZelvoria1.h"
 #include "CSqliteDatabase.h"
-#include "FuzzSupport.h"
+#include "FuzzArchive.h"
 
 using namespace zv;
 
 namespace {
 
-QString ArchivePath() {
-    return fuzz::WorkFolder() + QStringLiteral("/version1.db");
-}
-
-int Count(CSqliteDatabase& db, const char* sql) {
-    CSqliteStatement statement = db.Prepare(QString::fromLatin1(sql));
-    return statement.Step() ? statement.ColumnInt(0) : -1;
-}
+QString g_archive;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::Initialize(argc, argv);
-    CArchiveSchema::CreateDatabase(ArchivePath());
+    g_archive = fuzz::MakeArchive(QStringLiteral("version1.db"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const std::shared_ptr<CSqliteDatabase> db = CConnectionRegistry::ForPath(ArchivePath());
+    const std::shared_ptr<CSqliteDatabase> db = CConnectionRegistry::ForPath(g_archive);
     db->Exec(
         QStringLiteral("DELETE FROM Tbl_Bild; DELETE FROM Tbl_Stichwort; DELETE FROM Tbl_LnkBildStichwort; "
                        "INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES (1, 'Berg'), (2, 'Meer'); "
@@ -45,15 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz::WriteInput(QStringLiteral("table.dat"),
                                           reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                           static_cast<std::size_t>(bytes.size()));
-    CImportZelvoria1 importer(ArchivePath());
+    CImportZelvoria1 importer(g_archive);
     switch (data[0] % 3) {
         case 0: {
             CFileXDia file;
             file.SetBytes(bytes);
             if (importer.ImportPictures(path) != CImportZelvoria1::kImported) __builtin_trap();
             if (importer.GetAddedCount() > file.RecordCount() ||
-                Count(*db, "SELECT COUNT(*) FROM Tbl_Bild") != importer.GetAddedCount() ||
-                Count(*db, "SELECT COUNT(DISTINCT BI_Nummer) FROM Tbl_Bild") != importer.GetAddedCount())
+                fuzz::CountRows(*db, "SELECT COUNT(*) FROM Tbl_Bild") != importer.GetAddedCount() ||
+                fuzz::CountRows(*db, "SELECT COUNT(DISTINCT BI_Nummer) FROM Tbl_Bild") !=
+                    importer.GetAddedCount())
                 __builtin_trap();
             break;
         }
@@ -62,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             file.SetBytes(bytes);
             if (importer.ImportKeywords(path) != CImportZelvoria1::kImported) __builtin_trap();
             if (importer.GetAddedCount() > file.RecordCount() ||
-                Count(*db, "SELECT COUNT(*) FROM Tbl_Stichwort") != importer.GetAddedCount())
+                fuzz::CountRows(*db, "SELECT COUNT(*) FROM Tbl_Stichwort") != importer.GetAddedCount())
                 __builtin_trap();
             break;
         }
@@ -71,9 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             file.SetBytes(bytes);
             if (importer.ImportLinks(path) != CImportZelvoria1::kImported) __builtin_trap();
             if (importer.GetAddedCount() > file.RecordCount() ||
-                Count(*db,
-                      "SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_StichwortNr NOT BETWEEN 1 AND "
-                      "4999") != 0)
+                fuzz::CountRows(
+                    *db,
+                    "SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_StichwortNr NOT BETWEEN 1 AND "
+                    "4999") != 0)
                 __builtin_trap();
             break;
         }

@@ -1,29 +1,27 @@
 #pragma once
-#include <QString>
+#include <memory>
 
-#include "OldTextFile.h"
+#include "CImportASCIIBase.h"
 
 namespace zv {
 
-// Keywords from a separated-text file of the earlier kind: one name per line. A new name gets the highest
-// keyword number + 1; a known one is written again only with overwrite. The file is read as UTF-8 or code
-// page 1252; names are trimmed and cut to the column's length, empty ones skipped. One transaction per run:
-// a cancelled run changes nothing. No command offers it.
-class CImportASCIIStichwort {
-  public:
-    explicit CImportASCIIStichwort(const QString& databasePath) : m_databasePath(databasePath) {}
+class CRecStichwort;
 
-    void SetProgress(OldText::Progress progress) { m_progress = std::move(progress); }
-    // OldText::kRead (0) when the file was read, kCannotOpen (1), kTooLarge or kCancelled.
-    int Import(const QString& path, const QString& separator, bool overwrite);
-    int GetAddedCount() const { return m_added; }
-    int GetChangedCount() const { return m_changed; }
+// Keywords from a separated-text file of the earlier kind: one name per line. A new name gets the highest
+// keyword number + 1; a known one is written again only with overwrite. Names are trimmed and cut to the
+// column's length, empty ones skipped.
+class CImportASCIIStichwort : public CImportASCIIBase {
+  public:
+    explicit CImportASCIIStichwort(const QString& databasePath);
+    ~CImportASCIIStichwort() override;
+
+  protected:
+    void OpenTables() override;
+    void CloseTables() override;
+    LineResult ImportLine(CFileSDF& file, bool overwrite) override;
 
   private:
-    QString m_databasePath;
-    OldText::Progress m_progress;
-    int m_added = 0;
-    int m_changed = 0;
+    std::unique_ptr<CRecStichwort> m_keywords;
 };
 
 }  // namespace zv

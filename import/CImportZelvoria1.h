@@ -4,6 +4,9 @@
 
 namespace zv {
 
+class CFileXTable;
+class CSqliteDatabase;
+
 // Replaces the pictures, keywords or picture-keyword links of the archive by those of a table file of the
 // program's first version (CFileXDia, CFileXStich, CFileXLnk). No command offers it. Each operation reads
 // its file whole first: a file that cannot be read changes nothing. The delete and the import run in one
@@ -29,6 +32,18 @@ class CImportZelvoria1 {
     int GetAddedCount() const { return m_added; }
 
   private:
+    // What the three operations share: the file read whole, one transaction, the part bar (range, start,
+    // a step every `every` records). clear empties the table; record takes the current record and tells
+    // whether it added a row.
+    struct CPass {
+        int range;
+        int start;
+        int every;
+        std::function<void(CSqliteDatabase&)> clear;
+        std::function<void()> openTables;
+        std::function<bool()> record;
+    };
+    Result Run(CFileXTable& file, const QString& path, const CPass& pass);
     bool Report(int range, int position) const { return !m_progress || m_progress(range, position); }
 
     QString m_databasePath;

@@ -57,7 +57,7 @@ TEST_F(OldTextImport, PictureLinesAddOrChangePictures) {
             "BI_Beschreibung, BI_DatumCr, BI_DatumMod) VALUES (9, 'OLD', '1.1.1990', 'alt', 'alt', "
             "12345, 777)"));
         CImportASCIIBild importer(m_path);
-        EXPECT_EQ(importer.Import(path, QString(), c.overwrite), OldText::kRead);
+        EXPECT_EQ(importer.Import(path, QString(), c.overwrite), CImportASCIIBase::kRead);
         EXPECT_EQ(importer.GetAddedCount(), c.added);
         EXPECT_EQ(importer.GetChangedCount(), c.changed);
         EXPECT_EQ(Pictures(), c.old + ";10|P1|1.1.2000|Berg|Schön|" + today + "|0;11|P2|2.2.2000|||" + today +
@@ -70,7 +70,7 @@ TEST_F(OldTextImport, TheFirstCharacterOfTheSeparatorSplitsOldEncodedLines) {
     CImportASCIIBild importer(m_path);
     EXPECT_EQ(importer.Import(Write(QStringLiteral("a.txt"), "Q1;x|3.3.2003|K\xf6ln|a#b\r\n"),
                               QStringLiteral("|;"), false),
-              OldText::kRead);
+              CImportASCIIBase::kRead);
     EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Nummer, BI_Datum, BI_Ort2, BI_Beschreibung FROM Tbl_Bild")),
               QStringLiteral("Q1;x|3.3.2003|Köln|a#b"));
 }
@@ -80,7 +80,7 @@ TEST_F(OldTextImport, KeywordLinesNumberFromTheHighest) {
     const QString path = Write(QStringLiteral("stich.txt"), lines);
     // An empty table numbers from 1.
     CImportASCIIStichwort first(m_path);
-    EXPECT_EQ(first.Import(path, QString(), false), OldText::kRead);
+    EXPECT_EQ(first.Import(path, QString(), false), CImportASCIIBase::kRead);
     EXPECT_EQ(first.GetAddedCount(), 3);
     EXPECT_EQ(first.GetChangedCount(), 0);
     EXPECT_EQ(Rows(QStringLiteral("SELECT ST_Nummer, ST_Name FROM Tbl_Stichwort ORDER BY ST_Nummer")),
@@ -91,7 +91,7 @@ TEST_F(OldTextImport, KeywordLinesNumberFromTheHighest) {
         QStringLiteral("DELETE FROM Tbl_Stichwort; INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name) VALUES "
                        "(20, 'See'), (5, 'Berg')"));
     CImportASCIIStichwort again(m_path);
-    EXPECT_EQ(again.Import(path, QStringLiteral("#"), true), OldText::kRead);
+    EXPECT_EQ(again.Import(path, QStringLiteral("#"), true), CImportASCIIBase::kRead);
     EXPECT_EQ(again.GetAddedCount(), 2);
     EXPECT_EQ(again.GetChangedCount(), 2);
     EXPECT_EQ(Rows(QStringLiteral("SELECT ST_Nummer, ST_Name FROM Tbl_Stichwort ORDER BY ST_Nummer")),
@@ -103,8 +103,8 @@ TEST_F(OldTextImport, AMissingFileOrACancelledRunChangesNothing) {
     const QString missing = MakeTempFolder(QStringLiteral("oldtextMissing")) + QStringLiteral("/none.txt");
     CImportASCIIBild pictures(m_path);
     CImportASCIIStichwort keywords(m_path);
-    EXPECT_EQ(pictures.Import(missing, QString(), true), OldText::kCannotOpen);
-    EXPECT_EQ(keywords.Import(missing, QString(), true), OldText::kCannotOpen);
+    EXPECT_EQ(pictures.Import(missing, QString(), true), CImportASCIIBase::kCannotOpen);
+    EXPECT_EQ(keywords.Import(missing, QString(), true), CImportASCIIBase::kCannotOpen);
 
     // 120 lines: the part bar moves at lines 50 and 100; cancelled at 100.
     QByteArray lines;
@@ -116,17 +116,17 @@ TEST_F(OldTextImport, AMissingFileOrACancelledRunChangesNothing) {
         return positions.size() < 2;
     };
     pictures.SetProgress(cancelAtSecond);
-    EXPECT_EQ(pictures.Import(path, QString(), true), OldText::kCancelled);
+    EXPECT_EQ(pictures.Import(path, QString(), true), CImportASCIIBase::kCancelled);
     EXPECT_EQ(positions, (std::vector<int>{1, 2}));
     positions.clear();
     keywords.SetProgress(cancelAtSecond);
-    EXPECT_EQ(keywords.Import(path, QString(), true), OldText::kCancelled);
+    EXPECT_EQ(keywords.Import(path, QString(), true), CImportASCIIBase::kCancelled);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 0);
     EXPECT_EQ(Rows(QStringLiteral("SELECT ST_Nummer, ST_Name FROM Tbl_Stichwort")), QStringLiteral("1|Berg"));
 
     // Without a cancel all of them arrive.
     pictures.SetProgress({});
-    EXPECT_EQ(pictures.Import(path, QString(), true), OldText::kRead);
+    EXPECT_EQ(pictures.Import(path, QString(), true), CImportASCIIBase::kRead);
     EXPECT_EQ(pictures.GetAddedCount(), 120);
 }
 
