@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <optional>
 #include <vector>
 
@@ -24,9 +25,11 @@
 #include "DlgCDiaRenameFile.h"
 #include "ImportCommands.h"
 #include "MetaFileBuilder.h"
+#include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
 #include "TestFiles.h"
+#include "UserMessages.h"
 #include "WinTypes.h"
 
 namespace zv::test {
@@ -397,13 +400,16 @@ TEST_F(RenameFileDialog, CommandOpensTheToolOnTheApplicationsSettings) {
     RegisterImportCommands(registry, m_appData);
     ASSERT_TRUE(registry.IsCommandEnabled(Cmd::RenameFiles));
     m_appData.GetOptionRenameFile().SetBildNrNext(42);
+    CRecordingHub hub;
     QString shown;
     WhenModal([&](CDialogBase& d) {
         shown = d.GetDlgItemText(DlgCDiaRenameFile::FirstNumber);
+        QTest::keyClick(d.GetDlgItem(DlgCDiaRenameFile::Prefix), Qt::Key_F1);
         Click(d, IDCANCEL);
     });
     registry.RunCommand(Cmd::RenameFiles);
     EXPECT_EQ(shown, QStringLiteral("42"));
+    EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>{58});
 }
 
 }  // namespace
