@@ -9,8 +9,10 @@ namespace zv {
 CFileXTable::OpenResult CFileXTable::Open(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return kCannotOpen;
-    if (file.size() > kMaxFileSize) return kTooLarge;
-    QByteArray bytes = file.read(kMaxFileSize + 1);
+    const qint64 size = file.size();
+    if (size > kMaxFileSize) return kTooLarge;
+    // read(n) makes room for n bytes first: ask for what the file holds (one more shows that it grew).
+    QByteArray bytes = file.read(size + 1);
     if (file.error() != QFileDevice::NoError) return kCannotOpen;
     return SetBytes(std::move(bytes)) ? kOpened : kTooLarge;
 }
