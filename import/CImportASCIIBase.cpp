@@ -14,7 +14,7 @@ namespace {
 // Closes the tables however the run ends, before its transaction does.
 class CTablesOpen {
   public:
-    CTablesOpen(std::function<void()> open, std::function<void()> close) : m_close(std::move(close)) {
+    CTablesOpen(const std::function<void()>& open, std::function<void()> close) : m_close(std::move(close)) {
         open();
     }
     ~CTablesOpen() { m_close(); }
