@@ -103,7 +103,9 @@ class Version1Import : public ArchiveTest {
     // The eight records span two blocks; the numbers and dates cover every rule.
     QByteArray PictureFile() {
         return Table(312, 6,
-                     {Picture("A1", Count(1990, 12, 24), "K\x94ln", "Gr\x81\xe1" "e"),
+                     {Picture("A1", Count(1990, 12, 24), "K\x94ln",
+                              "Gr\x81\xe1"
+                              "e"),
                       Picture("", Count(1990, 1, 1), "empty number", ""),
                       Picture("A\x01", Count(1990, 1, 1), "control character", ""),
                       Picture("\x80X", Count(1990, 1, 1), "high character", ""),
