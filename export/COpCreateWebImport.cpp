@@ -1,5 +1,7 @@
 #include "COpCreateWebImport.h"
 
+#include <cstring>
+
 #include "CIntervalGate.h"
 #include "COpCheckMessageQueue.h"
 #include "CSqliteDatabase.h"
@@ -41,8 +43,14 @@ class CWebTextFile {
         if (!lossless) {
             m_unencodable += static_cast<int>(bytes.count('?') - line.count(QLatin1Char('?')));
         }
-        bytes.replace("\n", "\r\n");
-        m_buffer.append(bytes);
+        // Text mode: every LF is written as CR LF (a record line holds one, at its end).
+        qsizetype from = 0;
+        for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', from)) {
+            Append(QByteArrayView(bytes).sliced(from, at - from));
+            Append("\r\n");
+            from = at + 1;
+        }
+        Append(QByteArrayView(bytes).sliced(from));
         return m_buffer.size() < kFlushBytes || Flush();
     }
 
@@ -50,9 +58,14 @@ class CWebTextFile {
     int Unencodable() const { return m_unencodable; }
 
   private:
+    void Append(QByteArrayView bytes) {
+        const qsizetype at = m_buffer.size();
+        m_buffer.resize(at + bytes.size());
+        std::memcpy(m_buffer.data() + at, bytes.data(), static_cast<size_t>(bytes.size()));
+    }
     bool Flush() {
         const bool ok = m_buffer.isEmpty() || m_file.write(m_buffer) == m_buffer.size();
-        m_buffer.clear();
+        m_buffer.resize(0);
         return ok;
     }
 
@@ -122,10 +135,10 @@ using Row = const CSqliteStatement&;
 using L = QLatin1StringView;
 
 void WriteObject(Row r, CXmlWriter& xml, QString& line) {
-    xml.WriteElement(L("OB_Nummer"), QString::number(Int16(r, 1)));
+    xml.WriteElement(L("OB_Nummer"), Int16(r, 1));
     xml.WriteElement(L("OB_Name"), XmlTextEscape(r.ColumnText(2)));
-    xml.WriteElement(L("OB_Typ"), QString::number(Int32(r, 3)));
-    xml.WriteElement(L("OB_Parent"), QString::number(Int16(r, 4)));
+    xml.WriteElement(L("OB_Typ"), Int32(r, 3));
+    xml.WriteElement(L("OB_Parent"), Int16(r, 4));
     line = CWebRecord(4).Int(Int16(r, 1)).Text(r.ColumnText(2)).Int(21).Int(Int16(r, 4)).Line();
 }
 
@@ -140,7 +153,7 @@ void WritePicture(Row r, CXmlWriter& xml, QString& line) {
     const QString title = r.ColumnText(17);
     const QString copyrightUrl = r.ColumnText(18);
     const QString creator = r.ColumnText(19);
-    auto number = [&](L name, qint64 value) { xml.WriteElement(name, QString::number(value)); };
+    auto number = [&](L name, qint64 value) { xml.WriteElement(name, value); };
     auto flag = [&](L name, int column) { xml.WriteElement(name, XmlBoolText(r.ColumnInt64(column) != 0)); };
     auto text = [&](L name, const QString& value) { xml.WriteElement(name, XmlTextEscape(value)); };
     number(L("BI_Nr"), nr);
@@ -189,9 +202,9 @@ void WritePicture(Row r, CXmlWriter& xml, QString& line) {
 
 void WriteKeyword(Row r, CXmlWriter& xml, QString& line) {
     const qint64 parent = Int32(r, 3);
-    xml.WriteElement(L("ST_Nummer"), QString::number(Int32(r, 1)));
+    xml.WriteElement(L("ST_Nummer"), Int32(r, 1));
     xml.WriteElement(L("ST_Name"), XmlTextEscape(r.ColumnText(2)));
-    xml.WriteElement(L("ST_Parent"), QString::number(parent));
+    xml.WriteElement(L("ST_Parent"), parent);
     xml.WriteElement(L("ST_New"), XmlBoolText(r.ColumnInt64(4) != 0));
     xml.WriteElement(L("ST_OnlineDB"), XmlBoolText(r.ColumnInt64(5) != 0));
     // The server reads the parent unsigned: -1 is 4294967295.
@@ -209,12 +222,12 @@ void WriteKeyword(Row r, CXmlWriter& xml, QString& line) {
 void WriteContent(Row r, CXmlWriter& xml, QString& line, bool fromContentTable) {
     const QString ownName = r.ColumnText(7);
     const QString name = r.IsNull(8) ? ownName : r.ColumnText(8);
-    xml.WriteElement(L("CO_Nr"), QString::number(Int32(r, 1)));
-    xml.WriteElement(L("CO_NrFolder"), QString::number(Int32(r, 2)));
-    xml.WriteElement(L("CO_NrStichwort"), QString::number(Int32(r, 3)));
-    xml.WriteElement(L("CO_NrParent"), QString::number(Int32(r, 4)));
-    xml.WriteElement(L("CO_Level"), QString::number(Int16(r, 5)));
-    xml.WriteElement(L("CO_SortID"), QString::number(Int32(r, 6)));
+    xml.WriteElement(L("CO_Nr"), Int32(r, 1));
+    xml.WriteElement(L("CO_NrFolder"), Int32(r, 2));
+    xml.WriteElement(L("CO_NrStichwort"), Int32(r, 3));
+    xml.WriteElement(L("CO_NrParent"), Int32(r, 4));
+    xml.WriteElement(L("CO_Level"), Int16(r, 5));
+    xml.WriteElement(L("CO_SortID"), Int32(r, 6));
     xml.WriteElement(L("CO_Name"), XmlTextEscape(name));
     if (fromContentTable) {
         xml.WriteElement(L("CO_Download"), XmlBoolText(0));
@@ -234,30 +247,30 @@ void WriteContent(Row r, CXmlWriter& xml, QString& line, bool fromContentTable) 
 }
 
 void WriteAlias(Row r, CXmlWriter& xml, QString& line) {
-    xml.WriteElement(L("AL_Nr"), QString::number(Int32(r, 1)));
+    xml.WriteElement(L("AL_Nr"), Int32(r, 1));
     xml.WriteElement(L("AL_Name"), XmlTextEscape(r.ColumnText(2)));
     line = CWebRecord(14).Int(Int32(r, 1)).Text(r.ColumnText(2)).Line();
 }
 
 void WritePictureLink(Row r, CXmlWriter& xml, QString& line) {
-    xml.WriteElement(L("LBS_BildNr"), QString::number(Int32(r, 1)));
-    xml.WriteElement(L("LBS_StichwortNr"), QString::number(Int32(r, 2)));
+    xml.WriteElement(L("LBS_BildNr"), Int32(r, 1));
+    xml.WriteElement(L("LBS_StichwortNr"), Int32(r, 2));
     line = CWebRecord(3).Int(Int32(r, 1)).Int(Int32(r, 2)).Line();
 }
 
 void WriteAliasLink(Row r, CXmlWriter& xml, QString& line) {
-    xml.WriteElement(L("LSA_Nr"), QString::number(Int32(r, 1)));
-    xml.WriteElement(L("LSA_NrStichwort"), QString::number(Int32(r, 2)));
-    xml.WriteElement(L("LSA_NrAlias"), QString::number(Int32(r, 3)));
+    xml.WriteElement(L("LSA_Nr"), Int32(r, 1));
+    xml.WriteElement(L("LSA_NrStichwort"), Int32(r, 2));
+    xml.WriteElement(L("LSA_NrAlias"), Int32(r, 3));
     line = CWebRecord(15).Int(Int32(r, 1)).Int(Int32(r, 2)).Int(Int32(r, 3)).Line();
 }
 
 void WriteUser(Row r, CXmlWriter& xml, QString& line) {
-    xml.WriteElement(L("US_Nr"), QString::number(Int32(r, 1)));
+    xml.WriteElement(L("US_Nr"), Int32(r, 1));
     xml.WriteElement(L("US_Account"), XmlTextEscape(r.ColumnText(2)));
     xml.WriteElement(L("US_Password"), XmlTextEscape(r.ColumnText(3)));
     xml.WriteElement(L("US_Locked"), XmlBoolText(r.ColumnInt64(4) != 0));
-    xml.WriteElement(L("US_NrContent"), QString::number(Int16(r, 5)));
+    xml.WriteElement(L("US_NrContent"), Int16(r, 5));
     line = CWebRecord(19)
                .Int(Int32(r, 1))
                .Text(r.ColumnText(2))
@@ -268,9 +281,9 @@ void WriteUser(Row r, CXmlWriter& xml, QString& line) {
 }
 
 void WriteUserLink(Row r, CXmlWriter& xml, QString& line) {
-    xml.WriteElement(L("LUB_Nr"), QString::number(Int32(r, 1)));
-    xml.WriteElement(L("LUB_NrUser"), QString::number(Int32(r, 2)));
-    xml.WriteElement(L("LUB_NrBild"), QString::number(Int32(r, 3)));
+    xml.WriteElement(L("LUB_Nr"), Int32(r, 1));
+    xml.WriteElement(L("LUB_NrUser"), Int32(r, 2));
+    xml.WriteElement(L("LUB_NrBild"), Int32(r, 3));
     line = CWebRecord(21).Int(Int32(r, 1)).Int(Int32(r, 2)).Int(Int32(r, 3)).Line();
 }
 

@@ -57,9 +57,9 @@ qint16 COpPrepareDbForWebModule::Run(CSqliteDatabase& db, IWebRunProgress* progr
         }
         // Keywords of online pictures.
         step(
-            "UPDATE Tbl_Stichwort SET ST_OnlineDB = 1 WHERE ST_OnlineDB = 0 AND ST_Nummer IN "
-            "(SELECT l.LBS_StichwortNr FROM Tbl_Bild b CROSS JOIN Tbl_LnkBildStichwort l "
-            "ON l.LBS_BildNr = b.BI_Nr WHERE b.BI_DigiOnlineDB <> 0)");
+            "UPDATE Tbl_Stichwort SET ST_OnlineDB = 1 WHERE ST_OnlineDB = 0 AND EXISTS "
+            "(SELECT 1 FROM Tbl_LnkBildStichwort l CROSS JOIN Tbl_Bild b ON b.BI_Nr = l.LBS_BildNr "
+            "WHERE l.LBS_StichwortNr = ST_Nummer AND b.BI_DigiOnlineDB <> 0)");
     }
     transaction.Commit();
     if (progress != nullptr) {

@@ -1,5 +1,7 @@
 #include "CXmlWriter.h"
 
+#include <cstring>
+
 #include "CWholeFile.h"
 
 namespace zv {
@@ -27,27 +29,28 @@ bool CXmlWriter::Open() {
 }
 
 bool CXmlWriter::WriteDeclaration() {
-    return Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
+    return Put({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"});
 }
 
 bool CXmlWriter::WriteStartTag(QLatin1StringView name) {
-    return Put("<") && Put(Bytes(name)) && Put(">\r\n");
+    return Put({"<", Bytes(name), ">\r\n"});
 }
 
 bool CXmlWriter::WriteElement(QLatin1StringView name, const QString& value) {
-    if (!Put("<") || !Put(Bytes(name)) || !Put(">")) {
-        return false;
-    }
-    // Text mode: an LF inside the value reaches the file as CR LF.
     QByteArray bytes = value.toUtf8();
+    // Text mode: an LF inside the value reaches the file as CR LF.
     if (bytes.contains('\n')) {
         bytes.replace("\n", "\r\n");
     }
-    return Put(bytes) && Put("</") && Put(Bytes(name)) && Put(">\r\n");
+    return Put({"<", Bytes(name), ">", bytes, "</", Bytes(name), ">\r\n"});
+}
+
+bool CXmlWriter::WriteElement(QLatin1StringView name, qint64 value) {
+    return Put({"<", Bytes(name), ">", QByteArray::number(value), "</", Bytes(name), ">\r\n"});
 }
 
 bool CXmlWriter::WriteEndTag(QLatin1StringView name) {
-    return Put("</") && Put(Bytes(name)) && Put(">\r\n");
+    return Put({"</", Bytes(name), ">\r\n"});
 }
 
 bool CXmlWriter::Close() {
@@ -70,12 +73,21 @@ QString CXmlWriter::ErrorString() const {
     return m_path + QStringLiteral(": ") + m_error;
 }
 
-bool CXmlWriter::Put(QByteArrayView bytes) {
+bool CXmlWriter::Put(std::initializer_list<QByteArrayView> parts) {
     if (m_failed || !m_file) {
         m_failed = true;
         return false;
     }
-    m_buffer.append(bytes);
+    qsizetype size = 0;
+    for (const QByteArrayView part : parts) {
+        size += part.size();
+    }
+    qsizetype at = m_buffer.size();
+    m_buffer.resize(at + size);
+    for (const QByteArrayView part : parts) {
+        std::memcpy(m_buffer.data() + at, part.data(), static_cast<size_t>(part.size()));
+        at += part.size();
+    }
     return m_buffer.size() < kFlushBytes || Flush();
 }
 
@@ -84,7 +96,7 @@ bool CXmlWriter::Flush() {
         m_failed = true;
         m_error = m_file->ErrorString();
     }
-    m_buffer.clear();
+    m_buffer.resize(0);
     return !m_failed;
 }
 

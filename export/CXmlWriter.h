@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 
 namespace zv {
@@ -23,6 +24,8 @@ class CXmlWriter {
     bool WriteDeclaration();
     bool WriteStartTag(QLatin1StringView name);
     bool WriteElement(QLatin1StringView name, const QString& value);
+    // An element whose value is the number in decimal.
+    bool WriteElement(QLatin1StringView name, qint64 value);
     bool WriteEndTag(QLatin1StringView name);
     // Puts the file in place; false when it or any write before failed.
     bool Close();
@@ -31,7 +34,8 @@ class CXmlWriter {
     QString ErrorString() const;
 
   private:
-    bool Put(QByteArrayView bytes);
+    // Appends one line made of parts.
+    bool Put(std::initializer_list<QByteArrayView> parts);
     bool Flush();
 
     QString m_path;

@@ -22,6 +22,18 @@ QString XmlBoolText(int value) {
 }
 
 QString XmlTextEscape(const QString& text) {
+    // Most texts need nothing: one scan, no copy.
+    bool plain = true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != 0x09 && u != 0x0A) || u == '&' || u == '<' || u == '>' || u >= 0xD800) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        return text;
+    }
     QString out;
     out.reserve(text.size() + 8);
     const qsizetype n = text.size();
@@ -83,6 +95,10 @@ void WebLineEscape(QString& line) {
     const qsizetype n = line.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = line.at(i);
+        if (c.unicode() > 0x0D && c.unicode() < 0xA9) {
+            out.append(c);
+            continue;
+        }
         if (c == QLatin1Char('\r') && i + 1 < n && line.at(i + 1) == QLatin1Char('\n')) {
             out.append(QLatin1String("<br>"));
             ++i;
