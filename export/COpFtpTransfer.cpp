@@ -165,6 +165,7 @@ int COpFtpTransfer::SetCurrentDirectory(const QString& folder) {
     m_step = QStringLiteral("SetCurrentDirectory");
     m_clock->Pause(kFolderPauseMs);
     m_subStep = QStringLiteral("SetRootFolder");
+    m_lastCurlCode = CURLE_FAILED_INIT;
     const bool atRoot = m_curl != nullptr && Perform(QStringLiteral("/"), QString(), nullptr);
     COpCheckMessageQueue::PumpMessages();
     if (!atRoot) {

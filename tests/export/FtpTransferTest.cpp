@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include "CLogFile.h"
 #include "COpFtpTransfer.h"
+#include "COptionWeb.h"
 #include "FtpTestServer.h"
 #include "IWebRunProgress.h"
 #include "TestFiles.h"
@@ -86,7 +88,12 @@ TEST_F(FtpTransferTest, UploadsIntoAFolderEnteredFromTheRoot) {
     ASSERT_SERVER(server);
     QDir(server.Root()).mkpath(QStringLiteral("gallery/pic_small"));
     const QString local = LocalFile(QStringLiteral("P 0001.jpg"), 1999);
-    auto transfer = Transfer(server);
+    // The login from the web settings; their password is empty (no keyring), so the typed one counts.
+    auto transfer = Transfer(server, QStringLiteral("not this one"));
+    COptionWeb web;
+    web.SetFtpServer(QStringLiteral("127.0.0.1"));
+    web.SetFtpAccount(QLatin1String(test::CFtpTestServer::kUser));
+    transfer->SetLogin(web, QLatin1String(test::CFtpTestServer::kPassword));
 
     ASSERT_EQ(transfer->Connect(), COpFtpTransfer::kOk) << transfer->GetErrorText().toStdString();
     EXPECT_FALSE(transfer->IsEncrypted()) << "the server offers no TLS";
@@ -125,7 +132,12 @@ TEST_F(FtpTransferTest, FailuresSayWhereAndWhy) {
     test::CFtpTestServer server({});
     ASSERT_SERVER(server);
     const QString wrong = QStringLiteral("Wrong-7zq");
-    auto refused = Transfer(server, wrong);
+    auto refused = Transfer(server);
+    COptionWeb web;
+    web.SetFtpServer(QStringLiteral("127.0.0.1"));
+    web.SetFtpAccount(QLatin1String(test::CFtpTestServer::kUser));
+    web.SetFtpPassword(wrong);
+    refused->SetLogin(web, QLatin1String(test::CFtpTestServer::kPassword));  // the keyring's password counts
     EXPECT_EQ(refused->Connect(), COpFtpTransfer::kConnectFailed);
     EXPECT_EQ(refused->GetErrorText(), QStringLiteral("Connect / Connect\n530 Authentication failed."));
     EXPECT_EQ(refused->CopyFileToFtpServer(LocalFile(QStringLiteral("a.jpg"), 10)),
@@ -232,6 +244,14 @@ TEST_F(FtpTransferTest, EncryptsWhenTheServerOffersTlsAndRefusesAnUnverifiedOne)
     EXPECT_TRUE(events.contains(QStringLiteral("STOR /gallery/t.jpg tls=1 prot=1")));
     EXPECT_TRUE(events.contains(QStringLiteral("STORED /gallery/t.jpg 5000")));
     EXPECT_FALSE(Log().contains(QLatin1String(test::CFtpTestServer::kPassword)));
+}
+
+TEST(FtpClock, ACancelRequestEndsTheWait) {
+    CPumpingClock clock;
+    EXPECT_TRUE(clock.Pause(30));
+    QTimer::singleShot(20, [&] { clock.RequestCancel(); });
+    EXPECT_FALSE(clock.Pause(60 * 60 * 1000)) << "a timer still fires during the wait";
+    EXPECT_FALSE(clock.Pause(10)) << "and later waits end at once";
 }
 
 }  // namespace
