@@ -24,7 +24,7 @@ constexpr int kConnectPauseMs = 100;
 constexpr int kFolderPauseMs = 300;
 constexpr int kRetryPauseMs = 1000;
 constexpr int kReconnectPauseMs = 10000;
-constexpr qsizetype kMaxKeptAnswerBytes = 64 * 1024;
+constexpr qsizetype kMaxKeptAnswerBytes = qsizetype{64} * 1024;
 
 void InitialiseCurl() {
     static std::once_flag once;
@@ -52,7 +52,8 @@ QString UploadStatus(const QString& name, qint64 bytes, const QString& folder, i
 }
 
 size_t ReadLocalFile(char* buffer, size_t size, size_t count, void* file) {
-    const qint64 read = static_cast<QFile*>(file)->read(buffer, static_cast<qint64>(size * count));
+    const qint64 read =
+        static_cast<QFile*>(file)->read(buffer, static_cast<qint64>(size) * static_cast<qint64>(count));
     return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
 }
 

@@ -16,7 +16,7 @@ struct CFtpAnswer {
 // The replies in what a server answered (the raw lines as the FTP library hands them over), in order.
 // Reads at most the last kMaxAnswerBytes and keeps at most kMaxAnswers replies of at most
 // kMaxAnswerText characters each; bytes that are not UTF-8 are read as code page 1252.
-inline constexpr qsizetype kMaxAnswerBytes = 64 * 1024;
+inline constexpr qsizetype kMaxAnswerBytes = qsizetype{64} * 1024;
 inline constexpr int kMaxAnswers = 64;
 inline constexpr int kMaxAnswerText = 1024;
 QList<CFtpAnswer> ReadFtpAnswers(QByteArrayView raw);

@@ -61,7 +61,7 @@ class FtpTransferTest : public ::testing::Test {
         return transfer;
     }
     QString LocalFile(const QString& name, qsizetype bytes) {
-        const QString path = test::MakeTempFolder(QStringLiteral("local")) + QLatin1Char('/') + name;
+        QString path = test::MakeTempFolder(QStringLiteral("local")) + QLatin1Char('/') + name;
         QByteArray content(bytes, '\0');
         for (qsizetype i = 0; i < bytes; ++i) {
             content[i] = static_cast<char>(i * 7 + 3);
