@@ -1,6 +1,7 @@
 #include "COpCreateWebImport.h"
 
-#include <cstring>
+#include <charconv>
+#include <iterator>
 
 #include "CIntervalGate.h"
 #include "COpCheckMessageQueue.h"
@@ -38,19 +39,31 @@ class CWebTextFile {
     bool Open() { return m_file.Open(); }
 
     bool Write(const QString& line) {
-        bool lossless = true;
-        QByteArray bytes = EncodeCp1252(line, &lossless);
-        if (!lossless) {
-            m_unencodable += static_cast<int>(bytes.count('?') - line.count(QLatin1Char('?')));
+        // Text mode: every LF is written as CR LF. Code page 1252 holds ASCII and U+00A0 to U+00FF as
+        // themselves; the codec maps the rest.
+        const qsizetype at = m_buffer.size();
+        m_buffer.resize(at + 2 * line.size());
+        char* out = m_buffer.data() + at;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            const char16_t u = c.unicode();
+            if (u == '\n') {
+                *out++ = '\r';
+                *out++ = '\n';
+            } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+                *out++ = static_cast<char>(u);
+            } else {
+                bool lossless = true;
+                const QByteArray mapped = EncodeCp1252(QString(c), &lossless);
+                m_unencodable += lossless ? 0 : 1;
+                *out++ = mapped.isEmpty() ? '?' : mapped[0];
+                // A character beyond the BMP is one "?", not two.
+                if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
+                    ++i;
+                }
+            }
         }
-        // Text mode: every LF is written as CR LF (a record line holds one, at its end).
-        qsizetype from = 0;
-        for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', from)) {
-            Append(QByteArrayView(bytes).sliced(from, at - from));
-            Append("\r\n");
-            from = at + 1;
-        }
-        Append(QByteArrayView(bytes).sliced(from));
+        m_buffer.resize(out - m_buffer.data());
         return m_buffer.size() < kFlushBytes || Flush();
     }
 
@@ -58,11 +71,6 @@ class CWebTextFile {
     int Unencodable() const { return m_unencodable; }
 
   private:
-    void Append(QByteArrayView bytes) {
-        const qsizetype at = m_buffer.size();
-        m_buffer.resize(at + bytes.size());
-        std::memcpy(m_buffer.data() + at, bytes.data(), static_cast<size_t>(bytes.size()));
-    }
     bool Flush() {
         const bool ok = m_buffer.isEmpty() || m_file.write(m_buffer) == m_buffer.size();
         m_buffer.resize(0);
@@ -77,9 +85,13 @@ class CWebTextFile {
 // One record line of "data.txt": the record type, then "#" and each field.
 class CWebRecord {
   public:
-    explicit CWebRecord(int type) : m_line(QString::number(type)) {}
+    explicit CWebRecord(int type) {
+        m_line.reserve(160);
+        Number(type);
+    }
     CWebRecord& Int(qint64 value) {
-        m_line.append(QLatin1Char('#')).append(QString::number(value));
+        m_line.append(QLatin1Char('#'));
+        Number(value);
         return *this;
     }
     CWebRecord& Bool(qint64 value) { return Int(value != 0 ? 1 : 0); }
@@ -93,6 +105,12 @@ class CWebRecord {
     }
 
   private:
+    void Number(qint64 value) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        m_line.append(QLatin1StringView(digits, end - digits));
+    }
+
     QString m_line;
 };
 

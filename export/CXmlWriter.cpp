@@ -1,6 +1,8 @@
 #include "CXmlWriter.h"
 
+#include <charconv>
 #include <cstring>
+#include <iterator>
 
 #include "CWholeFile.h"
 
@@ -46,7 +48,9 @@ bool CXmlWriter::WriteElement(QLatin1StringView name, const QString& value) {
 }
 
 bool CXmlWriter::WriteElement(QLatin1StringView name, qint64 value) {
-    return Put({"<", Bytes(name), ">", QByteArray::number(value), "</", Bytes(name), ">\r\n"});
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return Put({"<", Bytes(name), ">", QByteArrayView(digits, end - digits), "</", Bytes(name), ">\r\n"});
 }
 
 bool CXmlWriter::WriteEndTag(QLatin1StringView name) {

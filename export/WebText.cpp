@@ -72,6 +72,18 @@ QString XmlTextEscape(const QString& text) {
 }
 
 void WebLineEscape(QString& line) {
+    // Most lines need nothing but their line end.
+    bool plain = true;
+    for (const QChar c : line) {
+        if (c.unicode() <= 0x0D || c.unicode() >= 0xA9) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        line.append(QLatin1Char('\n'));
+        return;
+    }
     struct Code {
         char16_t from;
         const char* to;

@@ -222,6 +222,17 @@ TEST_F(WebDataSetsTest, EmptyArchiveGivesFramesAndASecondRunReplacesAll) {
     }
 }
 
+TEST_F(WebDataSetsTest, ACharacterBeyondCodePage1252IsOneQuestionMark) {
+    Exec(QStringLiteral("INSERT INTO Tbl_User (US_Nr, US_Account) VALUES (1, 'a\U0001F600b\u2603')"));
+    int unencodable = -1;
+    ASSERT_EQ(Run(true, &unencodable), COpCreateWebImport::kOk);
+    EXPECT_EQ(File(QStringLiteral("data.txt")), QByteArray("0#3\r\n19#1#a?b?##0#-1\r\n"));
+    EXPECT_EQ(unencodable, 2);
+    EXPECT_TRUE(File(QStringLiteral("Tbl_User.xml"))
+                    .contains("<US_Account>a\xF0\x9F\x98\x80"
+                              "b\xE2\x98\x83</US_Account>"));
+}
+
 TEST_F(WebDataSetsTest, FilesThatCannotBeWrittenGiveTheirCodes) {
     Fill();
     const QString out = test::MakeTempFolder(QStringLiteral("out"));
