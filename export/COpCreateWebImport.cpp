@@ -373,7 +373,9 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
         &kAliases,   &kPictureLinks, &kAliasLinks, &kUsers,
         &kUserLinks,
     };
-    // One state of the archive for all ten files.
+    // One state of the archive for all ten files; a write started from the pump meanwhile would join
+    // this transaction, so the pump puts such work off until the run is done.
+    CWriteRunScope pumping;
     CSqliteTransaction snapshot(db);
     CWebTextFile text(textPath);
     if (!text.Open() || !text.Write(QStringLiteral("0#3\n"))) {
