@@ -55,6 +55,8 @@ class CFileZv {
     // field's maximum and is never negative.
     void WriteString(const QString& text, int maxBytes);
     bool WriteFailed() const { return m_writeFailed; }
+    // A step of writing outside this class failed (a seek back to a count).
+    void MarkWriteFailed() { m_writeFailed = true; }
 
     std::int64_t GetPosition() const;
     bool Seek(std::int64_t position);
