@@ -13,7 +13,14 @@ constexpr int kLoadSteps = 9;
 }  // namespace
 
 int CZvData::Load(const QString& path, ILoadProgress* progress, const CSettingsStore& store) {
-    const int result = ReadViewerData(path, m_data);
+    return AfterReading(ReadViewerData(path, m_data), progress, store);
+}
+
+int CZvData::Load(QIODevice& device, ILoadProgress* progress, const CSettingsStore& store) {
+    return AfterReading(ReadViewerData(device, m_data), progress, store);
+}
+
+int CZvData::AfterReading(int result, ILoadProgress* progress, const CSettingsStore& store) {
     BuildIndexes();
     if (result == kZvCannotOpen || result == kZvWrongKind || result == kZvWrongVersion) return result;
     if (progress) {

@@ -25,6 +25,8 @@ class CZvData {
     // version) or the refusing section's code otherwise, keeping what was read before it. Options and
     // columns are read from the profile only after a complete load.
     int Load(const QString& path, ILoadProgress* progress, const CSettingsStore& store);
+    // The same from an open device (the fuzz target).
+    int Load(QIODevice& device, ILoadProgress* progress, const CSettingsStore& store);
 
     CDataBildLst& GetPictures() { return m_data.pictures; }
     const CDataBildLst& GetPictures() const { return m_data.pictures; }
@@ -46,6 +48,7 @@ class CZvData {
     const CDataMedium* FindMedium(int nr) const;
 
   private:
+    int AfterReading(int result, ILoadProgress* progress, const CSettingsStore& store);
     void BuildIndexes();
 
     QString m_folder;
