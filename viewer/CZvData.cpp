@@ -1,5 +1,8 @@
 #include "CZvData.h"
 
+#include <QBuffer>
+#include <QFile>
+
 #include "CStringTable.h"
 #include "ILoadProgress.h"
 #include "ViewerDataFormat.h"
@@ -13,7 +16,22 @@ constexpr int kLoadSteps = 9;
 }  // namespace
 
 int CZvData::Load(const QString& path, ILoadProgress* progress, const CSettingsStore& store) {
-    return AfterReading(ReadViewerData(path, m_data), progress, store);
+    // Read from memory: the file's records are small, and every read on the file itself would ask the
+    // system for its size.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_data.Clear();
+        return AfterReading(kZvCannotOpen, progress, store);
+    }
+    if (file.size() > kMaxViewerDataFileBytes) {
+        m_data.Clear();
+        return AfterReading(kZvFormatError, progress, store);
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return AfterReading(ReadViewerData(buffer, m_data), progress, store);
 }
 
 int CZvData::Load(QIODevice& device, ILoadProgress* progress, const CSettingsStore& store) {

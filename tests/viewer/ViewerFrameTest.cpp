@@ -19,6 +19,7 @@
 #include "LookScope.h"
 #include "ScriptedServices.h"
 #include "SharedDlgCDiaPictlistRowSelect.h"
+#include "TestEnvironment.h"
 #include "UserMessages.h"
 #include "ViewerCommandIds.h"
 #include "ViewerExport.h"
@@ -123,6 +124,7 @@ TEST_F(ViewerFrame, ShowsTheExportAndItsFirstPicture) {
     EXPECT_NEAR(rows[0] * 100.0 / (rows[0] + rows[1]), 70.0, 3.0);
     const QList<int> columns = frame->InnerSplitter()->sizes();
     EXPECT_NEAR(columns[0] * 100.0 / (columns[0] + columns[1]), 30.0, 3.0);
+    zv::test::SaveScreenshot(frame.get(), QStringLiteral("ZvView"));
     frame->OuterSplitter()->setSizes({300, 300});
     frame->resize(1100, 750);
     EXPECT_NEAR(frame->OuterSplitter()->sizes()[0] * 1.0 / frame->OuterSplitter()->sizes()[1], 1.0, 0.2);
