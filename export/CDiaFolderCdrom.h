@@ -20,8 +20,10 @@ class CDiaFolderCdrom : public CDialogBase {
 
     // Record numbers (BI_Nr) of the window's rows in their order.
     void SetPictureList(std::vector<qint32> pictures) { m_pictures = std::move(pictures); }
+    const std::vector<qint32>& GetPictureList() const { return m_pictures; }
     // 0: the general content tree; otherwise the picture folder whose tree the topics come from.
     void SetContentFolder(int folder) { m_contentFolder = folder; }
+    int GetContentFolder() const { return m_contentFolder; }
     // The viewer's files are taken from its folder "ZvView" here.
     void SetProgramFolder(const QString& folder) { m_programFolder = folder; }
 

@@ -70,6 +70,8 @@ QHash<qint32, QString> COpCdromCopy::Names() const {
 
 bool COpCdromCopy::CopyPictures() {
     const std::vector<Row> rows = ReadRows();
+    // Without a picture there is nothing to copy and no "pics" folder.
+    if (rows.empty()) return true;
     std::vector<std::pair<qint32, QString>> stored;
     stored.reserve(rows.size());
     for (const Row& row : rows) stored.emplace_back(row.nr, row.storedFile);
