@@ -12,9 +12,8 @@ double Vips(const QStringList& files, const QString& target, int edge, int quali
     QElapsedTimer timer;
     timer.start();
     QProcess vips;
-    QStringList arguments = {QStringLiteral("--size"), QString::number(edge),
-                             QStringLiteral("--no-rotate"), QStringLiteral("-o"),
-                             target + QStringLiteral("/%s.jpg[Q=%1]").arg(quality)};
+    QStringList arguments = {QStringLiteral("--size"), QString::number(edge), QStringLiteral("--no-rotate"),
+                             QStringLiteral("-o"), target + QStringLiteral("/%s.jpg[Q=%1]").arg(quality)};
     arguments << files;
     vips.start(QStringLiteral("vipsthumbnail"), arguments);
     if (!vips.waitForFinished(-1) || vips.exitCode() != 0) {

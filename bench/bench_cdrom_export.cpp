@@ -62,9 +62,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int count = bench::CountArgument(argc, argv, 1000);
     const bench::ImagingFolders folders;
-    std::printf("writing %d JPEGs of %d x %d\n", count, bench::kCameraSize.width(), bench::kCameraSize.height());
+    std::printf("writing %d JPEGs of %d x %d\n", count, bench::kCameraSize.width(),
+                bench::kCameraSize.height());
     std::fflush(stdout);
-    const QStringList files = bench::WriteCameraJpegs(folders.Sources(), count, {.outlined = true, .labelled = true});
+    const QStringList files =
+        bench::WriteCameraJpegs(folders.Sources(), count, {.outlined = true, .labelled = true});
     if (files.size() != count) return 1;
     const QString archive = home.FilePath(QStringLiteral("export.db"));
     bench::MakeArchiveWith(archive, [&files](CSqliteDatabase& db) {
@@ -89,7 +91,8 @@ int main(int argc, char** argv) {
                               QStringLiteral(".jpg")))
             return 1;
     }
-    std::printf("export %.2f s, vipsthumbnail %.2f s (%d files, one thread each)\n", ourSeconds, vipsSeconds, count);
+    std::printf("export %.2f s, vipsthumbnail %.2f s (%d files, one thread each)\n", ourSeconds, vipsSeconds,
+                count);
     std::printf("RATIO cdrom_export %.3f\n", ourSeconds / vipsSeconds);
     return 0;
 }

@@ -4,13 +4,17 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <memory>
 
+#include "CAppData.h"
+#include "CDbConnection.h"
 #include "CDiaDirSelect.h"
 #include "CDiaStatusBreak.h"
 #include "CImageOptionControls.h"
 #include "CMainFrameHub.h"
 #include "COpCdromCopy.h"
 #include "COpCheckMessageQueue.h"
+#include "COpExportCdRom.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "DlgCDiaFolderCdrom.h"
@@ -64,7 +68,7 @@ CDiaFolderCdrom::CDiaFolderCdrom(CSettingsStore& store, QString databasePath, QW
       m_databasePath(std::move(databasePath)) {}
 
 bool CDiaFolderCdrom::OnInitDialog() {
-    m_options.Load(m_store, 0);
+    m_options.Load(m_appData.GetSettingsStore(), 0);
     m_imageOptions = new CImageOptionControls(*this, ImageOptionIds());
     Item<QLineEdit>(D::InfoText)->setMaxLength(kInfoTextLength);
     SetDlgItemText(D::Folder, m_options.GetFolder());
@@ -113,13 +117,15 @@ bool CDiaFolderCdrom::CheckInput() {
     m_options.SetCheckData(copy ? 1 : 0);
     m_imageOptions->Take(m_options.ImageParams());
     m_options.SetUseKeywordTree(IsDlgButtonChecked(D::UseKeywordTree) ? 1 : 0);
-    m_options.Save(m_store, 0);
+    m_options.Save(m_appData.GetSettingsStore(), 0);
     return true;
 }
 
 void CDiaFolderCdrom::SetBusy(bool busy) {
     m_busy = busy;
-    for (const int id : {static_cast<int>(D::Export), static_cast<int>(IDCANCEL), static_cast<int>(D::Browse)}) EnableDlgItem(id, !busy);
+    for (const int id :
+         {static_cast<int>(D::Export), static_cast<int>(IDCANCEL), static_cast<int>(D::Browse)})
+        EnableDlgItem(id, !busy);
 }
 
 void CDiaFolderCdrom::OnCancel() {
@@ -127,9 +133,41 @@ void CDiaFolderCdrom::OnCancel() {
     if (!m_busy) CDialogBase::OnCancel();
 }
 
+bool CDiaFolderCdrom::WriteDataFile() {
+    const CImageParams& image = m_options.GetImageParams();
+    const bool copies = m_options.GetCheckData() != 0;
+    COpExportCdRom writer;
+    writer.SetPictureList(m_pictures);
+    writer.SetFolder(m_options.GetFolder());
+    writer.SetContentFolder(m_contentFolder);
+    writer.SetInfoText(GetDlgItemText(D::InfoText));
+    writer.SetMode(0);
+    writer.SetUseKeywordTree(m_options.GetUseKeywordTree() != 0);
+    writer.SetImageChanges(copies && (image.resizeOn != 0 || image.signOn != 0 || image.sharpenOn != 0 ||
+                                      image.compressOn != 0));
+    CDbConnection connection(m_appData.GetConnectionString());
+    int result = COpExportCdRom::kDatabaseError;
+    if (connection.Open()) {
+        writer.CollectKeywords(connection);
+        writer.CollectAliases(connection);
+        result = writer.WriteDataFile(connection);
+        connection.Close();
+    }
+    if (result == COpExportCdRom::kDone) return true;
+    // Copies without their data file would be a folder the viewer cannot open.
+    const QString file = QDir(m_options.GetFolder()).filePath(QStringLiteral("bildcd.dat"));
+    const QString reason = writer.GetErrorText().isEmpty() ? QString::number(result) : writer.GetErrorText();
+    ZvMessageBox(this, LoadString(Str::MsgDataFileFailed).arg(file, reason),
+                 LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 void CDiaFolderCdrom::OnExport() {
     if (!CheckInput()) return;
     SetBusy(true);
+    // The buttons come back also when the archive cannot be read and the engine's error goes up.
+    const std::unique_ptr<CDiaFolderCdrom, void (*)(CDiaFolderCdrom*)> idle(
+        this, [](CDiaFolderCdrom* dialog) { dialog->SetBusy(false); });
     CDiaStatusBreak progress(this);
     progress.ShowCentered();
     progress.SetTotalText(LoadString(Str::ProgressTotal));
@@ -139,8 +177,9 @@ void CDiaFolderCdrom::OnExport() {
     progress.SetPartRange(3);
     progress.SetPartPos(1);
     COpCheckMessageQueue::PumpOnce();
+    if (!WriteDataFile()) return;
 
-    COpCdromCopy copy(m_databasePath, m_imaging);
+    COpCdromCopy copy(m_appData.GetDatabasePath(), m_imaging);
     copy.SetPictureList(m_pictures);
     copy.SetTargetFolder(m_options.GetFolder());
     copy.SetImageParams(m_options.GetImageParams());
@@ -159,9 +198,9 @@ void CDiaFolderCdrom::OnExport() {
         cancelled = !copy.CopyPictures();
     }
     // The viewer's files come also after a cancel: the folder stays browsable.
+    progress.SetTotalPos(3);
     copy.CopyViewerFiles(QDir(m_programFolder).filePath(QStringLiteral("ZvView")));
     progress.hide();
-    SetBusy(false);
 
     QString text = LoadString(cancelled ? Str::MsgStatExportCancelled : Str::MsgStatExportDone);
     if (!copy.GetProblems().isEmpty()) {

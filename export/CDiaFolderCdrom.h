@@ -8,15 +8,15 @@
 
 namespace zv {
 
+class CAppData;
 class CImageOptionControls;
-class CSettingsStore;
 
 // "Bilder für CD-ROM mit ZELVORIA-Viewer exportieren": fills a folder that can be burnt and browsed with
 // the viewer: the copies of the pictures in "pics" and the viewer's files. Settings in section "CDROM".
 class CDiaFolderCdrom : public CDialogBase {
     Q_OBJECT
   public:
-    CDiaFolderCdrom(CSettingsStore& store, QString databasePath, QWidget* parent = nullptr);
+    explicit CDiaFolderCdrom(CAppData& appData, QWidget* parent = nullptr);
 
     // Record numbers (BI_Nr) of the window's rows in their order.
     void SetPictureList(std::vector<qint32> pictures) { m_pictures = std::move(pictures); }
@@ -42,9 +42,10 @@ class CDiaFolderCdrom : public CDialogBase {
     void Browse();
     void OnExport();
     void SetBusy(bool busy);
+    // Writes "bildcd.dat"; false (after saying why) when it could not be written.
+    bool WriteDataFile();
 
-    CSettingsStore& m_store;
-    QString m_databasePath;
+    CAppData& m_appData;
     std::vector<qint32> m_pictures;
     int m_contentFolder = 0;
     QString m_programFolder;

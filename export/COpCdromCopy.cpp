@@ -16,14 +16,10 @@
 #include "FolderHelpers.h"
 #include "PicsFileNames.h"
 #include "PictureFilePath.h"
+#include "PictureRotation.h"
 #include "StringIds.h"
 
 namespace zv {
-
-namespace {
-// A format that cannot be written is made a JPEG even when nothing else changes: the data file names it so.
-constexpr int kConvertQuality = 95;
-}  // namespace
 
 struct COpCdromCopy::Row {
     qint32 nr = 0;
@@ -62,20 +58,38 @@ std::vector<COpCdromCopy::Row> COpCdromCopy::ReadRows() const {
     return rows;
 }
 
+bool COpCdromCopy::ImageChanges() const {
+    return m_params.resizeOn != 0 || m_params.signOn != 0 || m_params.sharpenOn != 0 ||
+           m_params.compressOn != 0;
+}
+
+QHash<qint32, QString> COpCdromCopy::NamesOf(const std::vector<Row>& rows) const {
+    QHash<qint32, const Row*> byNr;
+    for (const Row& row : rows) byNr.insert(row.nr, &row);
+    // In list order, as the data file asks: the names then agree whatever the copies' order.
+    std::vector<PicsPicture> pictures;
+    pictures.reserve(m_pictures.size());
+    for (const qint32 nr : m_pictures) {
+        const Row* row = byNr.value(nr);
+        if (!row) continue;
+        const bool turned = RotationCode({row->rotate, row->flip}) != 0;
+        pictures.push_back({nr, row->storedFile, ImageChanges() || turned});
+    }
+    const std::vector<QString> names = PicsFileNames(pictures);
+    QHash<qint32, QString> byPicture;
+    for (size_t i = 0; i < names.size(); ++i) byPicture.insert(pictures[i].nr, names[i]);
+    return byPicture;
+}
+
 QHash<qint32, QString> COpCdromCopy::Names() const {
-    std::vector<std::pair<qint32, QString>> stored;
-    for (const Row& row : ReadRows()) stored.emplace_back(row.nr, row.storedFile);
-    return PicsFileNames(stored);
+    return NamesOf(ReadRows());
 }
 
 bool COpCdromCopy::CopyPictures() {
     const std::vector<Row> rows = ReadRows();
     // Without a picture there is nothing to copy and no "pics" folder.
     if (rows.empty()) return true;
-    std::vector<std::pair<qint32, QString>> stored;
-    stored.reserve(rows.size());
-    for (const Row& row : rows) stored.emplace_back(row.nr, row.storedFile);
-    const QHash<qint32, QString> names = PicsFileNames(stored);
+    const QHash<qint32, QString> names = NamesOf(rows);
 
     const QString pics = QDir(m_target).filePath(QStringLiteral("pics"));
     if (!QDir().mkpath(pics)) {
@@ -114,10 +128,8 @@ bool COpCdromCopy::CopyPictures() {
                                  m_params.color, m_params.signPos, m_params.signAlpha);
         }
         const QString target = QDir(pics).filePath(name);
+        // The name already says whether a format that cannot be written becomes JPEG.
         QString destination = target;
-        const bool writable =
-            CGdPictureImaging::IsWritableFormat(CGdPictureImaging::GetFormatFromFileName(row.storedFile));
-        if (!writable && !m_params.compressOn) picture.SetJpegQuality(kConvertQuality);
         // An earlier export's copy is replaced (a plain copy never replaces).
         QFile::remove(target);
         const int result = picture.Run(source, destination, m_imaging);

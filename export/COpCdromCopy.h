@@ -28,7 +28,8 @@ class COpCdromCopy {
     // Called before each picture with the count so far (1, 2, ...); true ends the loop after that picture.
     void SetStep(std::function<bool(int)> step) { m_step = std::move(step); }
 
-    // The pictures' names in "pics" by record number, as the data file names them.
+    // The pictures' names in "pics" by record number, as the data file names them (with the same image
+    // parameters).
     QHash<qint32, QString> Names() const;
     // Copies into "<target>/pics"; false when the step asked to stop (the picture at hand was finished).
     bool CopyPictures();
@@ -43,6 +44,9 @@ class COpCdromCopy {
   private:
     struct Row;
     std::vector<Row> ReadRows() const;
+    QHash<qint32, QString> NamesOf(const std::vector<Row>& rows) const;
+    // Resized, watermarked, sharpened or compressed: every copy is written anew.
+    bool ImageChanges() const;
     void Problem(int stringId, const QString& subject, const QString& detail = QString());
 
     QString m_databasePath;

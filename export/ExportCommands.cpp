@@ -7,7 +7,7 @@ namespace zv {
 
 void ExportCdRomViewer(QWidget* parent, std::vector<qint32> pictures, int contentFolder) {
     CAppData& appData = CAppData::Current();
-    CDiaFolderCdrom dialog(appData.GetSettingsStore(), appData.GetDatabasePath(), parent);
+    CDiaFolderCdrom dialog(appData, parent);
     dialog.SetPictureList(std::move(pictures));
     dialog.SetContentFolder(contentFolder);
     dialog.SetProgramFolder(appData.GetProgramFolder());

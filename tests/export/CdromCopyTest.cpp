@@ -34,20 +34,20 @@ TEST_F(CdromCopyTest, CopiesUprightUnderTheDataFilesNamesAndSaysWhatFailed) {
                                              {2, "same_2.jpg"},
                                              {3, "same_3.jpg"},
                                              {4, "gone.jpg"},
-                                             {5, "scanwebp.jpg"},
+                                             {5, "scan.webp"},
                                              {6, "lost.jpg"}}));
     // An earlier export's copy is replaced.
     test::WriteFile(m_target + "/pics/same_2.jpg", "old copy");
 
     EXPECT_TRUE(copy.CopyPictures());
     const QString pics = m_target + "/pics";
-    EXPECT_EQ(Files(pics), (QStringList{"same_2.jpg", "same_3.jpg", "scanwebp.jpg", "turned.jpg"}));
+    EXPECT_EQ(Files(pics), (QStringList{"same_2.jpg", "same_3.jpg", "scan.webp", "turned.jpg"}));
     // Upright: the quarter turn is made, not only recorded.
     EXPECT_EQ(ImageSize(pics + "/turned.jpg"), QSize(20, 40));
     EXPECT_EQ(ImageSize(pics + "/same_2.jpg"), QSize(16, 16));
     EXPECT_EQ(ImageSize(pics + "/same_3.jpg"), QSize(24, 24));
-    EXPECT_EQ(QImageReader(pics + "/scanwebp.jpg").format(), "jpeg");
-    EXPECT_EQ(ImageSize(pics + "/scanwebp.jpg"), QSize(12, 8));
+    // Nothing to change: the file itself, in its own format.
+    EXPECT_EQ(test::ReadFile(pics + "/scan.webp"), test::ReadFile(m_files + "/scan.webp"));
     EXPECT_EQ(copy.GetFailedCount(), 2);
     EXPECT_EQ(copy.GetProblems(),
               (QStringList{LoadString(Str::CopyProblemSourceMissing).arg(m_files + "/medium/gone.jpg"),
@@ -57,13 +57,17 @@ TEST_F(CdromCopyTest, CopiesUprightUnderTheDataFilesNamesAndSaysWhatFailed) {
 TEST_F(CdromCopyTest, ChangesTheCopiesAsTheOptionsSay) {
     CGdPictureImaging imaging;
     COpCdromCopy copy(m_path, imaging);
-    copy.SetPictureList({1, 3});
+    copy.SetPictureList({1, 3, 5});
     copy.SetTargetFolder(m_target);
     copy.SetImageParams({.resizeOn = 1, .maxSize = 12, .compressOn = 1, .compressQuality = 50});
     EXPECT_TRUE(copy.CopyPictures());
-    // Fitted to 12 after the turn; the plain copy of before is now a made one.
+    EXPECT_EQ(Files(m_target + "/pics"), (QStringList{"same.jpg", "scanwebp.jpg", "turned.jpg"}));
+    // Fitted to 12 after the turn; a format that cannot be written is made a JPEG.
     EXPECT_EQ(ImageSize(m_target + "/pics/turned.jpg"), QSize(6, 12));
     EXPECT_EQ(ImageSize(m_target + "/pics/same.jpg"), QSize(12, 12));
+    EXPECT_EQ(QImageReader(m_target + "/pics/scanwebp.jpg").format(), "jpeg");
+    EXPECT_EQ(ImageSize(m_target + "/pics/scanwebp.jpg"), QSize(12, 8));
+    EXPECT_TRUE(copy.GetProblems().isEmpty());
 }
 
 TEST_F(CdromCopyTest, StopsAfterThePictureAtHandAndStillCopiesTheViewer) {

@@ -9,6 +9,7 @@
 #include "CDiaFolderCdrom.h"
 #include "CDiaStatusBreak.h"
 #include "CStringTable.h"
+#include "CViewerData.h"
 #include "CdromFixture.h"
 #include "DialogChecks.h"
 #include "DialogDriver.h"
@@ -20,6 +21,7 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "UserMessages.h"
+#include "ViewerDataFormat.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -31,7 +33,7 @@ class CdromDialogTest : public test::CdromFixture {
   protected:
     // Runs the dialog on the fixture's pictures; script drives it and ends it.
     int Run(const std::function<void(CDialogBase&)>& script) {
-        CDiaFolderCdrom dialog(appData.GetSettingsStore(), m_path);
+        CDiaFolderCdrom dialog(appData);
         dialog.SetPictureList(Rows());
         dialog.SetProgramFolder(m_program);
         return test::RunModal(dialog, script);
@@ -385,6 +387,39 @@ TEST_F(CdromDialogTest, ExportCopiesShowsProblemsAndEndsWith784AfterCancel) {
     EXPECT_EQ(test::ReadFile(second + "/ZvView"), "viewer program");
     EXPECT_EQ(test::ReadFile(second + "/note.txt"), "mine");
     EXPECT_EQ(hub.ArgumentsOf(UM_SHOW_HELP), std::vector<int>{54});
+
+    // The data file names each picture by its file in "pics"; only the failed copies are missing there.
+    CViewerData data;
+    ASSERT_EQ(ReadViewerData(m_target + "/bildcd.dat", data), kZvOk);
+    QStringList named;
+    for (T_ONode* node = data.pictures.GetHead(); node; node = node->GetNext())
+        named << static_cast<const CDataBild*>(node)->GetPictureFile();
+    named.sort();
+    EXPECT_EQ(named,
+              (QStringList{"gone.jpg", "lost.jpg", "same_2.jpg", "same_3.jpg", "scan.webp", "turned.jpg"}));
+    named.removeAll("gone.jpg");
+    named.removeAll("lost.jpg");
+    EXPECT_EQ(QDir(m_target + "/pics").entryList(QDir::Files, QDir::Name), named);
+}
+
+TEST_F(CdromDialogTest, ADataFileThatCannotBeWrittenEndsTheExport) {
+    // A folder where the file should go: the rename over it fails.
+    test::WriteFile(m_target + "/bildcd.dat/blocked", "x");
+    test::WriteFile(m_program + "/ZvView/ZvView", "viewer program");
+    services.messageBoxes.Answer(IDNO);
+    Run([&](CDialogBase& d) {
+        PutPassingValues(d);
+        test::Click(d, D::Export);
+        EXPECT_TRUE(Enabled(d, D::Export));
+        test::Click(d, IDCANCEL);
+    });
+    const QStringList boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].startsWith(LoadString(Str::MsgDataFileFailed).section('\'', 0, 0)))
+        << boxes[1].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_target + "/pics"));
+    EXPECT_FALSE(QFileInfo::exists(m_target + "/ZvView"));
+    EXPECT_TRUE(QFileInfo(m_target + "/bildcd.dat").isDir());
 }
 
 }  // namespace
