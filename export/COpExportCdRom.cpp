@@ -1,7 +1,6 @@
 #include "COpExportCdRom.h"
 
 #include <QDir>
-#include <memory>
 
 #include "CADODatabase.h"
 #include "CDataAliasBase.h"
@@ -53,10 +52,10 @@ void CountedSection(CFileZv& file, WriteRecords writeRecords) {
 
 // Calls take with each number the statement gives for key.
 template <typename Take>
-void ForEachNumber(CSqliteDatabase& db, const QString& sql, std::int32_t key, Take take) {
-    CSqliteStatement statement = db.PrepareCached(sql);
+void ForEachNumber(CSqliteStatement& statement, std::int32_t key, Take take) {
     statement.BindInt(1, key);
     while (statement.Step()) take(static_cast<std::int32_t>(statement.ColumnInt64(0)));
+    statement.Reset();
 }
 
 }  // namespace
@@ -77,16 +76,18 @@ QString COpExportCdRom::ReplacePrefixes(const QString& path) const {
 
 void COpExportCdRom::CollectKeywords(CDbConnection& connection) {
     CSqliteDatabase& db = DatabaseOf(connection);
+    const CSqliteTransaction snapshot(db);
+    CSqliteStatement links = db.Prepare(kLinksOfPicture);
     for (const std::int32_t nr : m_pictureNrs)
-        ForEachNumber(db, kLinksOfPicture, nr,
-                      [this](std::int32_t keyword) { m_keywordNrs.insert(keyword); });
+        ForEachNumber(links, nr, [this](std::int32_t keyword) { m_keywordNrs.insert(keyword); });
 }
 
 void COpExportCdRom::CollectAliases(CDbConnection& connection) {
     CSqliteDatabase& db = DatabaseOf(connection);
+    const CSqliteTransaction snapshot(db);
+    CSqliteStatement links = db.Prepare(kAliasesOfKeyword);
     for (const std::int32_t keyword : m_keywordNrs)
-        ForEachNumber(db, kAliasesOfKeyword, keyword,
-                      [this](std::int32_t alias) { m_aliasNrs.insert(alias); });
+        ForEachNumber(links, keyword, [this](std::int32_t alias) { m_aliasNrs.insert(alias); });
 }
 
 int COpExportCdRom::WriteDataFile(CDbConnection& connection) {
@@ -138,59 +139,67 @@ void COpExportCdRom::WriteMisc(CFileZv& file) const {
     misc.Write(file);
 }
 
-void COpExportCdRom::WritePictures(CFileZv& file, CSqliteDatabase& db) {
-    // All rows first: in mode 0 a picture's name in "pics" depends on the names of the others.
-    std::vector<std::unique_ptr<CDataBild>> rows;
-    rows.reserve(m_pictureNrs.size());
-    CSqliteStatement statement = db.PrepareCached(QStringLiteral(
-        "SELECT BI_Nr, BI_Nummer, BI_Datum, BI_Ort2, BI_Beschreibung, BI_DigiFilePict, BI_DigiRotate, "
-        "BI_DigiFlip, BI_DigiPixBreite, BI_DigiPixHoehe, BI_DigiMedium, BI_Title, BI_Date, BI_Time "
-        "FROM Tbl_Bild WHERE BI_Nr = ?"));
+std::vector<QString> COpExportCdRom::CollectPicsNames(CSqliteDatabase& db) {
+    std::vector<PicsPicture> pictures;
+    pictures.reserve(m_pictureNrs.size());
+    CSqliteStatement statement = db.Prepare(
+        QStringLiteral("SELECT BI_DigiFilePict, BI_DigiRotate, BI_DigiFlip FROM Tbl_Bild WHERE BI_Nr = ?"));
     for (const std::int32_t nr : m_pictureNrs) {
         statement.BindInt(1, nr);
-        if (!statement.Step()) {
-            statement.Reset();
-            continue;
+        if (statement.Step()) {
+            const CRotationFlip orientation{static_cast<int>(statement.ColumnInt64(1)),
+                                            static_cast<int>(statement.ColumnInt64(2))};
+            pictures.push_back(
+                {nr, statement.ColumnText(0), m_imageChanges || RotationCode(orientation) != 0});
         }
-        auto row = std::make_unique<CDataBild>();
-        row->SetNr(static_cast<std::int32_t>(statement.ColumnInt64(0)));
-        row->SetNummer(statement.ColumnText(1));
-        row->SetDatum(statement.ColumnText(2));
-        row->SetPlace(statement.ColumnText(3));
-        row->SetDescription(statement.ColumnText(4));
-        row->SetPictureFile(statement.ColumnText(5));
-        row->SetRotate(static_cast<std::int16_t>(statement.ColumnInt64(6)));
-        row->SetFlip(static_cast<std::int16_t>(statement.ColumnInt64(7)));
-        row->SetWidth(static_cast<std::int32_t>(statement.ColumnInt64(8)));
-        row->SetHeight(static_cast<std::int32_t>(statement.ColumnInt64(9)));
-        row->SetMedium(static_cast<std::int16_t>(statement.ColumnInt64(10)));
-        row->SetTitle(statement.ColumnText(11));
-        row->SetDate(static_cast<std::int32_t>(statement.ColumnInt64(12)));
-        row->SetTime(static_cast<std::int32_t>(statement.ColumnInt64(13)));
         statement.Reset();
-        rows.push_back(std::move(row));
     }
-    if (m_mode == kModeCdRom) {
-        std::vector<PicsPicture> pics;
-        pics.reserve(rows.size());
-        for (const auto& row : rows) {
-            const bool turned = RotationCode({row->GetRotate(), row->GetFlip()}) != 0;
-            pics.push_back({row->GetNr(), row->GetPictureFile(), m_imageChanges || turned});
-        }
-        const std::vector<QString> names = PicsFileNames(pics);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            // The copies in "pics" are turned upright already.
-            rows[i]->SetPictureFile(names[i]);
-            rows[i]->SetRotate(0);
-            rows[i]->SetFlip(0);
-            m_picsNames.emplace(rows[i]->GetNr(), names[i]);
-        }
-    } else {
-        for (const auto& row : rows) row->SetPictureFile(ReplacePrefixes(row->GetPictureFile()));
-    }
+    std::vector<QString> names = PicsFileNames(pictures);
+    m_picsNames.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) m_picsNames.emplace(pictures[i].nr, names[i]);
+    return names;
+}
+
+void COpExportCdRom::WritePictures(CFileZv& file, CSqliteDatabase& db) {
+    // In mode 0 a picture's name in "pics" depends on the names of the others: they come first.
+    const std::vector<QString> names = m_mode == kModeCdRom ? CollectPicsNames(db) : std::vector<QString>();
+    CSqliteStatement statement = db.Prepare(QStringLiteral(
+        "SELECT BI_Nummer, BI_Datum, BI_Ort2, BI_Beschreibung, BI_DigiFilePict, BI_DigiRotate, BI_DigiFlip, "
+        "BI_DigiPixBreite, BI_DigiPixHoehe, BI_DigiMedium, BI_Title, BI_Date, BI_Time FROM Tbl_Bild "
+        "WHERE BI_Nr = ?"));
     CountedSection(file, [&] {
-        for (const auto& row : rows) row->Write(file);
-        return static_cast<std::int32_t>(rows.size());
+        std::int32_t count = 0;
+        // One record for every row; in mode 0 rotation and flip stay 0, the copies are turned upright.
+        CDataBild picture;
+        for (const std::int32_t nr : m_pictureNrs) {
+            statement.BindInt(1, nr);
+            if (!statement.Step()) {
+                statement.Reset();
+                continue;
+            }
+            picture.SetNr(nr);
+            picture.SetNummer(statement.ColumnText(0));
+            picture.SetDatum(statement.ColumnText(1));
+            picture.SetPlace(statement.ColumnText(2));
+            picture.SetDescription(statement.ColumnText(3));
+            if (m_mode == kModeCdRom) {
+                picture.SetPictureFile(names.at(static_cast<std::size_t>(count)));
+            } else {
+                picture.SetPictureFile(ReplacePrefixes(statement.ColumnText(4)));
+                picture.SetRotate(static_cast<std::int16_t>(statement.ColumnInt64(5)));
+                picture.SetFlip(static_cast<std::int16_t>(statement.ColumnInt64(6)));
+            }
+            picture.SetWidth(static_cast<std::int32_t>(statement.ColumnInt64(7)));
+            picture.SetHeight(static_cast<std::int32_t>(statement.ColumnInt64(8)));
+            picture.SetMedium(static_cast<std::int16_t>(statement.ColumnInt64(9)));
+            picture.SetTitle(statement.ColumnText(10));
+            picture.SetDate(static_cast<std::int32_t>(statement.ColumnInt64(11)));
+            picture.SetTime(static_cast<std::int32_t>(statement.ColumnInt64(12)));
+            statement.Reset();
+            picture.Write(file);
+            ++count;
+        }
+        return count;
     });
 }
 
@@ -204,7 +213,7 @@ void COpExportCdRom::WriteKeywords(CFileZv& file, CSqliteDatabase& db) const {
     CountedSection(file, [&] {
         std::int32_t count = 0;
         CSqliteStatement statement =
-            db.PrepareCached(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer = ?"));
+            db.Prepare(QStringLiteral("SELECT ST_Name FROM Tbl_Stichwort WHERE ST_Nummer = ?"));
         CDataStichwort keyword;
         for (const std::int32_t nr : m_keywordNrs) {
             statement.BindInt(1, nr);
@@ -224,9 +233,10 @@ void COpExportCdRom::WritePictureKeywordLinks(CFileZv& file, CSqliteDatabase& db
     CountedSection(file, [&] {
         std::int32_t count = 0;
         CDataLnkBildStichwort link;
+        CSqliteStatement links = db.Prepare(kLinksOfPicture);
         for (const std::int32_t nr : m_pictureNrs) {
             link.SetBildNr(nr);
-            ForEachNumber(db, kLinksOfPicture, nr, [&](std::int32_t keyword) {
+            ForEachNumber(links, nr, [&](std::int32_t keyword) {
                 link.SetStichwortNr(keyword);
                 link.Write(file);
                 ++count;
@@ -258,9 +268,10 @@ void COpExportCdRom::WriteKeywordAliasLinks(CFileZv& file, CSqliteDatabase& db) 
     CountedSection(file, [&] {
         std::int32_t count = 0;
         CDataLnkStichwortAlias link;
+        CSqliteStatement links = db.Prepare(kAliasesOfKeyword);
         for (const std::int32_t keyword : m_keywordNrs) {
             link.SetStichwortNr(keyword);
-            ForEachNumber(db, kAliasesOfKeyword, keyword, [&](std::int32_t alias) {
+            ForEachNumber(links, keyword, [&](std::int32_t alias) {
                 link.SetAliasNr(alias);
                 link.Write(file);
                 ++count;

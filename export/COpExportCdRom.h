@@ -64,6 +64,8 @@ class COpExportCdRom {
     };
 
     void WriteMisc(CFileZv& file) const;
+    // Mode 0: the names in "pics" of the listed pictures whose rows exist, in list order.
+    std::vector<QString> CollectPicsNames(CSqliteDatabase& db);
     void WritePictures(CFileZv& file, CSqliteDatabase& db);
     void WriteInfoText(CFileZv& file) const;
     void WriteKeywords(CFileZv& file, CSqliteDatabase& db) const;

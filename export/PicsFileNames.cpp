@@ -34,32 +34,43 @@ QString WithNumber(const QString& name, std::int32_t nr, int attempt) {
 std::vector<QString> PicsFileNames(const std::vector<PicsPicture>& pictures) {
     std::vector<QString> names;
     names.reserve(pictures.size());
-    QHash<QString, QSet<std::int32_t>> numbersOfName;
+    // The first picture of each name, and the names that more than one picture would take.
+    QHash<QString, std::int32_t> firstNr;
+    firstNr.reserve(static_cast<qsizetype>(pictures.size()));
+    QSet<QString> shared;
     for (const PicsPicture& picture : pictures) {
         QString name = SafeFileName(LastPart(picture.storedFile));
         if (picture.reencoded &&
             !CGdPictureImaging::IsWritableFormat(CGdPictureImaging::GetFormatFromFileName(name)))
             name = SafeFileName(CImgTransform::JpegDestination(name));
-        numbersOfName[name].insert(picture.nr);
+        const auto found = firstNr.constFind(name);
+        if (found == firstNr.constEnd())
+            firstNr.insert(name, picture.nr);
+        else if (*found != picture.nr)
+            shared.insert(name);
         names.push_back(name);
     }
+    if (shared.isEmpty()) return names;
     // Names taken by a picture alone stay; the others are numbered, and a numbered name that meets a
     // taken one is numbered again.
-    QHash<QString, std::int32_t> owner;
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (numbersOfName.value(names[i]).size() == 1) owner.insert(names[i], pictures[i].nr);
+    QHash<QString, std::int32_t> numberedOwner;
     QHash<std::int32_t, QString> numbered;
+    const auto takenByAnother = [&](const QString& name, std::int32_t nr) {
+        const auto alone = firstNr.constFind(name);
+        if (alone != firstNr.constEnd() && *alone != nr && !shared.contains(name)) return true;
+        const auto owner = numberedOwner.constFind(name);
+        return owner != numberedOwner.constEnd() && *owner != nr;
+    };
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const std::int32_t nr = pictures[i].nr;
-        if (numbersOfName.value(names[i]).size() == 1) continue;
+        if (!shared.contains(names[i])) continue;
         if (const auto found = numbered.constFind(nr); found != numbered.constEnd()) {
             names[i] = *found;
             continue;
         }
         QString name = WithNumber(names[i], nr, 1);
-        for (int attempt = 2; owner.contains(name) && owner.value(name) != nr; ++attempt)
-            name = WithNumber(names[i], nr, attempt);
-        owner.insert(name, nr);
+        for (int attempt = 2; takenByAnother(name, nr); ++attempt) name = WithNumber(names[i], nr, attempt);
+        numberedOwner.insert(name, nr);
         numbered.insert(nr, name);
         names[i] = name;
     }

@@ -12,6 +12,7 @@ bool CFileZv::OpenRead(const QString& path) {
     if (!file->open(QIODevice::ReadOnly)) return false;
     m_ownFile = std::move(file);
     m_device = m_ownFile.get();
+    m_readSize = -1;
     ReadHeader();
     return true;
 }
@@ -71,10 +72,11 @@ bool CFileZv::ReadString(int maxBytes, QString* text) {
     return true;
 }
 
-std::int64_t CFileZv::Remaining() const {
+std::int64_t CFileZv::Remaining() {
     if (!m_device) return 0;
     if (m_device->isSequential()) return m_device->bytesAvailable();
-    return m_device->size() - m_device->pos();
+    if (m_readSize < 0) m_readSize = m_device->size();
+    return m_readSize - m_device->pos();
 }
 
 void CFileZv::WriteExactly(const char* data, std::int64_t size) {

@@ -46,8 +46,9 @@ class CFileZv {
     // maxBytes fails before any text byte is read. The text ends at the first zero byte and is UTF-8 when
     // valid, else code page 1252.
     bool ReadString(int maxBytes, QString* text);
-    // Bytes the data still hold after the current position.
-    std::int64_t Remaining() const;
+    // Bytes the data still hold after the current position; the size of a file is taken once, at the
+    // first read (asking the system per record costs more than the reading).
+    std::int64_t Remaining();
 
     void WriteInt16(std::int16_t value);
     void WriteInt32(std::int32_t value);
@@ -71,6 +72,7 @@ class CFileZv {
     CFileZvHeader m_header;
     bool m_headerRead = false;
     bool m_writeFailed = false;
+    std::int64_t m_readSize = -1;
 };
 
 // The longest prefix of text's UTF-8 form that is at most maxBytes long and ends between two characters.
