@@ -62,10 +62,8 @@ CImageOptionIds ImageOptionIds() {
 
 }  // namespace
 
-CDiaFolderCdrom::CDiaFolderCdrom(CSettingsStore& store, QString databasePath, QWidget* parent)
-    : CDialogBase(QString::fromLatin1(D::kTemplate), parent),
-      m_store(store),
-      m_databasePath(std::move(databasePath)) {}
+CDiaFolderCdrom::CDiaFolderCdrom(CAppData& appData, QWidget* parent)
+    : CDialogBase(QString::fromLatin1(D::kTemplate), parent), m_appData(appData) {}
 
 bool CDiaFolderCdrom::OnInitDialog() {
     m_options.Load(m_appData.GetSettingsStore(), 0);
