@@ -145,7 +145,10 @@ void CMainFrame::BuildBars() {
         // A tool-bar-only command takes its prompt and tip from the string table ("prompt\ntip").
         const QString texts = LoadString(id);
         QAction* action = actionFor(id, texts.section(QLatin1Char('\n'), 0, 0));
-        if (!texts.isEmpty()) action->setToolTip(texts.section(QLatin1Char('\n'), 1, 1));
+        if (!texts.isEmpty()) {
+            action->setStatusTip(texts.section(QLatin1Char('\n'), 0, 0));
+            action->setToolTip(texts.section(QLatin1Char('\n'), 1, 1));
+        }
         if (id == Cmd::ShowDetailPicture || id == Cmd::ShowPreviewPicture) action->setCheckable(true);
         if (ToolBarIcons().contains(id))
             action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(ToolBarIcons().value(id))));

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <filesystem>
 
 #include "CDiaPictlistRowSelect.h"
 #include "CDiaStatus.h"
@@ -37,20 +38,16 @@ QString FileNameOf(const QString& path) {
     return path.mid(cut + 1);
 }
 
-// Copies source over target whole or not at all: a copy beside the target replaces it at the end.
+// Copies source over target whole or not at all: a copy beside the target replaces it in one step.
 bool CopyReplacing(const QString& source, const QString& target) {
     const QString temporary = target + QStringLiteral(".zvcopy");
     QFile::remove(temporary);
     if (!QFile::copy(source, temporary)) return false;
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(temporary);
-        return false;
-    }
-    if (!QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
+                            QFile::encodeName(target).toStdString(), error);
+    if (error) QFile::remove(temporary);
+    return !error;
 }
 
 }  // namespace

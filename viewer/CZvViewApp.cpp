@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QSaveFile>
+#include <functional>
 
 #include "CAboutDlg.h"
 #include "CMainFrame.h"
 #include "CServices.h"
 #include "CStringTable.h"
 #include "CViewBildLst.h"
+#include "CViewContent.h"
 #include "CViewImage.h"
 #include "ViewerStringIds.h"
 #include "WinTypes.h"
@@ -68,6 +70,14 @@ void CZvViewApp::WriteReport(const QString& path) {
             cells << model.data(model.index(row, column)).toString();
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
+    // The content tree depth first, two blanks per level.
+    std::function<void(const QTreeWidgetItem*, int)> tree = [&](const QTreeWidgetItem* item, int depth) {
+        text += QStringLiteral("tree\t") + QString(qsizetype{2} * depth, QLatin1Char(' ')) + item->text(0) +
+                QLatin1Char('\n');
+        for (int child = 0; child < item->childCount(); ++child) tree(item->child(child), depth + 1);
+    };
+    const CViewContent& content = *m_frame->ContentView();
+    for (int top = 0; top < content.topLevelItemCount(); ++top) tree(content.topLevelItem(top), 0);
     text += QStringLiteral("picture\t") + m_frame->ImageView()->LastPath() + QLatin1Char('\n');
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {

@@ -14,8 +14,9 @@ class CMainFrame;
 class CZvViewApp : public QObject {
     Q_OBJECT
   public:
-    // The environment variable of the test switch: names a file that gets the window title and the list's
-    // rows once the first picture is shown; the program then ends (and shows no About box at start).
+    // The environment variable of the test switch: names a file that gets the window title, the list's
+    // rows (cells separated by tabs), the content tree ("tree" lines) and the shown picture file ("picture")
+    // once the first picture is shown; the program then ends (and shows no About box at start).
     static constexpr char kReportVariable[] = "ZVVIEW_REPORT_FILE";
 
     explicit CZvViewApp(const QString& programFolder);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSplitter>
@@ -191,6 +194,59 @@ TEST_F(ViewerFrame, NavigationMovesTheSelection) {
         EXPECT_EQ(list.CurrentRow(), step.row) << step.command;
         EXPECT_EQ(frame->ImageView()->GetCurrentPictureNr(), step.picture) << step.command;
     }
+}
+
+TEST_F(ViewerFrame, PicturesShowTurnedAndCopyToTheClipboard) {
+    WriteExport(FolderExport());
+    auto frame = MakeFrame();
+    frame->RunCommand(Cmd::EditCopy);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1U);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text,
+              QStringLiteral("Das Bild wurde erfolgreich in die Zwischenablage kopiert !"));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(40, 30));
+    frame->RunCommand(Cmd::OneForward);  // picture 12 is stored with one quarter turn
+    EXPECT_EQ(frame->ImageView()->Control()->Picture().size(), QSize(30, 40));
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(ViewerFrame, LanExportCopiesThePictureFile) {
+    ViewerExport data = FolderExport();
+    data.mode = 1;
+    const QString medium = QDir(m_dir.path()).filePath(QStringLiteral("archiv"));
+    data.media = {{.nr = 2, .path = medium}};
+    data.pictures[0].medium = 2;
+    data.pictures[0].file = QStringLiteral("2023\\b.jpg");  // as a Windows archive stores it
+    data.WriteTo(m_folder);
+    fixture::WriteJpeg(QDir(medium).filePath(QStringLiteral("2023/b.jpg")), 40, 30, 0x123456);
+    auto frame = MakeFrame();
+    EXPECT_EQ(frame->ImageView()->LastPath(), QDir(medium).filePath(QStringLiteral("2023/b.jpg")));
+
+    const QString target = QDir(m_dir.path()).filePath(QStringLiteral("kopie.jpg"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    m_services.fileDialogs.Answer(target);
+    frame->RunCommand(Cmd::CopyPictureFile);
+    ASSERT_EQ(m_services.fileDialogs.AskedDialogs().size(), 1U);
+    EXPECT_EQ(m_services.fileDialogs.AskedDialogs()[0].folder, QStringLiteral("b.jpg"));
+    EXPECT_EQ(QImage(target).size(), QSize(40, 30));
+    EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
+
+    // A picture whose file is missing: the target stays as it was and the user is told.
+    frame->RunCommand(Cmd::OneForward);
+    m_services.fileDialogs.Answer(target);
+    frame->RunCommand(Cmd::CopyPictureFile);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1U);
+    EXPECT_TRUE(m_services.messageBoxes.ShownBoxes()[0].text.startsWith(
+        QStringLiteral("Die Bilddatei konnte nicht kopiert werden")));
+    EXPECT_EQ(QImage(target).size(), QSize(40, 30));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("kopie*")}, QDir::Files),
+              QStringList{"kopie.jpg"});
+    // Cancelling the dialog copies nothing.
+    m_services.fileDialogs.Answer(QString());
+    frame->RunCommand(Cmd::CopyPictureFile);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1U);
 }
 
 TEST_F(ViewerFrame, LanOnlyCommandsFollowTheExportMode) {

@@ -2,9 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "CAboutDlg.h"
@@ -18,6 +16,7 @@
 #include "ViewerCommandIds.h"
 #include "ViewerDlgCAboutDlg.h"
 #include "ViewerExport.h"
+#include "ViewerProcess.h"
 #include "WinTypes.h"
 
 namespace zv::viewer {
@@ -95,32 +94,6 @@ TEST(ViewerProgram, AboutBoxAtStartUntilSwitchedOff) {
     EXPECT_TRUE(CZvViewApp::IsImagingComponentInstalled());
 }
 
-// The files below a folder with their sizes.
-QStringList Listing(const QString& folder) {
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        entries << QDir(folder).relativeFilePath(it.filePath()) + QLatin1Char(' ') +
-                       QString::number(it.fileInfo().size());
-    }
-    entries.sort();
-    return entries;
-}
-
-void MakeReadOnly(const QString& folder) {
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    QStringList paths;
-    while (it.hasNext()) paths << it.next();
-    paths << folder;
-    for (const QString& path : paths) {
-        QFile::Permissions permissions = QFile::permissions(path);
-        permissions &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
-        QFile::setPermissions(path, permissions);
-    }
-}
-
 TEST(ViewerProgram, TheProgramListsAnExportFromAReadOnlyFolder) {
     const QTemporaryDir root;
     const QString folder = QDir(root.path()).filePath(QStringLiteral("cd"));
@@ -134,35 +107,21 @@ TEST(ViewerProgram, TheProgramListsAnExportFromAReadOnlyFolder) {
     data.WriteTo(folder);
     fixture::WriteJpeg(QDir(folder).filePath(QStringLiteral("pics/x.jpg")), 20, 10, 0x0000ff);
     fixture::WriteJpeg(QDir(folder).filePath(QStringLiteral("pics/y.jpg")), 20, 10, 0x00ff00);
-    MakeReadOnly(folder);
-    const QStringList before = Listing(folder);
+    const zv::test::CReadOnlyFolder readOnly(folder);
+    const QStringList before = zv::test::FileListing(folder);
 
     const QString home = QDir(root.path()).filePath(QStringLiteral("home"));
     QDir().mkpath(home);
-    const QString report = QDir(home).filePath(QStringLiteral("report.txt"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        environment.remove(QString::fromLatin1(variable));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QString::fromLatin1(CZvViewApp::kReportVariable), report);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home);
-    program.start(QDir(folder).filePath(QStringLiteral("ZvView")), {QStringLiteral("--ignored")});
-    ASSERT_TRUE(program.waitForFinished(60000)) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-
-    QFile file(report);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << program.readAllStandardError().toStdString();
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 4);
+    QString error;
+    const QStringList lines =
+        zv::test::RunViewerForReport(QDir(folder).filePath(QStringLiteral("ZvView")), home, &error);
+    ASSERT_EQ(lines.size(), 5) << error.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Fotos 2024"));
     EXPECT_EQ(lines[1], QStringLiteral("B-3\t\tHafen\tBoote\t"));
     EXPECT_EQ(lines[2], QStringLiteral("B-4\t\tBerg\tGipfel\t"));
-    EXPECT_EQ(lines[3], QStringLiteral("picture\t") + QDir(folder).filePath(QStringLiteral("pics/x.jpg")));
-    EXPECT_EQ(Listing(folder), before);
+    EXPECT_EQ(lines[3], QStringLiteral("tree\tAlle Bilder"));
+    EXPECT_EQ(lines[4], QStringLiteral("picture\t") + QDir(folder).filePath(QStringLiteral("pics/x.jpg")));
+    EXPECT_EQ(zv::test::FileListing(folder), before);
 }
 
 }  // namespace
