@@ -75,9 +75,10 @@ void CImageOptionControls::Connect(const std::function<void()>& changed) {
     for (const auto& [box, edit] : switches) {
         auto* button = m_dialog.Item<QAbstractButton>(box);
         if (!button) continue;
-        connect(button, &QAbstractButton::clicked, this, [this, changed, edit](bool checked) {
+        const int focus = edit;
+        connect(button, &QAbstractButton::clicked, this, [this, changed, focus](bool checked) {
             changed();
-            if (checked && edit != 0) m_dialog.GotoDlgCtrl(edit);
+            if (checked && focus != 0) m_dialog.GotoDlgCtrl(focus);
         });
     }
     for (const int mode : m_ids.sharpenModes) {

@@ -5,8 +5,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "CDbConnection.h"
 #include "CGdPictureImaging.h"
 #include "COpCdromCopy.h"
+#include "COpExportCdRom.h"
+#include "CViewerData.h"
 #include "CdromFixture.h"
 #include "MetaFileBuilder.h"
 #include "TestFiles.h"
@@ -53,6 +56,14 @@ TEST_F(CdromIsoTest, EveryNameSurvivesAnIsoImage) {
     copy.SetTargetFolder(m_target);
     ASSERT_TRUE(copy.CopyPictures());
     ASSERT_TRUE(copy.CopyViewerFiles(viewer));
+    COpExportCdRom writer;
+    writer.SetPictureList(rows);
+    writer.SetFolder(m_target);
+    CDbConnection connection(appData.GetConnectionString());
+    ASSERT_TRUE(connection.Open());
+    writer.CollectKeywords(connection);
+    writer.CollectAliases(connection);
+    ASSERT_EQ(writer.WriteDataFile(connection), COpExportCdRom::kDone);
 
     const QString image = test::MakeTempFolder("iso") + "/export.iso";
     ASSERT_EQ(
@@ -62,14 +73,19 @@ TEST_F(CdromIsoTest, EveryNameSurvivesAnIsoImage) {
     ASSERT_EQ(RunXorriso({"-osirrox", "on", "-indev", image, "-extract", "/", extracted}), 0);
 
     EXPECT_EQ(Tree(extracted), Tree(m_target));
-    const QHash<qint32, QString> names = copy.Names();
-    ASSERT_EQ(names.value(7), longName);
-    for (auto it = names.begin(); it != names.end(); ++it) {
+    // The data file read from the image names every picture; each copied one is there under that name.
+    CViewerData data;
+    ASSERT_EQ(ReadViewerData(extracted + "/bildcd.dat", data), kZvOk);
+    QStringList named;
+    for (T_ONode* node = data.pictures.GetHead(); node; node = node->GetNext())
+        named << static_cast<const CDataBild*>(node)->GetPictureFile();
+    EXPECT_EQ(named.size(), 7);
+    EXPECT_TRUE(named.contains(longName));
+    for (const QString& name : named) {
         // The pictures whose copy failed (missing file, missing medium) have a name but no file.
-        if (it.key() == 4 || it.key() == 6) continue;
-        EXPECT_TRUE(QFile::exists(extracted + "/pics/" + it.value())) << it.value().toStdString();
-        EXPECT_EQ(test::ReadFile(extracted + "/pics/" + it.value()),
-                  test::ReadFile(m_target + "/pics/" + it.value()));
+        if (name == "gone.jpg" || name == "lost.jpg") continue;
+        EXPECT_EQ(test::ReadFile(extracted + "/pics/" + name), test::ReadFile(m_target + "/pics/" + name))
+            << name.toStdString();
     }
 }
 

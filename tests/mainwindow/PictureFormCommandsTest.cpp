@@ -216,8 +216,8 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
           Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata, Cmd::CreateThumbnails})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports and imaging wait for their subsystems.
-    for (int command : {Cmd::ExportLanViewer, Cmd::ExportPictureDataText, Cmd::WebGallery, Cmd::CopyImageFiles,
-                        Cmd::WebTransfer}) {
+    for (int command : {Cmd::ExportLanViewer, Cmd::ExportPictureDataText, Cmd::WebGallery,
+                        Cmd::CopyImageFiles, Cmd::WebTransfer}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
@@ -248,7 +248,8 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     const auto recordNumbers = [this](const QStringList& numbers) {
         std::vector<qint32> result;
         for (const QString& number : numbers) {
-            CSqliteStatement query = m_db->Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ?"));
+            CSqliteStatement query =
+                m_db->Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ?"));
             query.BindText(1, number);
             result.push_back(query.Step() ? query.ColumnInt(0) : -1);
         }
