@@ -6,15 +6,10 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include "CCtrlItem.h"
 #include "CKvImportFilterText.h"
-#include "CServices.h"
-#include "CStringTable.h"
 #include "DlgCDiaImportStep2.h"
-#include "KvDelimiterCheck.h"
+#include "KvDelimiterControls.h"
 #include "KvPreview.h"
-#include "StringIds.h"
-#include "WinTypes.h"
 
 namespace zv {
 
@@ -23,13 +18,15 @@ namespace {
 constexpr int kHelpTopic = 60;
 constexpr int kImportSettings = 1;
 constexpr int kPreviewColumnWidth = 100;
-// The radio buttons of each group in code order.
-constexpr int kFieldRadios[] = {DlgCDiaImportStep2::FieldTab, DlgCDiaImportStep2::FieldSemicolon,
-                                DlgCDiaImportStep2::FieldComma, DlgCDiaImportStep2::FieldSpace,
-                                DlgCDiaImportStep2::FieldOwn};
-constexpr int kKeyRadios[] = {DlgCDiaImportStep2::KeyTab, DlgCDiaImportStep2::KeySemicolon,
-                              DlgCDiaImportStep2::KeyComma, DlgCDiaImportStep2::KeySpace,
-                              DlgCDiaImportStep2::KeyOwn};
+const CKvDelimiterControls kDelimiters{
+    .fieldRadios = {DlgCDiaImportStep2::FieldTab, DlgCDiaImportStep2::FieldSemicolon,
+                    DlgCDiaImportStep2::FieldComma, DlgCDiaImportStep2::FieldSpace,
+                    DlgCDiaImportStep2::FieldOwn},
+    .fieldOwn = DlgCDiaImportStep2::FieldOwnText,
+    .keyRadios = {DlgCDiaImportStep2::KeyTab, DlgCDiaImportStep2::KeySemicolon, DlgCDiaImportStep2::KeyComma,
+                  DlgCDiaImportStep2::KeySpace, DlgCDiaImportStep2::KeyOwn},
+    .keyOwn = DlgCDiaImportStep2::KeyOwnText,
+    .qualifier = DlgCDiaImportStep2::Qualifier};
 
 }  // namespace
 
@@ -42,26 +39,15 @@ bool CDiaImportStep2::OnInitDialog() {
     for (int id : {DlgCDiaImportStep2::FieldOwnText, DlgCDiaImportStep2::KeyOwnText})
         Item<QLineEdit>(id)->setMaxLength(1);
     Item<QLineEdit>(DlgCDiaImportStep2::LineBreakSign)->setMaxLength(10);
-    auto* qualifier = Item<QComboBox>(DlgCDiaImportStep2::Qualifier);
-    qualifier->addItem(QStringLiteral("\""), CKvImportOption::kQualifierDouble);
-    qualifier->addItem(QStringLiteral("'"), CKvImportOption::kQualifierSingle);
-    qualifier->addItem(LoadString(Str::TextQualifierNone), CKvImportOption::kQualifierNone);
-
-    for (int code = 0; code < 5; ++code) {
-        CheckDlgButton(kFieldRadios[code], code == m_settings.GetDelimField());
-        CheckDlgButton(kKeyRadios[code], code == m_settings.GetDelimKey());
-    }
-    SetDlgItemText(DlgCDiaImportStep2::FieldOwnText, m_settings.GetDelimFieldTxt());
-    SetDlgItemText(DlgCDiaImportStep2::KeyOwnText, m_settings.GetDelimKeyTxt());
-    CCtrlItem::SelectComboByData(qualifier, m_settings.GetTextDetect());
+    kDelimiters.Show(*this, m_settings);
     CheckDlgButton(DlgCDiaImportStep2::LineBreakOn, m_settings.GetReplaceCrLf() != 0);
     SetDlgItemText(DlgCDiaImportStep2::LineBreakSign, m_settings.GetLineFeedSign());
     CheckDlgButton(DlgCDiaImportStep2::FirstLineNames, m_settings.GetFirstLineName() != 0);
     EnableOwnEdits();
 
-    for (const int* group : {kFieldRadios, kKeyRadios}) {
-        for (int i = 0; i < 5; ++i) {
-            connect(Item<QAbstractButton>(group[i]), &QAbstractButton::clicked, this, [this] {
+    for (const auto* group : {&kDelimiters.fieldRadios, &kDelimiters.keyRadios}) {
+        for (int id : *group) {
+            connect(Item<QAbstractButton>(id), &QAbstractButton::clicked, this, [this] {
                 EnableOwnEdits();
                 FillPreview();
             });
@@ -71,7 +57,8 @@ bool CDiaImportStep2::OnInitDialog() {
             &CDiaImportStep2::FillPreview);
     connect(Item<QAbstractButton>(DlgCDiaImportStep2::LineBreakOn), &QAbstractButton::clicked, this,
             &CDiaImportStep2::EnableOwnEdits);
-    connect(qualifier, &QComboBox::activated, this, &CDiaImportStep2::FillPreview);
+    connect(Item<QComboBox>(DlgCDiaImportStep2::Qualifier), &QComboBox::activated, this,
+            &CDiaImportStep2::FillPreview);
     for (int id : {DlgCDiaImportStep2::FieldOwnText, DlgCDiaImportStep2::KeyOwnText})
         Item<QLineEdit>(id)->installEventFilter(this);
     return true;
@@ -84,20 +71,13 @@ bool CDiaImportStep2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CDiaImportStep2::EnableOwnEdits() {
-    EnableDlgItem(DlgCDiaImportStep2::FieldOwnText, IsDlgButtonChecked(DlgCDiaImportStep2::FieldOwn));
-    EnableDlgItem(DlgCDiaImportStep2::KeyOwnText, IsDlgButtonChecked(DlgCDiaImportStep2::KeyOwn));
+    kDelimiters.EnableOwnEdits(*this);
     EnableDlgItem(DlgCDiaImportStep2::LineBreakSign, IsDlgButtonChecked(DlgCDiaImportStep2::LineBreakOn));
 }
 
 CKvImportOption CDiaImportStep2::Choices() const {
     CKvImportOption choices = m_settings;
-    for (int code = 0; code < 5; ++code) {
-        if (IsDlgButtonChecked(kFieldRadios[code])) choices.SetDelimField(code);
-        if (IsDlgButtonChecked(kKeyRadios[code])) choices.SetDelimKey(code);
-    }
-    choices.SetDelimFieldTxt(GetDlgItemText(DlgCDiaImportStep2::FieldOwnText));
-    choices.SetDelimKeyTxt(GetDlgItemText(DlgCDiaImportStep2::KeyOwnText));
-    choices.SetTextDetect(CCtrlItem::GetComboSelectedData(Item<QComboBox>(DlgCDiaImportStep2::Qualifier)));
+    kDelimiters.Read(*this, choices);
     choices.SetReplaceCrLf(IsDlgButtonChecked(DlgCDiaImportStep2::LineBreakOn) ? 1 : 0);
     choices.SetLineFeedSign(GetDlgItemText(DlgCDiaImportStep2::LineBreakSign));
     choices.SetFirstLineName(IsDlgButtonChecked(DlgCDiaImportStep2::FirstLineNames) ? 1 : 0);
@@ -120,15 +100,7 @@ void CDiaImportStep2::FillPreview() {
 
 bool CDiaImportStep2::CheckAndSave() {
     const CKvImportOption choices = Choices();
-    const CKvDelimiterRefusal refusal = CheckKvDelimiters(choices);
-    if (!refusal.Passes()) {
-        ZvMessageBox(this, LoadString(refusal.message), LoadString(Str::CaptionInformation),
-                     MB_OK | MB_ICONINFORMATION);
-        if (refusal.focus == CKvDelimiterRefusal::Focus::FieldOwn)
-            GotoDlgCtrl(DlgCDiaImportStep2::FieldOwnText);
-        if (refusal.focus == CKvDelimiterRefusal::Focus::KeyOwn) GotoDlgCtrl(DlgCDiaImportStep2::KeyOwnText);
-        return false;
-    }
+    if (kDelimiters.Refuse(*this, choices)) return false;
     m_settings = choices;
     m_settings.Save(m_store, kImportSettings);
     return true;

@@ -33,6 +33,7 @@
 #include "PrintJobs.h"
 #include "StringIds.h"
 #include "T_OList.h"
+#include "TextExportCommand.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -629,6 +630,19 @@ bool CFormFolder::OnCommand(int id) {
             if (CAppData* appData = CAppData::Installed())
                 RunPicturePrintCommand(this, *appData, m_folders->PicturesOf(m_rows.Links()));
             return true;
+        case Cmd::ExportPictureDataText:
+            TakeSelection();
+            if (CAppData* appData = CAppData::Installed()) {
+                RunTextExportCommand(
+                    this, *appData,
+                    [this] {
+                        std::vector<qint32> links;
+                        for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
+                        return m_folders->PicturesOf(links);
+                    },
+                    [this] { return m_folders->PicturesOf(m_rows.Links()); });
+            }
+            return true;
         case Cmd::Help:
             Send(UM_SHOW_HELP, kHelpTopic, 0);
             return true;
@@ -654,6 +668,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::Help:
         case Cmd::NavToNumber:
         case Cmd::FilePrint:
+        case Cmd::ExportPictureDataText:
             *enabled = true;
             return true;
         default:

@@ -24,6 +24,7 @@
 #include "PictureMetadataImport.h"
 #include "PrintJobs.h"
 #include "StringIds.h"
+#include "TextExportCommand.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -65,6 +66,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::LoadDefaults:
         case Cmd::SaveDefaults:
         case Cmd::FilePrint:
+        case Cmd::ExportPictureDataText:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -101,6 +103,11 @@ bool CPictureFormCommands::Run(int id) {
             return true;
         case Cmd::FilePrint:
             RunPicturePrintCommand(&m_form, m_appData, m_form.GetAllPictureNumbers());
+            return true;
+        case Cmd::ExportPictureDataText:
+            RunTextExportCommand(
+                &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
+                [this] { return m_form.GetAllPictureNumbers(); });
             return true;
         case Cmd::Help:
             // The help page of the picture window rather than the start page.

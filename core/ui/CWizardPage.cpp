@@ -7,7 +7,10 @@
 namespace zv {
 
 CWizardPage::CWizardPage(const QString& templateName, int helpTopic, QWidget* parent)
-    : CDialogBase(templateName, parent), m_helpTopic(helpTopic) {}
+    : CDialogBase(templateName, parent), m_helpTopic(helpTopic) {
+    // Laid into the frame, not a window of its own.
+    setWindowFlags(Qt::Widget);
+}
 
 void CWizardPage::OnOK() {
     // Return on a page moves the wizard on, as its default button does.

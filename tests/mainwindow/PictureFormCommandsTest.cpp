@@ -210,13 +210,13 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     ASSERT_EQ(folder->GetCurrentFolder(), 1);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     bool enabled = false;
-    for (int command :
-         {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange, Cmd::CheckImageFiles,
-          Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata, Cmd::CreateThumbnails})
+    for (int command : {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange,
+                        Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata,
+                        Cmd::CreateThumbnails, Cmd::ExportPictureDataText})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports and imaging wait for their subsystems.
-    for (int command : {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText,
-                        Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer}) {
+    for (int command : {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::WebGallery, Cmd::CopyImageFiles,
+                        Cmd::WebTransfer}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
