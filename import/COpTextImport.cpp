@@ -1,6 +1,8 @@
 #include "COpTextImport.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -122,10 +124,14 @@ class COpTextImport::CRecordWriter {
 
     bool Truncated() const { return m_truncated; }
 
-    // Writes the current record in one transaction; false when the user cancelled in the question.
-    bool Write() {
-        CSqliteTransaction transaction(m_pictures.Database());
+    CSqliteDatabase& Database() const { return m_pictures.Database(); }
+
+    // Writes the current record as one transaction of its own, or a savepoint inside the open batch;
+    // false when the user cancelled in the question. leaveBatch commits the batch before a question, so
+    // that the question's event loop runs outside a transaction.
+    bool Write(const std::function<void()>& leaveBatch) {
         m_number.clear();
+        m_pictureNr = 0;
         bool exists = false;
         bool write = true;
         if (m_numberColumn >= 0) {
@@ -133,10 +139,12 @@ class COpTextImport::CRecordWriter {
                 Cut(m_reader.GetField(m_numberColumn), kNumberLength, QStringLiteral("'Nummer'"), false);
             if (!m_number.isEmpty() && m_pictures.SeekNummer(m_number)) {
                 exists = true;
+                m_pictureNr = m_pictures.BI_Nr;
                 switch (m_op.m_option.GetNumberIntoDB()) {
                     case 0:
                         break;
                     case 1: {
+                        leaveBatch();
                         const EAnswer answer =
                             m_op.m_hooks.askOverwrite ? m_op.m_hooks.askOverwrite(m_number) : EAnswer::Cancel;
                         if (answer == EAnswer::Cancel) return false;
@@ -149,15 +157,12 @@ class COpTextImport::CRecordWriter {
                 }
             }
         }
-        if (m_number.isEmpty() && !MakeUpNumber()) {
-            transaction.Commit();
-            ++m_op.m_counters.processed;
-            return true;
-        }
         ++m_op.m_counters.processed;
+        if (m_number.isEmpty() && !MakeUpNumber()) return true;
+        CSqliteTransaction record(Database());
         if (write) WriteRow(exists);
-        LinkKeywords();
-        transaction.Commit();
+        LinkKeywords(!exists);
+        record.Commit();
         if (write) ++(exists ? m_op.m_counters.updated : m_op.m_counters.inserted);
         return true;
     }
@@ -220,6 +225,7 @@ class COpTextImport::CRecordWriter {
             p.BI_DigiRotate = 0;
         }
         p.Update();
+        if (!exists) m_pictureNr = static_cast<qint32>(p.GetLastInsertId());
     }
 
     void Convert(int field, const QString& text) {
@@ -412,11 +418,12 @@ class COpTextImport::CRecordWriter {
         }
     }
 
-    // Links the keywords of every keyword column to the picture, whether its data was written or not.
-    void LinkKeywords() {
-        if (!m_pictures.SeekNummer(m_number)) return;
-        const qint32 picture = m_pictures.BI_Nr;
+    // Links the keywords of every keyword column to the picture, whether its data was written or not. A
+    // new picture has no links yet: only the record's own repeats are passed over.
+    void LinkKeywords(bool newPicture) {
+        if (m_pictureNr <= 0) return;
         const CKvImportAccessTable& table = *m_op.m_option.GetAccessTable();
+        QSet<qint32> linked;
         for (int index = 0; index < CKvImportAccessTable::kSize; ++index) {
             const int column = table.GetColumn(index);
             if (column < 0 || table.GetField(index) != static_cast<int>(EPictureField::Keywords)) continue;
@@ -427,15 +434,26 @@ class COpTextImport::CRecordWriter {
                                            ? QStringList{text}
                                            : text.split(m_op.m_keyDelimiter, Qt::SkipEmptyParts);
             for (const QString& piece : pieces) {
-                qint32 keyword = 0;
-                m_keywords.FindOrAdd(piece, keyword);
-                if (keyword <= 0 || m_links.SeekLink(picture, keyword)) continue;
+                const qint32 keyword = KeywordNr(piece);
+                if (keyword <= 0 || linked.contains(keyword)) continue;
+                linked.insert(keyword);
+                if (!newPicture && m_links.SeekLink(m_pictureNr, keyword)) continue;
                 m_links.AddNew();
-                m_links.LBS_BildNr = picture;
+                m_links.LBS_BildNr = m_pictureNr;
                 m_links.LBS_StichwortNr = keyword;
                 m_links.Update();
             }
         }
+    }
+
+    // The keyword of a name, made when missing; names seen before in the run are not looked up again.
+    qint32 KeywordNr(const QString& name) {
+        const auto found = m_keywordNrs.constFind(name);
+        if (found != m_keywordNrs.constEnd()) return *found;
+        qint32 nr = 0;
+        m_keywords.FindOrAdd(name, nr);
+        m_keywordNrs.insert(name, nr);
+        return nr;
     }
 
     QString WithLineBreaks(const QString& text) const {
@@ -474,8 +492,10 @@ class COpTextImport::CRecordWriter {
     int m_numberColumn = -1;
     int m_runningNumber = 0;
     bool m_truncated = false;
+    QHash<QString, qint32> m_keywordNrs;
     // The record being written.
     QString m_number;
+    qint32 m_pictureNr = 0;
     QString m_regionName;
     std::optional<CObjectEntry> m_region;
     qint32 m_countryNr = -1;
@@ -501,13 +521,39 @@ int COpTextImport::Run() {
     if (const int opened = reader.Open(); opened != CKvImportFilter::kOk) return opened;
 
     CRecordWriter writer(*this, reader);
+    // Records are written in batches of about m_stepMs, each record a savepoint of its own: a commit per
+    // record would write every changed page again. The step, with its message pump, and the existing-number
+    // question run between batches, outside a transaction.
+    std::optional<CSqliteTransaction> batch;
+    const auto leaveBatch = [&batch] {
+        if (!batch) return;
+        batch->Commit();
+        batch.reset();
+    };
+    QElapsedTimer sinceStep;
+    sinceStep.start();
     int read = reader.First();
     if (read == CKvImportFilter::kOk && reader.FirstLineNames()) read = reader.Next();
     while (read == CKvImportFilter::kOk) {
-        if (!writer.Write()) return kCancelled;
-        if (m_hooks.step && m_hooks.step(m_counters)) return kCancelled;
+        if (!batch) batch.emplace(writer.Database());
+        try {
+            if (!writer.Write(leaveBatch)) {
+                leaveBatch();
+                return kCancelled;
+            }
+        } catch (...) {
+            // The failed record's savepoint is undone; the records before it stay.
+            leaveBatch();
+            throw;
+        }
         read = reader.Next();
+        if (read != CKvImportFilter::kOk || sinceStep.elapsed() >= m_stepMs) {
+            leaveBatch();
+            if (m_hooks.step && m_hooks.step(m_counters)) return kCancelled;
+            sinceStep.restart();
+        }
     }
+    leaveBatch();
     return writer.Truncated() ? kTruncated : read;
 }
 
