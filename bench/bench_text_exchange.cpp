@@ -11,7 +11,6 @@
 #include "BenchArchive.h"
 #include "BenchHome.h"
 #include "BenchTiming.h"
-#include "ImagingFolders.h"
 #include "CConnectionRegistry.h"
 #include "CFieldName.h"
 #include "CKvImportOption.h"
@@ -19,6 +18,7 @@
 #include "COpTextImport.h"
 #include "COptionBildNr.h"
 #include "CSqliteDatabase.h"
+#include "ImagingFolders.h"
 #include "PictureFields.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "CKvImportFilterText.h"
 #include "CLogFile.h"
@@ -77,6 +78,17 @@ class CObjectLookup {
         return nr;
     }
 
+    // What the lookup knows, kept to go back to after a rollback.
+    struct CState {
+        QHash<std::pair<qint16, QString>, CObjectEntry> byName;
+        qint16 highest = 0;
+    };
+    CState State() const { return {m_byName, m_highest}; }
+    void Restore(const CState& state) {
+        m_byName = state.byName;
+        m_highest = state.highest;
+    }
+
   private:
     void Remember(qint16 type, const QString& name, CObjectEntry entry) {
         const std::pair<qint16, QString> key{type, name};
@@ -104,9 +116,8 @@ int CodeOf(const QString& text, std::initializer_list<int> texts) {
 // The tables and lookups of one run, and the state of the record being written.
 class COpTextImport::CRecordWriter {
   public:
-    CRecordWriter(COpTextImport& op, const CKvImportFilter& reader)
+    explicit CRecordWriter(COpTextImport& op)
         : m_op(op),
-          m_reader(reader),
           m_pictures(op.m_databasePath),
           m_objectTable(op.m_databasePath),
           m_keywords(op.m_databasePath),
@@ -126,17 +137,29 @@ class COpTextImport::CRecordWriter {
 
     CSqliteDatabase& Database() const { return m_pictures.Database(); }
 
-    // Writes the current record as one transaction of its own, or a savepoint inside the open batch;
-    // false when the user cancelled in the question. leaveBatch commits the batch before a question, so
-    // that the question's event loop runs outside a transaction.
-    bool Write(const std::function<void()>& leaveBatch) {
+    // The run's state at the start of a batch, and back to it after the batch was rolled back; log lines
+    // are not written again while quiet.
+    void Mark() { m_mark = {m_objects.State(), m_keywordNrs, m_op.m_counters, m_runningNumber, m_truncated}; }
+    void Restore() {
+        m_objects.Restore(m_mark.objects);
+        m_keywordNrs = m_mark.keywordNrs;
+        m_op.m_counters = m_mark.counters;
+        m_runningNumber = m_mark.runningNumber;
+        m_truncated = m_mark.truncated;
+    }
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
+
+    // Writes a record inside the open batch, or as a transaction of its own; false when the user cancelled
+    // in the question. leaveBatch commits the batch before a question, so that the question's event loop
+    // runs outside a transaction.
+    bool Write(const QStringList& fields, const std::function<void()>& leaveBatch) {
+        m_fields = &fields;
         m_number.clear();
         m_pictureNr = 0;
         bool exists = false;
         bool write = true;
         if (m_numberColumn >= 0) {
-            m_number =
-                Cut(m_reader.GetField(m_numberColumn), kNumberLength, QStringLiteral("'Nummer'"), false);
+            m_number = Cut(Field(m_numberColumn), kNumberLength, QStringLiteral("'Nummer'"), false);
             if (!m_number.isEmpty() && m_pictures.SeekNummer(m_number)) {
                 exists = true;
                 m_pictureNr = m_pictures.BI_Nr;
@@ -159,10 +182,12 @@ class COpTextImport::CRecordWriter {
         }
         ++m_op.m_counters.processed;
         if (m_number.isEmpty() && !MakeUpNumber()) return true;
-        CSqliteTransaction record(Database());
+        // Inside a batch the record is undone with it (and the records before it written again).
+        std::optional<CSqliteTransaction> own;
+        if (!Database().InTransaction()) own.emplace(Database());
         if (write) WriteRow(exists);
         LinkKeywords(!exists);
-        record.Commit();
+        if (own) own->Commit();
         if (write) ++(exists ? m_op.m_counters.updated : m_op.m_counters.inserted);
         return true;
     }
@@ -207,10 +232,10 @@ class COpTextImport::CRecordWriter {
         for (int index = 0; index < CKvImportAccessTable::kSize; ++index) {
             const int column = table.GetColumn(index);
             // A column the record lacks leaves the stored value.
-            if (column < 0 || column >= m_reader.GetFieldCount()) continue;
+            if (column < 0 || column >= m_fields->size()) continue;
             const int field = table.GetField(index);
             if (field == static_cast<int>(EPictureField::State)) regionMapped = true;
-            Convert(field, m_reader.GetField(column));
+            Convert(field, Field(column));
         }
         if (regionMapped && !m_regionName.isEmpty() && !m_region && m_countryNr > 0)
             p.BI_State = m_objects.Add(kRegionType, m_regionName, static_cast<qint16>(m_countryNr));
@@ -427,7 +452,7 @@ class COpTextImport::CRecordWriter {
         for (int index = 0; index < CKvImportAccessTable::kSize; ++index) {
             const int column = table.GetColumn(index);
             if (column < 0 || table.GetField(index) != static_cast<int>(EPictureField::Keywords)) continue;
-            const QString text = TrimWhiteSpace(m_reader.GetField(column));
+            const QString text = TrimWhiteSpace(Field(column));
             if (text.isEmpty()) continue;
             // An empty delimiter makes the whole field one keyword.
             const QStringList pieces = m_op.m_keyDelimiter.isEmpty()
@@ -456,6 +481,8 @@ class COpTextImport::CRecordWriter {
         return nr;
     }
 
+    QString Field(int column) const { return m_fields->value(column); }
+
     QString WithLineBreaks(const QString& text) const {
         const QString sign = m_op.m_option.GetLineFeedSign();
         if (m_op.m_option.GetReplaceCrLf() == 0 || sign.isEmpty()) return text;
@@ -475,6 +502,7 @@ class COpTextImport::CRecordWriter {
     }
 
     void Log(const QString& line) const {
+        if (m_quiet) return;
         if (m_op.m_hooks.log)
             m_op.m_hooks.log(line);
         else
@@ -482,7 +510,8 @@ class COpTextImport::CRecordWriter {
     }
 
     COpTextImport& m_op;
-    const CKvImportFilter& m_reader;
+    // The fields of the record being written.
+    const QStringList* m_fields = nullptr;
     CRecBild m_pictures;
     CRecObject m_objectTable;
     CRecStichwort m_keywords;
@@ -493,6 +522,14 @@ class COpTextImport::CRecordWriter {
     int m_runningNumber = 0;
     bool m_truncated = false;
     QHash<QString, qint32> m_keywordNrs;
+    struct CMark {
+        CObjectLookup::CState objects;
+        QHash<QString, qint32> keywordNrs;
+        CCounters counters;
+        int runningNumber = 0;
+        bool truncated = false;
+    } m_mark;
+    bool m_quiet = false;
     // The record being written.
     QString m_number;
     qint32 m_pictureNr = 0;
@@ -520,11 +557,13 @@ int COpTextImport::Run() {
     reader.SetFirstLineNames(m_option.GetFirstLineName() != 0);
     if (const int opened = reader.Open(); opened != CKvImportFilter::kOk) return opened;
 
-    CRecordWriter writer(*this, reader);
-    // Records are written in batches of about m_stepMs, each record a savepoint of its own: a commit per
-    // record would write every changed page again. The step, with its message pump, and the existing-number
-    // question run between batches, outside a transaction.
+    CRecordWriter writer(*this);
+    // Records are written in batches of about m_stepMs: a transaction per record would write every changed
+    // page again, a savepoint per record copies them. The step, with its message pump, and the
+    // existing-number question run between batches, outside a transaction. A failed record rolls its batch
+    // back; the records before it in the batch are written again.
     std::optional<CSqliteTransaction> batch;
+    std::vector<QStringList> batchRecords;
     const auto leaveBatch = [&batch] {
         if (!batch) return;
         batch->Commit();
@@ -535,17 +574,31 @@ int COpTextImport::Run() {
     int read = reader.First();
     if (read == CKvImportFilter::kOk && reader.FirstLineNames()) read = reader.Next();
     while (read == CKvImportFilter::kOk) {
-        if (!batch) batch.emplace(writer.Database());
+        if (!batch) {
+            batch.emplace(writer.Database());
+            batchRecords.clear();
+            writer.Mark();
+        }
+        QStringList fields;
+        fields.reserve(reader.GetFieldCount());
+        for (int n = 0; n < reader.GetFieldCount(); ++n) fields.append(reader.GetField(n));
         try {
-            if (!writer.Write(leaveBatch)) {
+            if (!writer.Write(fields, leaveBatch)) {
                 leaveBatch();
                 return kCancelled;
             }
         } catch (...) {
-            // The failed record's savepoint is undone; the records before it stay.
-            leaveBatch();
+            if (batch) {
+                batch.reset();
+                writer.Restore();
+                writer.SetQuiet(true);
+                CSqliteTransaction again(writer.Database());
+                for (const QStringList& record : batchRecords) writer.Write(record, [] {});
+                again.Commit();
+            }
             throw;
         }
+        if (batch) batchRecords.push_back(std::move(fields));
         read = reader.Next();
         if (read != CKvImportFilter::kOk || sinceStep.elapsed() >= m_stepMs) {
             leaveBatch();
