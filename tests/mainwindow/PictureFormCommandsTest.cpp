@@ -26,16 +26,19 @@
 #include "CDialogBase.h"
 #include "CFormBild.h"
 #include "CFormFolder.h"
+#include "CKvImportOption.h"
 #include "CMainFrame.h"
 #include "CPictureFormCommands.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CWizardFrame.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
 #include "DlgCDiaBildChangeAllg.h"
 #include "DlgCDiaBildChangeType.h"
+#include "DlgCDiaExportType.h"
 #include "DlgCDiaMetaReread.h"
 #include "DlgCDiaPictDetAllg2.h"
 #include "DlgCFormBild.h"
@@ -469,6 +472,61 @@ TEST_F(PictureFormCommandsTest, TheImageCheckNamesEachMissingFileInListOrder) {
     m_services.messageBoxes.Clear();
     form.OnCommand(Cmd::CheckImageFiles);
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{header + QStringLiteral("\nA-1\nE-5")});
+}
+
+// "Bilddaten in Textdatei...": the marked rows or all rows, in the list's order, reach the export wizard;
+// the marked scope without a marked row is refused.
+TEST_F(PictureFormCommandsTest, TextExportTakesMarkedOrAllRowsInListOrder) {
+    const QString target = test::TestHome() + QStringLiteral("/export.txt");
+    CKvImportOption& settings = m_appData->GetExportOption();
+    settings.SetFilename(target);
+    settings.SetDelimField(CKvImportOption::kDelimSemicolon);
+    settings.SetDelimKey(CKvImportOption::kDelimComma);
+    settings.SetTextDetect(CKvImportOption::kQualifierDouble);
+    settings.SetFirstLineName(0);
+    settings.GetAccessTable()->Clear();
+    settings.GetAccessTable()->SetAt(0, 1, 1);  // Nummer
+    struct Case {
+        const char* what;
+        int scope;
+        std::vector<int> marked;
+        QStringList boxes;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"marked rows", DlgCDiaExportType::Marked, {3, 0}, {}, "\"A-1\"\r\n\"D-4\"\r\n"},
+        {"all rows",
+         DlgCDiaExportType::All,
+         {1},
+         {},
+         "\"A-1\"\r\n\"B-2\"\r\n\"C-3\"\r\n\"D-4\"\r\n\"E-5\"\r\n"},
+        {"no marked row", DlgCDiaExportType::Marked, {}, {LoadString(Str::MsgSelectOneEntry)}, QByteArray()},
+    };
+    CFormBild& form = OpenForm();
+    form.GetPictureListCtrl()->PictureModel()->FetchAll();
+    bool enabled = false;
+    EXPECT_TRUE(CPictureFormCommands::Handles(Cmd::ExportPictureDataText, &enabled));
+    EXPECT_TRUE(enabled);
+    for (const Case& c : cases) {
+        QFile::remove(target);
+        m_services.messageBoxes.Clear();
+        Mark(form, c.marked);
+        test::WhenModal([&](CDialogBase& question) {
+            if (!c.written.isEmpty()) {
+                test::WhenModalNamed(QStringLiteral("CDiaExport"), [](CDialogBase& wizard) {
+                    for (int i = 0; i < 4; ++i) test::Click(wizard, CWizardFrame::kNextButton);
+                });
+            }
+            test::Click(question, c.scope);
+            test::Click(question, IDOK);
+        });
+        form.OnCommand(Cmd::ExportPictureDataText);
+        EXPECT_EQ(m_services.messageBoxes.Texts(), c.boxes) << c.what;
+        EXPECT_EQ(QFile::exists(target), !c.written.isEmpty()) << c.what;
+        if (!c.written.isEmpty()) {
+            EXPECT_EQ(test::ReadFile(target), c.written) << c.what;
+        }
+    }
 }
 
 }  // namespace
