@@ -98,6 +98,7 @@ class TextImportCommand : public ArchiveTest {
 };
 
 TEST_F(TextImportCommand, ImportsTheFileAndClosesTheWindowsAfterward) {
+    EXPECT_TRUE(m_registry.IsCommandEnabled(Cmd::ImportPictureDataText));
     WriteFile(m_file, "Nummer;Ort;Stichwort\nA-1;Bern;Baum\nA-2;\"Thun, See\";Berg\n");
     QStringList counters;
     RunCommand(
