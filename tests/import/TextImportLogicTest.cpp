@@ -155,8 +155,8 @@ QStringList Entries(const CKvImportAccessTable& table) {
 }
 
 std::vector<int> Fields(const CKvMappingModel& model) {
-    std::vector<int> fields;
-    for (int c = 0; c < model.ColumnCount(); ++c) fields.push_back(model.FieldOf(c));
+    std::vector<int> fields(static_cast<std::size_t>(model.ColumnCount()));
+    for (int c = 0; c < model.ColumnCount(); ++c) fields[static_cast<std::size_t>(c)] = model.FieldOf(c);
     return fields;
 }
 

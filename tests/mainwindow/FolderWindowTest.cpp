@@ -32,6 +32,7 @@
 #include "T_OList.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TextExportCommandCases.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -439,50 +440,25 @@ TEST_F(FolderWindowTest, TextExportTakesMarkedOrAllRowsInFolderOrder) {
     CAppDataScope scope(appData);
     appData.SetDatabasePath(m_path);
     const QString target = test::TestHome() + QStringLiteral("/ordner.txt");
-    CKvImportOption& settings = appData.GetExportOption();
-    settings.SetFilename(target);
-    settings.SetDelimField(CKvImportOption::kDelimSemicolon);
-    settings.SetDelimKey(CKvImportOption::kDelimComma);
-    settings.SetTextDetect(CKvImportOption::kQualifierNone);
-    settings.SetFirstLineName(0);
-    settings.GetAccessTable()->Clear();
-    settings.GetAccessTable()->SetAt(0, 1, 1);  // Nummer
+    test::SetNumberExport(appData.GetExportOption(), target, CKvImportOption::kQualifierNone);
     CFormFolder form(m_path, m_store);
     bool enabled = false;
     EXPECT_TRUE(form.HandlesCommand(Cmd::ExportPictureDataText, &enabled));
     EXPECT_TRUE(enabled);
-    const struct {
-        const char* what;
-        int scope;
-        std::vector<int> marked;
-        QStringList boxes;
-        QByteArray written;
-    } cases[] = {
-        {"marked rows", DlgCDiaExportType::Marked, {4, 1}, {}, "B2\r\nB5\r\n"},
-        {"all rows", DlgCDiaExportType::All, {2}, {}, "B1\r\nB2\r\nB3\r\nB4\r\nB5\r\n"},
-        {"no marked row", DlgCDiaExportType::Marked, {}, {LoadString(Str::MsgSelectOneEntry)}, QByteArray()},
-    };
-    for (const auto& c : cases) {
-        QFile::remove(target);
-        services.messageBoxes.Clear();
-        form.GetList()->clearSelection();
-        for (int row : c.marked) form.GetList()->topLevelItem(row)->setSelected(true);
-        test::WhenModal([&](CDialogBase& question) {
-            if (!c.written.isEmpty()) {
-                test::WhenModalNamed(QStringLiteral("CDiaExport"), [](CDialogBase& wizard) {
-                    for (int i = 0; i < 4; ++i) test::Click(wizard, CWizardFrame::kNextButton);
-                });
-            }
-            test::Click(question, c.scope);
-            test::Click(question, IDOK);
-        });
-        form.OnCommand(Cmd::ExportPictureDataText);
-        EXPECT_EQ(services.messageBoxes.Texts(), c.boxes) << c.what;
-        EXPECT_EQ(QFile::exists(target), !c.written.isEmpty()) << c.what;
-        if (!c.written.isEmpty()) {
-            EXPECT_EQ(test::ReadFile(target), c.written) << c.what;
-        }
-    }
+    test::CheckTextExportCases(
+        {{"marked rows", DlgCDiaExportType::Marked, {4, 1}, {}, "B2\r\nB5\r\n"},
+         {"all rows", DlgCDiaExportType::All, {2}, {}, "B1\r\nB2\r\nB3\r\nB4\r\nB5\r\n"},
+         {"no marked row",
+          DlgCDiaExportType::Marked,
+          {},
+          {LoadString(Str::MsgSelectOneEntry)},
+          QByteArray()}},
+        target, services.messageBoxes,
+        [&form](const std::vector<int>& rows) {
+            form.GetList()->clearSelection();
+            for (int row : rows) form.GetList()->topLevelItem(row)->setSelected(true);
+        },
+        [&form] { form.OnCommand(Cmd::ExportPictureDataText); });
 }
 
 }  // namespace

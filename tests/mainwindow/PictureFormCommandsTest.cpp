@@ -53,6 +53,7 @@
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TextExportCommandCases.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -478,55 +479,26 @@ TEST_F(PictureFormCommandsTest, TheImageCheckNamesEachMissingFileInListOrder) {
 // the marked scope without a marked row is refused.
 TEST_F(PictureFormCommandsTest, TextExportTakesMarkedOrAllRowsInListOrder) {
     const QString target = test::TestHome() + QStringLiteral("/export.txt");
-    CKvImportOption& settings = m_appData->GetExportOption();
-    settings.SetFilename(target);
-    settings.SetDelimField(CKvImportOption::kDelimSemicolon);
-    settings.SetDelimKey(CKvImportOption::kDelimComma);
-    settings.SetTextDetect(CKvImportOption::kQualifierDouble);
-    settings.SetFirstLineName(0);
-    settings.GetAccessTable()->Clear();
-    settings.GetAccessTable()->SetAt(0, 1, 1);  // Nummer
-    struct Case {
-        const char* what;
-        int scope;
-        std::vector<int> marked;
-        QStringList boxes;
-        QByteArray written;
-    };
-    const Case cases[] = {
-        {"marked rows", DlgCDiaExportType::Marked, {3, 0}, {}, "\"A-1\"\r\n\"D-4\"\r\n"},
-        {"all rows",
-         DlgCDiaExportType::All,
-         {1},
-         {},
-         "\"A-1\"\r\n\"B-2\"\r\n\"C-3\"\r\n\"D-4\"\r\n\"E-5\"\r\n"},
-        {"no marked row", DlgCDiaExportType::Marked, {}, {LoadString(Str::MsgSelectOneEntry)}, QByteArray()},
-    };
+    test::SetNumberExport(m_appData->GetExportOption(), target, CKvImportOption::kQualifierDouble);
     CFormBild& form = OpenForm();
     form.GetPictureListCtrl()->PictureModel()->FetchAll();
     bool enabled = false;
     EXPECT_TRUE(CPictureFormCommands::Handles(Cmd::ExportPictureDataText, &enabled));
     EXPECT_TRUE(enabled);
-    for (const Case& c : cases) {
-        QFile::remove(target);
-        m_services.messageBoxes.Clear();
-        Mark(form, c.marked);
-        test::WhenModal([&](CDialogBase& question) {
-            if (!c.written.isEmpty()) {
-                test::WhenModalNamed(QStringLiteral("CDiaExport"), [](CDialogBase& wizard) {
-                    for (int i = 0; i < 4; ++i) test::Click(wizard, CWizardFrame::kNextButton);
-                });
-            }
-            test::Click(question, c.scope);
-            test::Click(question, IDOK);
-        });
-        form.OnCommand(Cmd::ExportPictureDataText);
-        EXPECT_EQ(m_services.messageBoxes.Texts(), c.boxes) << c.what;
-        EXPECT_EQ(QFile::exists(target), !c.written.isEmpty()) << c.what;
-        if (!c.written.isEmpty()) {
-            EXPECT_EQ(test::ReadFile(target), c.written) << c.what;
-        }
-    }
+    test::CheckTextExportCases(
+        {{"marked rows", DlgCDiaExportType::Marked, {3, 0}, {}, "\"A-1\"\r\n\"D-4\"\r\n"},
+         {"all rows",
+          DlgCDiaExportType::All,
+          {1},
+          {},
+          "\"A-1\"\r\n\"B-2\"\r\n\"C-3\"\r\n\"D-4\"\r\n\"E-5\"\r\n"},
+         {"no marked row",
+          DlgCDiaExportType::Marked,
+          {},
+          {LoadString(Str::MsgSelectOneEntry)},
+          QByteArray()}},
+        target, m_services.messageBoxes, [&form](const std::vector<int>& rows) { Mark(form, rows); },
+        [&form] { form.OnCommand(Cmd::ExportPictureDataText); });
 }
 
 }  // namespace
