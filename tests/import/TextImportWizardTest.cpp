@@ -319,6 +319,7 @@ TEST_F(TextImportWizard, BackToTheFirstPageAndOnRebuildsPreviewAndMappingFromThe
         EXPECT_EQ(Headers(preview), (QStringList{"Nr", "Wo", "Was", "Worte"}));
         ASSERT_EQ(preview->topLevelItemCount(), 1);
         EXPECT_EQ(preview->topLevelItem(0)->text(2), QStringLiteral("Tal"));
+        SaveScreenshot(&wizard, QStringLiteral("CDiaImport-2"));
         // Unticking the name line shows the first line as data at once.
         Click(*wizard.Step2(), DlgCDiaImportStep2::FirstLineNames);
         EXPECT_EQ(preview->topLevelItemCount(), 2);
