@@ -107,7 +107,8 @@ TEST_F(TextExportWizard, WritesTheFileAndOffersOnlyFinishAfterTheRun) {
             titles << wizard.windowTitle();
             QTest::keyClick(&wizard, Qt::Key_F1);
             topics.push_back(m_hub.ArgumentsOf(UM_SHOW_HELP).back());
-            SaveScreenshot(&wizard, QStringLiteral("CDiaExport-%1").arg(std::min(wizard.CurrentPage(), 3) + 1));
+            SaveScreenshot(&wizard,
+                           QStringLiteral("CDiaExport-%1").arg(std::min(wizard.CurrentPage(), 3) + 1));
         };
         look();
         wizard.Step1()->SetDlgItemText(DlgCDiaExportStep1::FileName, m_target);
