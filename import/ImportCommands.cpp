@@ -6,6 +6,7 @@
 #include "CAppData.h"
 #include "CDiaImageImport.h"
 #include "CDiaImport.h"
+#include "CDiaRenameFile.h"
 #include "CDiaThumbWizard.h"
 #include "CMainFrameHub.h"
 #include "CTextImportRun.h"
@@ -68,6 +69,12 @@ void RegisterImportCommands(ICommandRegistry& registry, CAppData& appData) {
                          .run = [&registry, &appData] { ImportDigitalPictures(registry, appData); }});
     registry.AddCommand({.id = Cmd::ImportPictureDataText,
                          .run = [&registry, &appData] { ImportPictureDataText(registry, appData); }});
+    registry.AddCommand({.id = Cmd::RenameFiles, .run = [&registry, &appData] {
+                             CDiaRenameFile dialog(appData.GetSettingsStore(), registry.MainWindow());
+                             dialog.SetOptionBildNr(&appData.GetOptionBildNr());
+                             dialog.SetOptionRenameFile(&appData.GetOptionRenameFile());
+                             dialog.DoModal();
+                         }});
 }
 
 }  // namespace zv

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "ArchiveTest.h"
@@ -14,10 +13,10 @@
 #include "CKvImportOption.h"
 #include "CStringTable.h"
 #include "CommandIds.h"
+#include "CommandList.h"
 #include "DialogDriver.h"
 #include "DlgCDiaImportStep45.h"
 #include "DlgCDiaImportStep5.h"
-#include "ICommandRegistry.h"
 #include "ImportCommands.h"
 #include "StringIds.h"
 #include "TestEnvironment.h"
@@ -28,29 +27,6 @@ namespace zv::test {
 namespace {
 
 constexpr int kNext = CWizardFrame::kNextButton;
-
-// Keeps the commands a library adds and what they ask the frame to close.
-class CClosingRegistry : public ICommandRegistry {
-  public:
-    void AddCommand(CCommandEntry entry) override { m_commands[entry.id] = std::move(entry); }
-    void AddWindow(CWindowEntry) override {}
-    void RunCommand(int id) override { m_commands.at(id).run(); }
-    bool IsCommandEnabled(int id) const override {
-        const auto found = m_commands.find(id);
-        return found != m_commands.end() && (!found->second.enabled || found->second.enabled());
-    }
-    bool OpenWindow(WindowKind) override { return false; }
-    QWidget* WindowView(WindowKind) const override { return nullptr; }
-    void CloseWindow(WindowKind) override {}
-    void CloseWindowsAfter(DatabaseChange change) override { closed.push_back(change); }
-    bool FillOnOpen() const override { return true; }
-    QWidget* MainWindow() const override { return nullptr; }
-
-    std::vector<DatabaseChange> closed;
-
-  private:
-    std::map<int, CCommandEntry> m_commands;
-};
 
 // The command "Bilddaten aus Textdatei..." on an archive with one medium, its settings ready for a file of
 // number, place and keyword columns.
@@ -93,7 +69,7 @@ class TextImportCommand : public ArchiveTest {
         m_registry.RunCommand(Cmd::ImportPictureDataText);
     }
 
-    CClosingRegistry m_registry;
+    CCommandList m_registry;
     QString m_file;
 };
 
@@ -120,7 +96,7 @@ TEST_F(TextImportCommand, ImportsTheFileAndClosesTheWindowsAfterward) {
         QStringLiteral("A-1|Bern|5;A-2|Thun, See|5"));
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildStichwort")), 2);
     EXPECT_TRUE(TakeBoxes().isEmpty());
-    EXPECT_EQ(m_registry.closed, std::vector<DatabaseChange>{DatabaseChange::Archive});
+    EXPECT_EQ(m_registry.closedAfter, std::vector<DatabaseChange>{DatabaseChange::Archive});
 }
 
 TEST_F(TextImportCommand, RunEndingsSayWhatHappenedAndCloseWindowsOnlyAfterARun) {
@@ -176,13 +152,13 @@ TEST_F(TextImportCommand, RunEndingsSayWhatHappenedAndCloseWindowsOnlyAfterARun)
         WriteFile(m_file, c.text.toUtf8());
         appData.GetImportOption().SetNumberIntoDB(c.existingMode);
         if (c.answer != 0) services.messageBoxes.Answer(c.answer);
-        m_registry.closed.clear();
+        m_registry.closedAfter.clear();
         RunCommand([&](CDiaImport& wizard, int page) {
             if (page == 4 && c.removeFileOnPage4) QFile::remove(m_file);
             if (page == 2 && c.cancelOnPage2) Click(wizard, IDCANCEL);
         });
         EXPECT_EQ(TakeBoxes(), c.boxes) << c.what;
-        EXPECT_EQ(static_cast<int>(m_registry.closed.size()), c.closes) << c.what;
+        EXPECT_EQ(static_cast<int>(m_registry.closedAfter.size()), c.closes) << c.what;
         EXPECT_EQ(Text(QStringLiteral("SELECT BI_Ort2 FROM Tbl_Bild WHERE BI_Nummer = 'A-1'")),
                   QStringLiteral("Alt"))
             << c.what;
