@@ -1,9 +1,12 @@
 #include "COpTextImport.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "CKvImportFilterText.h"
 #include "CLogFile.h"
@@ -75,6 +78,17 @@ class CObjectLookup {
         return nr;
     }
 
+    // What the lookup knows, kept to go back to after a rollback.
+    struct CState {
+        QHash<std::pair<qint16, QString>, CObjectEntry> byName;
+        qint16 highest = 0;
+    };
+    CState State() const { return {m_byName, m_highest}; }
+    void Restore(const CState& state) {
+        m_byName = state.byName;
+        m_highest = state.highest;
+    }
+
   private:
     void Remember(qint16 type, const QString& name, CObjectEntry entry) {
         const std::pair<qint16, QString> key{type, name};
@@ -102,9 +116,8 @@ int CodeOf(const QString& text, std::initializer_list<int> texts) {
 // The tables and lookups of one run, and the state of the record being written.
 class COpTextImport::CRecordWriter {
   public:
-    CRecordWriter(COpTextImport& op, const CKvImportFilter& reader)
+    explicit CRecordWriter(COpTextImport& op)
         : m_op(op),
-          m_reader(reader),
           m_pictures(op.m_databasePath),
           m_objectTable(op.m_databasePath),
           m_keywords(op.m_databasePath),
@@ -122,21 +135,39 @@ class COpTextImport::CRecordWriter {
 
     bool Truncated() const { return m_truncated; }
 
-    // Writes the current record in one transaction; false when the user cancelled in the question.
-    bool Write() {
-        CSqliteTransaction transaction(m_pictures.Database());
+    CSqliteDatabase& Database() const { return m_pictures.Database(); }
+
+    // The run's state at the start of a batch, and back to it after the batch was rolled back; log lines
+    // are not written again while quiet.
+    void Mark() { m_mark = {m_objects.State(), m_keywordNrs, m_op.m_counters, m_runningNumber, m_truncated}; }
+    void Restore() {
+        m_objects.Restore(m_mark.objects);
+        m_keywordNrs = m_mark.keywordNrs;
+        m_op.m_counters = m_mark.counters;
+        m_runningNumber = m_mark.runningNumber;
+        m_truncated = m_mark.truncated;
+    }
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
+
+    // Writes a record inside the open batch, or as a transaction of its own; false when the user cancelled
+    // in the question. leaveBatch commits the batch before a question, so that the question's event loop
+    // runs outside a transaction.
+    bool Write(const QStringList& fields, const std::function<void()>& leaveBatch) {
+        m_fields = &fields;
         m_number.clear();
+        m_pictureNr = 0;
         bool exists = false;
         bool write = true;
         if (m_numberColumn >= 0) {
-            m_number =
-                Cut(m_reader.GetField(m_numberColumn), kNumberLength, QStringLiteral("'Nummer'"), false);
+            m_number = Cut(Field(m_numberColumn), kNumberLength, QStringLiteral("'Nummer'"), false);
             if (!m_number.isEmpty() && m_pictures.SeekNummer(m_number)) {
                 exists = true;
+                m_pictureNr = m_pictures.BI_Nr;
                 switch (m_op.m_option.GetNumberIntoDB()) {
                     case 0:
                         break;
                     case 1: {
+                        leaveBatch();
                         const EAnswer answer =
                             m_op.m_hooks.askOverwrite ? m_op.m_hooks.askOverwrite(m_number) : EAnswer::Cancel;
                         if (answer == EAnswer::Cancel) return false;
@@ -149,15 +180,14 @@ class COpTextImport::CRecordWriter {
                 }
             }
         }
-        if (m_number.isEmpty() && !MakeUpNumber()) {
-            transaction.Commit();
-            ++m_op.m_counters.processed;
-            return true;
-        }
         ++m_op.m_counters.processed;
+        if (m_number.isEmpty() && !MakeUpNumber()) return true;
+        // Inside a batch the record is undone with it (and the records before it written again).
+        std::optional<CSqliteTransaction> own;
+        if (!Database().InTransaction()) own.emplace(Database());
         if (write) WriteRow(exists);
-        LinkKeywords();
-        transaction.Commit();
+        LinkKeywords(!exists);
+        if (own) own->Commit();
         if (write) ++(exists ? m_op.m_counters.updated : m_op.m_counters.inserted);
         return true;
     }
@@ -202,10 +232,10 @@ class COpTextImport::CRecordWriter {
         for (int index = 0; index < CKvImportAccessTable::kSize; ++index) {
             const int column = table.GetColumn(index);
             // A column the record lacks leaves the stored value.
-            if (column < 0 || column >= m_reader.GetFieldCount()) continue;
+            if (column < 0 || column >= m_fields->size()) continue;
             const int field = table.GetField(index);
             if (field == static_cast<int>(EPictureField::State)) regionMapped = true;
-            Convert(field, m_reader.GetField(column));
+            Convert(field, Field(column));
         }
         if (regionMapped && !m_regionName.isEmpty() && !m_region && m_countryNr > 0)
             p.BI_State = m_objects.Add(kRegionType, m_regionName, static_cast<qint16>(m_countryNr));
@@ -220,6 +250,7 @@ class COpTextImport::CRecordWriter {
             p.BI_DigiRotate = 0;
         }
         p.Update();
+        if (!exists) m_pictureNr = static_cast<qint32>(p.GetLastInsertId());
     }
 
     void Convert(int field, const QString& text) {
@@ -412,31 +443,45 @@ class COpTextImport::CRecordWriter {
         }
     }
 
-    // Links the keywords of every keyword column to the picture, whether its data was written or not.
-    void LinkKeywords() {
-        if (!m_pictures.SeekNummer(m_number)) return;
-        const qint32 picture = m_pictures.BI_Nr;
+    // Links the keywords of every keyword column to the picture, whether its data was written or not. A
+    // new picture has no links yet: only the record's own repeats are passed over.
+    void LinkKeywords(bool newPicture) {
+        if (m_pictureNr <= 0) return;
         const CKvImportAccessTable& table = *m_op.m_option.GetAccessTable();
+        QSet<qint32> linked;
         for (int index = 0; index < CKvImportAccessTable::kSize; ++index) {
             const int column = table.GetColumn(index);
             if (column < 0 || table.GetField(index) != static_cast<int>(EPictureField::Keywords)) continue;
-            const QString text = TrimWhiteSpace(m_reader.GetField(column));
+            const QString text = TrimWhiteSpace(Field(column));
             if (text.isEmpty()) continue;
             // An empty delimiter makes the whole field one keyword.
             const QStringList pieces = m_op.m_keyDelimiter.isEmpty()
                                            ? QStringList{text}
                                            : text.split(m_op.m_keyDelimiter, Qt::SkipEmptyParts);
             for (const QString& piece : pieces) {
-                qint32 keyword = 0;
-                m_keywords.FindOrAdd(piece, keyword);
-                if (keyword <= 0 || m_links.SeekLink(picture, keyword)) continue;
+                const qint32 keyword = KeywordNr(piece);
+                if (keyword <= 0 || linked.contains(keyword)) continue;
+                linked.insert(keyword);
+                if (!newPicture && m_links.SeekLink(m_pictureNr, keyword)) continue;
                 m_links.AddNew();
-                m_links.LBS_BildNr = picture;
+                m_links.LBS_BildNr = m_pictureNr;
                 m_links.LBS_StichwortNr = keyword;
                 m_links.Update();
             }
         }
     }
+
+    // The keyword of a name, made when missing; names seen before in the run are not looked up again.
+    qint32 KeywordNr(const QString& name) {
+        const auto found = m_keywordNrs.constFind(name);
+        if (found != m_keywordNrs.constEnd()) return *found;
+        qint32 nr = 0;
+        m_keywords.FindOrAdd(name, nr);
+        m_keywordNrs.insert(name, nr);
+        return nr;
+    }
+
+    QString Field(int column) const { return m_fields->value(column); }
 
     QString WithLineBreaks(const QString& text) const {
         const QString sign = m_op.m_option.GetLineFeedSign();
@@ -457,6 +502,7 @@ class COpTextImport::CRecordWriter {
     }
 
     void Log(const QString& line) const {
+        if (m_quiet) return;
         if (m_op.m_hooks.log)
             m_op.m_hooks.log(line);
         else
@@ -464,7 +510,8 @@ class COpTextImport::CRecordWriter {
     }
 
     COpTextImport& m_op;
-    const CKvImportFilter& m_reader;
+    // The fields of the record being written.
+    const QStringList* m_fields = nullptr;
     CRecBild m_pictures;
     CRecObject m_objectTable;
     CRecStichwort m_keywords;
@@ -474,8 +521,18 @@ class COpTextImport::CRecordWriter {
     int m_numberColumn = -1;
     int m_runningNumber = 0;
     bool m_truncated = false;
+    QHash<QString, qint32> m_keywordNrs;
+    struct CMark {
+        CObjectLookup::CState objects;
+        QHash<QString, qint32> keywordNrs;
+        CCounters counters;
+        int runningNumber = 0;
+        bool truncated = false;
+    } m_mark;
+    bool m_quiet = false;
     // The record being written.
     QString m_number;
+    qint32 m_pictureNr = 0;
     QString m_regionName;
     std::optional<CObjectEntry> m_region;
     qint32 m_countryNr = -1;
@@ -500,14 +557,56 @@ int COpTextImport::Run() {
     reader.SetFirstLineNames(m_option.GetFirstLineName() != 0);
     if (const int opened = reader.Open(); opened != CKvImportFilter::kOk) return opened;
 
-    CRecordWriter writer(*this, reader);
+    CRecordWriter writer(*this);
+    // Records are written in batches of about m_stepMs: a transaction per record would write every changed
+    // page again, a savepoint per record copies them. The step, with its message pump, and the
+    // existing-number question run between batches, outside a transaction. A failed record rolls its batch
+    // back; the records before it in the batch are written again.
+    std::optional<CSqliteTransaction> batch;
+    std::vector<QStringList> batchRecords;
+    const auto leaveBatch = [&batch] {
+        if (!batch) return;
+        batch->Commit();
+        batch.reset();
+    };
+    QElapsedTimer sinceStep;
+    sinceStep.start();
     int read = reader.First();
     if (read == CKvImportFilter::kOk && reader.FirstLineNames()) read = reader.Next();
     while (read == CKvImportFilter::kOk) {
-        if (!writer.Write()) return kCancelled;
-        if (m_hooks.step && m_hooks.step(m_counters)) return kCancelled;
+        if (!batch) {
+            batch.emplace(writer.Database());
+            batchRecords.clear();
+            writer.Mark();
+        }
+        QStringList fields;
+        fields.reserve(reader.GetFieldCount());
+        for (int n = 0; n < reader.GetFieldCount(); ++n) fields.append(reader.GetField(n));
+        try {
+            if (!writer.Write(fields, leaveBatch)) {
+                leaveBatch();
+                return kCancelled;
+            }
+        } catch (...) {
+            if (batch) {
+                batch.reset();
+                writer.Restore();
+                writer.SetQuiet(true);
+                CSqliteTransaction again(writer.Database());
+                for (const QStringList& record : batchRecords) writer.Write(record, [] {});
+                again.Commit();
+            }
+            throw;
+        }
+        if (batch) batchRecords.push_back(std::move(fields));
         read = reader.Next();
+        if (read != CKvImportFilter::kOk || sinceStep.elapsed() >= m_stepMs) {
+            leaveBatch();
+            if (m_hooks.step && m_hooks.step(m_counters)) return kCancelled;
+            sinceStep.restart();
+        }
     }
+    leaveBatch();
     return writer.Truncated() ? kTruncated : read;
 }
 

@@ -10,8 +10,8 @@ namespace zv {
 class COptionBildNr;
 
 // The text import run: every record of a delimited text file finds its picture by number or makes a new
-// one, takes the mapped fields, objects, regions and keywords. Each record is one transaction: a database
-// error raises CDbException with that record not written and the ones before it kept.
+// one, takes the mapped fields, objects, regions and keywords. Each record is written whole or not at all:
+// a database error raises CDbException with that record not written and the ones before it kept.
 class COpTextImport {
   public:
     // Result codes of Run.
@@ -36,8 +36,8 @@ class COpTextImport {
         // Existing-number mode 1: a picture with this number exists; Yes overwrites it, No keeps it,
         // Cancel ends the run. Absent: Cancel.
         std::function<EAnswer(const QString& number)> askOverwrite;
-        // After each record, outside its transaction: shows the counters, lets the window repaint and
-        // answers whether the user cancelled.
+        // Between records, outside a transaction, at least every step interval and after the last record:
+        // shows the counters, lets the window repaint and answers whether the user cancelled.
         std::function<bool(const CCounters& counters)> step;
         // One line per value that was cut. Absent: the program's log file.
         std::function<void(const QString& line)> log;
@@ -50,6 +50,8 @@ class COpTextImport {
     COpTextImport& operator=(const COpTextImport&) = delete;
 
     void SetHooks(CHooks hooks) { m_hooks = std::move(hooks); }
+    // Records written between two steps are committed together; 0 steps after every record.
+    void SetStepInterval(int ms) { m_stepMs = ms; }
 
     // Imports the file of the settings; returns one of Result.
     int Run();
@@ -65,6 +67,7 @@ class COpTextImport {
     bool m_leadingZeros = false;
     CHooks m_hooks;
     CCounters m_counters;
+    int m_stepMs = 100;
 };
 
 }  // namespace zv

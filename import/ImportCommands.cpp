@@ -5,12 +5,15 @@
 
 #include "CAppData.h"
 #include "CDiaImageImport.h"
+#include "CDiaImport.h"
 #include "CDiaRenameFile.h"
 #include "CDiaThumbWizard.h"
 #include "CMainFrameHub.h"
+#include "CTextImportRun.h"
 #include "CommandIds.h"
 #include "ICommandRegistry.h"
 #include "UserMessages.h"
+#include "WinTypes.h"
 
 namespace zv {
 
@@ -45,11 +48,27 @@ void ImportDigitalPictures(ICommandRegistry& registry, CAppData& appData) {
     }
 }
 
+// The wizard returns OK only after a run that read the file: the windows then show stale data.
+void ImportPictureDataText(ICommandRegistry& registry, CAppData& appData) {
+    const QString databasePath = appData.GetDatabasePath();
+    QWidget* parent = registry.MainWindow();
+    CDiaImport wizard(
+        appData.GetImportOption(), appData.GetSettingsStore(),
+        [databasePath, parent](const CKvImportOption& option, const COptionBildNr& bildNr) {
+            return std::make_unique<CTextImportRun>(databasePath, option, bildNr, parent);
+        },
+        parent);
+    wizard.SetOptionBildNr(&appData.GetOptionBildNr());
+    if (wizard.DoModal() == IDOK) registry.CloseWindowsAfter(DatabaseChange::Archive);
+}
+
 }  // namespace
 
 void RegisterImportCommands(ICommandRegistry& registry, CAppData& appData) {
     registry.AddCommand({.id = Cmd::ImportDigitalPictures,
                          .run = [&registry, &appData] { ImportDigitalPictures(registry, appData); }});
+    registry.AddCommand({.id = Cmd::ImportPictureDataText,
+                         .run = [&registry, &appData] { ImportPictureDataText(registry, appData); }});
     registry.AddCommand({.id = Cmd::RenameFiles, .run = [&registry, &appData] {
                              CDiaRenameFile dialog(appData.GetSettingsStore(), registry.MainWindow());
                              dialog.SetOptionBildNr(&appData.GetOptionBildNr());

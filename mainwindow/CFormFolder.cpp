@@ -34,6 +34,7 @@
 #include "PrintJobs.h"
 #include "StringIds.h"
 #include "T_OList.h"
+#include "TextExportCommand.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -634,6 +635,19 @@ bool CFormFolder::OnCommand(int id) {
             // Every row, with the topics of the shown folder's content tree.
             ExportCdRomViewer(this, m_folders->PicturesOf(m_rows.Links()), GetCurrentFolder());
             return true;
+        case Cmd::ExportPictureDataText:
+            TakeSelection();
+            if (CAppData* appData = CAppData::Installed()) {
+                RunTextExportCommand(
+                    this, *appData,
+                    [this] {
+                        std::vector<qint32> links;
+                        for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
+                        return m_folders->PicturesOf(links);
+                    },
+                    [this] { return m_folders->PicturesOf(m_rows.Links()); });
+            }
+            return true;
         case Cmd::Help:
             Send(UM_SHOW_HELP, kHelpTopic, 0);
             return true;
@@ -660,6 +674,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::NavToNumber:
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
+        case Cmd::ExportPictureDataText:
             *enabled = true;
             return true;
         default:

@@ -25,6 +25,7 @@
 #include "PictureMetadataImport.h"
 #include "PrintJobs.h"
 #include "StringIds.h"
+#include "TextExportCommand.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -67,6 +68,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::SaveDefaults:
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
+        case Cmd::ExportPictureDataText:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -107,6 +109,11 @@ bool CPictureFormCommands::Run(int id) {
         case Cmd::ExportCdRomViewer:
             // Every row in the list's order, with the general content tree as topics.
             ExportCdRomViewer(&m_form, m_form.GetAllPictureNumbers(), 0);
+            return true;
+        case Cmd::ExportPictureDataText:
+            RunTextExportCommand(
+                &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
+                [this] { return m_form.GetAllPictureNumbers(); });
             return true;
         case Cmd::Help:
             // The help page of the picture window rather than the start page.

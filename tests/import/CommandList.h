@@ -1,11 +1,13 @@
 #pragma once
 #include <map>
+#include <vector>
 
 #include "ICommandRegistry.h"
 
 namespace zv::test {
 
-// Keeps the commands a library adds and runs them; the frame's other duties are not needed here.
+// Keeps the commands a library adds and runs them, and what they ask the frame to close; the frame's other
+// duties are not needed here.
 class CCommandList : public ICommandRegistry {
   public:
     void AddCommand(CCommandEntry entry) override { m_commands[entry.id] = std::move(entry); }
@@ -15,9 +17,11 @@ class CCommandList : public ICommandRegistry {
     bool OpenWindow(WindowKind) override { return false; }
     QWidget* WindowView(WindowKind) const override { return nullptr; }
     void CloseWindow(WindowKind) override {}
-    void CloseWindowsAfter(DatabaseChange) override {}
+    void CloseWindowsAfter(DatabaseChange change) override { closedAfter.push_back(change); }
     bool FillOnOpen() const override { return true; }
     QWidget* MainWindow() const override { return nullptr; }
+
+    std::vector<DatabaseChange> closedAfter;
 
   private:
     std::map<int, CCommandEntry> m_commands;

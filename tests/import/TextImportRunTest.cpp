@@ -433,6 +433,7 @@ TEST_F(TextImportRunTest, UnreadableFileAndCancelFromTheStep) {
     test::WriteFile(m_file, "X1;a\r\nX2;b\r\nX3;c\r\n");
     option.SetFilename(m_file);
     COpTextImport run(m_path, option, Numbers());
+    run.SetStepInterval(0);
     std::vector<int> seen;
     run.SetHooks({.askOverwrite = {},
                   .step =

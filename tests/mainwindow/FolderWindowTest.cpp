@@ -4,27 +4,35 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QStringList>
 #include <QTreeWidget>
 
+#include "CAppData.h"
 #include "CDialogBase.h"
 #include "CErrorBoundary.h"
 #include "CFormFolder.h"
+#include "CKvImportOption.h"
 #include "CSettingsStore.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CWizardFrame.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
 #include "DlgCDiaBildShow.h"
+#include "DlgCDiaExportType.h"
 #include "DlgCDiaSucheBild2.h"
 #include "DlgCFormFolder.h"
+#include "FakePasswordVault.h"
 #include "FolderArchiveTest.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
 #include "T_OList.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "TextExportCommandCases.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -421,6 +429,36 @@ TEST_F(FolderWindowTest, AFailedSaveOfTheOrderWhenTheWindowGoesAwayIsReported) {
     EXPECT_TRUE(services.messageBoxes.ShownBoxes()[0].text.endsWith(QStringLiteral("\n\nDatenträger voll")));
     EXPECT_EQ(services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Zelvoria4"));
     EXPECT_EQ(Stored(1), QStringLiteral("B1 B2 B3 B4 B5"));
+}
+
+// "Bilddaten in Textdatei...": the marked rows or all rows of the folder, in its order, reach the export
+// wizard; the marked scope without a marked row is refused.
+TEST_F(FolderWindowTest, TextExportTakesMarkedOrAllRowsInFolderOrder) {
+    test::CRecordingHub hub;
+    test::CScriptedServices services;
+    CAppData appData(test::NoVault());
+    CAppDataScope scope(appData);
+    appData.SetDatabasePath(m_path);
+    const QString target = test::TestHome() + QStringLiteral("/ordner.txt");
+    test::SetNumberExport(appData.GetExportOption(), target, CKvImportOption::kQualifierNone);
+    CFormFolder form(m_path, m_store);
+    bool enabled = false;
+    EXPECT_TRUE(form.HandlesCommand(Cmd::ExportPictureDataText, &enabled));
+    EXPECT_TRUE(enabled);
+    test::CheckTextExportCases(
+        {{"marked rows", DlgCDiaExportType::Marked, {4, 1}, {}, "B2\r\nB5\r\n"},
+         {"all rows", DlgCDiaExportType::All, {2}, {}, "B1\r\nB2\r\nB3\r\nB4\r\nB5\r\n"},
+         {"no marked row",
+          DlgCDiaExportType::Marked,
+          {},
+          {LoadString(Str::MsgSelectOneEntry)},
+          QByteArray()}},
+        target, services.messageBoxes,
+        [&form](const std::vector<int>& rows) {
+            form.GetList()->clearSelection();
+            for (int row : rows) form.GetList()->topLevelItem(row)->setSelected(true);
+        },
+        [&form] { form.OnCommand(Cmd::ExportPictureDataText); });
 }
 
 }  // namespace

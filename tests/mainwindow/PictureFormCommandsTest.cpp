@@ -27,16 +27,19 @@
 #include "CDialogBase.h"
 #include "CFormBild.h"
 #include "CFormFolder.h"
+#include "CKvImportOption.h"
 #include "CMainFrame.h"
 #include "CPictureFormCommands.h"
 #include "CPictureListModel.h"
 #include "CPictureListView.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CWizardFrame.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
 #include "DlgCDiaBildChangeAllg.h"
 #include "DlgCDiaBildChangeType.h"
+#include "DlgCDiaExportType.h"
 #include "DlgCDiaMetaReread.h"
 #include "DlgCDiaPictDetAllg2.h"
 #include "DlgCFormBild.h"
@@ -51,6 +54,7 @@
 #include "StringIds.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TextExportCommandCases.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
 
@@ -211,13 +215,12 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     ASSERT_EQ(folder->GetCurrentFolder(), 1);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     bool enabled = false;
-    for (int command :
-         {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange, Cmd::CheckImageFiles,
-          Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata, Cmd::CreateThumbnails})
+    for (int command : {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange,
+                        Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata,
+                        Cmd::CreateThumbnails, Cmd::ExportPictureDataText})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports and imaging wait for their subsystems.
-    for (int command : {Cmd::ExportLanViewer, Cmd::ExportPictureDataText, Cmd::WebGallery,
-                        Cmd::CopyImageFiles, Cmd::WebTransfer}) {
+    for (int command : {Cmd::ExportLanViewer, Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
@@ -508,6 +511,32 @@ TEST_F(PictureFormCommandsTest, TheImageCheckNamesEachMissingFileInListOrder) {
     m_services.messageBoxes.Clear();
     form.OnCommand(Cmd::CheckImageFiles);
     EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{header + QStringLiteral("\nA-1\nE-5")});
+}
+
+// "Bilddaten in Textdatei...": the marked rows or all rows, in the list's order, reach the export wizard;
+// the marked scope without a marked row is refused.
+TEST_F(PictureFormCommandsTest, TextExportTakesMarkedOrAllRowsInListOrder) {
+    const QString target = test::TestHome() + QStringLiteral("/export.txt");
+    test::SetNumberExport(m_appData->GetExportOption(), target, CKvImportOption::kQualifierDouble);
+    CFormBild& form = OpenForm();
+    form.GetPictureListCtrl()->PictureModel()->FetchAll();
+    bool enabled = false;
+    EXPECT_TRUE(CPictureFormCommands::Handles(Cmd::ExportPictureDataText, &enabled));
+    EXPECT_TRUE(enabled);
+    test::CheckTextExportCases(
+        {{"marked rows", DlgCDiaExportType::Marked, {3, 0}, {}, "\"A-1\"\r\n\"D-4\"\r\n"},
+         {"all rows",
+          DlgCDiaExportType::All,
+          {1},
+          {},
+          "\"A-1\"\r\n\"B-2\"\r\n\"C-3\"\r\n\"D-4\"\r\n\"E-5\"\r\n"},
+         {"no marked row",
+          DlgCDiaExportType::Marked,
+          {},
+          {LoadString(Str::MsgSelectOneEntry)},
+          QByteArray()}},
+        target, m_services.messageBoxes, [&form](const std::vector<int>& rows) { Mark(form, rows); },
+        [&form] { form.OnCommand(Cmd::ExportPictureDataText); });
 }
 
 }  // namespace
