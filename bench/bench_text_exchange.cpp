@@ -83,7 +83,7 @@ void Fill(CSqliteDatabase& db) {
         picture.BindText(8, QStringLiteral("Titel %1").arg((nr * 31) % 100003));
         picture.BindText(9, QStringLiteral("Reise/%1/IMG_%2.JPG").arg(nr % 300).arg(nr));
         picture.BindDouble(10, 2.8);
-        picture.BindInt(11, 100 * (1 + nr % 64));
+        picture.BindInt(11, qint64{100} * (1 + nr % 64));
         picture.BindDouble(12, 7.25 + nr % 100);
         picture.BindText(13, QStringLiteral("Fotograf %1").arg(nr % 50));
         for (int c = 0; c < static_cast<int>(std::size(kObjectColumns)); ++c)
