@@ -1,14 +1,17 @@
 #include "COpTextExport.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
 #include <optional>
 
+#include "CConnectionRegistry.h"
 #include "CRecBild.h"
 #include "CRecLnkBildStichwort.h"
 #include "CRecMedium.h"
 #include "CRecObject.h"
 #include "CRecStichwort.h"
+#include "CSqliteReadScope.h"
 #include "CStringTable.h"
 #include "CWholeFile.h"
 #include "KvTextValue.h"
@@ -309,12 +312,22 @@ COpTextExport::CResult COpTextExport::Run(const std::vector<qint32>& pictures) {
     }
     {
         CWriter writer(*this, m_databasePath);
+        // The reads between two steps share one read transaction: locks once, not per statement. The
+        // step, with its message pump, runs outside it.
+        std::optional<CSqliteReadScope> reads;
+        QElapsedTimer sinceStep;
+        sinceStep.start();
         for (const qint32 picture : pictures) {
+            if (!reads) reads.emplace(CConnectionRegistry::ForPath(m_databasePath));
             if (std::optional<QStringList> values = writer.Values(picture)) {
                 write(*values);
                 ++result.lines;
             }
             ++result.processed;
+            if (result.processed < static_cast<int>(pictures.size()) && sinceStep.elapsed() < m_stepMs)
+                continue;
+            reads.reset();
+            sinceStep.restart();
             if (m_step && m_step(result.processed)) {
                 file.Cancel();
                 result.outcome = EOutcome::Cancelled;

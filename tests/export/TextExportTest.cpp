@@ -196,6 +196,7 @@ TEST_F(TextExportTest, NameLineListOrderAndMissingPictures) {
     COpTextExport::CResult result;
     std::vector<int> steps;
     COpTextExport run(m_path, option, CFieldName(1));
+    run.SetStepInterval(0);
     run.SetStepCallback([&steps](int processed) {
         steps.push_back(processed);
         return false;
@@ -251,6 +252,7 @@ TEST_F(TextExportTest, FailuresAndCancelLeaveTheTargetAsItWas) {
     test::WriteFile(m_target, "alt\r\n");
     option.SetFilename(m_target);
     COpTextExport cancelled(m_path, option, CFieldName(1));
+    cancelled.SetStepInterval(0);
     cancelled.SetStepCallback([](int processed) { return processed == 1; });
     result = cancelled.Run({1, 2});
     EXPECT_EQ(result.outcome, COpTextExport::EOutcome::Cancelled);
