@@ -134,6 +134,12 @@ class COpTextExport::CWriter {
 
     QString Value(int field) {
         const CRecBild& p = m_pictures;
+        // The wizard does not offer 25 and 26: the second accessory's column (the aspect ratio's) and the
+        // third's.
+        constexpr int kSecondAccessory = 25;
+        constexpr int kThirdAccessory = 26;
+        if (field == kSecondAccessory) field = static_cast<int>(EPictureField::AspectRatio);
+        if (field == kThirdAccessory) return Object(p.BI_Zubehoer3);
         switch (static_cast<EPictureField>(field)) {
             case EPictureField::Number:
                 return Text(p.BI_Nummer);
@@ -246,7 +252,7 @@ class COpTextExport::CWriter {
             case EPictureField::AspectRatio:
                 return Object(p.BI_Zubehoer2);
             default:
-                return {};  // numbers the export does not offer
+                return {};  // numbers without a value
         }
     }
 

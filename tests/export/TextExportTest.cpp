@@ -144,6 +144,8 @@ TEST_F(TextExportTest, EachFieldKindIsWrittenAsItsRuleSays) {
         {"ISO", F::Iso, 1, dq, "100"},
         {"unset ISO", F::Iso, 2, dq, "-1"},
         {"aspect ratio from the second accessory", F::AspectRatio, 1, dq, "\"3:2\""},
+        {"field 25 is the second accessory's object", static_cast<F>(25), 1, dq, "\"3:2\""},
+        {"field 26 without an object", static_cast<F>(26), 1, dq, ""},
         {"a number without a rule is empty", static_cast<F>(36), 1, dq, ""},
     };
     for (const FieldCase& c : cases) {
