@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTimer>
+#include <cstdio>
 
 namespace zv::bench {
 
@@ -17,6 +19,23 @@ void RunEventLoop(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+double RunSqlite3(const QString& path, const QString& script) {
+    QProcess tool;
+    bool ok = false;
+    const double ms = TimeMs([&] {
+        tool.start(QStringLiteral("sqlite3"), {path});
+        if (!tool.waitForStarted()) return;
+        tool.write(script.toUtf8());
+        tool.closeWriteChannel();
+        ok = tool.waitForFinished(-1) && tool.exitCode() == 0;
+    });
+    if (!ok) {
+        std::fprintf(stderr, "sqlite3: %s\n", tool.readAllStandardError().constData());
+        return -1;
+    }
+    return ms / 1000;
 }
 
 }  // namespace zv::bench

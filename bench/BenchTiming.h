@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 namespace zv::bench {
@@ -7,5 +8,8 @@ namespace zv::bench {
 double TimeMs(const std::function<void()>& action);
 // Runs the event loop for ms milliseconds.
 void RunEventLoop(int ms);
+// Runs the stock sqlite3 tool on the database at path with script on its input: the seconds it took, or
+// -1 (its error output printed) when it failed.
+double RunSqlite3(const QString& path, const QString& script);
 
 }  // namespace zv::bench

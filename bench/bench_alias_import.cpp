@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
@@ -85,20 +84,7 @@ INSERT INTO Tbl_LnkStichwortAlias (LSA_NrAlias, LSA_NrStichwort)
 COMMIT;
 )")
                                .arg(extension, lines);
-    QProcess tool;
-    bool ok = false;
-    const double ms = bench::TimeMs([&] {
-        tool.start(QStringLiteral("sqlite3"), {path});
-        if (!tool.waitForStarted()) return;
-        tool.write(script.toUtf8());
-        tool.closeWriteChannel();
-        ok = tool.waitForFinished(-1) && tool.exitCode() == 0;
-    });
-    if (!ok) {
-        std::fprintf(stderr, "sqlite3: %s\n", tool.readAllStandardError().constData());
-        return -1;
-    }
-    return ms / 1000;
+    return bench::RunSqlite3(path, script);
 }
 
 // The aliases (names as stored, letter case aside) and their keyword names.

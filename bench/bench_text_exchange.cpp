@@ -4,7 +4,6 @@
 // columns. Fails when the record counts differ.
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <cstdio>
 #include <vector>
 
@@ -83,7 +82,7 @@ void Fill(CSqliteDatabase& db) {
         picture.BindText(8, QStringLiteral("Titel %1").arg((nr * 31) % 100003));
         picture.BindText(9, QStringLiteral("Reise/%1/IMG_%2.JPG").arg(nr % 300).arg(nr));
         picture.BindDouble(10, 2.8);
-        picture.BindInt(11, 100 * (1 + nr % 64));
+        picture.BindInt(11, qint64{100} * (1 + nr % 64));
         picture.BindDouble(12, 7.25 + nr % 100);
         picture.BindText(13, QStringLiteral("Fotograf %1").arg(nr % 50));
         for (int c = 0; c < static_cast<int>(std::size(kObjectColumns)); ++c)
@@ -153,24 +152,6 @@ QString ReferenceQuery() {
            QStringLiteral(" ORDER BY b.BI_Nr;");
 }
 
-// Runs the sqlite3 tool with script on path; the seconds it took, -1 on failure.
-double RunSqlite3(const QString& path, const QString& script) {
-    QProcess tool;
-    bool ok = false;
-    const double ms = bench::TimeMs([&] {
-        tool.start(QStringLiteral("sqlite3"), {path});
-        if (!tool.waitForStarted()) return;
-        tool.write(script.toUtf8());
-        tool.closeWriteChannel();
-        ok = tool.waitForFinished(-1) && tool.exitCode() == 0;
-    });
-    if (!ok) {
-        std::fprintf(stderr, "sqlite3: %s\n", tool.readAllStandardError().constData());
-        return -1;
-    }
-    return ms / 1000;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,9 +179,9 @@ int main(int argc, char** argv) {
         bench::TimeMs([&] { exported = COpTextExport(source, option, CFieldName(1)).Run(pictures); }) / 1000;
     CConnectionRegistry::Close(source);
     const QString csv = home.FilePath(QStringLiteral("reference.csv"));
-    const double referenceExportSeconds =
-        RunSqlite3(source, QStringLiteral(".bail on\n.load '%1'\n.headers on\n.mode csv\n.once '%2'\n%3\n")
-                               .arg(extension, csv, ReferenceQuery()));
+    const double referenceExportSeconds = bench::RunSqlite3(
+        source, QStringLiteral(".bail on\n.load '%1'\n.headers on\n.mode csv\n.once '%2'\n%3\n")
+                    .arg(extension, csv, ReferenceQuery()));
 
     // Into an empty archive, with the matching mapping (the medium is not read back).
     const QString target = home.FilePath(QStringLiteral("target.db"));
@@ -222,7 +203,7 @@ int main(int argc, char** argv) {
     const QString reference = home.FilePath(QStringLiteral("reference.db"));
     QStringList columns;
     for (int c = 0; c < static_cast<int>(fields.size()); ++c) columns << QStringLiteral("c%1").arg(c);
-    const double referenceImportSeconds = RunSqlite3(
+    const double referenceImportSeconds = bench::RunSqlite3(
         reference, QStringLiteral(".bail on\nCREATE TABLE t (%1);\n.import --csv --skip 1 '%2' t\n")
                        .arg(columns.join(QStringLiteral(", ")), csv));
     if (referenceExportSeconds <= 0 || referenceImportSeconds <= 0) return 1;

@@ -1,14 +1,17 @@
 #include "COpTextExport.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
 #include <optional>
 
+#include "CConnectionRegistry.h"
 #include "CRecBild.h"
 #include "CRecLnkBildStichwort.h"
 #include "CRecMedium.h"
 #include "CRecObject.h"
 #include "CRecStichwort.h"
+#include "CSqliteReadScope.h"
 #include "CStringTable.h"
 #include "CWholeFile.h"
 #include "KvTextValue.h"
@@ -131,6 +134,12 @@ class COpTextExport::CWriter {
 
     QString Value(int field) {
         const CRecBild& p = m_pictures;
+        // The wizard does not offer 25 and 26: the second accessory's column (the aspect ratio's) and the
+        // third's.
+        constexpr int kSecondAccessory = 25;
+        constexpr int kThirdAccessory = 26;
+        if (field == kSecondAccessory) field = static_cast<int>(EPictureField::AspectRatio);
+        if (field == kThirdAccessory) return Object(p.BI_Zubehoer3);
         switch (static_cast<EPictureField>(field)) {
             case EPictureField::Number:
                 return Text(p.BI_Nummer);
@@ -243,7 +252,7 @@ class COpTextExport::CWriter {
             case EPictureField::AspectRatio:
                 return Object(p.BI_Zubehoer2);
             default:
-                return {};  // numbers the export does not offer
+                return {};  // numbers without a value
         }
     }
 
@@ -309,12 +318,22 @@ COpTextExport::CResult COpTextExport::Run(const std::vector<qint32>& pictures) {
     }
     {
         CWriter writer(*this, m_databasePath);
+        // The reads between two steps share one read transaction: locks once, not per statement. The
+        // step, with its message pump, runs outside it.
+        std::optional<CSqliteReadScope> reads;
+        QElapsedTimer sinceStep;
+        sinceStep.start();
         for (const qint32 picture : pictures) {
+            if (!reads) reads.emplace(CConnectionRegistry::ForPath(m_databasePath));
             if (std::optional<QStringList> values = writer.Values(picture)) {
                 write(*values);
                 ++result.lines;
             }
             ++result.processed;
+            if (result.processed < static_cast<int>(pictures.size()) && sinceStep.elapsed() < m_stepMs)
+                continue;
+            reads.reset();
+            sinceStep.restart();
             if (m_step && m_step(result.processed)) {
                 file.Cancel();
                 result.outcome = EOutcome::Cancelled;

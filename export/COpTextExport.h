@@ -14,8 +14,9 @@ namespace zv {
 // stays as it was after a failure or a cancel), in code page 1252 with CR LF line ends.
 class COpTextExport {
   public:
-    // Called after each list entry with the processed count: advances the progress, lets the window repaint
-    // and answers whether the user cancelled.
+    // Called between list entries, at least every step interval and after the last, with the processed
+    // count, outside a read transaction: advances the progress, lets the window repaint and answers
+    // whether the user cancelled.
     using StepCallback = std::function<bool(int processed)>;
 
     enum class EOutcome {
@@ -41,6 +42,8 @@ class COpTextExport {
     COpTextExport(const QString& databasePath, const CKvImportOption& option, const CFieldName& fieldNames);
 
     void SetStepCallback(StepCallback step) { m_step = std::move(step); }
+    // 0 steps after every list entry.
+    void SetStepInterval(int ms) { m_stepMs = ms; }
 
     // Writes the pictures of the list (BI_Nr, in list order); pictures no longer in the archive get no line
     // but are counted. Database errors raise CDbException; the target then stays as it was.
@@ -61,6 +64,7 @@ class COpTextExport {
     std::vector<int> m_fields;
     CFieldName m_fieldNames;
     StepCallback m_step;
+    int m_stepMs = 100;
 };
 
 }  // namespace zv

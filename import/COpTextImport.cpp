@@ -493,7 +493,7 @@ class COpTextImport::CRecordWriter {
     // The text cut to length characters, with a log line when it was longer.
     QString Cut(const QString& text, qsizetype length, const QString& label, bool withNumber = true) {
         if (text.size() <= length) return text;
-        const QString cut = text.left(length);
+        QString cut = text.left(length);
         Log((withNumber ? m_number + QStringLiteral(": ") : QString()) + label +
             QStringLiteral(" truncated from '") + text + QStringLiteral("' to '") + cut +
             QStringLiteral("'."));

@@ -144,6 +144,8 @@ TEST_F(TextExportTest, EachFieldKindIsWrittenAsItsRuleSays) {
         {"ISO", F::Iso, 1, dq, "100"},
         {"unset ISO", F::Iso, 2, dq, "-1"},
         {"aspect ratio from the second accessory", F::AspectRatio, 1, dq, "\"3:2\""},
+        {"field 25 is the second accessory's object", static_cast<F>(25), 1, dq, "\"3:2\""},
+        {"field 26 without an object", static_cast<F>(26), 1, dq, ""},
         {"a number without a rule is empty", static_cast<F>(36), 1, dq, ""},
     };
     for (const FieldCase& c : cases) {
@@ -196,6 +198,7 @@ TEST_F(TextExportTest, NameLineListOrderAndMissingPictures) {
     COpTextExport::CResult result;
     std::vector<int> steps;
     COpTextExport run(m_path, option, CFieldName(1));
+    run.SetStepInterval(0);
     run.SetStepCallback([&steps](int processed) {
         steps.push_back(processed);
         return false;
@@ -251,6 +254,7 @@ TEST_F(TextExportTest, FailuresAndCancelLeaveTheTargetAsItWas) {
     test::WriteFile(m_target, "alt\r\n");
     option.SetFilename(m_target);
     COpTextExport cancelled(m_path, option, CFieldName(1));
+    cancelled.SetStepInterval(0);
     cancelled.SetStepCallback([](int processed) { return processed == 1; });
     result = cancelled.Run({1, 2});
     EXPECT_EQ(result.outcome, COpTextExport::EOutcome::Cancelled);
