@@ -17,6 +17,7 @@
 #include "CSqliteDatabase.h"
 #include "CWholeFile.h"
 #include "PicsFileNames.h"
+#include "PictureRotation.h"
 #include "ViewerDataFormat.h"
 
 namespace zv {
@@ -138,22 +139,30 @@ void COpExportCdRom::WriteMisc(CFileZv& file) const {
     misc.Write(file);
 }
 
-void COpExportCdRom::CollectPicsNames(CSqliteDatabase& db) {
-    std::vector<std::pair<qint32, QString>> storedFiles;
-    storedFiles.reserve(m_pictureNrs.size());
-    CSqliteStatement statement =
-        db.Prepare(QStringLiteral("SELECT BI_DigiFilePict FROM Tbl_Bild WHERE BI_Nr = ?"));
+std::vector<QString> COpExportCdRom::CollectPicsNames(CSqliteDatabase& db) {
+    std::vector<PicsPicture> pictures;
+    pictures.reserve(m_pictureNrs.size());
+    CSqliteStatement statement = db.Prepare(
+        QStringLiteral("SELECT BI_DigiFilePict, BI_DigiRotate, BI_DigiFlip FROM Tbl_Bild WHERE BI_Nr = ?"));
     for (const std::int32_t nr : m_pictureNrs) {
         statement.BindInt(1, nr);
-        if (statement.Step()) storedFiles.emplace_back(nr, statement.ColumnText(0));
+        if (statement.Step()) {
+            const CRotationFlip orientation{static_cast<int>(statement.ColumnInt64(1)),
+                                            static_cast<int>(statement.ColumnInt64(2))};
+            pictures.push_back(
+                {nr, statement.ColumnText(0), m_imageChanges || RotationCode(orientation) != 0});
+        }
         statement.Reset();
     }
-    m_picsNames = PicsFileNames(storedFiles);
+    std::vector<QString> names = PicsFileNames(pictures);
+    m_picsNames.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) m_picsNames.emplace(pictures[i].nr, names[i]);
+    return names;
 }
 
 void COpExportCdRom::WritePictures(CFileZv& file, CSqliteDatabase& db) {
     // In mode 0 a picture's name in "pics" depends on the names of the others: they come first.
-    if (m_mode == kModeCdRom) CollectPicsNames(db);
+    const std::vector<QString> names = m_mode == kModeCdRom ? CollectPicsNames(db) : std::vector<QString>();
     CSqliteStatement statement = db.Prepare(QStringLiteral(
         "SELECT BI_Nummer, BI_Datum, BI_Ort2, BI_Beschreibung, BI_DigiFilePict, BI_DigiRotate, BI_DigiFlip, "
         "BI_DigiPixBreite, BI_DigiPixHoehe, BI_DigiMedium, BI_Title, BI_Date, BI_Time FROM Tbl_Bild "
@@ -174,7 +183,7 @@ void COpExportCdRom::WritePictures(CFileZv& file, CSqliteDatabase& db) {
             picture.SetPlace(statement.ColumnText(2));
             picture.SetDescription(statement.ColumnText(3));
             if (m_mode == kModeCdRom) {
-                picture.SetPictureFile(m_picsNames.value(nr));
+                picture.SetPictureFile(names.at(static_cast<std::size_t>(count)));
             } else {
                 picture.SetPictureFile(ReplacePrefixes(statement.ColumnText(4)));
                 picture.SetRotate(static_cast<std::int16_t>(statement.ColumnInt64(5)));

@@ -1,9 +1,9 @@
 #pragma once
-#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace zv {
@@ -35,6 +35,9 @@ class COpExportCdRom {
     // Pair 0, 1 or 2 (any other index is ignored); both texts trimmed, their letter case kept.
     void SetPathReplace(int index, const QString& from, const QString& to);
     void SetUseKeywordTree(bool use) { m_useKeywordTree = use; }
+    // True when the copies in "pics" are decoded and written anew whatever their orientation (resized,
+    // watermarked, sharpened or compressed): the names then follow the formats that can be written.
+    void SetImageChanges(bool changes) { m_imageChanges = changes; }
 
     // The keywords linked to the listed pictures, then the aliases of those keywords. Raise the engine's
     // exception when the archive cannot be read.
@@ -48,7 +51,7 @@ class COpExportCdRom {
     int WriteDataFile(CDbConnection& connection);
     const QString& GetErrorText() const { return m_errorText; }
     // After a mode-0 write: the name in "pics" of each written picture, by record number.
-    const QHash<qint32, QString>& GetPicsNames() const { return m_picsNames; }
+    const std::unordered_map<std::int32_t, QString>& GetPicsNames() const { return m_picsNames; }
 
     // A path rewritten by the prefix pairs in order 0, 1, 2: a pair whose from-prefix begins the path
     // (exactly) replaces every occurrence of it, left to right.
@@ -61,8 +64,8 @@ class COpExportCdRom {
     };
 
     void WriteMisc(CFileZv& file) const;
-    // Mode 0: the names in "pics" of the listed pictures whose rows exist.
-    void CollectPicsNames(CSqliteDatabase& db);
+    // Mode 0: the names in "pics" of the listed pictures whose rows exist, in list order.
+    std::vector<QString> CollectPicsNames(CSqliteDatabase& db);
     void WritePictures(CFileZv& file, CSqliteDatabase& db);
     void WriteInfoText(CFileZv& file) const;
     void WriteKeywords(CFileZv& file, CSqliteDatabase& db) const;
@@ -83,8 +86,9 @@ class COpExportCdRom {
     QString m_thumbFolder;
     std::array<PrefixPair, 3> m_pairs;
     bool m_useKeywordTree = false;
+    bool m_imageChanges = false;
     QString m_errorText;
-    QHash<qint32, QString> m_picsNames;
+    std::unordered_map<std::int32_t, QString> m_picsNames;
 };
 
 }  // namespace zv

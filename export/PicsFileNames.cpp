@@ -1,5 +1,6 @@
 #include "PicsFileNames.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "CFileZv.h"
@@ -11,18 +12,14 @@ namespace zv {
 
 namespace {
 
-// The safe bare name, as a JPEG name when its format cannot be written: the copy is then always written
-// under the name the transformation would give it.
-QString BareName(const QString& storedFile) {
+QString LastPart(const QString& storedFile) {
     const qsizetype separator = std::max(storedFile.lastIndexOf(u'/'), storedFile.lastIndexOf(u'\\'));
-    const QString name = SafeFileName(storedFile.mid(separator + 1));
-    if (CGdPictureImaging::IsWritableFormat(CGdPictureImaging::GetFormatFromFileName(name))) return name;
-    return SafeFileName(CImgTransform::JpegDestination(name));
+    return storedFile.mid(separator + 1);
 }
 
 // The name with "_<nr>" (and "_<k>" from the second try on) before its extension, the front part cut so
 // that number and extension stay within a file name's length.
-QString WithNumber(const QString& name, qint32 nr, int attempt) {
+QString WithNumber(const QString& name, std::int32_t nr, int attempt) {
     const qsizetype point = name.lastIndexOf(u'.');
     const QString extension = point > 0 ? name.mid(point) : QString();
     const QString stem = point > 0 ? name.left(point) : name;
@@ -34,41 +31,48 @@ QString WithNumber(const QString& name, qint32 nr, int attempt) {
 
 }  // namespace
 
-QHash<qint32, QString> PicsFileNames(const std::vector<std::pair<qint32, QString>>& storedFiles) {
-    QHash<qint32, QString> names;
-    names.reserve(static_cast<qsizetype>(storedFiles.size()));
+std::vector<QString> PicsFileNames(const std::vector<PicsPicture>& pictures) {
+    std::vector<QString> names;
+    names.reserve(pictures.size());
     // The first picture of each name, and the names that more than one picture would take.
-    QHash<QString, qint32> firstNr;
-    firstNr.reserve(static_cast<qsizetype>(storedFiles.size()));
+    QHash<QString, std::int32_t> firstNr;
+    firstNr.reserve(static_cast<qsizetype>(pictures.size()));
     QSet<QString> shared;
-    for (const auto& [nr, storedFile] : storedFiles) {
-        if (names.contains(nr)) continue;
-        const QString name = BareName(storedFile);
+    for (const PicsPicture& picture : pictures) {
+        QString name = SafeFileName(LastPart(picture.storedFile));
+        if (picture.reencoded &&
+            !CGdPictureImaging::IsWritableFormat(CGdPictureImaging::GetFormatFromFileName(name)))
+            name = SafeFileName(CImgTransform::JpegDestination(name));
         const auto found = firstNr.constFind(name);
         if (found == firstNr.constEnd())
-            firstNr.insert(name, nr);
-        else if (*found != nr)
+            firstNr.insert(name, picture.nr);
+        else if (*found != picture.nr)
             shared.insert(name);
-        names.insert(nr, name);
+        names.push_back(name);
     }
     if (shared.isEmpty()) return names;
-    // Names taken by one picture stay; the others are numbered, and a numbered name that meets a taken
-    // one is numbered again.
-    QHash<QString, qint32> numberedOwner;
-    const auto takenByAnother = [&](const QString& name, qint32 nr) {
+    // Names taken by a picture alone stay; the others are numbered, and a numbered name that meets a
+    // taken one is numbered again.
+    QHash<QString, std::int32_t> numberedOwner;
+    QHash<std::int32_t, QString> numbered;
+    const auto takenByAnother = [&](const QString& name, std::int32_t nr) {
         const auto alone = firstNr.constFind(name);
         if (alone != firstNr.constEnd() && *alone != nr && !shared.contains(name)) return true;
         const auto owner = numberedOwner.constFind(name);
         return owner != numberedOwner.constEnd() && *owner != nr;
     };
-    for (const auto& [nr, storedFile] : storedFiles) {
-        QString& name = names[nr];
-        if (!shared.contains(name)) continue;
-        QString numbered = WithNumber(name, nr, 1);
-        for (int attempt = 2; takenByAnother(numbered, nr); ++attempt)
-            numbered = WithNumber(name, nr, attempt);
-        numberedOwner.insert(numbered, nr);
-        name = numbered;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::int32_t nr = pictures[i].nr;
+        if (!shared.contains(names[i])) continue;
+        if (const auto found = numbered.constFind(nr); found != numbered.constEnd()) {
+            names[i] = *found;
+            continue;
+        }
+        QString name = WithNumber(names[i], nr, 1);
+        for (int attempt = 2; takenByAnother(name, nr); ++attempt) name = WithNumber(names[i], nr, attempt);
+        numberedOwner.insert(name, nr);
+        numbered.insert(nr, name);
+        names[i] = name;
     }
     return names;
 }

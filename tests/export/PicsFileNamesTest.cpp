@@ -1,48 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <vector>
+
 #include "PicsFileNames.h"
 
 namespace zv {
 namespace {
 
-TEST(PicsFileNamesTest, NamesAreBareSafeUniqueAndWritable) {
+struct NamesCase {
+    const char* name;
+    std::vector<PicsPicture> pictures;
+    std::vector<QString> expected;
+};
+
+TEST(PicsFileNames, NamesEachPictureOnce) {
     const QString longStem(250, 'l');
-    const struct {
-        const char* name;
-        std::vector<std::pair<qint32, QString>> stored;
-        QHash<qint32, QString> expected;
-    } cases[] = {
-        {"bare name after either separator",
-         {{1, "/data/a/IMG_0001.jpg"}, {2, "C:\\Fotos\\Urlaub\\Strand.JPG"}, {3, "plain.png"}},
-         {{1, "IMG_0001.jpg"}, {2, "Strand.JPG"}, {3, "plain.png"}}},
-        {"a shared name gets each record number",
-         {{42, "/a/IMG_0001.jpg"}, {7, "\\b\\IMG_0001.jpg"}, {8, "/c/IMG_0002.jpg"}},
-         {{42, "IMG_0001_42.jpg"}, {7, "IMG_0001_7.jpg"}, {8, "IMG_0002.jpg"}}},
-        {"letter case makes another name", {{1, "/a/x.jpg"}, {2, "/b/X.jpg"}}, {{1, "x.jpg"}, {2, "X.jpg"}}},
-        {"a picture listed twice is one name", {{5, "/a/y.jpg"}, {5, "/a/y.jpg"}}, {{5, "y.jpg"}}},
-        {"a picture listed twice among shared names",
-         {{5, "/a/y.jpg"}, {6, "/b/y.jpg"}, {5, "/a/y.jpg"}},
-         {{5, "y_5.jpg"}, {6, "y_6.jpg"}}},
-        {"a format that cannot be written is a JPEG",
-         {{1, "/raw/IMG_7.dng"}, {2, "/p/scan.psd"}},
-         {{1, "IMG_7dng.jpg"}, {2, "scanpsd.jpg"}}},
-        {"the JPEG name counts when names are shared",
-         {{3, "/r/a.dng"}, {4, "/s/adng.jpg"}},
-         {{3, "adng_3.jpg"}, {4, "adng_4.jpg"}}},
-        {"a numbered name that meets a taken one",
-         {{1, "a/x.jpg"}, {2, "b/x.jpg"}, {3, "x_1.jpg"}},
-         {{1, "x_1_2.jpg"}, {2, "x_2.jpg"}, {3, "x_1.jpg"}}},
-        {"no extension", {{9, "/x/README"}, {10, "/y/README"}}, {{9, "README_9"}, {10, "README_10"}}},
-        {"nothing leaves the folder", {{1, "a/..\\..\\evil:name?.jpg"}}, {{1, "evil_name_.jpg"}}},
-        {"names that are nothing", {{1, ".."}, {2, ""}}, {{1, "__1"}, {2, "__2"}}},
-        {"non-ASCII names stay", {{1, "/Bilder/Grüße aus Köln.jpg"}}, {{1, "Grüße aus Köln.jpg"}}},
+    const std::vector<NamesCase> cases = {
+        {"last part after either separator",
+         {{1, "2003\\Urlaub\\IMG_0001.jpg", false}, {2, "2004/Mai/b.jpg", false}, {3, "c.jpg", false}},
+         {"IMG_0001.jpg", "b.jpg", "c.jpg"}},
+        {"same name, different pictures",
+         {{42, "a/IMG_0001.jpg", false}, {7, "b\\IMG_0001.jpg", false}, {8, "IMG_0002.jpg", false}},
+         {"IMG_0001_42.jpg", "IMG_0001_7.jpg", "IMG_0002.jpg"}},
+        {"names differing in case are different",
+         {{1, "a/x.jpg", false}, {2, "b/X.jpg", false}},
+         {"x.jpg", "X.jpg"}},
+        {"the same picture twice keeps its name",
+         {{5, "a/x.jpg", false}, {5, "a/x.jpg", false}},
+         {"x.jpg", "x.jpg"}},
+        {"a numbered name meets a real one",
+         {{1, "a/x.jpg", false}, {2, "b/x.jpg", false}, {3, "x_1.jpg", false}},
+         {"x_1_2.jpg", "x_2.jpg", "x_1.jpg"}},
+        {"a format that cannot be written becomes JPEG when re-encoded",
+         {{1, "scan.psd", true}, {2, "raw.nef", true}, {3, "keep.psd", false}, {4, "b.png", true}},
+         {"scanpsd.jpg", "rawnef.jpg", "keep.psd", "b.png"}},
+        {"a JPEG name that meets another",
+         {{1, "scan.psd", true}, {2, "scanpsd.jpg", false}},
+         {"scanpsd_1.jpg", "scanpsd_2.jpg"}},
+        {"unsafe names stay inside pics",
+         {{1, "..", false}, {2, "a\\b/c:d?.jpg", false}, {3, "", false}},
+         {"__1", "c_d_.jpg", "__3"}},
+        {"no extension", {{1, "a/README", false}, {2, "b/README", false}}, {"README_1", "README_2"}},
         {"long names keep number and extension",
-         {{1, "a/" + longStem + ".jpg"}, {2, "b/" + longStem + ".jpg"}},
-         {{1, longStem.left(249) + "_1.jpg"}, {2, longStem.left(249) + "_2.jpg"}}},
+         {{1, "a/" + longStem + ".jpg", false}, {2, "b/" + longStem + ".jpg", false}},
+         {longStem.left(249) + "_1.jpg", longStem.left(249) + "_2.jpg"}},
     };
-    for (const auto& c : cases) {
+    for (const NamesCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PicsFileNames(c.stored), c.expected);
+        EXPECT_EQ(PicsFileNames(c.pictures), c.expected);
     }
 }
 

@@ -185,7 +185,7 @@ TEST_F(ViewerDataFileWriterTest, ACdRomExportNamesThePicturesInPicsUpright) {
     EXPECT_EQ(Tree(data), QStringList({"2 Erster k3 l0 p0 s1", "1 Zweiter k-1 l0 p0 s2"}));
     // Every medium in table order, paths as stored.
     EXPECT_EQ(Media(data), QStringList({"1 /home/Anna/Bilder", "2 /MNT/Archiv/MNT", "3 /home/anna/klein"}));
-    EXPECT_EQ(op.GetPicsNames().value(11), "IMG_0001_11.jpg");
+    EXPECT_EQ(op.GetPicsNames().at(11), "IMG_0001_11.jpg");
     EXPECT_EQ(op.GetKeywordNrs(), (std::set<std::int32_t>{3, 7, 40000}));
     EXPECT_EQ(op.GetAliasNrs(), (std::set<std::int32_t>{5, 6, 8}));
 }
