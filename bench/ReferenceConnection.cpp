@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <cstdio>
+
+#include "BenchTiming.h"
 #include "CaseFolding.h"
 
 namespace zv::bench {
@@ -25,6 +30,24 @@ ReferenceConnection::ReferenceConnection(const QString& path) {
 
 ReferenceConnection::~ReferenceConnection() {
     sqlite3_close(m_db);
+}
+
+double RunSqlite3(const QString& archive, const QString& script) {
+    const QString extension = QCoreApplication::applicationDirPath() + QStringLiteral("/zvcollation");
+    const QByteArray input =
+        QStringLiteral(".bail on\n.load '%1'\n").arg(extension).toUtf8() + script.toUtf8();
+    QProcess tool;
+    bool ok = false;
+    const double ms = TimeMs([&] {
+        tool.start(QStringLiteral("sqlite3"), {archive});
+        if (!tool.waitForStarted()) return;
+        tool.write(input);
+        tool.closeWriteChannel();
+        ok = tool.waitForFinished(-1) && tool.exitCode() == 0;
+    });
+    if (ok) return ms;
+    std::fprintf(stderr, "sqlite3: %s\n", tool.readAllStandardError().constData());
+    return -1;
 }
 
 }  // namespace zv::bench

@@ -23,4 +23,8 @@ class ReferenceConnection {
 // Registers the archive's collation ZVNOCASE on a raw connection.
 void AddCaseFoldCollation(sqlite3* db);
 
+// Runs script in the stock sqlite3 tool on the archive, after ".bail on" and the archive's collation loaded
+// from the extension beside the programs. The milliseconds it took, or -1 (the tool's errors printed).
+double RunSqlite3(const QString& archive, const QString& script);
+
 }  // namespace zv::bench

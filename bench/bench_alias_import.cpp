@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
@@ -17,6 +16,7 @@
 #include "CConnectionRegistry.h"
 #include "COpAliasFileImport.h"
 #include "CSqliteDatabase.h"
+#include "ReferenceConnection.h"
 
 namespace {
 
@@ -66,12 +66,11 @@ QByteArray Generate(const QString& path) {
 }
 
 double ImportWithSqlite3(const QString& path, const QString& lines) {
-    const QString extension = QCoreApplication::applicationDirPath() + QStringLiteral("/zvcollation");
-    const QString script = QStringLiteral(R"(.bail on
-.load '%1'
-CREATE TEMP TABLE Zv_Lines (name TEXT COLLATE ZVNOCASE, keyword TEXT COLLATE ZVNOCASE);
+    const QString script =
+        QStringLiteral(
+            R"(CREATE TEMP TABLE Zv_Lines (name TEXT COLLATE ZVNOCASE, keyword TEXT COLLATE ZVNOCASE);
 .mode tabs
-.import '%2' Zv_Lines
+.import '%1' Zv_Lines
 BEGIN;
 INSERT INTO Tbl_Alias (AL_Name) SELECT MIN(l.name) FROM Zv_Lines l
   WHERE EXISTS (SELECT 1 FROM Tbl_Stichwort s WHERE s.ST_Name = l.keyword)
@@ -84,21 +83,9 @@ INSERT INTO Tbl_LnkStichwortAlias (LSA_NrAlias, LSA_NrStichwort)
                     WHERE k.LSA_NrAlias = a.AL_Nr AND k.LSA_NrStichwort = s.ST_Nummer);
 COMMIT;
 )")
-                               .arg(extension, lines);
-    QProcess tool;
-    bool ok = false;
-    const double ms = bench::TimeMs([&] {
-        tool.start(QStringLiteral("sqlite3"), {path});
-        if (!tool.waitForStarted()) return;
-        tool.write(script.toUtf8());
-        tool.closeWriteChannel();
-        ok = tool.waitForFinished(-1) && tool.exitCode() == 0;
-    });
-    if (!ok) {
-        std::fprintf(stderr, "sqlite3: %s\n", tool.readAllStandardError().constData());
-        return -1;
-    }
-    return ms / 1000;
+            .arg(lines);
+    const double ms = bench::RunSqlite3(path, script);
+    return ms < 0 ? -1 : ms / 1000;
 }
 
 // The aliases (names as stored, letter case aside) and their keyword names.
