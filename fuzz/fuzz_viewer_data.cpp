@@ -1,8 +1,11 @@
-// The viewer data file's one reading function on any bytes, then what the viewer does with what it read.
+// The viewer's loading of its data file on any bytes, then what the viewer does with what it read.
 #include <QBuffer>
 #include <cstdint>
 
+#include "COpSearchContent.h"
+#include "CSettingsStore.h"
 #include "CViewerData.h"
+#include "CZvData.h"
 #include "FuzzSupport.h"
 #include "UpperCaseLetters.h"
 
@@ -17,9 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray bytes = fuzz::Bytes(data, size);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    CViewerData viewerData;
-    const int result = ReadViewerData(buffer, viewerData);
+    static const CSettingsStore store(QStringLiteral("ZvView"));
+    viewer::CZvData zvData;
+    const int result = zvData.Load(buffer, nullptr, store);
     if (buffer.pos() > bytes.size()) __builtin_trap();
+    // The searches over what was read: a keyword path and the root.
+    for (const char* path : {"1#2#", ""}) {
+        viewer::COpSearchContent search;
+        search.SetKeywordIds(QString::fromLatin1(path));
+        search.SetData(zvData);
+        search.Execute(nullptr);
+    }
+    const CViewerData& viewerData = zvData.GetData();
     // Every picture's first link lies in the link list and starts a run of its own picture.
     for (T_ONode* node = viewerData.pictures.GetHead(); node; node = node->GetNext()) {
         const auto* picture = static_cast<const CDataBild*>(node);
@@ -30,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         CDataLnkBildStichwortLst::HasLink(picture->GetNr(), 1, first);
         viewerData.media.FindById(picture->GetMedium());
+        if (zvData.FindPicture(picture->GetNr()) == nullptr) __builtin_trap();
         UpperCaseLetters(picture->GetTitle());
     }
     for (T_ONode* node = viewerData.keywords.GetHead(); node; node = node->GetNext()) {
@@ -41,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (viewerData.keywords.FindByName(keyword->GetName()) == nullptr) __builtin_trap();
     }
-    viewerData.pictures.SetDuplicateMode(0);
-    viewerData.pictures.Resort(CDataBild::kKeyNumber);
+    zvData.GetPictures().SetDuplicateMode(0);
+    zvData.GetPictures().Resort(CDataBild::kKeyNumber);
     return 0;
 }
