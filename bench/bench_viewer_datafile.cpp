@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <cstdio>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "COpExportCdRom.h"
 #include "CSqliteDatabase.h"
 #include "CViewerData.h"
+#include "ReferenceConnection.h"
 
 namespace {
 
@@ -99,10 +99,10 @@ void Fill(CSqliteDatabase& db) {
 qint64 WriteWithSqlite3(const QString& archive, const QString& output, double* ms) {
     const QString extension = QCoreApplication::applicationDirPath() + QStringLiteral("/zvcollation");
     const QString script = QStringLiteral(R"(.bail on
-.load '%1'
+.load '%2'
 .mode list
 .separator "\t" "\n"
-.output '%2'
+.output '%1'
 SELECT 0, '';
 SELECT BI_Nr, BI_Nummer, BI_Datum, BI_Ort2, BI_Beschreibung, BI_DigiFilePict, BI_DigiRotate, BI_DigiFlip,
   BI_DigiPixBreite, BI_DigiPixHoehe, BI_DigiMedium, BI_Title, BI_Date, BI_Time FROM Tbl_Bild ORDER BY BI_Nr;
@@ -117,20 +117,10 @@ SELECT LSA_NrStichwort, LSA_NrAlias FROM Tbl_LnkStichwortAlias
 SELECT KT_Nr, KT_NrStichwort, KT_Level, KT_NrParent, KT_SortID, KT_Name FROM Tbl_KeywordTree ORDER BY KT_SortID;
 SELECT ME_Nr, ME_Path FROM Tbl_Medium;
 )")
-                               .arg(extension, output);
-    QProcess tool;
-    bool ok = false;
-    *ms = bench::TimeMs([&] {
-        tool.start(QStringLiteral("sqlite3"), {archive});
-        if (!tool.waitForStarted()) return;
-        tool.write(script.toUtf8());
-        tool.closeWriteChannel();
-        ok = tool.waitForFinished(-1) && tool.exitCode() == 0;
-    });
-    if (!ok) {
-        std::fprintf(stderr, "sqlite3: %s\n", tool.readAllStandardError().constData());
-        return -1;
-    }
+                               .arg(output, extension);
+    const double seconds = bench::RunSqlite3(archive, script);
+    if (seconds < 0) return -1;
+    *ms = seconds * 1000;
     QFile file(output);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     return file.readAll().count('\n');

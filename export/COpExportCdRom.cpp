@@ -58,6 +58,22 @@ void ForEachNumber(CSqliteStatement& statement, std::int32_t key, Take take) {
     statement.Reset();
 }
 
+// For each key in order, a link (key, number) for every number the statement gives for it, in the
+// statement's order; answers how many were written.
+template <typename Link, typename Keys>
+std::int32_t WriteLinks(CFileZv& file, CSqliteStatement statement, const Keys& keys) {
+    std::int32_t count = 0;
+    Link link;
+    for (const std::int32_t key : keys) {
+        ForEachNumber(statement, key, [&](std::int32_t number) {
+            link.SetNumbers(key, number);
+            link.Write(file);
+            ++count;
+        });
+    }
+    return count;
+}
+
 }  // namespace
 
 void COpExportCdRom::SetPathReplace(int index, const QString& from, const QString& to) {
@@ -231,18 +247,7 @@ void COpExportCdRom::WriteKeywords(CFileZv& file, CSqliteDatabase& db) const {
 
 void COpExportCdRom::WritePictureKeywordLinks(CFileZv& file, CSqliteDatabase& db) const {
     CountedSection(file, [&] {
-        std::int32_t count = 0;
-        CDataLnkBildStichwort link;
-        CSqliteStatement links = db.Prepare(kLinksOfPicture);
-        for (const std::int32_t nr : m_pictureNrs) {
-            link.SetBildNr(nr);
-            ForEachNumber(links, nr, [&](std::int32_t keyword) {
-                link.SetStichwortNr(keyword);
-                link.Write(file);
-                ++count;
-            });
-        }
-        return count;
+        return WriteLinks<CDataLnkBildStichwort>(file, db.Prepare(kLinksOfPicture), m_pictureNrs);
     });
 }
 
@@ -266,18 +271,7 @@ void COpExportCdRom::WriteAliases(CFileZv& file, CDbConnection& connection) cons
 
 void COpExportCdRom::WriteKeywordAliasLinks(CFileZv& file, CSqliteDatabase& db) const {
     CountedSection(file, [&] {
-        std::int32_t count = 0;
-        CDataLnkStichwortAlias link;
-        CSqliteStatement links = db.Prepare(kAliasesOfKeyword);
-        for (const std::int32_t keyword : m_keywordNrs) {
-            link.SetStichwortNr(keyword);
-            ForEachNumber(links, keyword, [&](std::int32_t alias) {
-                link.SetAliasNr(alias);
-                link.Write(file);
-                ++count;
-            });
-        }
-        return count;
+        return WriteLinks<CDataLnkStichwortAlias>(file, db.Prepare(kAliasesOfKeyword), m_keywordNrs);
     });
 }
 

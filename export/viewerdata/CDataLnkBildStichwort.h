@@ -14,6 +14,11 @@ class CDataNumberPair : public CDataBase {
 
     int Write(CFileZv& file) const;
     int Read(CFileZv& file, std::int16_t version);
+    // Both numbers in file order.
+    void SetNumbers(std::int32_t first, std::int32_t second) {
+        m_first = first;
+        m_second = second;
+    }
 
   protected:
     std::int32_t m_first = 0;

@@ -13,19 +13,13 @@
 #include "FullDisk.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "ViewerBytes.h"
 #include "ViewerDataFormat.h"
 
 namespace zv {
 namespace {
 
-// An export with no pictures, texts, tree or media in mode 0.
-const QByteArray kEmptyExport = QByteArray::fromHex(
-    "01000300"
-    "00000000"
-    "00000000"
-    "0000"
-    "00000000000000000000000000000000"
-    "0000000000000000");
+const QByteArray& kEmptyExport = test::kEmptyViewerData;
 
 class ViewerDataFileWriterTest : public test::ArchiveTest {
   protected:

@@ -15,14 +15,7 @@ namespace {
 
 using test::ViewerBytes;
 
-// Appendix of the format: an export without pictures, texts, tree or media, mode 0.
-const QByteArray kEmptyExport = QByteArray::fromHex(
-    "01000300"
-    "00000000"
-    "00000000"
-    "0000"
-    "00000000000000000000000000000000"
-    "0000000000000000");
+const QByteArray& kEmptyExport = test::kEmptyViewerData;
 
 int Read(const QByteArray& content, CViewerData& data) {
     QByteArray bytes = content;

@@ -36,4 +36,14 @@ class ViewerBytes {
     QByteArray m_bytes;
 };
 
+// A viewer data file with no pictures, texts, tree or media, mode 0: header, settings, eight empty
+// sections.
+inline const QByteArray kEmptyViewerData = QByteArray::fromHex(
+    "01000300"
+    "00000000"
+    "00000000"
+    "0000"
+    "00000000000000000000000000000000"
+    "0000000000000000");
+
 }  // namespace zv::test
