@@ -69,8 +69,8 @@ TEST(DetailLinkLine, FieldsAddressAndNoteLines) {
         SCOPED_TRACE(c.what);
         const std::optional<QString> line = COpExportDetailLinks::Line(
             c.settings, QString::fromUtf8(c.number), QString::fromUtf8(c.title), QString::fromUtf8(c.note));
-        ASSERT_EQ(line.has_value(), c.line.has_value());
-        if (line) EXPECT_EQ(*line, QString::fromUtf8(*c.line));
+        EXPECT_EQ(line.value_or(QStringLiteral("<none>")),
+                  c.line ? QString::fromUtf8(*c.line) : QStringLiteral("<none>"));
     }
 }
 
