@@ -4,6 +4,7 @@
 #include "CAppData.h"
 #include "CatalogCommands.h"
 #include "CoreDbCommands.h"
+#include "ExportCommands.h"
 #include "ImportCommands.h"
 #include "MainWindowCommands.h"
 #include "OptionPageCommands.h"
@@ -19,6 +20,7 @@ void RegisterProgramCommands(ICommandRegistry& registry, CAppData& appData) {
     RegisterSearchCommands(registry, appData);
     RegisterThumbsCommands(registry, appData);
     RegisterImportCommands(registry, appData);
+    RegisterExportCommands(registry, appData);
     RegisterMainWindowCommands(registry, appData);
 }
 

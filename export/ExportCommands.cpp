@@ -1,9 +1,21 @@
 #include "ExportCommands.h"
 
 #include "CAppData.h"
+#include "CDiaExportLumisto.h"
 #include "CDiaFolderCdrom.h"
+#include "CommandIds.h"
+#include "ICommandRegistry.h"
 
 namespace zv {
+
+void RegisterExportCommands(ICommandRegistry& registry, CAppData& appData) {
+    // No menu item offers the detail-link list.
+    registry.AddCommand({.id = Cmd::ExportDetailLinks, .run = [&registry, &appData] {
+                             CDiaExportLumisto dialog(appData.GetDatabasePath(), appData.GetSettingsStore(),
+                                                      registry.MainWindow());
+                             dialog.DoModal();
+                         }});
+}
 
 void ExportCdRomViewer(QWidget* parent, std::vector<qint32> pictures, int contentFolder) {
     CAppData& appData = CAppData::Current();

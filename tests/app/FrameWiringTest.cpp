@@ -308,6 +308,19 @@ TEST_F(FrameWiringTest, BackupCommandsOpenTheirDialogs) {
     }
 }
 
+// The detail-link list has no menu item; the frame still runs its command.
+TEST_F(FrameWiringTest, DetailLinkCommandOpensItsDialog) {
+    ASSERT_TRUE(m_frame->IsCommandEnabled(Cmd::ExportDetailLinks));
+    QString shown;
+    test::WhenModal([&shown](CDialogBase& dialog) {
+        shown = dialog.objectName();
+        dialog.Item<QPushButton>(IDCANCEL)->click();
+    });
+    m_frame->RunCommand(Cmd::ExportDetailLinks);
+    EXPECT_EQ(shown, QStringLiteral("CDiaExportLumisto"));
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList());
+}
+
 // The volume backup first writes the default backup file, then spreads it over volumes (here: a folder).
 TEST_F(FrameWiringTest, VolumeBackupWritesTheDefaultFileAndCopiesIt) {
     const QString drive = test::MakeTempFolder(QStringLiteral("drive"));
