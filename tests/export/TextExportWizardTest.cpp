@@ -295,8 +295,10 @@ TEST_F(TextExportWizard, CancelDuringTheRunKeepsTheOldFile) {
         Click(wizard, kNext);
     });
     EXPECT_EQ(result, IDOK);
+    // The run reads in time slices between its steps, so a fast machine may have read every row before the
+    // first step sees Cancel; the file must stay as it was all the same.
     EXPECT_GT(seenAt, 0);
-    EXPECT_LT(seenAt, 2000);
+    EXPECT_LE(seenAt, 2000);
     EXPECT_EQ(ReadFile(m_target), QByteArray("alt"));
 }
 
