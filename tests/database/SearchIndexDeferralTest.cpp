@@ -122,7 +122,7 @@ TEST_F(SearchIndexDeferralTest, ALongRunLetsTheCallerInBetweenItsParts) {
     };
     const Case cases[] = {
         {"a few hundred pictures", 100, 1100, 2},
-        {"most pictures", 1, 4000, 2},
+        {"most pictures: the old rows go in two parts, the new in three", 1, 4000, 4},
         {"a handful", 10, 20, 0},
     };
     for (const Case& c : cases) {
@@ -137,6 +137,12 @@ TEST_F(SearchIndexDeferralTest, ALongRunLetsTheCallerInBetweenItsParts) {
         EXPECT_EQ(calls, c.calls) << c.what;
         EXPECT_EQ(IndexRows(), FollowingRows()) << c.what;
         EXPECT_EQ(Triggers(), 3) << c.what;
+        // The index's own check: its terms agree with its rows, also after it was emptied in parts.
+        EXPECT_NO_THROW(m_db->Exec(
+            QStringLiteral("INSERT INTO Zv_SearchText (Zv_SearchText, rank) VALUES ('integrity-check', 1)")))
+            << c.what;
+        EXPECT_EQ(m_db->QueryValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"))
+            << c.what;
     }
 }
 
