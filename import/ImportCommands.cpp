@@ -5,6 +5,7 @@
 
 #include "CAppData.h"
 #include "CDiaImageImport.h"
+#include "CDiaRenameFile.h"
 #include "CDiaThumbWizard.h"
 #include "CMainFrameHub.h"
 #include "CommandIds.h"
@@ -49,6 +50,12 @@ void ImportDigitalPictures(ICommandRegistry& registry, CAppData& appData) {
 void RegisterImportCommands(ICommandRegistry& registry, CAppData& appData) {
     registry.AddCommand({.id = Cmd::ImportDigitalPictures,
                          .run = [&registry, &appData] { ImportDigitalPictures(registry, appData); }});
+    registry.AddCommand({.id = Cmd::RenameFiles, .run = [&registry, &appData] {
+                             CDiaRenameFile dialog(appData.GetSettingsStore(), registry.MainWindow());
+                             dialog.SetOptionBildNr(&appData.GetOptionBildNr());
+                             dialog.SetOptionRenameFile(&appData.GetOptionRenameFile());
+                             dialog.DoModal();
+                         }});
 }
 
 }  // namespace zv

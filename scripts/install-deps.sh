@@ -11,7 +11,7 @@ packages=(
   libcurl4-openssl-dev libminizip-dev zlib1g-dev libraw-dev libvips-tools libjpeg-turbo-progs
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev
-  python3 python3-pyftpdlib
+  python3 python3-pyftpdlib python3-openssl
   fonts-dejavu-core
   libimage-exiftool-perl libexiv2-dev
   qt6-translations-l10n breeze-icon-theme

@@ -3,6 +3,8 @@
 #include <clocale>
 #include <limits>
 
+#include <QSet>
+
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "ZvText.h"
@@ -40,6 +42,20 @@ TEST(Text, EncodesCp1252AndReportsLosses) {
         const QByteArray one(1, static_cast<char>(b));
         EXPECT_EQ(EncodeCp1252(DecodeCp1252(one)), one) << b;
     }
+}
+
+TEST(Text, DecodesCodePage850) {
+    // The German letters, a few signs and the box-drawing range of the DOS page.
+    EXPECT_EQ(DecodeCp850(QByteArray("Gr\x81\xe1"
+                                     "e \x84\x94\x8e\x99\x9a \x82\x9c\xf8\xab\xfd \xc9\xcd\xbb\xb0\xdb")),
+              QStringLiteral("Grüße äöÄÖÜ é£°½² ╔═╗░█"));
+    for (int b = 0; b < 128; ++b) {
+        EXPECT_EQ(DecodeCp850(QByteArray(1, static_cast<char>(b))), QString(QChar(b))) << b;
+    }
+    // Every byte is its own character: a slipped table entry shows up as a repeat.
+    QSet<QChar> seen;
+    for (int b = 0; b < 256; ++b) seen.insert(DecodeCp850(QByteArray(1, static_cast<char>(b))).at(0));
+    EXPECT_EQ(seen.size(), 256);
 }
 
 class GermanLocale : public ::testing::Test {

@@ -14,6 +14,11 @@ COpPictureDelete::COpPictureDelete(CSqliteDatabase& db) : m_db(db) {}
 
 int COpPictureDelete::Run(const std::vector<qint32>& pictureNrs) {
     const std::vector<CDeletedPicture> deleted = DeleteRecords(pictureNrs);
+    RemoveFiles(deleted);
+    return static_cast<int>(deleted.size());
+}
+
+void COpPictureDelete::RemoveFiles(const std::vector<CDeletedPicture>& deleted) {
     // Told only now: a refused delete rolls back, and the folder window must keep rows that still exist.
     if (m_folderLinkRemoved) {
         for (const CDeletedPicture& picture : deleted) {
@@ -24,7 +29,6 @@ int COpPictureDelete::Run(const std::vector<qint32>& pictureNrs) {
         DeleteImageFile(picture.medium, picture.file);
         DeleteThumbnail(picture.nr);
     }
-    return static_cast<int>(deleted.size());
 }
 
 std::vector<COpPictureDelete::CDeletedPicture> COpPictureDelete::DeleteRecords(

@@ -38,15 +38,18 @@ class COpPictureDelete {
     // Deletes the listed pictures; returns how many existed (those that do not are passed over).
     int Run(const std::vector<qint32>& pictureNrs);
 
-  private:
     struct CDeletedPicture {
         int nr = 0;
         int medium = 0;
         QString file;
         std::vector<int> folderLinks;  // LBF_Nr, in folder order
     };
-
+    // The two halves of Run, for a caller whose own transaction holds the delete: the records (inside the
+    // caller's transaction when there is one), and after the caller's commit the files.
     std::vector<CDeletedPicture> DeleteRecords(const std::vector<qint32>& pictureNrs);
+    void RemoveFiles(const std::vector<CDeletedPicture>& deleted);
+
+  private:
     void DeleteImageFile(int medium, const QString& file);
     void DeleteThumbnail(int pictureNr) const;
 

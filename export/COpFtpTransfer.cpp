@@ -1,0 +1,347 @@
+#include "COpFtpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QUrl>
+#include <mutex>
+
+#include "CLogFile.h"
+#include "COpCheckMessageQueue.h"
+#include "COptionWeb.h"
+#include "CStringTable.h"
+#include "FtpAnswer.h"
+#include "IWebRunProgress.h"
+#include "StringIds.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kConnectPauseMs = 100;
+constexpr int kFolderPauseMs = 300;
+constexpr int kRetryPauseMs = 1000;
+constexpr int kReconnectPauseMs = 10000;
+constexpr qsizetype kMaxKeptAnswerBytes = qsizetype{64} * 1024;
+
+void InitialiseCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+long Seconds(int ms) {
+    return qMax(1L, static_cast<long>((ms + 999) / 1000));
+}
+
+// The status line "Datei %s (%dkB) auf Webserver (%s) kopieren. Nr: %i".
+QString UploadStatus(const QString& name, qint64 bytes, const QString& folder, int number) {
+    QString text = LoadString(Str::WebUploadStatus);
+    const QString values[] = {name, QString::number(bytes / 1000), folder, QString::number(number)};
+    qsizetype from = 0;
+    for (const QString& value : values) {
+        const qsizetype at = text.indexOf(QLatin1Char('%'), from);
+        if (at < 0 || at + 1 >= text.size()) {
+            break;
+        }
+        text.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return text;
+}
+
+size_t ReadLocalFile(char* buffer, size_t size, size_t count, void* file) {
+    const qint64 read =
+        static_cast<QFile*>(file)->read(buffer, static_cast<qint64>(size) * static_cast<qint64>(count));
+    return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
+}
+
+}  // namespace
+
+COpFtpTransfer::COpFtpTransfer(IFtpClock* clock) : m_clock(clock) {
+    if (m_clock == nullptr) {
+        m_ownClock = std::make_unique<CPumpingClock>();
+        m_clock = m_ownClock.get();
+    }
+    InitialiseCurl();
+}
+
+COpFtpTransfer::~COpFtpTransfer() {
+    Close();
+    m_password.fill(QLatin1Char('\0'));
+}
+
+void COpFtpTransfer::SetLogin(const COptionWeb& web, const QString& typedPassword) {
+    m_server = web.GetFtpServer();
+    m_account = web.GetFtpAccount();
+    m_password = web.GetFtpPassword().isEmpty() ? typedPassword : web.GetFtpPassword();
+}
+
+void COpFtpTransfer::RequestCancel() {
+    m_cancelled = true;
+    if (m_ownClock) {
+        m_ownClock->RequestCancel();
+    }
+}
+
+int COpFtpTransfer::Connect() {
+    m_step = QStringLiteral("Connect");
+    m_subStep = QStringLiteral("OpenInternet");
+    Close();
+    m_curl = curl_easy_init();
+    if (m_curl == nullptr) {
+        return kNoSession;
+    }
+    m_subStep = QStringLiteral("Connect");
+    const QByteArray agent = m_agent.toUtf8();
+    const QByteArray account = m_account.toUtf8();
+    QByteArray password = m_password.toUtf8();
+    const QByteArray trusted = m_trustedCertificates.toLocal8Bit();
+    curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    m_curlError[0] = '\0';
+    curl_easy_setopt(m_curl, CURLOPT_USERAGENT, agent.constData());
+    // Credentials go by option: a URL may reach error texts.
+    curl_easy_setopt(m_curl, CURLOPT_USERNAME, account.constData());
+    curl_easy_setopt(m_curl, CURLOPT_PASSWORD, password.constData());
+    password.fill('\0');
+    curl_easy_setopt(m_curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!trusted.isEmpty()) {
+        curl_easy_setopt(m_curl, CURLOPT_CAINFO, trusted.constData());
+    }
+    curl_easy_setopt(m_curl, CURLOPT_FTPPORT, "-");
+    curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_connectTimeoutMs));
+    curl_easy_setopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(qMax(m_connectTimeoutMs, 1000)));
+    curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, Seconds(m_receiveTimeoutMs));
+    // A data connection that stalls for the longer time-out ends the transfer.
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, Seconds(qMax(m_sendTimeoutMs, m_receiveTimeoutMs)));
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &COpFtpTransfer::OnAnswer);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_curlError);
+
+    bool connected = false;
+    for (int attempt = 0; attempt < kConnectAttempts && !connected; ++attempt) {
+        m_answers.clear();
+        connected = Perform(QString(), QString(), nullptr);
+        const long code = m_lastCurlCode;
+        // A refused login or certificate does not change by trying again.
+        if (code == CURLE_LOGIN_DENIED || code == CURLE_PEER_FAILED_VERIFICATION ||
+            code == CURLE_SSL_CONNECT_ERROR) {
+            break;
+        }
+    }
+    if (!connected) {
+        m_lastError = FailureText(static_cast<int>(m_lastCurlCode));
+        curl_easy_cleanup(m_curl);
+        m_curl = nullptr;
+        return kConnectFailed;
+    }
+    m_clock->Pause(kConnectPauseMs);
+    m_subStep = QStringLiteral("GetRootFolder");
+    // The folder the server reported after the login tells that the connection works.
+    bool rootRead = false;
+    m_encrypted = false;
+    for (const CFtpAnswer& answer : ReadFtpAnswers(m_answers)) {
+        rootRead = rootRead || (answer.code == 257 && !answer.folder.isEmpty());
+        m_encrypted = m_encrypted || answer.code == 234;
+    }
+    if (!rootRead) {
+        Close();
+        return kNoRootFolder;
+    }
+    // Over TLS the server cannot reach back to us: routers do not see an encrypted PORT command, and this
+    // client's active data connections fail under TLS. The data connections are then passive.
+    if (m_encrypted) {
+        curl_easy_setopt(m_curl, CURLOPT_FTPPORT, nullptr);
+    }
+    return kOk;
+}
+
+int COpFtpTransfer::SetCurrentDirectory(const QString& folder) {
+    m_step = QStringLiteral("SetCurrentDirectory");
+    m_clock->Pause(kFolderPauseMs);
+    m_subStep = QStringLiteral("SetRootFolder");
+    m_lastCurlCode = CURLE_FAILED_INIT;
+    const bool atRoot = m_curl != nullptr && Perform(QStringLiteral("/"), QString(), nullptr);
+    COpCheckMessageQueue::PumpMessages();
+    if (!atRoot) {
+        m_lastError = FailureText(static_cast<int>(m_lastCurlCode));
+        return kFolderFailed;
+    }
+    const QString target = folder.startsWith(QLatin1Char('/')) ? folder : QLatin1Char('/') + folder;
+    m_clock->Pause(kFolderPauseMs);
+    m_currentFolder.clear();
+    m_subStep = QStringLiteral("SetNewFolder");
+    if (!Perform(target, QString(), nullptr)) {
+        m_lastError = FailureText(static_cast<int>(m_lastCurlCode));
+        return kFolderFailed;
+    }
+    m_currentFolder = target;
+    return kOk;
+}
+
+int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath) {
+    m_step = QStringLiteral("CopyFileToFtpServer");
+    if (m_curl == nullptr) {
+        return kNotConnected;
+    }
+    ++m_fileNumber;
+    const qsizetype cut =
+        qMax(localPath.lastIndexOf(QLatin1Char('/')), localPath.lastIndexOf(QLatin1Char('\\')));
+    const QString remoteName = localPath.mid(cut + 1);
+    const QFileInfo info(localPath);
+    if (!info.isFile()) {
+        Log(QStringLiteral("File not found: ") + localPath);
+        return kLocalFileMissing;
+    }
+    const QString status = UploadStatus(remoteName, info.size(), m_currentFolder, m_fileNumber);
+    if (m_progress != nullptr) {
+        m_progress->SetStatus(status);
+        m_progress->StepTotal();
+    }
+    COpCheckMessageQueue::PumpMessages();
+    Log(status);
+
+    for (int attempt = 0; attempt < kPutAttempts; ++attempt) {
+        if (attempt > 0) {
+            Log(QStringLiteral("PutFile retry"));
+            const QString folder = m_currentFolder;
+            if (!m_clock->Pause(kRetryPauseMs) || m_cancelled) {
+                return kUploadFailed;
+            }
+            Close();
+            if (!m_clock->Pause(kReconnectPauseMs) || m_cancelled) {
+                return kUploadFailed;
+            }
+            if (const int code = Connect(); code != kOk) {
+                return code;
+            }
+            if (const int code = SetCurrentDirectory(folder); code != kOk) {
+                return code;
+            }
+        }
+        Log(QStringLiteral("PutFile: ") + remoteName);
+        m_subStep = QStringLiteral("PutFile");
+        QFile file(localPath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_lastError = file.errorString();
+            Log(QStringLiteral("CopyFileToFtpServer: Filename ") + localPath +
+                QStringLiteral("; Exception: ") + m_lastError);
+            return kUploadFailed;
+        }
+        if (Perform(m_currentFolder, remoteName, &file)) {
+            return kOk;
+        }
+        m_lastError = FailureText(static_cast<int>(m_lastCurlCode)) +
+                      QStringLiteral(" LastError: %1").arg(m_lastCurlCode);
+    }
+    return kUploadFailed;
+}
+
+int COpFtpTransfer::Close() {
+    if (m_curl != nullptr) {
+        curl_easy_cleanup(m_curl);
+        m_curl = nullptr;
+    }
+    return kOk;
+}
+
+QString COpFtpTransfer::GetErrorText() const {
+    QString text = m_step;
+    if (!m_subStep.isEmpty()) {
+        text += QStringLiteral(" / ") + m_subStep;
+    }
+    return text + QLatin1Char('\n') + m_lastError;
+}
+
+bool COpFtpTransfer::Perform(const QString& folder, const QString& fileName, QFile* upload) {
+    m_answers.clear();
+    m_curlError[0] = '\0';
+    const QByteArray url = Url(folder, fileName);
+    if (url.isEmpty()) {
+        m_lastCurlCode = CURLE_URL_MALFORMAT;
+        return false;
+    }
+    curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
+    if (upload != nullptr) {
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &ReadLocalFile);
+        curl_easy_setopt(m_curl, CURLOPT_READDATA, upload);
+        curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(upload->size()));
+    } else {
+        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    }
+    m_lastCurlCode = curl_easy_perform(m_curl);
+    if (upload != nullptr) {
+        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(m_curl, CURLOPT_READDATA, nullptr);
+    }
+    return m_lastCurlCode == CURLE_OK;
+}
+
+QString COpFtpTransfer::FailureText(int curlCode) const {
+    // The server's own refusal says most; else the client's reason.
+    const QList<CFtpAnswer> answers = ReadFtpAnswers(m_answers);
+    if (!answers.isEmpty() && answers.last().code >= 400) {
+        return QStringLiteral("%1 %2").arg(answers.last().code).arg(answers.last().text);
+    }
+    const QString reason = QString::fromUtf8(m_curlError).trimmed();
+    return reason.isEmpty() ? QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(curlCode))) : reason;
+}
+
+QByteArray COpFtpTransfer::Url(const QString& folder, const QString& fileName) const {
+    // "%2F" makes the folder absolute: the client changes into it in one step from the root.
+    QByteArray path = "/";
+    if (folder.startsWith(QLatin1Char('/'))) {
+        path += "%2F";
+    }
+    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        path += QUrl::toPercentEncoding(parts[i]);
+        path += '/';
+    }
+    if (folder.startsWith(QLatin1Char('/')) && parts.isEmpty()) {
+        path += '/';
+    }
+    path += QUrl::toPercentEncoding(fileName);
+
+    CURLU* url = curl_url();
+    if (url == nullptr) {
+        return {};
+    }
+    QByteArray result;
+    char* text = nullptr;
+    if (curl_url_set(url, CURLUPART_SCHEME, "ftp", 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_HOST, m_server.toUtf8().constData(), 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_PORT, QByteArray::number(m_port).constData(), 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_PATH, path.constData(), 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK) {
+        result = text;
+    }
+    curl_free(text);
+    curl_url_cleanup(url);
+    return result;
+}
+
+void COpFtpTransfer::Log(const QString& text) const {
+    CLogFile::GetInstance().Log(text);
+}
+
+size_t COpFtpTransfer::OnAnswer(char* data, size_t size, size_t count, void* self) {
+    auto* transfer = static_cast<COpFtpTransfer*>(self);
+    const size_t bytes = size * count;
+    transfer->m_answers.append(data, static_cast<qsizetype>(bytes));
+    if (transfer->m_answers.size() > kMaxKeptAnswerBytes) {
+        transfer->m_answers.remove(0, transfer->m_answers.size() - kMaxKeptAnswerBytes);
+    }
+    return bytes;
+}
+
+}  // namespace zv

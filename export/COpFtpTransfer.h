@@ -1,0 +1,108 @@
+#pragma once
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <memory>
+
+#include "FtpClock.h"
+
+using CURL = void;
+
+namespace zv {
+
+class COptionWeb;
+class IWebRunProgress;
+
+// The FTP client of the web transfer: one connection to the gallery's server, folder changes from the
+// root, binary uploads with retries after a reconnection, and the context of the last failure for the
+// run's closing message. Active mode; TLS when the server offers it (its certificate verified), plain
+// only when it offers none. The password travels only to the server, never in a URL or the log.
+class COpFtpTransfer {
+  public:
+    enum : int {
+        kOk = 0,
+        kNoSession = 100,         // the client could not be set up
+        kConnectFailed = 101,     // no connection or login (the last error says why)
+        kNoRootFolder = 102,      // the server's current folder could not be read after connecting
+        kUploadFailed = 103,      // the upload failed in every attempt, or the local file could not be read
+        kNotConnected = 105,      // no connection when the upload began
+        kFolderFailed = 106,      // a change of folder failed
+        kLocalFileMissing = 107,  // the local file does not exist
+    };
+    static constexpr int kConnectAttempts = 3;
+    static constexpr int kPutAttempts = 6;
+
+    // Pauses through clock (none: the windows repaint while it waits).
+    explicit COpFtpTransfer(IFtpClock* clock = nullptr);
+    ~COpFtpTransfer();
+    COpFtpTransfer(const COpFtpTransfer&) = delete;
+    COpFtpTransfer& operator=(const COpFtpTransfer&) = delete;
+
+    void SetAgent(const QString& agent) { m_agent = agent; }
+    void SetServer(const QString& server) { m_server = server; }
+    void SetPort(int port) { m_port = port; }
+    void SetAccount(const QString& account) { m_account = account; }
+    void SetPassword(const QString& password) { m_password = password; }
+    // Server and account from the web settings; the password from there (the keyring's), else typed.
+    void SetLogin(const COptionWeb& web, const QString& typedPassword);
+    void SetConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
+    void SetDataSendTimeout(int ms) { m_sendTimeoutMs = ms; }
+    void SetDataReceiveTimeout(int ms) { m_receiveTimeoutMs = ms; }
+    // Certificates trusted besides the system's (a server with a certificate of its own).
+    void SetTrustedCertificates(const QString& pemFile) { m_trustedCertificates = pemFile; }
+    void SetProgress(IWebRunProgress* progress) { m_progress = progress; }
+    void ResetFileCount() { m_fileNumber = 0; }
+    // Ends the pauses between attempts; the upload then fails.
+    void RequestCancel();
+
+    int Connect();
+    int SetCurrentDirectory(const QString& folder);
+    int CopyFileToFtpServer(const QString& localPath);
+    int Close();
+    // The step, " / " and the sub-step when there is one, a line break and the last error.
+    QString GetErrorText() const;
+
+    int GetFileNumber() const { return m_fileNumber; }
+    const QString& GetCurrentFolder() const { return m_currentFolder; }
+    const QString& GetLastError() const { return m_lastError; }
+    // True while the connection is encrypted.
+    bool IsEncrypted() const { return m_curl != nullptr && m_encrypted; }
+
+  private:
+    // One request on the connection: into folder (absolute from the root when it begins with "/"), and
+    // with upload the file put there under fileName.
+    bool Perform(const QString& folder, const QString& fileName, QFile* upload);
+    QString FailureText(int curlCode) const;
+    QByteArray Url(const QString& folder, const QString& fileName) const;
+    void Log(const QString& text) const;
+
+    static size_t OnAnswer(char* data, size_t size, size_t count, void* self);
+
+    std::unique_ptr<CPumpingClock> m_ownClock;
+    IFtpClock* m_clock;
+    IWebRunProgress* m_progress = nullptr;
+    CURL* m_curl = nullptr;
+
+    QString m_agent;
+    QString m_server;
+    int m_port = 21;
+    QString m_account;
+    QString m_password;
+    QString m_trustedCertificates;
+    int m_connectTimeoutMs = 0;
+    int m_sendTimeoutMs = 0;
+    int m_receiveTimeoutMs = 0;
+
+    QString m_lastError;
+    int m_fileNumber = 0;
+    QString m_step;
+    QString m_subStep;
+    QString m_currentFolder;
+    QByteArray m_answers;  // what the server answered during the last request
+    long m_lastCurlCode = 0;
+    char m_curlError[256] = {};
+    bool m_cancelled = false;
+    bool m_encrypted = false;
+};
+
+}  // namespace zv

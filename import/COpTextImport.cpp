@@ -1,0 +1,514 @@
+#include "COpTextImport.h"
+
+#include <QHash>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "CKvImportFilterText.h"
+#include "CLogFile.h"
+#include "COpBildNr.h"
+#include "COptionBildNr.h"
+#include "CRecBild.h"
+#include "CRecLnkBildStichwort.h"
+#include "CRecObject.h"
+#include "CRecStichwort.h"
+#include "CStringTable.h"
+#include "NameText.h"
+#include "PictureFields.h"
+#include "StringIds.h"
+#include "T_ODate.h"
+#include "T_OTime.h"
+#include "ZvText.h"
+
+namespace zv {
+
+namespace {
+
+constexpr qsizetype kNumberLength = 20;
+constexpr qint16 kRegionType = 19;
+constexpr double kNoCoordinate = -10000000000.0;
+
+struct CObjectEntry {
+    qint16 nr = 0;
+    qint16 parent = 0;
+};
+
+// The object table by type and name, read once per run: every lookup of the table's own would scan it.
+// The first object of a name and type wins, as in a scan from the first row.
+class CObjectLookup {
+  public:
+    explicit CObjectLookup(CRecObject& objects) : m_objects(objects) {
+        m_objects.Open();
+        if (m_objects.IsTableEmpty()) return;
+        m_objects.SetCurrentIndex(QStringLiteral("PrimaryKey"));
+        for (m_objects.MoveFirst(); !m_objects.IsEOF(); m_objects.MoveNext()) {
+            Remember(m_objects.OB_Typ, m_objects.OB_Name, {m_objects.OB_Nummer, m_objects.OB_Parent});
+            m_highest = std::max(m_highest, m_objects.OB_Nummer);
+        }
+    }
+
+    std::optional<CObjectEntry> Find(qint16 type, const QString& name) const {
+        const auto found = m_byName.constFind({type, name});
+        if (found == m_byName.constEnd()) return std::nullopt;
+        return *found;
+    }
+
+    // The number of the object of this type and trimmed name, added when missing; 0 for an empty name.
+    qint16 FindOrAdd(qint16 type, const QString& name) {
+        const QString trimmed = TrimWhiteSpace(name);
+        if (trimmed.isEmpty()) return 0;
+        if (const std::optional<CObjectEntry> found = Find(type, trimmed)) return found->nr;
+        return Add(type, trimmed, 0);
+    }
+
+    qint16 Add(qint16 type, const QString& name, qint16 parent) {
+        const auto nr = static_cast<qint16>(m_highest + 1);
+        m_objects.AddNew();
+        m_objects.OB_Nummer = nr;
+        m_objects.OB_Name = name;
+        m_objects.OB_Parent = parent;
+        m_objects.OB_Typ = type;
+        m_objects.Update();
+        m_highest = nr;
+        Remember(type, name, {nr, parent});
+        return nr;
+    }
+
+  private:
+    void Remember(qint16 type, const QString& name, CObjectEntry entry) {
+        const std::pair<qint16, QString> key{type, name};
+        if (!m_byName.contains(key)) m_byName.insert(key, entry);
+    }
+
+    CRecObject& m_objects;
+    QHash<std::pair<qint16, QString>, CObjectEntry> m_byName;
+    qint16 m_highest = 0;
+};
+
+// The upper-cased texts of a code list, code by position.
+int CodeOf(const QString& text, std::initializer_list<int> texts) {
+    const QString upper = text.toUpper();
+    int code = 0;
+    for (const int id : texts) {
+        if (LoadString(id).toUpper() == upper) return code;
+        ++code;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// The tables and lookups of one run, and the state of the record being written.
+class COpTextImport::CRecordWriter {
+  public:
+    CRecordWriter(COpTextImport& op, const CKvImportFilter& reader)
+        : m_op(op),
+          m_reader(reader),
+          m_pictures(op.m_databasePath),
+          m_objectTable(op.m_databasePath),
+          m_keywords(op.m_databasePath),
+          m_links(op.m_databasePath),
+          m_objects(m_objectTable) {
+        m_pictures.Open();
+        m_keywords.Open();
+        m_links.Open();
+        T_ODate today;
+        today.SetToday();
+        m_today = today.GetDayNumber();
+        m_numberColumn = op.m_option.GetAccessTable()->FindColumn(static_cast<int>(EPictureField::Number));
+        m_runningNumber = op.m_option.GetNumberFirst();
+    }
+
+    bool Truncated() const { return m_truncated; }
+
+    // Writes the current record in one transaction; false when the user cancelled in the question.
+    bool Write() {
+        CSqliteTransaction transaction(m_pictures.Database());
+        m_number.clear();
+        bool exists = false;
+        bool write = true;
+        if (m_numberColumn >= 0) {
+            m_number =
+                Cut(m_reader.GetField(m_numberColumn), kNumberLength, QStringLiteral("'Nummer'"), false);
+            if (!m_number.isEmpty() && m_pictures.SeekNummer(m_number)) {
+                exists = true;
+                switch (m_op.m_option.GetNumberIntoDB()) {
+                    case 0:
+                        break;
+                    case 1: {
+                        const EAnswer answer =
+                            m_op.m_hooks.askOverwrite ? m_op.m_hooks.askOverwrite(m_number) : EAnswer::Cancel;
+                        if (answer == EAnswer::Cancel) return false;
+                        write = answer == EAnswer::Yes;
+                        break;
+                    }
+                    default:
+                        write = false;
+                        break;
+                }
+            }
+        }
+        if (m_number.isEmpty() && !MakeUpNumber()) {
+            transaction.Commit();
+            ++m_op.m_counters.processed;
+            return true;
+        }
+        ++m_op.m_counters.processed;
+        if (write) WriteRow(exists);
+        LinkKeywords();
+        transaction.Commit();
+        if (write) ++(exists ? m_op.m_counters.updated : m_op.m_counters.inserted);
+        return true;
+    }
+
+  private:
+    // A number no picture has yet, from the prefix and the running number; false when cutting it to
+    // the column's length leaves no free number (the prefix fills it).
+    bool MakeUpNumber() {
+        const COpBildNr format;
+        QString previous;
+        for (;;) {
+            const QString made = format.Format(m_op.m_option.GetNumberTxt(), m_runningNumber++,
+                                               m_op.m_leadingZeros, m_op.m_numberLength);
+            const QString number = Cut(made, kNumberLength, QStringLiteral("'Nummer'"), false);
+            if (number == previous) {
+                Log(QStringLiteral("'Nummer': no free picture number after '%1'; record left out.")
+                        .arg(number));
+                return false;
+            }
+            if (!m_pictures.SeekNummer(number)) {
+                m_number = number;
+                return true;
+            }
+            previous = number;
+        }
+    }
+
+    void WriteRow(bool exists) {
+        CRecBild& p = m_pictures;
+        if (exists) {
+            p.Edit();
+        } else {
+            p.AddNew();
+            p.BI_Nummer = m_number;
+            p.BI_ImportNew = true;
+        }
+        m_regionName.clear();
+        m_region.reset();
+        m_countryNr = -1;
+        bool regionMapped = false;
+        const CKvImportAccessTable& table = *m_op.m_option.GetAccessTable();
+        for (int index = 0; index < CKvImportAccessTable::kSize; ++index) {
+            const int column = table.GetColumn(index);
+            // A column the record lacks leaves the stored value.
+            if (column < 0 || column >= m_reader.GetFieldCount()) continue;
+            const int field = table.GetField(index);
+            if (field == static_cast<int>(EPictureField::State)) regionMapped = true;
+            Convert(field, m_reader.GetField(column));
+        }
+        if (regionMapped && !m_regionName.isEmpty() && !m_region && m_countryNr > 0)
+            p.BI_State = m_objects.Add(kRegionType, m_regionName, static_cast<qint16>(m_countryNr));
+        if (m_op.m_option.GetMediumOn() != 0 && m_op.m_option.GetMediumNr() > 0)
+            p.BI_DigiMedium = static_cast<qint16>(m_op.m_option.GetMediumNr());
+        if (exists) {
+            p.BI_DatumMod = m_today;
+        } else {
+            p.BI_DatumCr = m_today;
+            p.BI_DatumMod = -1;
+            p.BI_DigiFlip = 0;
+            p.BI_DigiRotate = 0;
+        }
+        p.Update();
+    }
+
+    void Convert(int field, const QString& text) {
+        CRecBild& p = m_pictures;
+        const auto object = [&](qint16 type) { return m_objects.FindOrAdd(type, text); };
+        // The columns whose unset value is -1.
+        const auto objectOrUnset = [&](qint16 type) -> qint32 {
+            const qint16 nr = object(type);
+            return nr > 0 ? nr : -1;
+        };
+        switch (static_cast<EPictureField>(field)) {
+            case EPictureField::DateNote:
+                p.BI_Datum = Cut(text, 20, QStringLiteral("'Datum'"));
+                break;
+            case EPictureField::Place:
+                p.BI_Ort2 = Cut(text, 255, QStringLiteral("'Ort'"));
+                break;
+            case EPictureField::Description:
+                p.BI_Beschreibung = WithLineBreaks(text);
+                break;
+            case EPictureField::Format: {
+                const int code = CodeOf(text, {Str::FormatPortrait, Str::FormatSquare, Str::FormatLandscape,
+                                               Str::FormatPanorama});
+                if (code >= 0) p.BI_Format = static_cast<qint16>(code);
+                break;
+            }
+            case EPictureField::Quality: {
+                const int code =
+                    CodeOf(text, {Str::QualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
+                                  Str::PrintQualitySufficient, Str::PrintQualityInsufficient});
+                if (code >= 0) p.BI_Quality = static_cast<qint16>(code);
+                break;
+            }
+            case EPictureField::Camera:
+                p.BI_Kamera = object(4);
+                break;
+            case EPictureField::Lens:
+                p.BI_Objektiv = object(5);
+                break;
+            case EPictureField::FocalLength:
+                if (!text.isEmpty()) p.BI_Brennweite = static_cast<qint16>(AtoI(text));
+                break;
+            case EPictureField::Aperture:
+                if (!text.isEmpty()) p.BI_Blende = AtoF(text);
+                break;
+            case EPictureField::ShutterTime:
+                if (!text.isEmpty()) p.BI_Verschlusszeit = AtoF(text);
+                break;
+            case EPictureField::Film:
+                p.BI_Film = object(2);
+                break;
+            case EPictureField::Flash:
+                p.BI_Blitz = object(1);
+                break;
+            case EPictureField::Filter:
+                p.BI_Filter = object(3);
+                break;
+            case EPictureField::Correction:
+                if (!text.isEmpty()) p.BI_Korrektur = AtoF(text);
+                break;
+            case EPictureField::Remarks:
+                p.BI_Bemerkungen = WithLineBreaks(text);
+                break;
+            case EPictureField::Storage:
+                p.BI_Standort = Cut(text, 30, QStringLiteral("'Aufbewahrung'"));
+                break;
+            case EPictureField::ModelReleased:
+                p.BI_Model = text == QLatin1String("1");
+                break;
+            case EPictureField::Duplicate:
+                p.BI_Duplikat = object(8);
+                break;
+            case EPictureField::Original:
+                p.BI_TypOriginal = object(9);
+                break;
+            case EPictureField::ShotType:
+                p.BI_AufnahmeArt = object(10);
+                break;
+            case EPictureField::Tripod:
+                p.BI_Stativ = object(6);
+                break;
+            case EPictureField::Accessory:
+                p.BI_Zubehoer1 = object(7);
+                break;
+            case EPictureField::FlashCorrection:
+                p.BI_KorrekturBlitz = object(14);
+                break;
+            case EPictureField::ExposureProgram:
+                p.BI_PrgBelichtung = object(11);
+                break;
+            case EPictureField::ExposureCorrection:
+                p.BI_KorrekturBelichtung = object(13);
+                break;
+            case EPictureField::ShutterTimeChoice:
+                p.BI_ZeitBelichtung = object(12);
+                break;
+            case EPictureField::PixelWidth:
+                if (!text.isEmpty()) p.BI_DigiPixBreite = AtoI(text);
+                break;
+            case EPictureField::PixelHeight:
+                if (!text.isEmpty()) p.BI_DigiPixHoehe = AtoI(text);
+                break;
+            case EPictureField::ImageFile:
+                p.BI_DigiFilePict = Cut(text, 255, QStringLiteral("'Bilddatei'"));
+                break;
+            case EPictureField::Processing:
+                p.BI_DigiWork = object(15);
+                break;
+            case EPictureField::ProcessingNote:
+                p.BI_WorkNote = Cut(WithLineBreaks(text), 255, QStringLiteral("'Bearbeitung'"));
+                break;
+            case EPictureField::OnlineDatabase:
+                p.BI_DigiOnlineDB = text == QLatin1String("1");
+                break;
+            case EPictureField::LocationReleased:
+                p.BI_Location = text == QLatin1String("1");
+                break;
+            case EPictureField::DocumentName:
+                p.BI_DocumentName = Cut(text, 255, QStringLiteral("'Dokumentname'"));
+                break;
+            case EPictureField::Title:
+                p.BI_Title = Cut(text, 255, QStringLiteral("'Titel'"));
+                break;
+            case EPictureField::Date: {
+                T_ODate date;
+                p.BI_Date = date.Parse(text, 0) == 0 ? date.GetDayNumber() : -1;
+                break;
+            }
+            case EPictureField::Time: {
+                QString time = text;
+                time.replace(u'.', u':').replace(u',', u':');
+                T_OTime parsed;
+                p.BI_Time = parsed.Parse(time, 0) == 0 ? parsed.GetSecondsOfDay() : -1;
+                break;
+            }
+            case EPictureField::Direction:
+                p.BI_Direction = objectOrUnset(20);
+                break;
+            case EPictureField::CoordinateX:
+                p.BI_PlaceCoordX = text.isEmpty() ? kNoCoordinate : AtoF(text);
+                break;
+            case EPictureField::CoordinateY:
+                p.BI_PlaceCoordY = text.isEmpty() ? kNoCoordinate : AtoF(text);
+                break;
+            case EPictureField::PlaceHeight:
+                p.BI_PlaceHeight = text.isEmpty() ? kNoCoordinate : AtoF(text);
+                break;
+            case EPictureField::State: {
+                // A region is an object of type 19 only: a camera of that name is none.
+                m_regionName = text;
+                m_region = m_objects.Find(kRegionType, text);
+                if (m_region) {
+                    p.BI_State = m_region->nr;
+                    p.BI_Country = m_region->parent;
+                } else if (TrimWhiteSpace(text).isEmpty()) {
+                    p.BI_State = -1;
+                }
+                break;
+            }
+            case EPictureField::Country:
+                m_countryNr = objectOrUnset(18);
+                p.BI_Country = m_countryNr;
+                break;
+            case EPictureField::Creator:
+                p.BI_Creator = Cut(text, 255, QStringLiteral("'Fotograf'"));
+                break;
+            case EPictureField::CopyrightInfo:
+                p.BI_CopyrightInfo = Cut(text, 255, QStringLiteral("'Copyright Info'"));
+                break;
+            case EPictureField::CopyrightUrl:
+                p.BI_CopyrightURL = Cut(text, 255, QStringLiteral("'Copyright URL'"));
+                break;
+            case EPictureField::ForSale:
+                p.BI_DigiShop = text == QLatin1String("1");
+                break;
+            case EPictureField::PriceClass: {
+                const int price = AtoI(text);
+                p.BI_Preisklasse = static_cast<qint16>(price >= 1 && price <= 10 ? price : 0);
+                break;
+            }
+            case EPictureField::Iso:
+                p.BI_ISO = text.isEmpty() ? -1 : AtoI(text);
+                break;
+            // The aspect-ratio object is stored in the second accessory's column.
+            case EPictureField::AspectRatio:
+                p.BI_Zubehoer2 = object(21);
+                break;
+            default:
+                break;  // the number, the keywords (own step) and numbers the import does not offer
+        }
+    }
+
+    // Links the keywords of every keyword column to the picture, whether its data was written or not.
+    void LinkKeywords() {
+        if (!m_pictures.SeekNummer(m_number)) return;
+        const qint32 picture = m_pictures.BI_Nr;
+        const CKvImportAccessTable& table = *m_op.m_option.GetAccessTable();
+        for (int index = 0; index < CKvImportAccessTable::kSize; ++index) {
+            const int column = table.GetColumn(index);
+            if (column < 0 || table.GetField(index) != static_cast<int>(EPictureField::Keywords)) continue;
+            const QString text = TrimWhiteSpace(m_reader.GetField(column));
+            if (text.isEmpty()) continue;
+            // An empty delimiter makes the whole field one keyword.
+            const QStringList pieces = m_op.m_keyDelimiter.isEmpty()
+                                           ? QStringList{text}
+                                           : text.split(m_op.m_keyDelimiter, Qt::SkipEmptyParts);
+            for (const QString& piece : pieces) {
+                qint32 keyword = 0;
+                m_keywords.FindOrAdd(piece, keyword);
+                if (keyword <= 0 || m_links.SeekLink(picture, keyword)) continue;
+                m_links.AddNew();
+                m_links.LBS_BildNr = picture;
+                m_links.LBS_StichwortNr = keyword;
+                m_links.Update();
+            }
+        }
+    }
+
+    QString WithLineBreaks(const QString& text) const {
+        const QString sign = m_op.m_option.GetLineFeedSign();
+        if (m_op.m_option.GetReplaceCrLf() == 0 || sign.isEmpty()) return text;
+        QString replaced = text;
+        return replaced.replace(sign, QStringLiteral("\r\n"));
+    }
+
+    // The text cut to length characters, with a log line when it was longer.
+    QString Cut(const QString& text, qsizetype length, const QString& label, bool withNumber = true) {
+        if (text.size() <= length) return text;
+        const QString cut = text.left(length);
+        Log((withNumber ? m_number + QStringLiteral(": ") : QString()) + label +
+            QStringLiteral(" truncated from '") + text + QStringLiteral("' to '") + cut +
+            QStringLiteral("'."));
+        m_truncated = true;
+        return cut;
+    }
+
+    void Log(const QString& line) const {
+        if (m_op.m_hooks.log)
+            m_op.m_hooks.log(line);
+        else
+            CLogFile::GetInstance().Log(line);
+    }
+
+    COpTextImport& m_op;
+    const CKvImportFilter& m_reader;
+    CRecBild m_pictures;
+    CRecObject m_objectTable;
+    CRecStichwort m_keywords;
+    CRecLnkBildStichwort m_links;
+    CObjectLookup m_objects;
+    qint32 m_today = 0;
+    int m_numberColumn = -1;
+    int m_runningNumber = 0;
+    bool m_truncated = false;
+    // The record being written.
+    QString m_number;
+    QString m_regionName;
+    std::optional<CObjectEntry> m_region;
+    qint32 m_countryNr = -1;
+};
+
+COpTextImport::COpTextImport(const QString& databasePath, const CKvImportOption& option,
+                             const COptionBildNr& bildNr)
+    : m_databasePath(databasePath),
+      m_option(option),
+      m_keyDelimiter(option.GetKeyDelimiter()),
+      m_numberLength(bildNr.GetLen()),
+      m_leadingZeros(bildNr.GetNull() != 0) {}
+
+COpTextImport::~COpTextImport() = default;
+
+int COpTextImport::Run() {
+    m_counters = {};
+    CKvImportFilterText reader;
+    reader.SetFilename(m_option.GetFilename());
+    reader.SetDelimiter(m_option.GetFieldDelimiter());
+    reader.SetQualifier(m_option.GetTextQualifier());
+    reader.SetFirstLineNames(m_option.GetFirstLineName() != 0);
+    if (const int opened = reader.Open(); opened != CKvImportFilter::kOk) return opened;
+
+    CRecordWriter writer(*this, reader);
+    int read = reader.First();
+    if (read == CKvImportFilter::kOk && reader.FirstLineNames()) read = reader.Next();
+    while (read == CKvImportFilter::kOk) {
+        if (!writer.Write()) return kCancelled;
+        if (m_hooks.step && m_hooks.step(m_counters)) return kCancelled;
+        read = reader.Next();
+    }
+    return writer.Truncated() ? kTruncated : read;
+}
+
+}  // namespace zv

@@ -1,0 +1,70 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+#include "CKvImportOption.h"
+
+namespace zv {
+
+class COptionBildNr;
+
+// The text import run: every record of a delimited text file finds its picture by number or makes a new
+// one, takes the mapped fields, objects, regions and keywords. Each record is one transaction: a database
+// error raises CDbException with that record not written and the ones before it kept.
+class COpTextImport {
+  public:
+    // Result codes of Run.
+    enum Result : int {
+        kCannotOpen = 2,   // the file could not be read (also: beyond the reader's size bound)
+        kCancelled = 3,    // Cancel in the existing-number question or in the step callback
+        kTruncated = 4,    // read to its end, at least one value was cut
+        kAlreadyOpen = 8,  // the reader was already open
+        kDone = 10,        // read to its end
+    };
+
+    enum class EAnswer { Yes, No, Cancel };
+
+    struct CCounters {
+        int processed = 0;
+        int inserted = 0;
+        int updated = 0;
+    };
+
+    // What the run asks of its caller.
+    struct CHooks {
+        // Existing-number mode 1: a picture with this number exists; Yes overwrites it, No keeps it,
+        // Cancel ends the run. Absent: Cancel.
+        std::function<EAnswer(const QString& number)> askOverwrite;
+        // After each record, outside its transaction: shows the counters, lets the window repaint and
+        // answers whether the user cancelled.
+        std::function<bool(const CCounters& counters)> step;
+        // One line per value that was cut. Absent: the program's log file.
+        std::function<void(const QString& line)> log;
+    };
+
+    // The settings are read once, here; bildNr gives the made-up numbers' leading zeros and length.
+    COpTextImport(const QString& databasePath, const CKvImportOption& option, const COptionBildNr& bildNr);
+    ~COpTextImport();
+    COpTextImport(const COpTextImport&) = delete;
+    COpTextImport& operator=(const COpTextImport&) = delete;
+
+    void SetHooks(CHooks hooks) { m_hooks = std::move(hooks); }
+
+    // Imports the file of the settings; returns one of Result.
+    int Run();
+    const CCounters& Counters() const { return m_counters; }
+
+  private:
+    class CRecordWriter;
+
+    QString m_databasePath;
+    CKvImportOption m_option;
+    QString m_keyDelimiter;
+    int m_numberLength = 0;
+    bool m_leadingZeros = false;
+    CHooks m_hooks;
+    CCounters m_counters;
+};
+
+}  // namespace zv
