@@ -61,8 +61,12 @@ CSqliteDatabase::~CSqliteDatabase() {
     // Idle statements would keep the connection open past its close; statements still held are
     // finalised when their holders give them back.
     m_cache->Close();
-    // Its connection closes first, so that this one, the last, copies what is left of the log.
-    m_checkpointer.reset();
+    if (m_checkpointer) {
+        // A statement still held may commit after this: such commits go back to SQLite's own checkpoint.
+        sqlite3_wal_autocheckpoint(m_db, 1000);
+        // Its connection closes first, so that this one, the last, copies what is left of the log.
+        m_checkpointer.reset();
+    }
     if (m_db) {
         sqlite3_close_v2(m_db);
     }
