@@ -16,6 +16,7 @@
 #include "COpCheckMessageQueue.h"
 #include "CameraJpegs.h"
 #include "ImagingFolders.h"
+#include "VipsReference.h"
 
 using namespace zv;
 
@@ -48,50 +49,6 @@ double Transform(const QStringList& files, const QString& target) {
     return timer.elapsed() / 1000.0;
 }
 
-double Vips(const QStringList& files, const QString& target) {
-    QElapsedTimer timer;
-    timer.start();
-    QProcess vips;
-    QStringList arguments = {QStringLiteral("--size"), QString::number(kMaxEdge),
-                             QStringLiteral("--no-rotate"), QStringLiteral("-o"),
-                             target + QStringLiteral("/%s.jpg[Q=%1]").arg(kQuality)};
-    arguments << files;
-    vips.start(QStringLiteral("vipsthumbnail"), arguments);
-    if (!vips.waitForFinished(-1) || vips.exitCode() != 0) {
-        std::fprintf(stderr, "vipsthumbnail failed: %s\n", vips.readAllStandardError().constData());
-        return -1;
-    }
-    return timer.elapsed() / 1000.0;
-}
-
-// Both sides show the same picture: sizes within a pixel, and small copies close in colour.
-bool Agree(const QString& ours, const QString& reference) {
-    const QImage a(ours);
-    const QImage b(reference);
-    if (a.isNull() || b.isNull() || std::abs(a.width() - b.width()) > 1 ||
-        std::abs(a.height() - b.height()) > 1) {
-        std::fprintf(stderr, "sizes differ: %s\n", qPrintable(ours));
-        return false;
-    }
-    const QImage sa = a.scaled(64, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage sb = b.scaled(64, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    double difference = 0;
-    for (int y = 0; y < sa.height(); ++y) {
-        for (int x = 0; x < sa.width(); ++x) {
-            const QRgb p = sa.pixel(x, y);
-            const QRgb q = sb.pixel(x, y);
-            difference +=
-                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    difference /= 3.0 * sa.width() * sa.height();
-    if (difference > 6.0) {
-        std::fprintf(stderr, "pictures differ by %.1f on average: %s\n", difference, qPrintable(ours));
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,12 +67,12 @@ int main(int argc, char** argv) {
     const QStringList files = bench::WriteCameraJpegs(sources, count, {.outlined = true, .labelled = true});
     if (files.size() != count) return 1;
 
-    const double vipsSeconds = Vips(files, reference);
+    const double vipsSeconds = bench::Vips(files, reference, kMaxEdge, kQuality);
     const double ourSeconds = Transform(files, ours);
     if (vipsSeconds <= 0 || ourSeconds <= 0) return 1;
     for (const QString& file : files) {
         const QString name = QFileInfo(file).fileName();
-        if (!Agree(
+        if (!bench::Agree(
                 ours + QLatin1Char('/') + name,
                 reference + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QStringLiteral(".jpg")))
             return 1;

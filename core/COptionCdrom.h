@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "CImageParams.h"
+#include "COptionWebImage.h"
 #include "CSettingsStore.h"
 
 namespace zv {
@@ -35,7 +36,8 @@ class COptionCdrom {
     QString m_folder;
     int m_checkData = 1;
     int m_flipRotate = 0;
-    CImageParams m_image{.resizeOn = 1, .maxSize = 300, .signOn = 1};
+    // Without a stored font the watermark gets the web images' font, not a zero-height face-less one.
+    CImageParams m_image{.resizeOn = 1, .maxSize = 300, .signOn = 1, .font = COptionWebImage::DefaultFont()};
     int m_filenameBildNr = 0;
     int m_useKeywordTree = 1;
 };

@@ -30,6 +30,7 @@
 #include "CommandIds.h"
 #include "CommandMenu.h"
 #include "DlgCFormFolder.h"
+#include "ExportCommands.h"
 #include "PrintJobs.h"
 #include "StringIds.h"
 #include "T_OList.h"
@@ -629,6 +630,10 @@ bool CFormFolder::OnCommand(int id) {
             if (CAppData* appData = CAppData::Installed())
                 RunPicturePrintCommand(this, *appData, m_folders->PicturesOf(m_rows.Links()));
             return true;
+        case Cmd::ExportCdRomViewer:
+            // Every row, with the topics of the shown folder's content tree.
+            ExportCdRomViewer(this, m_folders->PicturesOf(m_rows.Links()), GetCurrentFolder());
+            return true;
         case Cmd::Help:
             Send(UM_SHOW_HELP, kHelpTopic, 0);
             return true;
@@ -654,6 +659,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::Help:
         case Cmd::NavToNumber:
         case Cmd::FilePrint:
+        case Cmd::ExportCdRomViewer:
             *enabled = true;
             return true;
         default:

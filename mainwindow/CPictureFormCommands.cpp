@@ -19,6 +19,7 @@
 #include "CServices.h"
 #include "CStringTable.h"
 #include "CommandIds.h"
+#include "ExportCommands.h"
 #include "FolderHelpers.h"
 #include "PictureBulkChange.h"
 #include "PictureMetadataImport.h"
@@ -65,6 +66,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::LoadDefaults:
         case Cmd::SaveDefaults:
         case Cmd::FilePrint:
+        case Cmd::ExportCdRomViewer:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -101,6 +103,10 @@ bool CPictureFormCommands::Run(int id) {
             return true;
         case Cmd::FilePrint:
             RunPicturePrintCommand(&m_form, m_appData, m_form.GetAllPictureNumbers());
+            return true;
+        case Cmd::ExportCdRomViewer:
+            // Every row in the list's order, with the general content tree as topics.
+            ExportCdRomViewer(&m_form, m_form.GetAllPictureNumbers(), 0);
             return true;
         case Cmd::Help:
             // The help page of the picture window rather than the start page.

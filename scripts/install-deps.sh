@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
   libgl-dev libegl-dev libxkbcommon-dev
   libsqlite3-dev sqlite3
-  libcurl4-openssl-dev libminizip-dev zlib1g-dev libraw-dev libvips-tools libjpeg-turbo-progs
+  libcurl4-openssl-dev libminizip-dev zlib1g-dev libraw-dev libvips-tools libjpeg-turbo-progs xorriso
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev
   python3 python3-pyftpdlib python3-openssl

@@ -14,6 +14,7 @@ shots=(
   "mainwindow_tests FolderWindowTest.OpensTheStoredFolderWithItsPictures CFormFolder"
   "thumbs_tests LightTableTest.LoadedTilesShowTheirThumbnailsOrTheBlank CViewThumbs"
   "search_tests SearchDialogsTest.MouseClicksOnTypeAndValueAreTakenAtOnce CDiaSearchProfDetail-click"
+  "viewer_tests ViewerFrame.ShowsTheExportAndItsFirstPicture ZvView"
 )
 for shot in "${shots[@]}"; do
   read -r program test name <<<"$shot"

@@ -80,7 +80,9 @@ ImageSection Section(const char* section, int flag, const char* prefix, const ch
 }
 
 std::vector<ImageSection> ImageSections() {
-    const CImageParams cdromFresh{.resizeOn = 1, .maxSize = 300, .signOn = 1};
+    // Both CD-ROM sections take the web images' watermark font while none is stored.
+    const CImageParams cdromFresh{
+        .resizeOn = 1, .maxSize = 300, .signOn = 1, .font = COptionWebImage::DefaultFont()};
     const CImageParams webFresh{
         .maxSize = 400, .signOn = 1, .sign = "Copyright", .font = COptionWebImage::DefaultFont()};
     return {

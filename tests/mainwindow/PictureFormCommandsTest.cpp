@@ -19,6 +19,7 @@
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CDataDefault.h"
+#include "CDiaFolderCdrom.h"
 #include "CDiaPictDetAllg.h"
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
@@ -215,8 +216,8 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
           Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata, Cmd::CreateThumbnails})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports and imaging wait for their subsystems.
-    for (int command : {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText,
-                        Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer}) {
+    for (int command : {Cmd::ExportLanViewer, Cmd::ExportPictureDataText, Cmd::WebGallery,
+                        Cmd::CopyImageFiles, Cmd::WebTransfer}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
@@ -241,6 +242,44 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     for (int i = 0; i < folder->GetList()->topLevelItemCount(); ++i)
         shown << folder->GetList()->topLevelItem(i)->text(0);
     EXPECT_EQ(shown, (QStringList{"A-1", "D-4", "A-1", "B-2", "C-3", "D-4", "E-5"}));
+
+    // The CD-ROM export: the picture window hands its rows with the general content tree, the folder
+    // window its rows (a picture listed twice stays twice) with the shown folder's tree.
+    const auto recordNumbers = [this](const QStringList& numbers) {
+        std::vector<qint32> result;
+        for (const QString& number : numbers) {
+            CSqliteStatement query =
+                m_db->Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = ?"));
+            query.BindText(1, number);
+            result.push_back(query.Step() ? query.ColumnInt(0) : -1);
+        }
+        return result;
+    };
+    const struct {
+        const char* name;
+        CCommandTarget* window;
+        std::vector<qint32> pictures;
+        int contentFolder;
+    } exports[] = {
+        {"picture window", form, recordNumbers({"A-1", "B-2", "C-3", "D-4", "E-5"}), 0},
+        {"folder window", folder, recordNumbers(FolderContent(1)), 1},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.name);
+        EXPECT_TRUE(e.window->HandlesCommand(Cmd::ExportCdRomViewer, &enabled));
+        EXPECT_TRUE(enabled);
+        bool opened = false;
+        test::WhenModal([&](CDialogBase& dialog) {
+            auto* cdrom = qobject_cast<CDiaFolderCdrom*>(&dialog);
+            ASSERT_NE(cdrom, nullptr);
+            opened = true;
+            EXPECT_EQ(cdrom->GetPictureList(), e.pictures);
+            EXPECT_EQ(cdrom->GetContentFolder(), e.contentFolder);
+            test::Click(dialog, IDCANCEL);
+        });
+        EXPECT_TRUE(e.window->OnCommand(Cmd::ExportCdRomViewer));
+        EXPECT_TRUE(opened);
+    }
 }
 
 TEST_F(PictureFormCommandsTest, BulkChangeRereadsRowsAndPictureOnlyAfterAChange) {

@@ -125,7 +125,8 @@ TEST(ResourceSets, LookupsResolveInTheProgramsOwnSet) {
     EXPECT_EQ(LoadString(136), QStringLiteral("Information"));
     EXPECT_EQ(LoadString(166),
               QStringLiteral("Die Datendatei konnte nicht gefunden werden oder ist defekt !"));
-    EXPECT_FALSE(CStringTable::Contains(57344));
+    // The application title is the viewer's, not the archive manager's "Zelvoria4".
+    EXPECT_EQ(LoadString(57344), QStringLiteral("ZvView"));
     const CDialogTemplate status = CDialogTemplate::Load(QStringLiteral("CDiaStatus"));
     EXPECT_EQ(status.id, 136);
     EXPECT_EQ(status.caption, QStringLiteral("Bildliste laden..."));

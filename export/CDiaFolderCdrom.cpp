@@ -1,0 +1,217 @@
+#include "CDiaFolderCdrom.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <memory>
+
+#include "CAppData.h"
+#include "CDbConnection.h"
+#include "CDiaDirSelect.h"
+#include "CDiaStatusBreak.h"
+#include "CImageOptionControls.h"
+#include "CMainFrameHub.h"
+#include "COpCdromCopy.h"
+#include "COpCheckMessageQueue.h"
+#include "COpExportCdRom.h"
+#include "CServices.h"
+#include "CStringTable.h"
+#include "DlgCDiaFolderCdrom.h"
+#include "StringIds.h"
+#include "TargetFolderCheck.h"
+#include "UserMessages.h"
+#include "WinTypes.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kHelpTopic = 54;
+constexpr int kInfoTextLength = 40;
+
+namespace D = DlgCDiaFolderCdrom;
+
+CImageOptionIds ImageOptionIds() {
+    CImageOptionIds ids;
+    ids.resize = D::Resize;
+    ids.maxSize = D::MaxSize;
+    ids.resizeLabels = {D::MaxSizeLabel, D::MaxSizeUnit};
+    ids.sign = D::Sign;
+    ids.signText = D::SignText;
+    ids.fontButton = D::FontButton;
+    ids.fontSample = D::FontSample;
+    ids.colorButton = D::ColorButton;
+    ids.colorSwatch = D::ColorSwatch;
+    ids.alpha = D::Alpha;
+    ids.positions = {D::PosTopLeft,     D::PosTopCenter,  D::PosTopRight,     D::PosMiddleLeft, D::PosCenter,
+                     D::PosMiddleRight, D::PosBottomLeft, D::PosBottomCenter, D::PosBottomRight};
+    ids.signLabels = {D::SignTextLabel, D::FontLabel, D::ColorLabel,
+                      D::AlphaLabel,    D::AlphaUnit, D::PositionLabel};
+    ids.sharpen = D::Sharpen;
+    ids.sharpenModes = {D::SharpenNormal, D::SharpenMore, D::SharpenCustom};
+    ids.radius = D::Radius;
+    ids.amount = D::Amount;
+    ids.threshold = D::Threshold;
+    ids.unsharpLabels = {D::RadiusLabel, D::AmountLabel, D::ThresholdLabel};
+    ids.compress = D::Compress;
+    ids.quality = D::Quality;
+    ids.compressLabels = {D::QualityLabel};
+    return ids;
+}
+
+}  // namespace
+
+CDiaFolderCdrom::CDiaFolderCdrom(CAppData& appData, QWidget* parent)
+    : CDialogBase(QString::fromLatin1(D::kTemplate), parent), m_appData(appData) {}
+
+bool CDiaFolderCdrom::OnInitDialog() {
+    m_options.Load(m_appData.GetSettingsStore(), 0);
+    m_imageOptions = new CImageOptionControls(*this, ImageOptionIds());
+    Item<QLineEdit>(D::InfoText)->setMaxLength(kInfoTextLength);
+    SetDlgItemText(D::Folder, m_options.GetFolder());
+    CheckDlgButton(D::UseKeywordTree, m_options.GetUseKeywordTree() != 0);
+    CheckDlgButton(D::CopyPictures, m_options.GetCheckData() != 0);
+    m_imageOptions->Put(m_options.GetImageParams());
+    m_imageOptions->Connect([this] { EnableControls(); });
+    connect(Item<QAbstractButton>(D::CopyPictures), &QAbstractButton::clicked, this,
+            [this] { EnableControls(); });
+    EnableControls();
+    return true;
+}
+
+void CDiaFolderCdrom::EnableControls() {
+    m_imageOptions->Enable(IsDlgButtonChecked(D::CopyPictures));
+}
+
+void CDiaFolderCdrom::OnCommand(int id) {
+    if (id == D::Browse) Browse();
+    if (id == D::Export) OnExport();
+}
+
+void CDiaFolderCdrom::Browse() {
+    CDiaDirSelect picker(this);
+    picker.SetPath(GetDlgItemText(D::Folder));
+    if (picker.DoModal() == IDOK) SetDlgItemText(D::Folder, picker.GetPath());
+}
+
+bool CDiaFolderCdrom::CheckInput() {
+    QString folder = GetDlgItemText(D::Folder).trimmed();
+    if (!CheckTargetFolder(this, folder, true)) {
+        GotoDlgCtrl(D::Folder);
+        return false;
+    }
+    SetDlgItemText(D::Folder, folder);
+    const bool copy = IsDlgButtonChecked(D::CopyPictures);
+    // Only values in use are checked: a disabled control never holds the export up.
+    const auto on = [this, copy](int id) { return copy && IsDlgButtonChecked(id); };
+    if (on(D::Resize) && !m_imageOptions->CheckMaxSize(100, 10000, Str::MsgMaxEdgeRange)) return false;
+    if (on(D::Sign) && !m_imageOptions->CheckSignText()) return false;
+    if (on(D::Sharpen) && !m_imageOptions->CheckSharpen()) return false;
+    if (on(D::Sign) && !m_imageOptions->CheckAlpha()) return false;
+    if (on(D::Compress) && !m_imageOptions->CheckQuality()) return false;
+
+    m_options.SetFolder(folder);
+    m_options.SetCheckData(copy ? 1 : 0);
+    m_imageOptions->Take(m_options.ImageParams());
+    m_options.SetUseKeywordTree(IsDlgButtonChecked(D::UseKeywordTree) ? 1 : 0);
+    m_options.Save(m_appData.GetSettingsStore(), 0);
+    return true;
+}
+
+void CDiaFolderCdrom::SetBusy(bool busy) {
+    m_busy = busy;
+    for (const int id :
+         {static_cast<int>(D::Export), static_cast<int>(IDCANCEL), static_cast<int>(D::Browse)})
+        EnableDlgItem(id, !busy);
+}
+
+void CDiaFolderCdrom::OnCancel() {
+    // The close box and Esc do nothing while the export runs.
+    if (!m_busy) CDialogBase::OnCancel();
+}
+
+bool CDiaFolderCdrom::WriteDataFile() {
+    const CImageParams& image = m_options.GetImageParams();
+    const bool copies = m_options.GetCheckData() != 0;
+    COpExportCdRom writer;
+    writer.SetPictureList(m_pictures);
+    writer.SetFolder(m_options.GetFolder());
+    writer.SetContentFolder(m_contentFolder);
+    writer.SetInfoText(GetDlgItemText(D::InfoText));
+    writer.SetMode(0);
+    writer.SetUseKeywordTree(m_options.GetUseKeywordTree() != 0);
+    writer.SetImageChanges(copies && (image.resizeOn != 0 || image.signOn != 0 || image.sharpenOn != 0 ||
+                                      image.compressOn != 0));
+    CDbConnection connection(m_appData.GetConnectionString());
+    int result = COpExportCdRom::kDatabaseError;
+    if (connection.Open()) {
+        writer.CollectKeywords(connection);
+        writer.CollectAliases(connection);
+        result = writer.WriteDataFile(connection);
+        connection.Close();
+    }
+    if (result == COpExportCdRom::kDone) return true;
+    // Copies without their data file would be a folder the viewer cannot open.
+    const QString file = QDir(m_options.GetFolder()).filePath(QStringLiteral("bildcd.dat"));
+    const QString reason = writer.GetErrorText().isEmpty() ? QString::number(result) : writer.GetErrorText();
+    ZvMessageBox(this, LoadString(Str::MsgDataFileFailed).arg(file, reason),
+                 LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void CDiaFolderCdrom::OnExport() {
+    if (!CheckInput()) return;
+    SetBusy(true);
+    // The buttons come back also when the archive cannot be read and the engine's error goes up.
+    const std::unique_ptr<CDiaFolderCdrom, void (*)(CDiaFolderCdrom*)> idle(
+        this, [](CDiaFolderCdrom* dialog) { dialog->SetBusy(false); });
+    CDiaStatusBreak progress(this);
+    progress.ShowCentered();
+    progress.SetTotalText(LoadString(Str::ProgressTotal));
+    progress.SetTotalRange(4);
+    progress.SetTotalPos(1);
+    progress.SetPartText(LoadString(Str::ProgressDataFile));
+    progress.SetPartRange(3);
+    progress.SetPartPos(1);
+    COpCheckMessageQueue::PumpOnce();
+    if (!WriteDataFile()) return;
+
+    COpCdromCopy copy(m_appData.GetDatabasePath(), m_imaging);
+    copy.SetPictureList(m_pictures);
+    copy.SetTargetFolder(m_options.GetFolder());
+    copy.SetImageParams(m_options.GetImageParams());
+    copy.SetYear(QDate::currentDate().year());
+    bool cancelled = false;
+    if (m_options.GetCheckData() != 0) {
+        progress.SetTotalPos(2);
+        progress.SetPartText(LoadString(Str::ProgressCopyPictures));
+        progress.SetPartRange(static_cast<int>(m_pictures.size()));
+        progress.SetPartPos(1);
+        copy.SetStep([&progress](int count) {
+            COpCheckMessageQueue::PumpOnce();
+            progress.SetPartPos(count);
+            return progress.IsCancelled() != 0;
+        });
+        cancelled = !copy.CopyPictures();
+    }
+    // The viewer's files come also after a cancel: the folder stays browsable.
+    progress.SetTotalPos(3);
+    copy.CopyViewerFiles(QDir(m_programFolder).filePath(QStringLiteral("ZvView")));
+    progress.hide();
+
+    QString text = LoadString(cancelled ? Str::MsgStatExportCancelled : Str::MsgStatExportDone);
+    if (!copy.GetProblems().isEmpty()) {
+        const QString problems = LoadString(Str::MsgExportProblems)
+                                     .arg(copy.GetFailedCount())
+                                     .arg(copy.GetProblems().join(QLatin1Char('\n')));
+        text = cancelled ? text + QStringLiteral("\n\n") + problems : problems;
+    }
+    ZvMessageBox(this, text, LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
+}
+
+void CDiaFolderCdrom::OnHelpKey() {
+    if (CMainFrameHub* hub = CMainFrameHub::Current()) hub->SendUserMessage({UM_SHOW_HELP, kHelpTopic, 0});
+}
+
+}  // namespace zv

@@ -1,0 +1,185 @@
+#include "COpCdromCopy.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "CDataMediumBildLst.h"
+#include "CGdPictureImaging.h"
+#include "CImgSign.h"
+#include "CImgTransform.h"
+#include "CNodeBild.h"
+#include "CRecBild.h"
+#include "CRecMedium.h"
+#include "CStringTable.h"
+#include "FolderHelpers.h"
+#include "PicsFileNames.h"
+#include "PictureFilePath.h"
+#include "PictureRotation.h"
+#include "StringIds.h"
+
+namespace zv {
+
+struct COpCdromCopy::Row {
+    qint32 nr = 0;
+    qint16 medium = 0;
+    QString storedFile;
+    QString creator;
+    int rotate = 0;
+    int flip = 0;
+};
+
+COpCdromCopy::COpCdromCopy(QString databasePath, CGdPictureImaging& imaging)
+    : m_databasePath(std::move(databasePath)), m_imaging(imaging) {}
+
+std::vector<COpCdromCopy::Row> COpCdromCopy::ReadRows() const {
+    T_OList input;
+    for (const qint32 nr : m_pictures) {
+        auto* node = new CNodeBild;
+        node->SetNr(nr);
+        input.AddTail(node);
+    }
+    // Medium by medium, each picture once; pictures that are gone are left out.
+    CDataMediumBildLst pairs(m_databasePath);
+    pairs.SetBildList(&input);
+    pairs.Build();
+    std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(pairs.GetCount()));
+    CRecBild picture(m_databasePath);
+    picture.Open();
+    for (T_ONode* node = pairs.GetHead(); node; node = node->GetNext()) {
+        const auto* pair = static_cast<const CDataMediumBild*>(node);
+        if (!picture.SeekNr(pair->GetBildNr())) continue;
+        rows.push_back({picture.BI_Nr, picture.BI_DigiMedium, picture.BI_DigiFilePict, picture.BI_Creator,
+                        picture.BI_DigiRotate, picture.BI_DigiFlip});
+    }
+    picture.Close();
+    return rows;
+}
+
+bool COpCdromCopy::ImageChanges() const {
+    return m_params.resizeOn != 0 || m_params.signOn != 0 || m_params.sharpenOn != 0 ||
+           m_params.compressOn != 0;
+}
+
+QHash<qint32, QString> COpCdromCopy::NamesOf(const std::vector<Row>& rows) const {
+    QHash<qint32, const Row*> byNr;
+    for (const Row& row : rows) byNr.insert(row.nr, &row);
+    // In list order, as the data file asks: the names then agree whatever the copies' order.
+    std::vector<PicsPicture> pictures;
+    pictures.reserve(m_pictures.size());
+    for (const qint32 nr : m_pictures) {
+        const Row* row = byNr.value(nr);
+        if (!row) continue;
+        const bool turned = RotationCode({row->rotate, row->flip}) != 0;
+        pictures.push_back({nr, row->storedFile, ImageChanges() || turned});
+    }
+    const std::vector<QString> names = PicsFileNames(pictures);
+    QHash<qint32, QString> byPicture;
+    for (size_t i = 0; i < names.size(); ++i) byPicture.insert(pictures[i].nr, names[i]);
+    return byPicture;
+}
+
+QHash<qint32, QString> COpCdromCopy::Names() const {
+    return NamesOf(ReadRows());
+}
+
+bool COpCdromCopy::CopyPictures() {
+    const std::vector<Row> rows = ReadRows();
+    // Without a picture there is nothing to copy and no "pics" folder.
+    if (rows.empty()) return true;
+    const QHash<qint32, QString> names = NamesOf(rows);
+
+    const QString pics = QDir(m_target).filePath(QStringLiteral("pics"));
+    if (!QDir().mkpath(pics)) {
+        Problem(Str::MsgFolderNotCreated, pics);
+        m_failed += static_cast<int>(rows.size());
+        return true;
+    }
+    CImgTransform transform;
+    transform.SetImageParams(m_params);
+    CRecMedium medium(m_databasePath);
+    medium.Open();
+    int current = -1;
+    QString mediumPath;
+    bool mediumFound = true;
+    int count = 0;
+    bool stop = false;
+    for (const Row& row : rows) {
+        if (stop) break;
+        ++count;
+        if (m_step) stop = m_step(count);
+        if (row.medium != current) {
+            current = row.medium;
+            mediumFound = row.medium <= 0 || medium.SeekNr(row.medium);
+            mediumPath = row.medium > 0 && mediumFound ? medium.ME_Path : QString();
+        }
+        const QString name = names.value(row.nr);
+        if (!mediumFound) {
+            Problem(Str::CopyProblemMedium, name, QString::number(row.medium));
+            continue;
+        }
+        const QString source = PictureFilePath(mediumPath, row.storedFile);
+        CImgTransform picture = transform;
+        picture.SetRotation(row.rotate, row.flip);
+        if (m_params.signOn) {
+            picture.SetWatermark(CImgSign::Expand(m_params.sign, row.creator, m_year), m_params.font,
+                                 m_params.color, m_params.signPos, m_params.signAlpha);
+        }
+        const QString target = QDir(pics).filePath(name);
+        // The name already says whether a format that cannot be written becomes JPEG.
+        QString destination = target;
+        // An earlier export's copy is replaced (a plain copy never replaces).
+        QFile::remove(target);
+        const int result = picture.Run(source, destination, m_imaging);
+        switch (result) {
+            case CImgTransform::kDone:
+                break;
+            case CImgTransform::kLoadFailed:
+                Problem(Str::CopyProblemLoad, source);
+                break;
+            case CImgTransform::kSourceMissing:
+                Problem(Str::CopyProblemSourceMissing, source);
+                break;
+            case CImgTransform::kSaveFailed:
+                Problem(Str::CopyProblemSave, target);
+                break;
+            default:
+                Problem(Str::CopyProblemCopy, target);
+                break;
+        }
+    }
+    medium.Close();
+    return !stop;
+}
+
+bool COpCdromCopy::CopyViewerFiles(const QString& viewerFolder) {
+    const QDir folder(viewerFolder);
+    if (viewerFolder.isEmpty() || !folder.exists()) {
+        m_problems << LoadString(Str::MsgViewerFolderMissing).arg(viewerFolder);
+        return false;
+    }
+    const QDir target(m_target);
+    // The program and its help pages, sub-folders included; links are not followed out of the bundle.
+    QDirIterator it(viewerFolder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = folder.relativeFilePath(source);
+        const QString destination = target.filePath(relative);
+        // The system copy replaces; Qt's refuses an existing file.
+        QFile::remove(destination);
+        if (!QDir().mkpath(QFileInfo(destination).path()) || !QFile::copy(source, destination))
+            m_problems << LoadString(Str::CopyProblemViewerFile).arg(destination);
+    }
+    return true;
+}
+
+void COpCdromCopy::Problem(int stringId, const QString& subject, const QString& detail) {
+    ++m_failed;
+    m_problems << (detail.isEmpty() ? LoadString(stringId).arg(subject)
+                                    : LoadString(stringId).arg(subject, detail));
+}
+
+}  // namespace zv

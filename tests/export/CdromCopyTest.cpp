@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "CGdPictureImaging.h"
+#include "COpCdromCopy.h"
+#include "CStringTable.h"
+#include "CdromFixture.h"
+#include "StringIds.h"
+#include "TestFiles.h"
+
+namespace zv {
+namespace {
+
+using CdromCopyTest = test::CdromFixture;
+
+QStringList Files(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QSize ImageSize(const QString& path) {
+    return QImageReader(path).size();
+}
+
+TEST_F(CdromCopyTest, CopiesUprightUnderTheDataFilesNamesAndSaysWhatFailed) {
+    CGdPictureImaging imaging;
+    COpCdromCopy copy(m_path, imaging);
+    copy.SetPictureList(Rows());
+    copy.SetTargetFolder(m_target);
+    const QHash<qint32, QString> names = copy.Names();
+    EXPECT_EQ(names, (QHash<qint32, QString>{{1, "turned.jpg"},
+                                             {2, "same_2.jpg"},
+                                             {3, "same_3.jpg"},
+                                             {4, "gone.jpg"},
+                                             {5, "scan.webp"},
+                                             {6, "lost.jpg"}}));
+    // An earlier export's copy is replaced.
+    test::WriteFile(m_target + "/pics/same_2.jpg", "old copy");
+
+    EXPECT_TRUE(copy.CopyPictures());
+    const QString pics = m_target + "/pics";
+    EXPECT_EQ(Files(pics), (QStringList{"same_2.jpg", "same_3.jpg", "scan.webp", "turned.jpg"}));
+    // Upright: the quarter turn is made, not only recorded.
+    EXPECT_EQ(ImageSize(pics + "/turned.jpg"), QSize(20, 40));
+    EXPECT_EQ(ImageSize(pics + "/same_2.jpg"), QSize(16, 16));
+    EXPECT_EQ(ImageSize(pics + "/same_3.jpg"), QSize(24, 24));
+    // Nothing to change: the file itself, in its own format.
+    EXPECT_EQ(test::ReadFile(pics + "/scan.webp"), test::ReadFile(m_files + "/scan.webp"));
+    EXPECT_EQ(copy.GetFailedCount(), 2);
+    EXPECT_EQ(copy.GetProblems(),
+              (QStringList{LoadString(Str::CopyProblemSourceMissing).arg(m_files + "/medium/gone.jpg"),
+                           LoadString(Str::CopyProblemMedium).arg("lost.jpg", "9")}));
+}
+
+TEST_F(CdromCopyTest, ChangesTheCopiesAsTheOptionsSay) {
+    CGdPictureImaging imaging;
+    COpCdromCopy copy(m_path, imaging);
+    copy.SetPictureList({1, 3, 5});
+    copy.SetTargetFolder(m_target);
+    copy.SetImageParams({.resizeOn = 1, .maxSize = 12, .compressOn = 1, .compressQuality = 50});
+    EXPECT_TRUE(copy.CopyPictures());
+    EXPECT_EQ(Files(m_target + "/pics"), (QStringList{"same.jpg", "scanwebp.jpg", "turned.jpg"}));
+    // Fitted to 12 after the turn; a format that cannot be written is made a JPEG.
+    EXPECT_EQ(ImageSize(m_target + "/pics/turned.jpg"), QSize(6, 12));
+    EXPECT_EQ(ImageSize(m_target + "/pics/same.jpg"), QSize(12, 12));
+    EXPECT_EQ(QImageReader(m_target + "/pics/scanwebp.jpg").format(), "jpeg");
+    EXPECT_EQ(ImageSize(m_target + "/pics/scanwebp.jpg"), QSize(12, 8));
+    EXPECT_TRUE(copy.GetProblems().isEmpty());
+}
+
+TEST_F(CdromCopyTest, StopsAfterThePictureAtHandAndStillCopiesTheViewer) {
+    const QString viewer = MakeViewerFolder();
+    test::WriteFile(m_target + "/ZvView", "old viewer");
+    CGdPictureImaging imaging;
+    COpCdromCopy copy(m_path, imaging);
+    copy.SetPictureList(Rows());
+    copy.SetTargetFolder(m_target);
+    std::vector<int> steps;
+    copy.SetStep([&steps](int count) {
+        steps.push_back(count);
+        return count == 2;
+    });
+    EXPECT_FALSE(copy.CopyPictures());
+    EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+    // Medium 0 comes first, in picture order.
+    EXPECT_EQ(Files(m_target + "/pics"), (QStringList{"same_2.jpg", "same_3.jpg"}));
+
+    EXPECT_TRUE(copy.CopyViewerFiles(viewer));
+    EXPECT_EQ(test::ReadFile(m_target + "/ZvView"), "viewer program");
+    EXPECT_EQ(test::ReadFile(m_target + "/help/index.html"), "<html></html>");
+
+    COpCdromCopy noViewer(m_path, imaging);
+    noViewer.SetTargetFolder(m_target);
+    EXPECT_FALSE(noViewer.CopyViewerFiles(m_files + "/no-such-folder"));
+    EXPECT_EQ(noViewer.GetProblems(),
+              QStringList{LoadString(Str::MsgViewerFolderMissing).arg(m_files + "/no-such-folder")});
+}
+
+}  // namespace
+}  // namespace zv
