@@ -1,5 +1,10 @@
 #include "BenchArchive.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "CArchiveSchema.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
@@ -78,7 +83,24 @@ int KeywordOf(int nr, int link) {
 }
 
 void MakeArchive(const QString& path, bool quickSearchIndex) {
-    MakeArchiveWith(path, &FillArchive, quickSearchIndex);
+    const QString shared = qEnvironmentVariable("ZV_BENCH_DATA");
+    if (shared.isEmpty()) {
+        MakeArchiveWith(path, &FillArchive, quickSearchIndex);
+        return;
+    }
+    // Made once in the shared folder (under a temporary name, so that a bench started meanwhile never
+    // copies half a file), then copied for each run.
+    const QString made = QDir(shared).filePath(
+        QStringLiteral("archive-%1%2.db").arg(kPictures).arg(quickSearchIndex ? "-index" : ""));
+    if (!QFileInfo::exists(made)) {
+        const QString making = made + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+        QFile::remove(making);
+        MakeArchiveWith(making, &FillArchive, quickSearchIndex);
+        if (!QFile::rename(making, made)) QFile::remove(making);
+    }
+    QFile::remove(path);
+    if (!QFile::copy(made, path)) qFatal("cannot copy %s", qPrintable(made));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void MakeArchiveWith(const QString& path, const std::function<void(CSqliteDatabase&)>& fill,

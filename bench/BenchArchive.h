@@ -27,7 +27,8 @@ int KeywordOf(int nr, int link);
 void InsertKeywords(CSqliteDatabase& db, int count);
 
 // Makes the archive at path from the program's own schema; with quickSearchIndex also the quick search's
-// index, which every archive the program makes has.
+// index, which every archive the program makes has. With ZV_BENCH_DATA set, the archive is made once in
+// that folder and copied from there.
 void MakeArchive(const QString& path, bool quickSearchIndex = false);
 
 // Makes an archive at path from the program's own schema: the tables first, the rows fill writes without

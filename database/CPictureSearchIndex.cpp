@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "CSqliteDatabase.h"
+#include "CSqliteStatement.h"
 #include "CaseFolding.h"
 
 namespace zv {
@@ -42,6 +43,18 @@ END;
 constexpr const char* kDropChangeTriggers =
     "DROP TRIGGER IF EXISTS Zv_SearchText_Delete; DROP TRIGGER IF EXISTS Zv_SearchText_Update;";
 
+// The index's storage, emptied a part at a time: about 1,000 pages per part.
+struct EmptyingPart {
+    const char* sql;
+    int rows;  // the most a part removes
+};
+constexpr EmptyingPart kEmptyInParts[] = {
+    {"DELETE FROM Zv_SearchText_data WHERE id IN (SELECT id FROM Zv_SearchText_data WHERE id > 10 LIMIT "
+     "1024)",
+     1024},
+    {"DELETE FROM Zv_SearchText_content WHERE id IN (SELECT id FROM Zv_SearchText_content LIMIT 32768)",
+     32768}};
+
 constexpr const char* kIndexedColumns[] = {"BI_Nr", "BI_Ort2", "BI_Nummer", "BI_Title", "BI_Beschreibung"};
 
 }  // namespace
@@ -60,7 +73,20 @@ void CPictureSearchIndex::CreateChangeTriggers(CSqliteDatabase& db) {
     db.Exec(QString::fromLatin1(kCreateChangeTriggers));
 }
 
-void CPictureSearchIndex::MakeEmpty(CSqliteDatabase& db) {
+void CPictureSearchIndex::MakeEmpty(CSqliteDatabase& db, const std::function<void()>& between) {
+    // The drop frees every page of the index in one statement (4.6 s at a million pictures): its two
+    // big storage tables are emptied first, a bounded part per statement. The data table keeps its
+    // header rows (averages 1, structure 10), which the drop reads; nothing reads the index in between.
+    for (const EmptyingPart& emptying : kEmptyInParts) {
+        CSqliteStatement part = db.Prepare(QString::fromLatin1(emptying.sql));
+        for (;;) {
+            part.Reset();
+            part.Execute();
+            // A part short of the most was the last.
+            if (db.Changes() < emptying.rows) break;
+            if (between) between();
+        }
+    }
     db.Exec(QStringLiteral("DROP TABLE IF EXISTS Zv_SearchText;"));
     db.Exec(QString::fromLatin1(kCreateTable));
 }

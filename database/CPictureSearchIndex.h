@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace zv {
 
@@ -27,8 +28,9 @@ class CPictureSearchIndex {
     // inside its transaction and brings the index up to date at its end (CSearchIndexDeferral).
     static void DropChangeTriggers(CSqliteDatabase& db);
     static void CreateChangeTriggers(CSqliteDatabase& db);
-    // Drops the index's rows at once (made anew, empty), for a run that fills it again.
-    static void MakeEmpty(CSqliteDatabase& db);
+    // Drops the index's rows (made anew, empty), for a run that fills it again; between is called
+    // between the statements that remove them (a progress window paints then).
+    static void MakeEmpty(CSqliteDatabase& db, const std::function<void()>& between = {});
     // Only this many leading characters of a term go to the index: a longer phrase costs the index more
     // than a plain scan, and the LIKE conditions decide anyway.
     static constexpr int kMaxTermLength = 32;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <limits>
 
 #include "CPictureSearchIndex.h"
 #include "CSqliteDatabase.h"
@@ -43,6 +44,31 @@ void CSearchIndexDeferral::Note(qint32 pictureNr) {
     if (m_active) m_pictures.push_back(pictureNr);
 }
 
+void CSearchIndexDeferral::FillInParts(const std::function<void()>& between) {
+    // Parts by ranges of record numbers, so that no list of all pictures is read at once; each range
+    // ends at the kFilledPerStatement-th picture after its start.
+    CSqliteStatement end = m_db.Prepare(
+        QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr > ? ORDER BY BI_Nr LIMIT 1 OFFSET %1")
+            .arg(kFilledPerStatement - 1));
+    CSqliteStatement insert = m_db.Prepare(QStringLiteral(
+        "INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) "
+        "SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) "
+        "FROM Tbl_Bild WHERE BI_Nr > ?1 AND BI_Nr <= ?2 ORDER BY BI_Nr"));
+    qint64 after = std::numeric_limits<qint64>::min();
+    for (bool last = false; !last;) {
+        end.BindInt(1, after);
+        last = !end.Step();
+        const qint64 upTo = last ? std::numeric_limits<qint64>::max() : end.ColumnInt64(0);
+        end.Reset();
+        insert.Reset();
+        insert.BindInt(1, after);
+        insert.BindInt(2, upTo);
+        insert.Execute();
+        after = upTo;
+        if (!last && between) between();
+    }
+}
+
 void CSearchIndexDeferral::Finish(const std::function<void()>& between) {
     if (!m_active) return;
     m_active = false;
@@ -54,9 +80,9 @@ void CSearchIndexDeferral::Finish(const std::function<void()>& between) {
     const bool rebuild = static_cast<qint64>(m_pictures.size()) * kRebuildShareDivisor > stored;
     if (rebuild) {
         m_pictures.clear();
-        CSqliteStatement all = m_db.Prepare(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nr"));
-        while (all.Step()) m_pictures.push_back(static_cast<qint32>(all.ColumnInt64(0)));
-        CPictureSearchIndex::MakeEmpty(m_db);
+        CPictureSearchIndex::MakeEmpty(m_db, between);
+        FillInParts(between);
+        return;
     }
     // In ascending record numbers: the index takes rows in that order without flushing between them.
     CSqliteStatement remove = m_db.Prepare(QStringLiteral(
@@ -65,17 +91,14 @@ void CSearchIndexDeferral::Finish(const std::function<void()>& between) {
         "INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) "
         "SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) "
         "FROM Tbl_Bild WHERE BI_Nr IN (SELECT value FROM json_each(?)) ORDER BY BI_Nr"));
-    const size_t step = rebuild ? kFilledPerStatement : kChangedPerStatement;
-    for (size_t first = 0; first < m_pictures.size(); first += step) {
+    for (size_t first = 0; first < m_pictures.size(); first += kChangedPerStatement) {
         if (first > 0 && between) between();
         const auto begin = m_pictures.cbegin() + static_cast<qsizetype>(first);
-        const QString list =
-            JsonList(begin, begin + static_cast<qsizetype>(std::min(step, m_pictures.size() - first)));
-        if (!rebuild) {
-            remove.Reset();
-            remove.BindText(1, list);
-            remove.Execute();
-        }
+        const QString list = JsonList(
+            begin, begin + static_cast<qsizetype>(std::min(kChangedPerStatement, m_pictures.size() - first)));
+        remove.Reset();
+        remove.BindText(1, list);
+        remove.Execute();
         insert.Reset();
         insert.BindText(1, list);
         insert.Execute();

@@ -25,6 +25,9 @@ class CSearchIndexDeferral {
     void Finish(const std::function<void()>& between = {});
 
   private:
+    // Fills the emptied index with every picture, a part per statement.
+    void FillInParts(const std::function<void()>& between);
+
     CSqliteDatabase& m_db;
     bool m_active = false;
     std::vector<qint32> m_pictures;

@@ -7,6 +7,7 @@
 
 #include "CDbException.h"
 #include "CStatementCache.h"
+#include "CWalCheckpointer.h"
 #include "CaseFolding.h"
 
 namespace zv {
@@ -46,6 +47,8 @@ CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode)
         QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         if (mode != OpenMode::ReadOnly) {
             Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+            m_checkpointer = std::make_unique<CWalCheckpointer>(path);
+            m_checkpointer->Hook(m_db);
         }
     } catch (...) {
         sqlite3_close(m_db);
@@ -58,6 +61,12 @@ CSqliteDatabase::~CSqliteDatabase() {
     // Idle statements would keep the connection open past its close; statements still held are
     // finalised when their holders give them back.
     m_cache->Close();
+    if (m_checkpointer) {
+        // A statement still held may commit after this: such commits go back to SQLite's own checkpoint.
+        sqlite3_wal_autocheckpoint(m_db, 1000);
+        // Its connection closes first, so that this one, the last, copies what is left of the log.
+        m_checkpointer.reset();
+    }
     if (m_db) {
         sqlite3_close_v2(m_db);
     }

@@ -9,9 +9,11 @@ struct sqlite3;
 namespace zv {
 
 class CStatementCache;
+class CWalCheckpointer;
 
 // One SQLite connection, closed when destroyed. Every connection gets the case-folding collation
-// "ZVNOCASE" and a LIKE that ignores case for all letters.
+// "ZVNOCASE" and a LIKE that ignores case for all letters. A writable connection leaves the copying of its
+// write-ahead log into the file to a thread of its own (CWalCheckpointer).
 class CSqliteDatabase {
   public:
     enum class OpenMode {
@@ -51,6 +53,7 @@ class CSqliteDatabase {
     sqlite3* m_db = nullptr;
     QString m_path;
     std::shared_ptr<CStatementCache> m_cache;
+    std::unique_ptr<CWalCheckpointer> m_checkpointer;
 };
 
 // Begins a transaction (or a savepoint inside one) and rolls it back when destroyed uncommitted.

@@ -137,7 +137,40 @@ TEST_F(SearchIndexDeferralTest, ALongRunLetsTheCallerInBetweenItsParts) {
         EXPECT_EQ(calls, c.calls) << c.what;
         EXPECT_EQ(IndexRows(), FollowingRows()) << c.what;
         EXPECT_EQ(Triggers(), 3) << c.what;
+        // The index's own check: its terms agree with its rows, also after it was emptied in parts.
+        EXPECT_NO_THROW(m_db->Exec(
+            QStringLiteral("INSERT INTO Zv_SearchText (Zv_SearchText, rank) VALUES ('integrity-check', 1)")))
+            << c.what;
+        EXPECT_EQ(m_db->QueryValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"))
+            << c.what;
     }
+}
+
+// An index too large to empty in one part: the old rows go in parts with the caller let in between
+// (beside the parts that fill it), and the index made anew is whole and follows the pictures.
+TEST_F(SearchIndexDeferralTest, ALargeIndexIsEmptiedInParts) {
+    m_db->Exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 41 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Ort2, BI_Title) SELECT i, printf('N-%05d', "
+        "i), 'Ort ' || (i % 977), 'Titel ' || i FROM n;"));
+    std::vector<int> updated;
+    for (int nr = 30000; nr >= 1; --nr) updated.push_back(nr);
+    int calls = 0;
+    CSqliteTransaction transaction(*m_db);
+    CSearchIndexDeferral deferral(*m_db);
+    Change(deferral, updated, {7});
+    deferral.Finish([&calls] { ++calls; });
+    transaction.Commit();
+    // 39,999 pictures fill 20 parts; the 40,000 old rows of the index's text alone take two.
+    EXPECT_GE(calls, 20);
+    EXPECT_EQ(IndexRows(), FollowingRows());
+    EXPECT_NO_THROW(m_db->Exec(
+        QStringLiteral("INSERT INTO Zv_SearchText (Zv_SearchText, rank) VALUES ('integrity-check', 1)")));
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral(
+                                   "SELECT COUNT(*) FROM Zv_SearchText WHERE Zv_SearchText MATCH 'hningen'"))
+                  .toInt(),
+              29999);
 }
 
 // A run that fails rolls back its writes, the dropped triggers and the index alike.
