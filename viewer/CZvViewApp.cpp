@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
-#include <QSaveFile>
 #include <functional>
 
 #include "CAboutDlg.h"
@@ -12,6 +11,7 @@
 #include "CViewBildLst.h"
 #include "CViewContent.h"
 #include "CViewImage.h"
+#include "CWholeFile.h"
 #include "ViewerStringIds.h"
 #include "WinTypes.h"
 
@@ -79,11 +79,8 @@ void CZvViewApp::WriteReport(const QString& path) {
     const CViewContent& content = *m_frame->ContentView();
     for (int top = 0; top < content.topLevelItemCount(); ++top) tree(content.topLevelItem(top), 0);
     text += QStringLiteral("picture\t") + m_frame->ImageView()->LastPath() + QLatin1Char('\n');
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(text.toUtf8());
-        file.commit();
-    }
+    // The test reading the report sees a missing file as the failure.
+    CWholeFile::Write(path, text.toUtf8());
 }
 
 }  // namespace zv::viewer
