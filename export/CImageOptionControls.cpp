@@ -169,6 +169,13 @@ bool CImageOptionControls::CheckMaxSize(int low, int high, int messageId) const 
     return false;
 }
 
+bool CImageOptionControls::CheckDecimalSize(int low, int high, const QString& message) const {
+    if (WholePartInRange(DecimalNumber(m_dialog.GetDlgItemText(m_ids.maxSize)), low, high)) return true;
+    ZvMessageBox(&m_dialog, message, LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
+    m_dialog.GotoDlgCtrl(m_ids.maxSize);
+    return false;
+}
+
 bool CImageOptionControls::CheckSignText() const {
     if (!m_dialog.GetDlgItemText(m_ids.signText).isEmpty()) return true;
     Fail(Str::MsgWatermarkMissing, m_ids.signText);

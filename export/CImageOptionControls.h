@@ -57,6 +57,8 @@ class CImageOptionControls : public QObject {
     void Enable(bool master);
 
     bool CheckMaxSize(int low, int high, int messageId) const;
+    // The size as a decimal number whose whole part lies from low to high; else message.
+    bool CheckDecimalSize(int low, int high, const QString& message) const;
     bool CheckSignText() const;
     // Only in the user-defined mode: radius and amount say what is wrong and the check goes on, the
     // threshold ends it; false when any failed.

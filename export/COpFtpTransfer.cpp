@@ -185,7 +185,7 @@ int COpFtpTransfer::SetCurrentDirectory(const QString& folder) {
     return kOk;
 }
 
-int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath) {
+int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath, const QString& remoteName) {
     m_step = QStringLiteral("CopyFileToFtpServer");
     if (m_curl == nullptr) {
         return kNotConnected;
@@ -193,13 +193,13 @@ int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath) {
     ++m_fileNumber;
     const qsizetype cut =
         qMax(localPath.lastIndexOf(QLatin1Char('/')), localPath.lastIndexOf(QLatin1Char('\\')));
-    const QString remoteName = localPath.mid(cut + 1);
+    const QString remote = remoteName.isEmpty() ? localPath.mid(cut + 1) : remoteName;
     const QFileInfo info(localPath);
     if (!info.isFile()) {
         Log(QStringLiteral("File not found: ") + localPath);
         return kLocalFileMissing;
     }
-    const QString status = UploadStatus(remoteName, info.size(), m_currentFolder, m_fileNumber);
+    const QString status = UploadStatus(remote, info.size(), m_currentFolder, m_fileNumber);
     if (m_progress != nullptr) {
         m_progress->SetStatus(status);
         m_progress->StepTotal();
@@ -225,7 +225,7 @@ int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath) {
                 return code;
             }
         }
-        Log(QStringLiteral("PutFile: ") + remoteName);
+        Log(QStringLiteral("PutFile: ") + remote);
         m_subStep = QStringLiteral("PutFile");
         QFile file(localPath);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -234,7 +234,7 @@ int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath) {
                 QStringLiteral("; Exception: ") + m_lastError);
             return kUploadFailed;
         }
-        if (Perform(m_currentFolder, remoteName, &file)) {
+        if (Perform(m_currentFolder, remote, &file)) {
             return kOk;
         }
         m_lastError = FailureText(static_cast<int>(m_lastCurlCode)) +

@@ -57,7 +57,8 @@ class COpFtpTransfer {
 
     int Connect();
     int SetCurrentDirectory(const QString& folder);
-    int CopyFileToFtpServer(const QString& localPath);
+    // The file keeps its name on the server unless remoteName gives another.
+    int CopyFileToFtpServer(const QString& localPath, const QString& remoteName = QString());
     int Close();
     // The step, " / " and the sub-step when there is one, a line break and the last error.
     QString GetErrorText() const;

@@ -3,6 +3,7 @@
 #include "CAppData.h"
 #include "CDiaExportLumisto.h"
 #include "CDiaFolderCdrom.h"
+#include "CDiaWeb.h"
 #include "CommandIds.h"
 #include "ICommandRegistry.h"
 
@@ -14,6 +15,11 @@ void RegisterExportCommands(ICommandRegistry& registry, CAppData& appData) {
                              CDiaExportLumisto dialog(appData.GetDatabasePath(), appData.GetSettingsStore(),
                                                       registry.MainWindow());
                              dialog.DoModal();
+                         }});
+    // The main frame's web transfer has no picture list: its run says so instead of sending nothing.
+    registry.AddCommand({.id = Cmd::WebTransferWizard, .run = [&registry, &appData] {
+                             CDiaWeb wizard(appData, registry.MainWindow());
+                             wizard.DoModal();
                          }});
 }
 

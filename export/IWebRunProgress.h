@@ -13,6 +13,9 @@ class IWebRunProgress {
     // The part bar's range becomes 0 to count and its position 0.
     virtual void SetPartRange(int count) = 0;
     virtual void SetPartPosition(int position) = 0;
+    // The total bar's range becomes 0 to count and its position 0 (the runs that only write files leave
+    // it alone).
+    virtual void SetTotalRange(int count) { Q_UNUSED(count); }
     // The total bar moves one step on.
     virtual void StepTotal() = 0;
     virtual void SetStatus(const QString& text) = 0;

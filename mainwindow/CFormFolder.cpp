@@ -36,6 +36,7 @@
 #include "T_OList.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebTransferCommand.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -586,6 +587,13 @@ qintptr CFormFolder::OnUserMessage(const CUserMessage& message) {
 }
 
 bool CFormFolder::OnCommand(int id) {
+    // The pictures of the marked rows and of all rows, in row order, for the commands that ask which.
+    const auto marked = [this] {
+        std::vector<qint32> links;
+        for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
+        return m_folders->PicturesOf(links);
+    };
+    const auto all = [this] { return m_folders->PicturesOf(m_rows.Links()); };
     switch (id) {
         case Cmd::RecordNew:
             OnNewFolder();
@@ -638,14 +646,13 @@ bool CFormFolder::OnCommand(int id) {
         case Cmd::ExportPictureDataText:
             TakeSelection();
             if (CAppData* appData = CAppData::Installed()) {
-                RunTextExportCommand(
-                    this, *appData,
-                    [this] {
-                        std::vector<qint32> links;
-                        for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
-                        return m_folders->PicturesOf(links);
-                    },
-                    [this] { return m_folders->PicturesOf(m_rows.Links()); });
+                RunTextExportCommand(this, *appData, marked, all);
+            }
+            return true;
+        case Cmd::WebTransfer:
+            TakeSelection();
+            if (CAppData* appData = CAppData::Installed()) {
+                RunWebTransferCommand(this, *appData, marked, all);
             }
             return true;
         case Cmd::Help:
@@ -675,6 +682,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::WebTransfer:
             *enabled = true;
             return true;
         default:

@@ -27,6 +27,7 @@
 #include "StringIds.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebTransferCommand.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -69,6 +70,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::WebTransfer:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -112,6 +114,11 @@ bool CPictureFormCommands::Run(int id) {
             return true;
         case Cmd::ExportPictureDataText:
             RunTextExportCommand(
+                &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
+                [this] { return m_form.GetAllPictureNumbers(); });
+            return true;
+        case Cmd::WebTransfer:
+            RunWebTransferCommand(
                 &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
                 [this] { return m_form.GetAllPictureNumbers(); });
             return true;

@@ -9,6 +9,7 @@ packages=(
   libgl-dev libegl-dev libxkbcommon-dev
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev libminizip-dev zlib1g-dev libraw-dev libvips-tools libjpeg-turbo-progs xorriso
+  zip unzip curl
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev
   python3 python3-pyftpdlib python3-openssl

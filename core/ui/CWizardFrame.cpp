@@ -32,6 +32,10 @@ void CWizardFrame::ShowPage(int index) {
     m_current = index;
     for (int i = 0; i < PageCount(); ++i) Page(i)->setVisible(i == index);
     setWindowTitle(LoadString(m_pages.at(static_cast<std::size_t>(index)).titleId));
+    if (m_lastPageStartsItself) {
+        EnableDlgItem(kBackButton, index > 0);
+        EnableDlgItem(kNextButton, index < PageCount() - 1);
+    }
     // The page's first control that takes the focus by Tab.
     for (QWidget* child : Page(index)->findChildren<QWidget*>()) {
         if ((child->focusPolicy() & Qt::TabFocus) != 0 && child->isEnabled() &&
@@ -65,10 +69,11 @@ void CWizardFrame::Next() {
         EndDialog(IDOK);
         return;
     }
+    if (m_lastPageStartsItself && m_current >= PageCount() - 1) return;
     if (!LeavePage(m_current)) return;
     const int next = m_current + 1;
     ShowPage(next);
-    if (next == PageCount() - 1) {
+    if (next == PageCount() - 1 && !m_lastPageStartsItself) {
         const CFormDisabler busy([this](bool enable) { SetBusy(!enable); });
         RunWork();
     } else {
@@ -77,7 +82,7 @@ void CWizardFrame::Next() {
 }
 
 void CWizardFrame::Back() {
-    if (m_current == 0 || m_current >= PageCount() - 1) return;
+    if (m_current == 0 || IsFinished() || (m_current == PageCount() - 1 && !m_lastPageStartsItself)) return;
     ShowPage(m_current - 1);
 }
 
@@ -96,6 +101,8 @@ void CWizardFrame::Finish() {
 void CWizardFrame::SetBusy(bool busy) {
     m_busy = busy;
     for (int id : {int{IDCANCEL}, kBackButton, kNextButton}) EnableDlgItem(id, !busy);
+    // A page that starts itself keeps the way forward closed.
+    if (m_lastPageStartsItself && m_current == PageCount() - 1) EnableDlgItem(kNextButton, false);
 }
 
 qintptr CWizardFrame::OnUserMessage(const CUserMessage& message) {

@@ -42,6 +42,9 @@ class CWizardFrame : public CDialogBase, public CUserMessageReceiver {
     virtual void RunWork() = 0;
     // After the work: "Abbrechen" and "<  Zurück" hidden, "Weiter  >" reads "Fertigstellen".
     void Finish();
+    // The last page starts its work itself (a button of its own): it is reached and left like the others,
+    // "Weiter  >" is disabled there, "<  Zurück" only on the first page, and RunWork is never called.
+    void SetLastPageStartsItself() { m_lastPageStartsItself = true; }
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -62,6 +65,7 @@ class CWizardFrame : public CDialogBase, public CUserMessageReceiver {
     std::vector<Entry> m_pages;
     int m_current = 0;
     bool m_busy = false;
+    bool m_lastPageStartsItself = false;
 };
 
 }  // namespace zv

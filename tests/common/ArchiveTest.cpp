@@ -5,7 +5,8 @@
 
 namespace zv::test {
 
-ArchiveTest::ArchiveTest(const QString& fileName) : m_fileName(fileName), m_scope(appData) {}
+ArchiveTest::ArchiveTest(const QString& fileName, std::unique_ptr<IPasswordVault> vault)
+    : appData(std::move(vault)), m_fileName(fileName), m_scope(appData) {}
 
 void ArchiveTest::SetUp() {
     appData.Load();

@@ -22,7 +22,8 @@ namespace zv::test {
 // database, with scripted boxes and file dialogs and helpers to fill and read it.
 class ArchiveTest : public ::testing::Test {
   protected:
-    explicit ArchiveTest(const QString& fileName);
+    // Without a vault the application data's own keyring vault.
+    explicit ArchiveTest(const QString& fileName, std::unique_ptr<IPasswordVault> vault = nullptr);
     void SetUp() override;
 
     // Runs sql with the values bound in order; without values sql may hold several statements.

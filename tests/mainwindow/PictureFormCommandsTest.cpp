@@ -24,6 +24,8 @@
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
 #include "CDiaPictDetTech.h"
+#include "CDiaWeb.h"
+#include "CDiaWebTransfer.h"
 #include "CDialogBase.h"
 #include "CFormBild.h"
 #include "CFormFolder.h"
@@ -220,7 +222,7 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
                         Cmd::CreateThumbnails, Cmd::ExportPictureDataText})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports and imaging wait for their subsystems.
-    for (int command : {Cmd::ExportLanViewer, Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer}) {
+    for (int command : {Cmd::ExportLanViewer, Cmd::WebGallery, Cmd::CopyImageFiles}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
@@ -282,6 +284,26 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
         });
         EXPECT_TRUE(e.window->OnCommand(Cmd::ExportCdRomViewer));
         EXPECT_TRUE(opened);
+    }
+
+    // The web transfer: both windows ask which rows and hand all of them, in row order, to the wizard.
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.name);
+        EXPECT_TRUE(e.window->HandlesCommand(Cmd::WebTransfer, &enabled));
+        EXPECT_TRUE(enabled);
+        std::optional<std::vector<qint32>> handed;
+        test::WhenModal([&](CDialogBase& choice) {
+            test::WhenModal([&](CDialogBase& dialog) {
+                auto* wizard = qobject_cast<CDiaWeb*>(&dialog);
+                ASSERT_NE(wizard, nullptr);
+                handed = wizard->TransferPage()->GetPictureList();
+                test::Click(dialog, IDCANCEL);
+            });
+            choice.Item<QRadioButton>(DlgCDiaBildChangeType::RadioAll)->setChecked(true);
+            choice.Item<QPushButton>(IDOK)->click();
+        });
+        EXPECT_TRUE(e.window->OnCommand(Cmd::WebTransfer));
+        EXPECT_EQ(handed, std::optional(e.pictures));
     }
 }
 

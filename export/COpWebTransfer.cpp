@@ -1,0 +1,490 @@
+#include "COpWebTransfer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <cstdio>
+
+#include "CDataMediumBildLst.h"
+#include "CDbConnection.h"
+#include "CImgSign.h"
+#include "CImgTransform.h"
+#include "CLogFile.h"
+#include "CNodeBild.h"
+#include "COpCheckMessageQueue.h"
+#include "COpCreateWebImport.h"
+#include "COpFtpTransfer.h"
+#include "COpPrepareDbForWebModule.h"
+#include "COptionWeb.h"
+#include "COptionWebImage.h"
+#include "CRecBild.h"
+#include "CRecMedium.h"
+#include "CStringTable.h"
+#include "IWebRunProgress.h"
+#include "PictureFilePath.h"
+#include "SafeFileName.h"
+#include "StringIds.h"
+#include "WebDataZip.h"
+#include "WebTransferFolder.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 10000;
+constexpr int kDataTimeoutMs = 5000;
+constexpr int kDatabasePauseMs = 500;
+
+const QString kSmall = QStringLiteral("pic_small");
+const QString kLarge = QStringLiteral("pic_large");
+const QString kSqlImport = QStringLiteral("sqlimport");
+
+QString Join(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+}  // namespace
+
+struct COpWebTransfer::Picture {
+    qint32 nr = 0;
+    qint32 medium = 0;
+    QString number;
+    QString storedFile;
+    QString creator;
+    int rotate = 0;
+    int flip = 0;
+    bool event = false;
+};
+
+bool COpWebTransfer::CRunClock::Pause(int ms) {
+    constexpr int kSliceMs = 20;
+    QElapsedTimer timer;
+    timer.start();
+    while (m_running) {
+        COpCheckMessageQueue::PumpMessages();
+        const qint64 left = ms - timer.elapsed();
+        if (left <= 0) return true;
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(left, kSliceMs)));
+    }
+    return false;
+}
+
+COpWebTransfer::COpWebTransfer(QString databasePath, QString connectionString, const COptionWeb& web,
+                               const COptionWebImage& thumbs, const COptionWebImage& detail,
+                               CGdPictureImaging& imaging)
+    : m_databasePath(std::move(databasePath)),
+      m_connectionString(std::move(connectionString)),
+      m_web(web),
+      m_thumbs(thumbs),
+      m_detail(detail),
+      m_imaging(imaging),
+      m_root(WebTransferFolder()) {}
+
+COpWebTransfer::~COpWebTransfer() = default;
+
+void COpWebTransfer::RequestCancel() {
+    m_running = false;
+    if (m_ftp) m_ftp->RequestCancel();
+}
+
+void COpWebTransfer::Status(int stringId) {
+    if (m_progress) m_progress->SetStatus(LoadString(stringId));
+}
+
+void COpWebTransfer::StepTotal() {
+    if (m_progress) m_progress->StepTotal();
+}
+
+void COpWebTransfer::Log(const QString& text) {
+    CLogFile::GetInstance().Log(text);
+}
+
+int COpWebTransfer::Run() {
+    m_running = true;
+    m_ftpUsed = false;
+    m_detailText.clear();
+    m_missing.clear();
+    m_skipped.clear();
+    m_ftp = std::make_unique<COpFtpTransfer>(m_clock != nullptr ? m_clock : &m_runClock);
+    // Both bars go back to the start whatever ends the run.
+    struct CBars {
+        IWebRunProgress* progress;
+        ~CBars() {
+            if (progress) {
+                progress->SetPartRange(0);
+                progress->SetTotalRange(0);
+            }
+        }
+    } bars{m_progress};
+
+    const bool transferOnly = m_web.GetDataOnlyTransfer() != 0;
+    const bool thumbs = m_thumbs.GetCreate() != 0;
+    const bool detail = m_detail.GetCreate() != 0;
+    const bool data = m_web.GetDbCreate() != 0;
+    const int n = static_cast<int>(m_pictures.size());
+    if (m_progress)
+        m_progress->SetTotalRange((thumbs ? 2 * n : 0) + (detail ? 2 * n : 0) + (data ? 1 : 0) + 2);
+
+    QString reason;
+    if (!PrepareWebTransferFolder(m_root, &reason)) {
+        m_detailText = LoadString(Str::MsgWebWorkFolderRefused).arg(reason);
+        return kWorkFolderRefused;
+    }
+    Status(Str::WebStatusPrepareDb);
+    StepTotal();
+
+    int code = kOk;
+    if (!transferOnly) {
+        CDbConnection connection(m_connectionString);
+        if (!connection.Open()) {
+            m_detailText = LoadString(Str::MsgWebDatabaseNotOpened);
+            return kDatabaseNotOpened;
+        }
+        code = COpPrepareDbForWebModule::Run(connection.GetDatabase()->Connection(), m_progress);
+        connection.Close();
+        if (code != kOk) return code;
+    }
+    if (thumbs && !transferOnly) {
+        Status(Str::WebStatusMakeThumbs);
+        Log(QStringLiteral("Create thumbs"));
+        code = CreateImages(m_thumbs, kSmall, kThumbnailSize);
+    }
+    if (detail && !transferOnly) {
+        Status(Str::WebStatusMakeDetail);
+        const CImageParams& params = m_detail.GetImageParams();
+        const int size = params.resizeOn != 0 ? params.maxSize : kDetailSize;
+        Log(QStringLiteral("Create detail images"));
+        // A failure of the thumbnails stays the run's failure.
+        const int detailCode = CreateImages(m_detail, kLarge, size);
+        if (code == kOk) code = detailCode;
+    }
+    const QString xmlFolder = Join(m_root, kSqlImport);
+    const QString textPath = xmlFolder + QStringLiteral("/data.txt");
+    if (code != kOk) return code;
+    if (data && !transferOnly) {
+        code = CreateDataFiles(textPath, xmlFolder);
+        if (code != kOk) return code;
+    }
+    if (m_web.GetDoOnlyCreateData() != 0) return kOk;
+
+    if (m_web.GetTypeFtp() == 1) {
+        code = ConnectFtp();
+        if (code != kOk) return code;
+        const auto upload = [this, &code](bool on, const QString& folder, const char* line,
+                                          const char* eventLine) {
+            if (!on || code != kOk || !m_running) return;
+            Log(QLatin1String(line));
+            code = UploadImages(folder, false);
+            if (code != kOk || !m_running) return;
+            Log(QLatin1String(eventLine));
+            code = UploadImages(folder, true);
+        };
+        if (thumbs) {
+            Status(Str::WebStatusSendThumbs);
+            COpCheckMessageQueue::PumpMessages();
+        }
+        upload(thumbs, kSmall, "Copy thumbs to webserver", "Copy event thumbs to webserver");
+        if (detail && code == kOk && m_running) {
+            Status(Str::WebStatusSendDetail);
+            COpCheckMessageQueue::PumpMessages();
+        }
+        upload(detail, kLarge, "Copy images to webserver", "Copy event images to webserver");
+        if (data && code == kOk && m_running) {
+            Log(QStringLiteral("Copy database files to webserver"));
+            code = UploadDatabaseFiles(textPath);
+        }
+        m_ftp->Close();
+        return code;
+    }
+    if (thumbs) {
+        Status(Str::WebStatusSendThumbs);
+        code = CopyImages(kSmall, false);
+        if (code == kOk && m_running) code = CopyImages(kSmall, true);
+    }
+    if (detail && code == kOk && m_running) {
+        Status(Str::WebStatusSendDetail);
+        code = CopyImages(kLarge, false);
+        if (code == kOk && m_running) code = CopyImages(kLarge, true);
+    }
+    if (data && code == kOk && m_running) code = CopyDatabaseFiles(textPath);
+    return code;
+}
+
+std::vector<COpWebTransfer::Picture> COpWebTransfer::ReadPictures() const {
+    T_OList input;
+    for (const qint32 nr : m_pictures) {
+        auto* node = new CNodeBild;
+        node->SetNr(nr);
+        input.AddTail(node);
+    }
+    // Medium by medium, each picture once; pictures that are gone are left out.
+    CDataMediumBildLst pairs(m_databasePath);
+    pairs.SetBildList(&input);
+    pairs.Build();
+    std::vector<Picture> pictures;
+    pictures.reserve(static_cast<size_t>(pairs.GetCount()));
+    CRecBild record(m_databasePath);
+    record.Open();
+    for (T_ONode* node = pairs.GetHead(); node; node = node->GetNext()) {
+        const auto* pair = static_cast<const CDataMediumBild*>(node);
+        if (!record.SeekNr(pair->GetBildNr())) continue;
+        pictures.push_back({record.BI_Nr, record.BI_DigiMedium, record.BI_Nummer, record.BI_DigiFilePict,
+                            record.BI_Creator, record.BI_DigiRotate, record.BI_DigiFlip, record.BI_EventPic});
+    }
+    record.Close();
+    return pictures;
+}
+
+QString COpWebTransfer::LocalImage(const QString& folder, const Picture& picture) const {
+    // The number is data: it names one file in the folder and nothing else, locally and on the server.
+    return Join(m_root, folder) + QLatin1Char('/') + SafeFileName(picture.number + QStringLiteral(".jpg"));
+}
+
+int COpWebTransfer::CreateImages(const COptionWebImage& options, const QString& folder, int size) {
+    if (m_progress) m_progress->SetPartRange(static_cast<int>(m_pictures.size()));
+    COpCheckMessageQueue::PumpMessages();
+    const std::vector<Picture> pictures = ReadPictures();
+    CImageParams params = options.GetImageParams();
+    params.resizeOn = 1;
+    params.maxSize = size;
+    CImgTransform transform;
+    transform.SetImageParams(params);
+    CRecMedium medium(m_databasePath);
+    medium.Open();
+    qint32 current = -1;
+    QString mediumPath;
+    int position = 0;
+    int code = kOk;
+    for (const Picture& picture : pictures) {
+        if (!m_running) break;
+        if (m_progress) m_progress->SetPartPosition(++position);
+        COpCheckMessageQueue::PumpMessages();
+        if (picture.medium != current) {
+            current = picture.medium;
+            mediumPath = picture.medium > 0 && medium.SeekNr(static_cast<qint16>(picture.medium))
+                             ? medium.ME_Path
+                             : QString();
+        }
+        const QString source = picture.medium < 1 ? PictureFilePath(QString(), picture.storedFile)
+                                                  : PictureFilePath(mediumPath, picture.storedFile);
+        QString destination = LocalImage(folder, picture);
+        if (!QFileInfo(source).isFile()) {
+            Log(QStringLiteral("File '%1' does not exist.").arg(source));
+            if (!m_skipped.contains(picture.nr)) {
+                m_skipped.insert(picture.nr);
+                m_missing << QStringLiteral("%1: %2").arg(picture.number, source);
+            }
+            continue;
+        }
+        CImgTransform one = transform;
+        one.SetRotation(picture.rotate, picture.flip);
+        if (params.signOn != 0) {
+            one.SetWatermark(CImgSign::Expand(params.sign, picture.creator, m_year), params.font,
+                             params.color, params.signPos, params.signAlpha);
+        }
+        // A file of an earlier run is made anew, never kept in place of a failure.
+        QFile::remove(destination);
+        const int result = one.Run(source, destination, m_imaging);
+        if (result == CImgTransform::kDone) {
+            Log(QStringLiteral("File '%1' / '%2' processed.").arg(source, destination));
+        } else {
+            Log(QStringLiteral("Processing file '%1' / '%2' failed. Code: %3")
+                    .arg(source, destination)
+                    .arg(result));
+            // The first failure is the pass's; the rest are still made.
+            if (code == kOk) {
+                code = result;
+                m_detailText = LoadString(Str::MsgWebImageFailed).arg(source);
+            }
+        }
+    }
+    medium.Close();
+    return code;
+}
+
+int COpWebTransfer::CreateDataFiles(const QString& textPath, const QString& xmlFolder) {
+    Status(Str::WebStatusDataFiles);
+    CDbConnection connection(m_connectionString);
+    if (!connection.Open()) {
+        m_detailText = LoadString(Str::MsgWebDatabaseNotOpened);
+        return kDatabaseNotOpened;
+    }
+    const int code = COpCreateWebImport::Run(textPath, m_web.GetDbContentKeywordTree() == 0, m_progress,
+                                             xmlFolder, connection.GetDatabase()->Connection());
+    connection.Close();
+    if (code != kOk) {
+        m_detailText = LoadString(code == COpCreateWebImport::kTextFileFailed ? Str::MsgWebTextFileFailed
+                                                                              : Str::MsgWebXmlFileFailed)
+                           .arg(code == COpCreateWebImport::kTextFileFailed ? textPath : xmlFolder);
+        return code;
+    }
+    QString reason;
+    if (!WriteWebDataZip(xmlFolder, xmlFolder + QStringLiteral("/data.zip"), &reason)) {
+        m_detailText = LoadString(Str::MsgWebZipFailed).arg(reason);
+        return kZipFailed;
+    }
+    return kOk;
+}
+
+int COpWebTransfer::ConnectFtp() {
+    m_ftpUsed = true;
+    QString password = m_web.GetFtpPassword();
+    if (password.isEmpty() && m_askPassword) {
+        const std::optional<QString> typed = m_askPassword();
+        if (!typed) {
+            m_running = false;
+            return kPasswordNotGiven;
+        }
+        password = *typed;
+    }
+    m_ftp->SetAgent(QStringLiteral("ZELVORIA"));
+    m_ftp->SetServer(m_web.GetFtpServer());
+    m_ftp->SetPort(m_port);
+    m_ftp->SetAccount(m_web.GetFtpAccount());
+    m_ftp->SetPassword(password);
+    password.fill(QLatin1Char('\0'));
+    m_ftp->SetConnectTimeout(kConnectTimeoutMs);
+    m_ftp->SetDataSendTimeout(kDataTimeoutMs);
+    m_ftp->SetDataReceiveTimeout(kDataTimeoutMs);
+    m_ftp->SetTrustedCertificates(m_trustedCertificates);
+    m_ftp->SetProgress(m_progress);
+    m_ftp->ResetFileCount();
+    return m_ftp->Connect();
+}
+
+int COpWebTransfer::UploadImages(const QString& folder, bool events) {
+    const QString root = events ? m_web.GetFtpRootEventPic() : m_web.GetFtpRootFolder();
+    if (events && root.isEmpty()) return kOk;
+    const QString serverFolder = root + QLatin1Char('/') + folder;
+    Log(QStringLiteral("Image files / SetCurrentDirectory: ") + serverFolder);
+    int code = m_ftp->SetCurrentDirectory(serverFolder);
+    if (code != kOk) return code;
+    CRecBild record(m_databasePath);
+    record.Open();
+    for (const qint32 nr : m_pictures) {
+        if (!m_running || code != kOk) break;
+        if (m_skipped.contains(nr) || !record.SeekNr(nr) || record.BI_EventPic != events) continue;
+        Picture picture;
+        picture.number = record.BI_Nummer;
+        const QString local = LocalImage(folder, picture);
+        Log(QStringLiteral("Image files / CopyFileToFtpServer: ") + local);
+        code = UploadFile(local);
+    }
+    record.Close();
+    return code;
+}
+
+int COpWebTransfer::UploadDatabaseFiles(const QString& textPath) {
+    Status(Str::WebStatusSendData);
+    (m_clock != nullptr ? m_clock : &m_runClock)->Pause(kDatabasePauseMs);
+    const QString folder = m_web.GetFtpRootFolder() + QLatin1Char('/') + kSqlImport;
+    Log(QStringLiteral("Database file / SetCurrentDirectory: ") + folder);
+    if (m_ftp->SetCurrentDirectory(folder) != kOk) {
+        m_detailText = LoadString(Str::MsgWebServerFolderMissing).arg(folder);
+        return kFolderMissingOnServer;
+    }
+    Log(QStringLiteral("Database file / CopyFileToFtpServer: ") + textPath);
+    int code = UploadFile(textPath);
+    if (code != kOk || !m_running) return code;
+    const QString archive = Join(m_root, kSqlImport) + QStringLiteral("/data.zip");
+    Log(QStringLiteral("Database file / CopyFileToFtpServer: ") + archive);
+    // The server reads the archive under this name.
+    code = UploadFile(archive, QStringLiteral("Data.zip"));
+    return code;
+}
+
+int COpWebTransfer::UploadFile(const QString& localPath, const QString& remoteName) {
+    const int code = m_ftp->CopyFileToFtpServer(localPath, remoteName);
+    if (code == COpFtpTransfer::kLocalFileMissing)
+        m_detailText = LoadString(Str::MsgWebLocalFileMissing).arg(localPath);
+    return code;
+}
+
+int COpWebTransfer::CopyImages(const QString& folder, bool events) {
+    const QString root = events ? m_web.GetPcRootEventPic() : m_web.GetPcRootFolder();
+    if (events && root.isEmpty()) return kOk;
+    const QString target = Join(root, folder);
+    CRecBild record(m_databasePath);
+    record.Open();
+    int code = kOk;
+    for (const qint32 nr : m_pictures) {
+        if (!m_running || code != kOk) break;
+        if (m_skipped.contains(nr) || !record.SeekNr(nr) || record.BI_EventPic != events) continue;
+        Picture picture;
+        picture.number = record.BI_Nummer;
+        const QString local = LocalImage(folder, picture);
+        code = CopyFile(local, target + QLatin1Char('/') + QFileInfo(local).fileName());
+        COpCheckMessageQueue::PumpMessages();
+    }
+    record.Close();
+    return code;
+}
+
+int COpWebTransfer::CopyDatabaseFiles(const QString& textPath) {
+    const QString target = Join(m_web.GetPcRootFolder(), kSqlImport);
+    const int code = CopyFile(textPath, target + QStringLiteral("/data.txt"));
+    if (code != kOk) return code;
+    return CopyFile(Join(m_root, kSqlImport) + QStringLiteral("/data.zip"),
+                    target + QStringLiteral("/data.zip"));
+}
+
+int COpWebTransfer::CopyFile(const QString& source, const QString& target) {
+    if (!QFileInfo(source).isFile()) {
+        m_detailText = LoadString(Str::MsgWebLocalFileMissing).arg(source);
+        return COpFtpTransfer::kLocalFileMissing;
+    }
+    // Beside the target first: an earlier copy is replaced whole or stays.
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    // rename replaces the target in one step.
+    const bool copied =
+        QFile::copy(source, partial) &&
+        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
+    if (copied) return kOk;
+    QFile::remove(partial);
+    m_detailText = LoadString(Str::MsgWebCopyFailed).arg(source, target);
+    return kCopyFailed;
+}
+
+QString COpWebTransfer::ResultText(int code) const {
+    QString text;
+    if (!m_running) {
+        text = LoadString(Str::MsgWebCancelled);
+    } else if (code == kOk) {
+        text = LoadString(m_web.GetDoOnlyCreateData() != 0 ? Str::MsgWebFilesCreated : Str::MsgRunDone);
+    } else {
+        switch (code) {
+            case COpFtpTransfer::kNoSession:
+                text = LoadString(Str::MsgWebNoInternet);
+                break;
+            case COpFtpTransfer::kConnectFailed:
+                text = LoadString(Str::MsgWebConnectFailed);
+                break;
+            case COpFtpTransfer::kNoRootFolder:
+                text = LoadString(Str::MsgWebNoServerFolder);
+                break;
+            case COpFtpTransfer::kNotConnected:
+                text = LoadString(Str::MsgInternalError);
+                break;
+            case kFolderMissingOnServer:
+                break;
+            default:
+                text = LoadString(Str::MsgWebUnknownError).arg(code);
+                break;
+        }
+        // The failing step's own words first: the server folder, the file, the FTP step and its error.
+        QString detail = m_detailText;
+        if (detail.isEmpty() && m_ftpUsed && code >= COpFtpTransfer::kNoSession &&
+            code <= COpFtpTransfer::kLocalFileMissing)
+            detail = m_ftp->GetErrorText();
+        if (!detail.isEmpty()) text = text.isEmpty() ? detail : detail + QLatin1Char('\n') + text;
+    }
+    if (!m_missing.isEmpty())
+        text += QStringLiteral("\n\n") +
+                LoadString(Str::MsgWebSourcesMissing).arg(m_missing.join(QLatin1Char('\n')));
+    return text;
+}
+
+}  // namespace zv
