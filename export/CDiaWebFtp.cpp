@@ -151,7 +151,9 @@ bool CDiaWebFtp::SaveSettings() {
         m_web.SetPcRootEventPic(GetDlgItemText(D::PcEventRoot));
     }
     m_web.SetTypeFtp(ftp ? 1 : 0);
-    m_web.Save(m_store, m_vault);
+    // Without a keyring the password is not kept: the run asks for it.
+    if (m_web.Save(m_store, m_vault) == COptionWeb::kPasswordUnavailable && ftp)
+        Inform(Str::MsgWebPasswordNotKept);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "CAppData.h"
 #include "CDiaWeb.h"
 #include "CDiaWebDb.h"
 #include "CDiaWebFtp.h"
@@ -380,6 +381,41 @@ TEST_F(WebTransferWizardTest, RunAsksForAMissingPasswordAndClosesTheWizardAfterw
     EXPECT_TRUE(store.GetString("Web", "FtpPassword", QString()).isEmpty());
     EXPECT_TRUE(m_vault->entries.isEmpty());
     EXPECT_FALSE(Log().contains(CFtpTestServer::kPassword));
+}
+
+TEST_F(WebTransferWizardTest, APasswordToBeKeptWithoutKeyringIsSaid) {
+    struct Case {
+        const char* name;
+        bool keyring;
+        QStringList messages;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"keyring", true, {}, "Keep-3x"},
+        {"no keyring", false, {LoadString(Str::MsgWebPasswordNotKept)}, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messageBoxes.Clear();
+        auto* vault = new FakePasswordVault(c.keyring);
+        CAppData other{std::unique_ptr<IPasswordVault>(vault)};
+        CDiaWeb wizard(other);
+        RunModal(wizard, [&](CDialogBase&) {
+            ToFtpPage(wizard);
+            CDiaWebFtp& page = *wizard.FtpPage();
+            page.SetDlgItemText(F::Server, "ftp.example.org");
+            page.SetDlgItemText(F::Account, "gallery");
+            page.SetDlgItemText(F::Password, "Keep-3x");
+            page.CheckDlgButton(F::StorePassword, true);
+            Click(wizard, kNext);
+            EXPECT_EQ(wizard.CurrentPage(), 4) << "the page is left either way";
+            Click(wizard, IDCANCEL);
+        });
+        EXPECT_EQ(Boxes(), c.messages);
+        QString kept;
+        vault->Read(COptionWeb::kVaultKey, &kept);
+        EXPECT_EQ(kept, c.kept);
+    }
 }
 
 TEST_F(WebTransferWizardTest, WizardWithoutAListSendsNothing) {
