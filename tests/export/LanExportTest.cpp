@@ -215,6 +215,18 @@ TEST_F(LanExportTest, RunStepsThriceAndCopiesTheViewerOnlyAfterTheDataFile) {
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(QDir(blocked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"bildcd.dat"});
+
+    // An archive that does not open: a database error before any step, and nothing written.
+    const QString untouched = test::MakeTempFolder(QStringLiteral("untouched"));
+    COpExportLanViewer closed;
+    SetUpRun(closed, {});
+    closed.SetDataFolder(untouched);
+    steps = 0;
+    closed.SetStep([&steps] { ++steps; });
+    appData.SetDatabasePath(m_path + ".fehlt");
+    EXPECT_EQ(closed.Run(appData.GetConnectionString()), COpExportCdRom::kDatabaseError);
+    EXPECT_EQ(steps, 0);
+    EXPECT_TRUE(QDir(untouched).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST_F(LanExportTest, ExportsIntoAnOlderExportKeepingTheShareOwnFiles) {
