@@ -101,12 +101,16 @@ int main(int argc, char** argv) {
     bench::RunEventLoop(300);
     const PlainData plain = CopyRecords(frame.Data());
 
+    // Twenty words within the text's 100 characters: nineteen found nowhere, then the numbers 4700 to 4799,
+    // so that nearly every picture is tested against every word.
     QStringList twenty;
-    for (int i = 1; i <= 20; ++i) twenty << QStringLiteral("zv-%1").arg(i * 4711, 6, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 19; ++i) twenty << QStringLiteral("qx%1").arg(i, 2, 10, QLatin1Char('0'));
+    twenty << QStringLiteral("-0047");
     const struct {
         int terms;
         QString text;
-    } queries[] = {{1, QStringLiteral("zv-004711")}, {20, twenty.join(QLatin1Char(' '))}};
+        int hits;
+    } queries[] = {{1, QStringLiteral("zv-004711"), 1}, {20, twenty.join(QLatin1Char(' ')), 100}};
     double worst = 0;
     for (const auto& query : queries) {
         viewer::COptions& options = frame.Data().GetOptions();
@@ -127,7 +131,7 @@ int main(int argc, char** argv) {
         }
         const std::vector<int> marks = Marks(frame.Data());
         const auto hits = std::count(marks.begin(), marks.end(), 1);
-        if (marks != expected || hits != query.terms) {
+        if (marks != expected || hits != query.hits) {
             std::fprintf(stderr, "search and reference differ for %d terms: %td hits\n", query.terms, hits);
             return 1;
         }

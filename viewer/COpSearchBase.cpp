@@ -22,7 +22,9 @@ int COpSearchBase::Execute(ILoadProgress* progress) {
         progress->SetRange(pictures.GetCount());
         progress->SetPos(0);
     }
-    // The windows repaint by elapsed time, not per picture: a repaint costs more than many tests.
+    // The windows repaint now (the progress window shows), then by elapsed time, not per picture: a
+    // repaint costs more than many tests.
+    COpCheckMessageQueue::PumpMessages(QEventLoop::ExcludeUserInputEvents);
     CIntervalGate pumpDue(kPumpIntervalMs);
     int walked = 0;
     for (T_ONode* node = pictures.GetHead(); node; node = node->GetNext()) {
