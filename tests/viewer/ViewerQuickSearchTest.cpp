@@ -23,7 +23,8 @@ constexpr int kOr = 1;
 
 // Seven pictures, the keywords BERG, WALD, FLUß and SEE BERG, the aliases FORST (for WALD and SEE BERG,
 // plus a stray link to BERG outside its first run), GIPFEL (for BERG), STRÖMUNG (for FLUß), and 35 aliases
-// HAIN01 to HAIN35 of WALD (after FORST, so HAIN29 takes its last slot).
+// HAIN01 to HAIN35 of WALD (after FORST, so HAIN29 takes its last slot); FLUß also has an alias without a
+// name.
 ViewerExport SearchExport() {
     ViewerExport data;
     data.pictures = {ViewerExport::Pic(1, "A-1", "a.jpg", "Zell"),
@@ -38,8 +39,8 @@ ViewerExport SearchExport() {
     data.pictures[4].dateNote = QStringLiteral("Sommer");
     data.keywords = {{2, "Berg"}, {4, "Wald"}, {7, "Fluß"}, {9, "See Berg"}};
     data.links = {{2, 2}, {4, 9}, {5, 4}, {5, 7}};
-    data.aliases = {{1, "Forst"}, {2, "Gipfel"}, {3, "Strömung"}};
-    data.aliasLinks = {{4, 1}, {9, 1}, {2, 2}, {7, 3}};
+    data.aliases = {{1, "Forst"}, {2, "Gipfel"}, {3, "Strömung"}, {4, ""}};
+    data.aliasLinks = {{4, 1}, {9, 1}, {2, 2}, {7, 3}, {7, 4}};
     for (int i = 1; i <= 35; ++i) {
         data.aliases.emplace_back(100 + i, QStringLiteral("Hain%1").arg(i, 2, 10, QLatin1Char('0')));
         data.aliasLinks.emplace_back(4, 100 + i);
@@ -132,7 +133,7 @@ TEST_F(ViewerQuickSearch, QueriesMarkThePictures) {
         {"umlaut typed in upper case", "HÜTTE", kAnd, 0, {}, {2}},
         {"ß stays ß", "straße", kAnd, 0, {}, {4}},
         {"ß is not SS", "STRASSE", kAnd, 0, {}, {}},
-        {"keyword with ß", "fluß", kAnd, 0, {}, {5}},
+        {"keyword with ß; its alias without a name finds nothing", "fluß", kAnd, 0, {}, {5}},
         {"SS finds the text, not the keyword FLUß", "flussufer", kAnd, 0, {}, {6}},
         {"alias with umlaut", "strömung", kAnd, 0, {}, {5}},
         {"date note", "somm", kAnd, 0, {}, {5}},
