@@ -294,10 +294,9 @@ int COpWebTransfer::CreateImages(const COptionWebImage& options, const QString& 
                     .arg(source, destination)
                     .arg(result));
             // The first failure is the pass's; the rest are still made.
-            if (code == kOk) {
-                code = result;
-                m_detailText = LoadString(Str::MsgWebImageFailed).arg(source);
-            }
+            if (code == kOk) code = result;
+            // A failure of an earlier pass keeps its own words.
+            if (m_detailText.isEmpty()) m_detailText = LoadString(Str::MsgWebImageFailed).arg(source);
         }
     }
     medium.Close();

@@ -257,16 +257,24 @@ TEST_F(WebTransferRunTest, AFailedImageEndsTheRunEvenWhenLaterOnesWork) {
         bool detail;
         std::function<void()> spoil;
         int code;
-        QString source;  // the file named in the message
+        QString source;    // the file named in the message
+        int detailImages;  // made in "pic_large"
     };
     const QString one = m_files + "/one.jpg";
     const QByteArray picture = test::ReadFile(one);
     const Case cases[] = {
         // W-1 is the pass's first: W-2 and W-3 are made after it and still the run fails.
-        {"the first source is no picture", false, [&] { test::WriteFile(one, "no picture"); }, 1000, one},
+        {"the first source is no picture", false, [&] { test::WriteFile(one, "no picture"); }, 1000, one, 0},
         // Only the thumbnail cannot be written; the detail pass after it works and does not hide that.
         {"a thumbnail cannot be written, the detail images can", true,
-         [&] { QDir().mkpath(Work("pic_small/W-1.jpg/inside")); }, 1002, one},
+         [&] { QDir().mkpath(Work("pic_small/W-1.jpg/inside")); }, 1002, one, 3},
+        // The detail pass fails on another picture: the thumbnail's failure is the one said.
+        {"a thumbnail and another detail image cannot be written", true,
+         [&] {
+             QDir().mkpath(Work("pic_small/W-1.jpg/inside"));
+             QDir().mkpath(Work("pic_large/W-3.jpg/inside"));
+         },
+         1002, one, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,7 +288,8 @@ TEST_F(WebTransferRunTest, AFailedImageEndsTheRunEvenWhenLaterOnesWork) {
         EXPECT_EQ(op->ResultText(code), LoadString(Str::MsgWebImageFailed).arg(c.source) + "\n" +
                                             LoadString(Str::MsgWebUnknownError).arg(c.code));
         EXPECT_TRUE(QFile::exists(Work("pic_small/W-3.jpg"))) << "the pass goes on after a failure";
-        EXPECT_EQ(Tree(m_work + "/pic_large").size(), c.detail ? 3 : 0);
+        EXPECT_EQ(Tree(m_work + "/pic_large").filter(".jpg").filter(QRegularExpression("^[^/]+$")).size(),
+                  c.detailImages);
         EXPECT_FALSE(QFile::exists(Work("sqlimport/data.txt"))) << "no data files after a failed pass";
         EXPECT_TRUE(Tree(m_web.GetPcRootFolder()).isEmpty()) << "nothing copied";
         EXPECT_TRUE(Log().contains("Processing file '" + one + "' / '" + Work("pic_small/W-1.jpg") +
