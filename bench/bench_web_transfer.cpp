@@ -47,13 +47,10 @@ bool RunTool(const QString& program, const QStringList& arguments, const QString
     return true;
 }
 
-// curl sending files into the server's folder (one connection for the list).
+// curl sending files into the server's folder (one connection for the list; passive data connections,
+// which stay reliable over a thousand files).
 bool Upload(const QStringList& files, int port, const QString& folder) {
-    QStringList arguments{QStringLiteral("-s"),
-                          QStringLiteral("-S"),
-                          QStringLiteral("--ftp-port"),
-                          QStringLiteral("-"),
-                          QStringLiteral("-u"),
+    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("-u"),
                           QStringLiteral("%1:%2").arg(QLatin1String(test::CFtpTestServer::kUser),
                                                       QLatin1String(test::CFtpTestServer::kPassword))};
     for (const QString& file : files)
