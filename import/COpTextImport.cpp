@@ -11,11 +11,13 @@
 #include "CKvImportFilterText.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
+#include "COpCheckMessageQueue.h"
 #include "COptionBildNr.h"
 #include "CRecBild.h"
 #include "CRecLnkBildStichwort.h"
 #include "CRecObject.h"
 #include "CRecStichwort.h"
+#include "CSearchIndexDeferral.h"
 #include "CStringTable.h"
 #include "NameText.h"
 #include "PictureFields.h"
@@ -31,6 +33,46 @@ namespace {
 constexpr qsizetype kNumberLength = 20;
 constexpr qint16 kRegionType = 19;
 constexpr double kNoCoordinate = -10000000000.0;
+// Records are committed about this often: a commit writes every index page the records touched, and
+// those of a picture's eight indexes lie all over the file.
+constexpr qint64 kCommitMs = 1000;
+// The page cache of the run's connection while it runs (KiB): the index pages a second of records
+// touches stay in memory until the commit instead of being written out and read back in between.
+constexpr int kRunCacheKiB = 64 * 1024;
+
+// A larger page cache for the connection while the run lasts.
+class CRunPageCache {
+  public:
+    explicit CRunPageCache(CSqliteDatabase& db)
+        : m_db(db), m_before(db.QueryValue(QStringLiteral("PRAGMA cache_size")).toInt()) {
+        m_db.Exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kRunCacheKiB));
+    }
+    ~CRunPageCache() {
+        try {
+            m_db.Exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_before));
+        } catch (...) {  // NOLINT(bugprone-empty-catch): the connection keeps the larger cache
+        }
+    }
+    CRunPageCache(const CRunPageCache&) = delete;
+    CRunPageCache& operator=(const CRunPageCache&) = delete;
+
+  private:
+    CSqliteDatabase& m_db;
+    int m_before;
+};
+
+// The records written between two commits: one transaction, with the quick search's index brought up
+// to date once before the commit. The step may pump meanwhile: windows paint, user input waits.
+struct CRecordBatch {
+    explicit CRecordBatch(CSqliteDatabase& db) : transaction(db), searchIndex(db, true) {}
+    void Commit() {
+        searchIndex.Finish();
+        transaction.Commit();
+    }
+    CWriteRunScope pumping;
+    CSqliteTransaction transaction;
+    CSearchIndexDeferral searchIndex;
+};
 
 struct CObjectEntry {
     qint16 nr = 0;
@@ -148,6 +190,8 @@ class COpTextImport::CRecordWriter {
         m_truncated = m_mark.truncated;
     }
     void SetQuiet(bool quiet) { m_quiet = quiet; }
+    // Where the pictures written go to be indexed; none outside a batch (the triggers index them).
+    void SetSearchIndex(CSearchIndexDeferral* searchIndex) { m_searchIndex = searchIndex; }
 
     // Writes a record inside the open batch, or as a transaction of its own; false when the user cancelled
     // in the question. leaveBatch commits the batch before a question, so that the question's event loop
@@ -185,7 +229,15 @@ class COpTextImport::CRecordWriter {
         // Inside a batch the record is undone with it (and the records before it written again).
         std::optional<CSqliteTransaction> own;
         if (!Database().InTransaction()) own.emplace(Database());
-        if (write) WriteRow(exists);
+        if (write) {
+            WriteRow(exists);
+            if (m_searchIndex != nullptr) {
+                if (exists)
+                    m_searchIndex->Note(m_pictureNr);
+                else
+                    m_searchIndex->NoteNew(m_pictureNr);
+            }
+        }
         LinkKeywords(!exists);
         if (own) own->Commit();
         if (write) ++(exists ? m_op.m_counters.updated : m_op.m_counters.inserted);
@@ -530,6 +582,7 @@ class COpTextImport::CRecordWriter {
         bool truncated = false;
     } m_mark;
     bool m_quiet = false;
+    CSearchIndexDeferral* m_searchIndex = nullptr;
     // The record being written.
     QString m_number;
     qint32 m_pictureNr = 0;
@@ -558,26 +611,33 @@ int COpTextImport::Run() {
     if (const int opened = reader.Open(); opened != CKvImportFilter::kOk) return opened;
 
     CRecordWriter writer(*this);
-    // Records are written in batches of about m_stepMs: a transaction per record would write every changed
-    // page again, a savepoint per record copies them. The step, with its message pump, and the
-    // existing-number question run between batches, outside a transaction. A failed record rolls its batch
-    // back; the records before it in the batch are written again.
-    std::optional<CSqliteTransaction> batch;
+    CSqliteDatabase& db = writer.Database();
+    const CRunPageCache cache(db);
+    // Records are written in batches of about a second: a transaction per record would write every
+    // changed page again, a savepoint per record copies them. The step runs about every m_stepMs; inside
+    // a batch its pump only paints, and after a commit it also takes user input (Cancel). The
+    // existing-number question runs between batches, outside a transaction. A failed record rolls its
+    // batch back; the records before it in the batch are written again.
+    std::optional<CRecordBatch> batch;
     std::vector<QStringList> batchRecords;
-    const auto leaveBatch = [&batch] {
+    const auto leaveBatch = [&batch, &writer] {
         if (!batch) return;
+        writer.SetSearchIndex(nullptr);
         batch->Commit();
         batch.reset();
     };
     QElapsedTimer sinceStep;
     sinceStep.start();
+    QElapsedTimer sinceCommit;
     int read = reader.First();
     if (read == CKvImportFilter::kOk && reader.FirstLineNames()) read = reader.Next();
     while (read == CKvImportFilter::kOk) {
         if (!batch) {
-            batch.emplace(writer.Database());
+            batch.emplace(db);
+            writer.SetSearchIndex(&batch->searchIndex);
             batchRecords.clear();
             writer.Mark();
+            sinceCommit.start();
         }
         QStringList fields;
         fields.reserve(reader.GetFieldCount());
@@ -588,21 +648,28 @@ int COpTextImport::Run() {
                 return kCancelled;
             }
         } catch (...) {
+            writer.SetSearchIndex(nullptr);
             if (batch) {
                 batch.reset();
                 writer.Restore();
                 writer.SetQuiet(true);
-                CSqliteTransaction again(writer.Database());
+                CRecordBatch again(db);
+                writer.SetSearchIndex(&again.searchIndex);
                 for (const QStringList& record : batchRecords) writer.Write(record, [] {});
+                writer.SetSearchIndex(nullptr);
                 again.Commit();
             }
             throw;
         }
         if (batch) batchRecords.push_back(std::move(fields));
         read = reader.Next();
-        if (read != CKvImportFilter::kOk || sinceStep.elapsed() >= m_stepMs) {
-            leaveBatch();
-            if (m_hooks.step && m_hooks.step(m_counters)) return kCancelled;
+        const bool last = read != CKvImportFilter::kOk;
+        if (last || sinceStep.elapsed() >= m_stepMs) {
+            if (last || (batch && sinceCommit.elapsed() >= kCommitMs)) leaveBatch();
+            if (m_hooks.step && m_hooks.step(m_counters)) {
+                leaveBatch();
+                return kCancelled;
+            }
             sinceStep.restart();
         }
     }

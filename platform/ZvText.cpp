@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QByteArrayView>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace zv {
 namespace {
@@ -53,17 +53,17 @@ class CScopedCLocale {
 }  // namespace
 
 bool IsValidUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    // A scan without a decoded copy: large text files are checked before they are decoded.
+    return QByteArrayView(bytes).isValidUtf8();
 }
 
 QString DecodeCp1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
+    // One character per byte, written in place.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        text += (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+        *out++ = (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
     }
     return text;
 }
