@@ -17,6 +17,7 @@
 #include "CRecLnkBildStichwort.h"
 #include "CRecObject.h"
 #include "CRecStichwort.h"
+#include "CRunPageCache.h"
 #include "CSearchIndexDeferral.h"
 #include "CStringTable.h"
 #include "NameText.h"
@@ -36,31 +37,6 @@ constexpr double kNoCoordinate = -10000000000.0;
 // Records are committed about this often: a commit writes every index page the records touched, and
 // those of a picture's eight indexes lie all over the file.
 constexpr qint64 kCommitMs = 1000;
-// The page cache of the run's connection while it runs (KiB): the index pages a second of records
-// touches stay in memory until the commit instead of being written out and read back in between.
-constexpr int kRunCacheKiB = 64 * 1024;
-
-// A larger page cache for the connection while the run lasts.
-class CRunPageCache {
-  public:
-    explicit CRunPageCache(CSqliteDatabase& db)
-        : m_db(db), m_before(db.QueryValue(QStringLiteral("PRAGMA cache_size")).toInt()) {
-        m_db.Exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kRunCacheKiB));
-    }
-    ~CRunPageCache() {
-        try {
-            m_db.Exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_before));
-        } catch (...) {  // NOLINT(bugprone-empty-catch): the connection keeps the larger cache
-        }
-    }
-    CRunPageCache(const CRunPageCache&) = delete;
-    CRunPageCache& operator=(const CRunPageCache&) = delete;
-
-  private:
-    CSqliteDatabase& m_db;
-    int m_before;
-};
-
 // The records written between two commits: one transaction, with the quick search's index brought up
 // to date once before the commit. The step may pump meanwhile: windows paint, user input waits.
 struct CRecordBatch {
