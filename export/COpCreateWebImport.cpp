@@ -5,7 +5,6 @@
 
 #include "CIntervalGate.h"
 #include "COpCheckMessageQueue.h"
-#include "CRunPageCache.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "CWholeFile.h"
@@ -429,7 +428,6 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
     // One state of the archive for all ten files; a write started from the pump meanwhile would join
     // this transaction, so the pump puts such work off until the run is done.
     CWriteRunScope pumping;
-    const CRunPageCache cache(db);
     CSqliteTransaction snapshot(db);
     CWebTextFile text(textPath);
     if (!text.Open() || !text.Record(0).Int(3).EndRecord()) {

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "COpCheckMessageQueue.h"
-#include "CRunPageCache.h"
 #include "CSqliteDatabase.h"
 #include "IWebRunProgress.h"
 
@@ -34,7 +33,6 @@ qint16 COpPrepareDbForWebModule::Run(CSqliteDatabase& db, IWebRunProgress* progr
         "CROSS JOIN Tbl_LnkBildStichwort l ON l.LBS_StichwortNr = u.LUK_NrStichwort)",
     };
     CWriteRunScope pumping;
-    const CRunPageCache cache(db);
     CSqliteTransaction transaction(db);
     int done = 0;
     auto step = [&](const char* sql) {
