@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
 
     // Into an empty archive, with the matching mapping (the medium is not read back).
     const QString target = home.FilePath(QStringLiteral("target.db"));
-    bench::MakeArchiveWith(target, [](CSqliteDatabase&) {});
+    bench::MakeArchiveWith(target, [](CSqliteDatabase&) {}, qEnvironmentVariableIsSet("ZV_EXP_FTS"));
     option.GetAccessTable()->Clear();
     for (int column = 0; column < static_cast<int>(fields.size()); ++column)
         if (fields[column] != static_cast<int>(EPictureField::Medium))
@@ -194,6 +194,8 @@ int main(int argc, char** argv) {
     int importResult = 0;
     const double importSeconds = bench::TimeMs([&] {
                                      COpTextImport run(target, option, COptionBildNr());
+                                     if (qEnvironmentVariableIsSet("ZV_EXP_STEP")) run.SetStepInterval(qEnvironmentVariableIntValue("ZV_EXP_STEP"));
+                                     if (qEnvironmentVariableIsSet("ZV_EXP_CACHE")) CConnectionRegistry::ForPath(target)->Exec(QStringLiteral("PRAGMA cache_size=-%1").arg(qEnvironmentVariableIntValue("ZV_EXP_CACHE")));
                                      importResult = run.Run();
                                      imported = run.Counters().inserted;
                                  }) /

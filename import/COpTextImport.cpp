@@ -118,15 +118,16 @@ class CObjectLookup {
     qint16 m_highest = 0;
 };
 
-// The upper-cased texts of a code list, code by position.
-int CodeOf(const QString& text, std::initializer_list<int> texts) {
-    const QString upper = text.toUpper();
-    int code = 0;
-    for (const int id : texts) {
-        if (LoadString(id).toUpper() == upper) return code;
-        ++code;
-    }
-    return -1;
+// The texts of a code list upper-cased, code by position.
+QStringList UpperTexts(std::initializer_list<int> texts) {
+    QStringList upper;
+    for (const int id : texts) upper << LoadString(id).toUpper();
+    return upper;
+}
+
+// The code of a text in a list made by UpperTexts; -1 when it is none of them.
+int CodeOf(const QString& text, const QStringList& upperTexts) {
+    return static_cast<int>(upperTexts.indexOf(text.toUpper()));
 }
 
 }  // namespace
@@ -300,15 +301,12 @@ class COpTextImport::CRecordWriter {
                 p.BI_Beschreibung = WithLineBreaks(text);
                 break;
             case EPictureField::Format: {
-                const int code = CodeOf(text, {Str::FormatPortrait, Str::FormatSquare, Str::FormatLandscape,
-                                               Str::FormatPanorama});
+                const int code = CodeOf(text, m_formatWords);
                 if (code >= 0) p.BI_Format = static_cast<qint16>(code);
                 break;
             }
             case EPictureField::Quality: {
-                const int code =
-                    CodeOf(text, {Str::QualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
-                                  Str::PrintQualitySufficient, Str::PrintQualityInsufficient});
+                const int code = CodeOf(text, m_qualityWords);
                 if (code >= 0) p.BI_Quality = static_cast<qint16>(code);
                 break;
             }
@@ -545,6 +543,11 @@ class COpTextImport::CRecordWriter {
     CRecStichwort m_keywords;
     CRecLnkBildStichwort m_links;
     CObjectLookup m_objects;
+    const QStringList m_formatWords =
+        UpperTexts({Str::FormatPortrait, Str::FormatSquare, Str::FormatLandscape, Str::FormatPanorama});
+    const QStringList m_qualityWords =
+        UpperTexts({Str::QualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
+                    Str::PrintQualitySufficient, Str::PrintQualityInsufficient});
     qint32 m_today = 0;
     int m_numberColumn = -1;
     int m_runningNumber = 0;
@@ -595,7 +598,9 @@ int COpTextImport::Run() {
     // existing-number question runs between batches, outside a transaction. A failed record rolls its
     // batch back; the records before it in the batch are written again.
     std::optional<CRecordBatch> batch;
-    std::vector<QStringList> batchRecords;
+    // Records read, and those read before the batch began: a failed batch's records are read again.
+    int records = 0;
+    int batchStart = 0;
     const auto leaveBatch = [&batch, &writer] {
         if (!batch) return;
         writer.SetSearchIndex(nullptr);
@@ -605,19 +610,25 @@ int COpTextImport::Run() {
     QElapsedTimer sinceStep;
     sinceStep.start();
     QElapsedTimer sinceCommit;
-    int read = reader.First();
-    if (read == CKvImportFilter::kOk && reader.FirstLineNames()) read = reader.Next();
+    const auto first = [&reader] {
+        const int read = reader.First();
+        return read == CKvImportFilter::kOk && reader.FirstLineNames() ? reader.Next() : read;
+    };
+    const auto fieldsOf = [&reader](QStringList& fields) {
+        fields.clear();
+        for (int n = 0; n < reader.GetFieldCount(); ++n) fields.append(reader.GetField(n));
+    };
+    QStringList fields;
+    int read = first();
     while (read == CKvImportFilter::kOk) {
         if (!batch) {
             batch.emplace(db);
             writer.SetSearchIndex(&batch->searchIndex);
-            batchRecords.clear();
+            batchStart = records;
             writer.Mark();
             sinceCommit.start();
         }
-        QStringList fields;
-        fields.reserve(reader.GetFieldCount());
-        for (int n = 0; n < reader.GetFieldCount(); ++n) fields.append(reader.GetField(n));
+        fieldsOf(fields);
         try {
             if (!writer.Write(fields, leaveBatch)) {
                 leaveBatch();
@@ -631,13 +642,21 @@ int COpTextImport::Run() {
                 writer.SetQuiet(true);
                 CRecordBatch again(db);
                 writer.SetSearchIndex(&again.searchIndex);
-                for (const QStringList& record : batchRecords) writer.Write(record, [] {});
+                first();
+                for (int n = 0; n < batchStart; ++n) reader.Next();
+                for (int n = batchStart; n < records; ++n) {
+                    fieldsOf(fields);
+                    writer.Write(fields, [] {});
+                    reader.Next();
+                }
                 writer.SetSearchIndex(nullptr);
                 again.Commit();
             }
             throw;
         }
-        if (batch) batchRecords.push_back(std::move(fields));
+        ++records;
+        // A record written on its own (after the question) is not written again.
+        if (!batch) batchStart = records;
         read = reader.Next();
         const bool last = read != CKvImportFilter::kOk;
         if (last || sinceStep.elapsed() >= m_stepMs) {
