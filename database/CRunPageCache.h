@@ -16,7 +16,7 @@ class CRunPageCache {
     CRunPageCache& operator=(const CRunPageCache&) = delete;
 
     // The cache's size during the run, in KiB.
-    static constexpr int kKiB = 64 * 1024;
+    static constexpr int kKiB = 32 * 1024;
 
   private:
     CSqliteDatabase& m_db;

@@ -58,12 +58,13 @@ bool IsValidUtf8(const QByteArray& bytes) {
 }
 
 QString DecodeCp1252(const QByteArray& bytes) {
-    // One character per byte, written in place.
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    // Latin-1 (widened in bulk), then the few characters where code page 1252 differs.
+    QString text = QString::fromLatin1(bytes);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = out[i];
+        if (c >= 0x80 && c <= 0x9F) out[i] = kCp1252High[c - 0x80];
     }
     return text;
 }
