@@ -120,7 +120,6 @@ int main(int argc, char** argv) {
     const QString out = folder.filePath(QStringLiteral("sqlimport"));
     QDir().mkpath(out);
 
-    if (qEnvironmentVariableIsSet("ZV_EXP_PRAGMA")) db->Exec(qEnvironmentVariable("ZV_EXP_PRAGMA"));
     qint16 result = -1;
     const double prepareMs = bench::TimeMs([&] { COpPrepareDbForWebModule::Run(*db, nullptr); });
     const double ourMs =
