@@ -66,12 +66,14 @@ void CSearchIndexDeferral::AddNew(const std::function<void()>& between) {
                         std::back_inserter(adding));
     m_new.clear();
     CSqliteStatement insert = m_db.Prepare(QLatin1String(kIndexRowsOf) + QLatin1String(kListed));
-    for (size_t first = 0; first < adding.size(); first += kFilledPerStatement) {
+    // In parts only when the caller wants in between: the index writes a segment per statement.
+    const size_t part = between ? kFilledPerStatement : std::max<size_t>(adding.size(), 1);
+    for (size_t first = 0; first < adding.size(); first += part) {
         if (first > 0 && between) between();
         const auto begin = adding.cbegin() + static_cast<qsizetype>(first);
         insert.Reset();
-        insert.BindText(1, JsonList(begin, begin + static_cast<qsizetype>(std::min(kFilledPerStatement,
-                                                                                   adding.size() - first))));
+        insert.BindText(
+            1, JsonList(begin, begin + static_cast<qsizetype>(std::min(part, adding.size() - first))));
         insert.Execute();
     }
 }
