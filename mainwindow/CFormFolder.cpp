@@ -635,6 +635,10 @@ bool CFormFolder::OnCommand(int id) {
             // Every row, with the topics of the shown folder's content tree.
             ExportCdRomViewer(this, m_folders->PicturesOf(m_rows.Links()), GetCurrentFolder());
             return true;
+        case Cmd::ExportLanViewer:
+            // Every row; the topics come from the general content tree, not the shown folder's.
+            ExportLanViewer(this, m_folders->PicturesOf(m_rows.Links()));
+            return true;
         case Cmd::ExportPictureDataText:
             TakeSelection();
             if (CAppData* appData = CAppData::Installed()) {
@@ -674,6 +678,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::NavToNumber:
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
+        case Cmd::ExportLanViewer:
         case Cmd::ExportPictureDataText:
             *enabled = true;
             return true;

@@ -68,6 +68,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::SaveDefaults:
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
+        case Cmd::ExportLanViewer:
         case Cmd::ExportPictureDataText:
         case Cmd::Help:
             if (enabled) *enabled = true;
@@ -109,6 +110,9 @@ bool CPictureFormCommands::Run(int id) {
         case Cmd::ExportCdRomViewer:
             // Every row in the list's order, with the general content tree as topics.
             ExportCdRomViewer(&m_form, m_form.GetAllPictureNumbers(), 0);
+            return true;
+        case Cmd::ExportLanViewer:
+            ExportLanViewer(&m_form, m_form.GetAllPictureNumbers());
             return true;
         case Cmd::ExportPictureDataText:
             RunTextExportCommand(

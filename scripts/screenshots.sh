@@ -15,6 +15,8 @@ shots=(
   "thumbs_tests LightTableTest.LoadedTilesShowTheirThumbnailsOrTheBlank CViewThumbs"
   "search_tests SearchDialogsTest.MouseClicksOnTypeAndValueAreTakenAtOnce CDiaSearchProfDetail-click"
   "viewer_tests ViewerFrame.ShowsTheExportAndItsFirstPicture ZvView"
+  "viewer_tests ViewerSearchDialogs.ShowsTheOptionsAndKeepsThemOnOk ZvView-CDiaSearchBase"
+  "viewer_tests ViewerSearchDialogs.KeywordPickerSelectsByPrefix ZvView-CDiaKeyword"
 )
 for shot in "${shots[@]}"; do
   read -r program test name <<<"$shot"

@@ -10,8 +10,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "CDiaSearchBase.h"
 #include "CDiaStatus.h"
+#include "CFormDisabler.h"
 #include "CFrameResource.h"
+#include "COpSearchBase.h"
 #include "COpSearchContent.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -55,9 +58,9 @@ const QHash<int, QString>& ToolBarIcons() {
     return icons;
 }
 
-// Commands whose windows come with the quick search, properties and display options.
+// Commands whose windows come with the properties and display options.
 bool IsNotBuiltYet(int command) {
-    return command == Cmd::QuickSearch || command == Cmd::PictureProperties || command == Cmd::DisplayOptions;
+    return command == Cmd::PictureProperties || command == Cmd::DisplayOptions;
 }
 
 // The text of a menu entry without its shown shortcut.
@@ -198,8 +201,7 @@ void CMainFrame::UpdateCommands() {
         }
     }
     if (QAction* action = Action(Cmd::CopyPictureFile)) action->setEnabled(lan);
-    for (const int id : {static_cast<int>(Cmd::QuickSearch), static_cast<int>(Cmd::PictureProperties),
-                         static_cast<int>(Cmd::DisplayOptions)})
+    for (const int id : {static_cast<int>(Cmd::PictureProperties), static_cast<int>(Cmd::DisplayOptions)})
         if (QAction* action = Action(id)) action->setEnabled(false);
     const int lookCommand = CommandOfLook(m_data.GetOptions().GetLookId());
     for (int id = Cmd::LookWindows2000; id <= Cmd::LookWindows7; ++id)
@@ -235,6 +237,9 @@ void CMainFrame::OnCommand(int command) {
             break;
         case Cmd::EditCopy:
             OnCopyToClipboard();
+            break;
+        case Cmd::QuickSearch:
+            OnQuickSearch();
             break;
         case Cmd::CopyPictureFile:
             OnCopyPictureFile();
@@ -300,6 +305,26 @@ void CMainFrame::OnContentSearch(const QString& keywordText) {
     search.SetKeywordIds(keywordText);
     search.SetData(m_data);
     if (search.Execute(&progress) == 0) m_list->FillList();
+}
+
+void CMainFrame::OnQuickSearch() {
+    CDiaSearchBase dialog(m_data, m_data.GetOptions(), m_store, this);
+    if (dialog.DoModal() == IDOK) RunQuickSearch();
+}
+
+void CMainFrame::RunQuickSearch() {
+    // The run lets the windows repaint; nothing may be chosen or clicked until it ends.
+    const CFormDisabler disabled([this](bool enable) {
+        menuBar()->setEnabled(enable);
+        for (QToolBar* bar : findChildren<QToolBar*>()) bar->setEnabled(enable);
+        if (centralWidget()) centralWidget()->setEnabled(enable);
+    });
+    CDiaStatus progress(this);
+    progress.SetCaption(LoadString(Str::SearchingPictures));
+    progress.show();
+    COpSearchBase search;
+    search.SetData(m_data);
+    if (search.Execute(&progress) == 0 && m_list) m_list->FillList();
 }
 
 void CMainFrame::OnShowHelp(int topic) {

@@ -19,6 +19,7 @@
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CDataDefault.h"
+#include "CDiaExportLanViewer.h"
 #include "CDiaFolderCdrom.h"
 #include "CDiaPictDetAllg.h"
 #include "CDiaPictDetAllg2.h"
@@ -217,10 +218,10 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     bool enabled = false;
     for (int command : {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange,
                         Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata,
-                        Cmd::CreateThumbnails, Cmd::ExportPictureDataText})
+                        Cmd::CreateThumbnails, Cmd::ExportPictureDataText, Cmd::ExportLanViewer})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports and imaging wait for their subsystems.
-    for (int command : {Cmd::ExportLanViewer, Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer}) {
+    for (int command : {Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::WebTransfer}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
@@ -281,6 +282,21 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
             test::Click(dialog, IDCANCEL);
         });
         EXPECT_TRUE(e.window->OnCommand(Cmd::ExportCdRomViewer));
+        EXPECT_TRUE(opened);
+
+        // The LAN export: the same rows, but the topics always come from the general content tree.
+        EXPECT_TRUE(e.window->HandlesCommand(Cmd::ExportLanViewer, &enabled));
+        EXPECT_TRUE(enabled);
+        opened = false;
+        test::WhenModal([&](CDialogBase& dialog) {
+            auto* lan = qobject_cast<CDiaExportLanViewer*>(&dialog);
+            ASSERT_NE(lan, nullptr);
+            opened = true;
+            EXPECT_EQ(lan->GetPictureList(), e.pictures);
+            EXPECT_EQ(lan->GetContentFolder(), 0);
+            test::Click(dialog, IDCANCEL);
+        });
+        EXPECT_TRUE(e.window->OnCommand(Cmd::ExportLanViewer));
         EXPECT_TRUE(opened);
     }
 }

@@ -264,7 +264,7 @@ TEST_F(ViewerFrame, LanOnlyCommandsFollowTheExportMode) {
         EXPECT_EQ(frame->Action(Cmd::ShowDetailPicture)->isChecked(), lan) << mode;
         EXPECT_FALSE(frame->Action(Cmd::ShowPreviewPicture)->isChecked()) << mode;
         EXPECT_FALSE(frame->Action(Cmd::DisplayOptions)->isEnabled());
-        EXPECT_FALSE(frame->Action(Cmd::QuickSearch)->isEnabled());
+        EXPECT_TRUE(frame->Action(Cmd::QuickSearch)->isEnabled());
         EXPECT_FALSE(frame->Action(Cmd::PictureProperties)->isEnabled());
         if (!lan) continue;
         // The preview: the exported thumbnail of the shown picture, and the choice is kept.
