@@ -142,29 +142,51 @@ class CWebTextFile {
     int m_unencodable = 0;
 };
 
-// An XML element with a text value from its UTF-8 bytes: as they are when nothing in them needs escaping
-// or leaving out, else through XmlTextEscape.
+// An XML element with a text value from its UTF-8 bytes: "&", "<" and ">" escaped and the CR of a CR LF
+// pair left out straight on the bytes; a text with other control characters, invalid UTF-8, U+FFFE or
+// U+FFFF goes through XmlTextEscape.
 void XmlText(CXmlWriter& xml, QLatin1StringView name, QByteArrayView utf8) {
     bool ascii = true;
     bool plain = true;
-    for (const char c : utf8) {
-        const auto b = static_cast<unsigned char>(c);
+    bool marks = false;  // "&", "<", ">" or a CR LF pair
+    const qsizetype n = utf8.size();
+    for (qsizetype i = 0; i < n && plain; ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
         if (b >= 0x80) {
             ascii = false;
-        } else if ((b < 0x20 && b != '\t' && b != '\n') || b == '&' || b == '<' || b == '>') {
+        } else if (b == '&' || b == '<' || b == '>' || (b == '\r' && i + 1 < n && utf8[i + 1] == '\n')) {
+            marks = true;
+        } else if (b < 0x20 && b != '\t' && b != '\n') {
             plain = false;
-            break;
         }
     }
     // Valid UTF-8 holds no lone surrogate; U+FFFE and U+FFFF are the characters left to leave out.
     if (plain && !ascii) {
         plain = utf8.isValidUtf8() && !utf8.contains("\xEF\xBF\xBE") && !utf8.contains("\xEF\xBF\xBF");
     }
-    if (plain) {
-        xml.WriteElementUtf8(name, utf8);
-    } else {
+    if (!plain) {
         xml.WriteElement(name, XmlTextEscape(QString::fromUtf8(utf8)));
+        return;
     }
+    if (!marks) {
+        xml.WriteElementUtf8(name, utf8);
+        return;
+    }
+    QByteArray escaped;
+    escaped.reserve(n + 16);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = utf8[i];
+        if (c == '&') {
+            escaped.append("&amp;", 5);
+        } else if (c == '<') {
+            escaped.append("&lt;", 4);
+        } else if (c == '>') {
+            escaped.append("&gt;", 4);
+        } else if (c != '\r' || i + 1 == n || utf8[i + 1] != '\n') {
+            escaped.append(c);
+        }
+    }
+    xml.WriteElementUtf8(name, escaped);
 }
 
 void XmlBool(CXmlWriter& xml, QLatin1StringView name, bool value) {
@@ -181,8 +203,8 @@ class CSectionProgress {
         COpCheckMessageQueue::PumpMessages();
     }
     void Visited() {
-        ++m_visited;
-        if (m_due.IsDue()) {
+        // The clock is read every 256th row only: a row costs less than reading it.
+        if ((++m_visited & 0xFF) == 0 && m_due.IsDue()) {
             Show();
         }
     }
