@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "CDiaOptionImage.h"
 #include "CDiaStatus.h"
 #include "CFrameResource.h"
 #include "COpSearchContent.h"
@@ -55,9 +56,9 @@ const QHash<int, QString>& ToolBarIcons() {
     return icons;
 }
 
-// Commands whose windows come with the quick search, properties and display options.
+// Commands whose windows come with the quick search.
 bool IsNotBuiltYet(int command) {
-    return command == Cmd::QuickSearch || command == Cmd::PictureProperties || command == Cmd::DisplayOptions;
+    return command == Cmd::QuickSearch;
 }
 
 // The text of a menu entry without its shown shortcut.
@@ -89,6 +90,9 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& folder, QWidget* pa
     connect(&m_messages, &CViewerMessages::ShowHelp, this, &CMainFrame::OnShowHelp);
     connect(&m_messages, &CViewerMessages::CopyPictureFile, this, &CMainFrame::OnCopyPictureFile);
     connect(&m_messages, &CViewerMessages::CopyToClipboard, this, &CMainFrame::OnCopyToClipboard);
+    connect(&m_messages, &CViewerMessages::PictureProperties, this, [this] {
+        if (m_list) m_list->ShowProperties();
+    });
     UpdateCommands();
     m_image->InitialUpdate();
     m_list->InitialUpdate();
@@ -154,6 +158,8 @@ void CMainFrame::BuildBars() {
             action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(ToolBarIcons().value(id))));
         tools->addAction(action);
     }
+    // The price request has neither menu item nor button: it runs only as a command.
+    actionFor(Cmd::PriceRequest, LoadString(Str::PriceRequestTip).section(QLatin1Char('\n'), 1, 1));
     statusBar()->showMessage(QString());
 }
 
@@ -197,10 +203,9 @@ void CMainFrame::UpdateCommands() {
             action->setChecked(lan && imageType == id);
         }
     }
-    if (QAction* action = Action(Cmd::CopyPictureFile)) action->setEnabled(lan);
-    for (const int id : {static_cast<int>(Cmd::QuickSearch), static_cast<int>(Cmd::PictureProperties),
-                         static_cast<int>(Cmd::DisplayOptions)})
-        if (QAction* action = Action(id)) action->setEnabled(false);
+    for (const int id : {static_cast<int>(Cmd::CopyPictureFile), static_cast<int>(Cmd::DisplayOptions)})
+        if (QAction* action = Action(id)) action->setEnabled(lan);
+    if (QAction* action = Action(Cmd::QuickSearch)) action->setEnabled(false);
     const int lookCommand = CommandOfLook(m_data.GetOptions().GetLookId());
     for (int id = Cmd::LookWindows2000; id <= Cmd::LookWindows7; ++id)
         if (QAction* action = Action(id)) action->setChecked(id == lookCommand);
@@ -238,6 +243,15 @@ void CMainFrame::OnCommand(int command) {
             break;
         case Cmd::CopyPictureFile:
             OnCopyPictureFile();
+            break;
+        case Cmd::PictureProperties:
+            if (m_list) m_list->ShowProperties();
+            break;
+        case Cmd::PriceRequest:
+            if (m_list) m_list->RequestPrice();
+            break;
+        case Cmd::DisplayOptions:
+            ChooseDisplayOptions();
             break;
         case Cmd::ColumnOptions:
             if (m_list) m_list->ChooseColumns();
@@ -280,6 +294,14 @@ void CMainFrame::ChoosePictureKind(int imageType) {
     m_data.GetOptions().Save(m_store);
     UpdateCommands();
     if (m_image) m_image->ShowPicture(-1, imageType == COptions::kPreviewPicture);
+}
+
+void CMainFrame::ChooseDisplayOptions() {
+    CDiaOptionImage dialog(m_store, m_messages, this);
+    dialog.SetOptions(m_data.GetOptions());
+    if (dialog.DoModal() != IDOK) return;
+    UpdateCommands();
+    if (m_image) m_image->ShowPicture(-1, m_data.GetOptions().GetImageType() == COptions::kPreviewPicture);
 }
 
 void CMainFrame::ApplyLook(int look) {

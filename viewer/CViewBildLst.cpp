@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "CDiaBildInfo.h"
 #include "CDiaPictlistRowSelect.h"
+#include "CDiaPrice.h"
 #include "CDiaStatus.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -72,6 +74,7 @@ CViewBildLst::CViewBildLst(CViewerMessages& messages, CSettingsStore& store, QWi
     m_firstRowTimer.setSingleShot(true);
     m_firstRowTimer.setInterval(kFirstRowDelayMs);
     connect(&m_firstRowTimer, &QTimer::timeout, this, &CViewBildLst::OnFirstRowTimer);
+    connect(this, &QAbstractItemView::doubleClicked, this, &CViewBildLst::ShowProperties);
 }
 
 void CViewBildLst::InitialUpdate() {
@@ -171,10 +174,36 @@ void CViewBildLst::OnColumnClick(int displayColumn) {
     FillList();
 }
 
+const CDataBild* CViewBildLst::CurrentPicture() const {
+    const int row = CurrentRow();
+    const CDataBild* shown = row < 0 ? nullptr : m_model.PictureAt(row);
+    return shown && m_data ? m_data->FindPicture(shown->GetNr()) : nullptr;
+}
+
+void CViewBildLst::ShowProperties() {
+    if (!m_data) return;
+    if (CurrentRow() < 0) {
+        ShowInformation(this, Str::SelectListEntry);
+        return;
+    }
+    const CDataBild* picture = CurrentPicture();
+    if (!picture) return;
+    CDiaBildInfo dialog(*m_data, m_messages, window());
+    dialog.SetPicture(*picture);
+    dialog.DoModal();
+}
+
+void CViewBildLst::RequestPrice() {
+    const CDataBild* picture = CurrentPicture();
+    if (!picture || picture->GetNr() < 0) return;
+    CDiaPrice dialog(m_store, window());
+    dialog.SetPictureNumber(picture->GetNummer());
+    dialog.DoModal();
+}
+
 void CViewBildLst::CopyPictureFile() {
     if (!m_data || m_data->GetMode() != kModeLan) return;
-    const int row = CurrentRow();
-    const CDataBild* picture = row < 0 ? nullptr : m_model.PictureAt(row);
+    const CDataBild* picture = CurrentPicture();
     if (!picture) return;
     const CDataMedium* medium = m_data->FindMedium(picture->GetMedium());
     const QString source = PictureFilePath(medium ? medium->GetPath() : QString(), picture->GetPictureFile());
@@ -213,8 +242,8 @@ void CViewBildLst::keyPressEvent(QKeyEvent* event) {
 void CViewBildLst::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_data) return;
     QMenu menu(this);
-    // The properties dialog is not built yet.
-    menu.addAction(LoadString(Str::Properties))->setEnabled(false);
+    connect(menu.addAction(LoadString(Str::Properties)), &QAction::triggered, this,
+            &CViewBildLst::ShowProperties);
     menu.addSeparator();
     connect(menu.addAction(LoadString(Str::CopyToClipboardMenu)), &QAction::triggered, &m_messages,
             &CViewerMessages::CopyToClipboard);
