@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <filesystem>
 
 #include "CDiaBildInfo.h"
@@ -74,7 +75,6 @@ CViewBildLst::CViewBildLst(CViewerMessages& messages, CSettingsStore& store, QWi
     m_firstRowTimer.setSingleShot(true);
     m_firstRowTimer.setInterval(kFirstRowDelayMs);
     connect(&m_firstRowTimer, &QTimer::timeout, this, &CViewBildLst::OnFirstRowTimer);
-    connect(this, &QAbstractItemView::doubleClicked, this, &CViewBildLst::ShowProperties);
 }
 
 void CViewBildLst::InitialUpdate() {
@@ -237,6 +237,12 @@ void CViewBildLst::ChooseColumns() {
 void CViewBildLst::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) emit m_messages.ShowHelp(kHelpTopic);
     QTableView::keyPressEvent(event);
+}
+
+void CViewBildLst::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    // Also below the last row: the properties of the row still selected.
+    if (event->button() == Qt::LeftButton) ShowProperties();
 }
 
 void CViewBildLst::contextMenuEvent(QContextMenuEvent* event) {

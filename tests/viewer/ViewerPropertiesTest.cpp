@@ -261,14 +261,24 @@ TEST_F(ViewerForms, PropertiesShowTheSelectedPicture) {
     emit frame->Messages().PictureProperties();
     EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
 
-    // Without a marked row the user is asked to mark one.
+    // Without a marked row the user is asked to mark one: by the command, and by a double click below the
+    // last row (whose first click takes the mark away).
     list.selectionModel()->clearSelection();
     ASSERT_EQ(list.CurrentRow(), -1);
     EXPECT_FALSE(OpensADialog([&frame] { frame->RunCommand(Cmd::PictureProperties); }));
-    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1U);
-    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text,
-              QStringLiteral("Bitte markieren Sie einen Eintrag in der Bildliste !"));
-    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Information"));
+    list.SelectRow(0);
+    const QPoint below(5, list.viewport()->height() - 5);
+    ASSERT_FALSE(list.indexAt(below).isValid());
+    EXPECT_FALSE(OpensADialog([&list, below] {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, below);
+    }));
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 2U);
+    for (const auto& box : m_services.messageBoxes.ShownBoxes()) {
+        EXPECT_EQ(box.text, QStringLiteral("Bitte markieren Sie einen Eintrag in der Bildliste !"));
+        EXPECT_EQ(box.caption, QStringLiteral("Information"));
+    }
 }
 
 TEST_F(ViewerForms, DisplayOptionsFollowAndSetThePictureKind) {
