@@ -15,6 +15,9 @@ shots=(
   "thumbs_tests LightTableTest.LoadedTilesShowTheirThumbnailsOrTheBlank CViewThumbs"
   "search_tests SearchDialogsTest.MouseClicksOnTypeAndValueAreTakenAtOnce CDiaSearchProfDetail-click"
   "viewer_tests ViewerFrame.ShowsTheExportAndItsFirstPicture ZvView"
+  "viewer_tests ViewerForms.PropertiesShowTheSelectedPicture ZvView-CDiaBildInfo"
+  "viewer_tests ViewerForms.DisplayOptionsShowTheirHelpAndOnlyForALanExport ZvView-CDiaOptionImage"
+  "viewer_tests ViewerForms.PriceFormTakesTheAddressFromTheProfile ZvView-CDiaPrice"
 )
 for shot in "${shots[@]}"; do
   read -r program test name <<<"$shot"

@@ -408,6 +408,7 @@ TEST_F(ViewerForms, PriceFormTakesTheAddressFromTheProfile) {
                                      "Postkarten, Glückwunschkarten",
                                      "Kalender"}));
 
+        zv::test::SaveScreenshot(&d, QStringLiteral("ZvView-CDiaPrice"));
         // Typed texts stop at each field's length.
         const struct {
             int id;
@@ -428,7 +429,6 @@ TEST_F(ViewerForms, PriceFormTakesTheAddressFromTheProfile) {
         // Sending has no action: the form stays open.
         test::Click(d, DlgCDiaPrice::Send);
         EXPECT_TRUE(d.isVisible());
-        zv::test::SaveScreenshot(&d, QStringLiteral("ZvView-CDiaPrice"));
         test::Click(d, DlgCDiaPrice::Close);
     });
     frame->RunCommand(Cmd::PriceRequest);
