@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -278,6 +280,38 @@ TEST_F(ViewerForms, PropertiesShowTheSelectedPicture) {
     for (const auto& box : m_services.messageBoxes.ShownBoxes()) {
         EXPECT_EQ(box.text, QStringLiteral("Bitte markieren Sie einen Eintrag in der Bildliste !"));
         EXPECT_EQ(box.caption, QStringLiteral("Information"));
+    }
+}
+
+TEST_F(ViewerForms, ContextMenusOfListAndPictureOpenTheProperties) {
+    WriteExport(1);
+    auto frame = MakeFrame();
+    frame->show();
+    frame->ListView()->SelectRow(1);
+    for (QWidget* pane : {frame->ListView()->viewport(), static_cast<QWidget*>(frame->ImageView())}) {
+        const std::string name = pane->metaObject()->className();
+        QStringList entries;
+        bool shown = false;
+        // Once the menu runs: its entries, then "Eigenschaften..." chosen by the keyboard.
+        QTimer::singleShot(0, qApp, [&entries, &shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator()) entries << action->text();
+            test::WhenModal([&shown](CDialogBase& d) {
+                shown = true;
+                EXPECT_EQ(d.GetDlgItemText(DlgCDiaBildInfo::Number), QStringLiteral("A-2"));
+                test::Click(d, IDOK);
+            });
+            menu->setActiveAction(menu->actions().constFirst());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), pane->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(pane, &event);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(entries.isEmpty()) << name;
+        EXPECT_EQ(entries.constFirst(), QStringLiteral("Eigenschaften...")) << name;
+        EXPECT_TRUE(shown) << name;
     }
 }
 
