@@ -36,6 +36,7 @@
 #include "T_OList.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebGalleryCommand.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -648,6 +649,21 @@ bool CFormFolder::OnCommand(int id) {
                     [this] { return m_folders->PicturesOf(m_rows.Links()); });
             }
             return true;
+        case Cmd::WebGallery:
+            TakeSelection();
+            if (m_rows.Count() == 0) {
+                Message(Str::MsgSelectOneEntry);
+            } else if (CAppData* appData = CAppData::Installed()) {
+                RunWebGalleryCommand(
+                    this, *appData,
+                    [this] {
+                        std::vector<qint32> links;
+                        for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
+                        return m_folders->PicturesOf(links);
+                    },
+                    [this] { return m_folders->PicturesOf(m_rows.Links()); });
+            }
+            return true;
         case Cmd::Help:
             Send(UM_SHOW_HELP, kHelpTopic, 0);
             return true;
@@ -675,6 +691,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::WebGallery:
             *enabled = true;
             return true;
         default:
