@@ -207,6 +207,9 @@ TEST_F(WebGalleryWizard, ColoursAndBackgroundOfPageThree) {
         EXPECT_EQ(services.colorDialogs.AskedDialogs().back().initial, QColor(1, 2, 3));
         Click(*wizard.Step3(), P3::BackBitmapBrowse);
         EXPECT_EQ(services.fileDialogs.AskedDialogs().back().kind, QStringLiteral("save"));
+        EXPECT_EQ(services.fileDialogs.AskedDialogs().back().folder, QStringLiteral("*.jpg"));
+        EXPECT_EQ(services.fileDialogs.AskedDialogs().back().filter,
+                  CFileDialogService::QtFilter(LoadString(Str::FilterGalleryBackground)));
         Click(wizard, kNext);
         EXPECT_EQ(wizard.CurrentPage(), 3);
         Click(wizard, IDCANCEL);
