@@ -319,6 +319,15 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
         EXPECT_TRUE(g.window->OnCommand(Cmd::WebGallery));
         EXPECT_TRUE(opened);
     }
+    // "Marked" without a marked row says so and makes no gallery.
+    folder->GetList()->clearSelection();
+    m_services.messageBoxes.Clear();
+    test::WhenModal([](CDialogBase& choice) {
+        choice.Item<QRadioButton>(DlgCDiaBildChangeType::RadioMarked)->setChecked(true);
+        choice.Item<QPushButton>(IDOK)->click();
+    });
+    EXPECT_TRUE(folder->OnCommand(Cmd::WebGallery));
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgSelectOneEntry)});
 }
 
 TEST_F(PictureFormCommandsTest, BulkChangeRereadsRowsAndPictureOnlyAfterAChange) {
