@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "CDiaHTML.h"
@@ -11,6 +12,7 @@
 #include "CDiaHTMLStep3.h"
 #include "CDiaHTMLStep4.h"
 #include "CDiaHTMLStep5.h"
+#include "CDiaStatusBreak.h"
 #include "CStringTable.h"
 #include "DialogDriver.h"
 #include "DlgCDiaHTMLStep1.h"
@@ -18,6 +20,7 @@
 #include "DlgCDiaHTMLStep3.h"
 #include "DlgCDiaHTMLStep4.h"
 #include "DlgCDiaHTMLStep5.h"
+#include "DlgCDiaStatusBreak.h"
 #include "FontColor.h"
 #include "RecordingHub.h"
 #include "StringIds.h"
@@ -115,6 +118,34 @@ TEST_F(WebGalleryWizard, WalksThePagesAndMakesTheGallery) {
     EXPECT_EQ(saved.GetNr(), 7);
     EXPECT_EQ(saved.GetTitle(), QStringLiteral("Sommer"));
     EXPECT_EQ(saved.GetShowCopyright(), 1);
+}
+
+// "Abbrechen" in the run's progress window: the first page is still written, then page 5 says 745.
+TEST_F(WebGalleryWizard, CancelInTheProgressWindowStopsTheRun) {
+    const std::vector<qint32> list = AddPictures(25);
+    QString result;
+    bool cancelled = false;
+    Open(list, [&](CDiaHTML& wizard) {
+        wizard.Step1()->SetDlgItemText(P1::Folder, m_gallery);
+        for (int page = 0; page < 3; ++page) Click(wizard, kNext);
+        // Runs at the first pump of the run, once the progress window stands.
+        QTimer::singleShot(0, &wizard, [&] {
+            if (auto* progress = wizard.findChild<CDiaStatusBreak*>()) {
+                Click(*progress, DlgCDiaStatusBreak::ButtonAbbrechen);
+                cancelled = progress->IsCancelled() != 0;
+            }
+        });
+        Click(wizard, kNext);
+        EXPECT_TRUE(wizard.IsFinished());
+        result = wizard.Step5()->GetDlgItemText(DlgCDiaHTMLStep5::Result);
+        EXPECT_EQ(wizard.findChild<CDiaStatusBreak*>(), nullptr) << "the progress window is gone";
+        Click(wizard, kNext);
+    });
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(result, LoadString(Str::MsgGalleryCancelled));
+    EXPECT_TRUE(QFileInfo::exists(GalleryFile(QStringLiteral("pages/001_001.html"))));
+    EXPECT_FALSE(QFileInfo::exists(GalleryFile(QStringLiteral("pages/001_002.html"))));
+    EXPECT_EQ(QDir(GalleryFile(QStringLiteral("pics"))).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(WebGalleryWizard, FolderChecksOfPageOne) {
