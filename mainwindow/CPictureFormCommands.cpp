@@ -27,6 +27,7 @@
 #include "StringIds.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebGalleryCommand.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -70,6 +71,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::ExportCdRomViewer:
         case Cmd::ExportLanViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::WebGallery:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -118,6 +120,14 @@ bool CPictureFormCommands::Run(int id) {
             RunTextExportCommand(
                 &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
                 [this] { return m_form.GetAllPictureNumbers(); });
+            return true;
+        case Cmd::WebGallery:
+            // An empty list makes no gallery.
+            if (!m_form.GetAllPictureNumbers().empty()) {
+                RunWebGalleryCommand(
+                    &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
+                    [this] { return m_form.GetAllPictureNumbers(); });
+            }
             return true;
         case Cmd::Help:
             // The help page of the picture window rather than the start page.
