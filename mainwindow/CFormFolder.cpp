@@ -36,6 +36,7 @@
 #include "T_OList.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebGalleryCommand.h"
 #include "WebTransferCommand.h"
 #include "WinTypes.h"
 
@@ -649,14 +650,18 @@ bool CFormFolder::OnCommand(int id) {
             return true;
         case Cmd::ExportPictureDataText:
             TakeSelection();
-            if (CAppData* appData = CAppData::Installed()) {
-                RunTextExportCommand(this, *appData, marked, all);
-            }
+            if (CAppData* appData = CAppData::Installed()) RunTextExportCommand(this, *appData, marked, all);
             return true;
         case Cmd::WebTransfer:
             TakeSelection();
-            if (CAppData* appData = CAppData::Installed()) {
-                RunWebTransferCommand(this, *appData, marked, all);
+            if (CAppData* appData = CAppData::Installed()) RunWebTransferCommand(this, *appData, marked, all);
+            return true;
+        case Cmd::WebGallery:
+            TakeSelection();
+            if (m_rows.Count() == 0) {
+                Message(Str::MsgSelectOneEntry);
+            } else if (CAppData* appData = CAppData::Installed()) {
+                RunWebGalleryCommand(this, *appData, marked, all);
             }
             return true;
         case Cmd::Help:
@@ -688,6 +693,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::ExportLanViewer:
         case Cmd::ExportPictureDataText:
         case Cmd::WebTransfer:
+        case Cmd::WebGallery:
             *enabled = true;
             return true;
         default:

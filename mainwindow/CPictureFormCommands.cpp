@@ -27,6 +27,7 @@
 #include "StringIds.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebGalleryCommand.h"
 #include "WebTransferCommand.h"
 #include "WinTypes.h"
 
@@ -72,6 +73,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::ExportLanViewer:
         case Cmd::ExportPictureDataText:
         case Cmd::WebTransfer:
+        case Cmd::WebGallery:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -125,6 +127,14 @@ bool CPictureFormCommands::Run(int id) {
             RunWebTransferCommand(
                 &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
                 [this] { return m_form.GetAllPictureNumbers(); });
+            return true;
+        case Cmd::WebGallery:
+            // An empty list makes no gallery.
+            if (!m_form.GetAllPictureNumbers().empty()) {
+                RunWebGalleryCommand(
+                    &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
+                    [this] { return m_form.GetAllPictureNumbers(); });
+            }
             return true;
         case Cmd::Help:
             // The help page of the picture window rather than the start page.

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "CDiaOptionImage.h"
 #include "CDiaSearchBase.h"
 #include "CDiaStatus.h"
 #include "CFormDisabler.h"
@@ -58,11 +59,6 @@ const QHash<int, QString>& ToolBarIcons() {
     return icons;
 }
 
-// Commands whose windows come with the properties and display options.
-bool IsNotBuiltYet(int command) {
-    return command == Cmd::PictureProperties || command == Cmd::DisplayOptions;
-}
-
 // The text of a menu entry without its shown shortcut.
 QString MenuText(const QString& text) {
     return text.section(QLatin1Char('\t'), 0, 0);
@@ -92,6 +88,9 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& folder, QWidget* pa
     connect(&m_messages, &CViewerMessages::ShowHelp, this, &CMainFrame::OnShowHelp);
     connect(&m_messages, &CViewerMessages::CopyPictureFile, this, &CMainFrame::OnCopyPictureFile);
     connect(&m_messages, &CViewerMessages::CopyToClipboard, this, &CMainFrame::OnCopyToClipboard);
+    connect(&m_messages, &CViewerMessages::PictureProperties, this, [this] {
+        if (m_list) m_list->ShowProperties();
+    });
     UpdateCommands();
     m_image->InitialUpdate();
     m_list->InitialUpdate();
@@ -157,6 +156,8 @@ void CMainFrame::BuildBars() {
             action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(ToolBarIcons().value(id))));
         tools->addAction(action);
     }
+    // The price request has neither menu item nor button: it runs only as a command.
+    actionFor(Cmd::PriceRequest, LoadString(Str::PriceRequestTip).section(QLatin1Char('\n'), 1, 1));
     statusBar()->showMessage(QString());
 }
 
@@ -200,9 +201,8 @@ void CMainFrame::UpdateCommands() {
             action->setChecked(lan && imageType == id);
         }
     }
-    if (QAction* action = Action(Cmd::CopyPictureFile)) action->setEnabled(lan);
-    for (const int id : {static_cast<int>(Cmd::PictureProperties), static_cast<int>(Cmd::DisplayOptions)})
-        if (QAction* action = Action(id)) action->setEnabled(false);
+    for (const int id : {static_cast<int>(Cmd::CopyPictureFile), static_cast<int>(Cmd::DisplayOptions)})
+        if (QAction* action = Action(id)) action->setEnabled(lan);
     const int lookCommand = CommandOfLook(m_data.GetOptions().GetLookId());
     for (int id = Cmd::LookWindows2000; id <= Cmd::LookWindows7; ++id)
         if (QAction* action = Action(id)) action->setChecked(id == lookCommand);
@@ -214,7 +214,6 @@ void CMainFrame::RunCommand(int command) {
 }
 
 void CMainFrame::OnCommand(int command) {
-    if (IsNotBuiltYet(command)) return;
     if (command >= Cmd::LookWindows2000 && command <= Cmd::LookWindows7) {
         const int look = LookOfCommand(command);
         ApplyLook(look);
@@ -243,6 +242,15 @@ void CMainFrame::OnCommand(int command) {
             break;
         case Cmd::CopyPictureFile:
             OnCopyPictureFile();
+            break;
+        case Cmd::PictureProperties:
+            if (m_list) m_list->ShowProperties();
+            break;
+        case Cmd::PriceRequest:
+            if (m_list) m_list->RequestPrice();
+            break;
+        case Cmd::DisplayOptions:
+            ChooseDisplayOptions();
             break;
         case Cmd::ColumnOptions:
             if (m_list) m_list->ChooseColumns();
@@ -285,6 +293,14 @@ void CMainFrame::ChoosePictureKind(int imageType) {
     m_data.GetOptions().Save(m_store);
     UpdateCommands();
     if (m_image) m_image->ShowPicture(-1, imageType == COptions::kPreviewPicture);
+}
+
+void CMainFrame::ChooseDisplayOptions() {
+    CDiaOptionImage dialog(m_store, m_messages, this);
+    dialog.SetOptions(m_data.GetOptions());
+    if (dialog.DoModal() != IDOK) return;
+    UpdateCommands();
+    if (m_image) m_image->ShowPicture(-1, m_data.GetOptions().GetImageType() == COptions::kPreviewPicture);
 }
 
 void CMainFrame::ApplyLook(int look) {

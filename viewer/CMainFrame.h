@@ -72,6 +72,8 @@ class CMainFrame : public QMainWindow, public CMainFrameHub {
     void OnCopyToClipboard();
     void Navigate(int command);
     void ChoosePictureKind(int imageType);
+    // The display options; after OK the current picture shows again as the chosen kind.
+    void ChooseDisplayOptions();
     void ShowHelpPage(const QString& page);
 
     CSettingsStore& m_store;

@@ -4,16 +4,20 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "CDiaOptionImage.h"
 #include "CGdViewerCtrl.h"
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
 #include "CViewImage.h"
+#include "DialogDriver.h"
 #include "LookScope.h"
 #include "PictureFilePath.h"
 #include "ScriptedServices.h"
 #include "ViewerCommandIds.h"
+#include "ViewerDlgCDiaOptionImage.h"
 
 namespace zv::viewer {
 namespace {
@@ -102,6 +106,27 @@ TEST_F(ViewerLanShare, TheStoredImageTypeChoosesWhatAFrameShowsFirst) {
         EXPECT_EQ(Shown(*frame).first,
                   preview ? ThumbnailFilePath(Path("thumbs"), 7) : Path("mount/Platte/2019/hafen.jpg"));
     }
+}
+
+TEST_F(ViewerLanShare, DisplayOptionsSwitchBetweenTheMountAndTheThumbnails) {
+    auto frame = MakeFrame();
+    const struct {
+        int choose;
+        QString shown;
+    } steps[] = {
+        {DlgCDiaOptionImage::Preview, ThumbnailFilePath(Path("thumbs"), 7)},
+        {DlgCDiaOptionImage::Original, Path("mount/Platte/2019/hafen.jpg")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.choose);
+        test::WhenModal([&step](CDialogBase& d) {
+            d.Item<QRadioButton>(step.choose)->click();
+            test::Click(d, IDOK);
+        });
+        frame->RunCommand(Cmd::DisplayOptions);
+        EXPECT_EQ(Shown(*frame).first, step.shown);
+    }
+    EXPECT_TRUE(m_services.messageBoxes.ShownBoxes().empty());
 }
 
 }  // namespace
