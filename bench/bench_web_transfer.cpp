@@ -47,16 +47,24 @@ bool RunTool(const QString& program, const QStringList& arguments, const QString
     return true;
 }
 
-// curl sending files into the server's folder (one connection for the list; passive data connections,
-// which stay reliable over a thousand files).
+// curl sending files into the server's folder in active mode, as our client does on a plain connection; a
+// hundred per call (one curl session stalls after some hundred uploads to the test server).
 bool Upload(const QStringList& files, int port, const QString& folder) {
-    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("-u"),
-                          QStringLiteral("%1:%2").arg(QLatin1String(test::CFtpTestServer::kUser),
-                                                      QLatin1String(test::CFtpTestServer::kPassword))};
-    for (const QString& file : files)
-        arguments << QStringLiteral("-T") << file
-                  << QStringLiteral("ftp://127.0.0.1:%1/%2/").arg(port).arg(folder);
-    return RunTool(QStringLiteral("curl"), arguments);
+    constexpr qsizetype kPerCall = 100;
+    for (qsizetype from = 0; from < files.size(); from += kPerCall) {
+        QStringList arguments{QStringLiteral("-s"),
+                              QStringLiteral("-S"),
+                              QStringLiteral("--ftp-port"),
+                              QStringLiteral("-"),
+                              QStringLiteral("-u"),
+                              QStringLiteral("%1:%2").arg(QLatin1String(test::CFtpTestServer::kUser),
+                                                          QLatin1String(test::CFtpTestServer::kPassword))};
+        for (const QString& file : files.mid(from, kPerCall))
+            arguments << QStringLiteral("-T") << file
+                      << QStringLiteral("ftp://127.0.0.1:%1/%2/").arg(port).arg(folder);
+        if (!RunTool(QStringLiteral("curl"), arguments)) return false;
+    }
+    return true;
 }
 
 int CountFiles(const QString& folder) {
