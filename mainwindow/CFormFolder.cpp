@@ -36,6 +36,7 @@
 #include "T_OList.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebGalleryCommand.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -586,6 +587,13 @@ qintptr CFormFolder::OnUserMessage(const CUserMessage& message) {
 }
 
 bool CFormFolder::OnCommand(int id) {
+    // The pictures of the marked rows and of all rows, in row order, for the commands that ask which.
+    const auto marked = [this] {
+        std::vector<qint32> links;
+        for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
+        return m_folders->PicturesOf(links);
+    };
+    const auto all = [this] { return m_folders->PicturesOf(m_rows.Links()); };
     switch (id) {
         case Cmd::RecordNew:
             OnNewFolder();
@@ -635,17 +643,20 @@ bool CFormFolder::OnCommand(int id) {
             // Every row, with the topics of the shown folder's content tree.
             ExportCdRomViewer(this, m_folders->PicturesOf(m_rows.Links()), GetCurrentFolder());
             return true;
+        case Cmd::ExportLanViewer:
+            // Every row; the topics come from the general content tree, not the shown folder's.
+            ExportLanViewer(this, m_folders->PicturesOf(m_rows.Links()));
+            return true;
         case Cmd::ExportPictureDataText:
             TakeSelection();
-            if (CAppData* appData = CAppData::Installed()) {
-                RunTextExportCommand(
-                    this, *appData,
-                    [this] {
-                        std::vector<qint32> links;
-                        for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
-                        return m_folders->PicturesOf(links);
-                    },
-                    [this] { return m_folders->PicturesOf(m_rows.Links()); });
+            if (CAppData* appData = CAppData::Installed()) RunTextExportCommand(this, *appData, marked, all);
+            return true;
+        case Cmd::WebGallery:
+            TakeSelection();
+            if (m_rows.Count() == 0) {
+                Message(Str::MsgSelectOneEntry);
+            } else if (CAppData* appData = CAppData::Installed()) {
+                RunWebGalleryCommand(this, *appData, marked, all);
             }
             return true;
         case Cmd::Help:
@@ -674,7 +685,9 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::NavToNumber:
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
+        case Cmd::ExportLanViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::WebGallery:
             *enabled = true;
             return true;
         default:

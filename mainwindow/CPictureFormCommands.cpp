@@ -27,6 +27,7 @@
 #include "StringIds.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebGalleryCommand.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -68,7 +69,9 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::SaveDefaults:
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
+        case Cmd::ExportLanViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::WebGallery:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -110,10 +113,21 @@ bool CPictureFormCommands::Run(int id) {
             // Every row in the list's order, with the general content tree as topics.
             ExportCdRomViewer(&m_form, m_form.GetAllPictureNumbers(), 0);
             return true;
+        case Cmd::ExportLanViewer:
+            ExportLanViewer(&m_form, m_form.GetAllPictureNumbers());
+            return true;
         case Cmd::ExportPictureDataText:
             RunTextExportCommand(
                 &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
                 [this] { return m_form.GetAllPictureNumbers(); });
+            return true;
+        case Cmd::WebGallery:
+            // An empty list makes no gallery.
+            if (!m_form.GetAllPictureNumbers().empty()) {
+                RunWebGalleryCommand(
+                    &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
+                    [this] { return m_form.GetAllPictureNumbers(); });
+            }
             return true;
         case Cmd::Help:
             // The help page of the picture window rather than the start page.
