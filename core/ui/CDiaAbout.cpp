@@ -19,7 +19,7 @@ namespace {
 constexpr int kSupportTopic = 43;
 constexpr int kHelpTopic = 44;
 // Far more than the program's own logo; a larger file is no logo of ours.
-constexpr qint64 kLogoMaxBytes = 8 * 1024 * 1024;
+constexpr qint64 kLogoMaxBytes = qint64{8} * 1024 * 1024;
 
 const QString kSection = QStringLiteral("Misc");
 const QString kKey = QStringLiteral("Option1");
