@@ -3,6 +3,7 @@
 #include "CAppData.h"
 #include "CDiaExportLumisto.h"
 #include "CDiaFolderCdrom.h"
+#include "CDiaImageCopy.h"
 #include "CommandIds.h"
 #include "ICommandRegistry.h"
 
@@ -23,6 +24,13 @@ void ExportCdRomViewer(QWidget* parent, std::vector<qint32> pictures, int conten
     dialog.SetPictureList(std::move(pictures));
     dialog.SetContentFolder(contentFolder);
     dialog.SetProgramFolder(appData.GetProgramFolder());
+    dialog.DoModal();
+}
+
+void CopyImageFiles(QWidget* parent, std::vector<qint32> pictures) {
+    CAppData& appData = CAppData::Current();
+    CDiaImageCopy dialog(appData.GetDatabasePath(), appData.GetSettingsStore(), parent);
+    dialog.SetPictureList(std::move(pictures));
     dialog.DoModal();
 }
 

@@ -16,4 +16,8 @@ void RegisterExportCommands(ICommandRegistry& registry, CAppData& appData);
 // row order) of a picture window (content folder 0) or a folder window (its current folder).
 void ExportCdRomViewer(QWidget* parent, std::vector<qint32> pictures, int contentFolder);
 
+// "Bilddateien kopieren...": the image copy dialog over the chosen pictures (BI_Nr in the window's row
+// order).
+void CopyImageFiles(QWidget* parent, std::vector<qint32> pictures);
+
 }  // namespace zv

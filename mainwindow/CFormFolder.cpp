@@ -491,9 +491,13 @@ std::unique_ptr<T_OList> CFormFolder::GetAllPictures() {
 
 std::unique_ptr<T_OList> CFormFolder::GetMarkedPictures() {
     TakeSelection();
+    return PictureList(MarkedLinks());
+}
+
+std::vector<qint32> CFormFolder::MarkedLinks() const {
     std::vector<qint32> links;
     for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
-    return PictureList(links);
+    return links;
 }
 
 void CFormFolder::OnBulkChange() {
@@ -635,16 +639,20 @@ bool CFormFolder::OnCommand(int id) {
             // Every row, with the topics of the shown folder's content tree.
             ExportCdRomViewer(this, m_folders->PicturesOf(m_rows.Links()), GetCurrentFolder());
             return true;
+        case Cmd::CopyImageFiles: {
+            TakeSelection();
+            const auto pictures = ChoosePictures(
+                this, CDiaBildChangeType::kCopyFiles, m_rows.Count() > 0,
+                [this] { return m_folders->PicturesOf(MarkedLinks()); },
+                [this] { return m_folders->PicturesOf(m_rows.Links()); });
+            if (pictures) CopyImageFiles(this, *pictures);
+            return true;
+        }
         case Cmd::ExportPictureDataText:
             TakeSelection();
             if (CAppData* appData = CAppData::Installed()) {
                 RunTextExportCommand(
-                    this, *appData,
-                    [this] {
-                        std::vector<qint32> links;
-                        for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
-                        return m_folders->PicturesOf(links);
-                    },
+                    this, *appData, [this] { return m_folders->PicturesOf(MarkedLinks()); },
                     [this] { return m_folders->PicturesOf(m_rows.Links()); });
             }
             return true;
@@ -675,6 +683,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::CopyImageFiles:
             *enabled = true;
             return true;
         default:

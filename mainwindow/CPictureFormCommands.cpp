@@ -1,9 +1,13 @@
 #include "CPictureFormCommands.h"
+
+#include <QAbstractItemModel>
+
 #include "CDiaBildChangeType.h"
 #include "CGdPictureImaging.h"
 #include "COpCheckMessageQueue.h"
 #include "COpThumbCreate.h"
 #include "COptionThumb.h"
+#include "CPictureListView.h"
 
 #include "CAppData.h"
 #include "CDataDefault.h"
@@ -69,6 +73,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::CopyImageFiles:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -114,6 +119,14 @@ bool CPictureFormCommands::Run(int id) {
             RunTextExportCommand(
                 &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
                 [this] { return m_form.GetAllPictureNumbers(); });
+            return true;
+        case Cmd::CopyImageFiles:
+            if (const auto pictures = ChoosePictures(
+                    &m_form, CDiaBildChangeType::kCopyFiles,
+                    m_form.GetPictureListCtrl()->model()->rowCount() > 0,
+                    [this] { return m_form.GetMarkedPictureNumbers(); },
+                    [this] { return m_form.GetAllPictureNumbers(); }))
+                CopyImageFiles(&m_form, *pictures);
             return true;
         case Cmd::Help:
             // The help page of the picture window rather than the start page.
