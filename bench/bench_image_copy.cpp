@@ -21,7 +21,6 @@
 #include "CGdPictureImaging.h"
 #include "COpCheckMessageQueue.h"
 #include "COpImageCopy.h"
-#include "CSqliteDatabase.h"
 #include "CameraJpegs.h"
 #include "ImagingFolders.h"
 #include "VipsReference.h"
@@ -33,21 +32,6 @@ namespace {
 constexpr int kMaxEdge = 1024;
 constexpr int kQuality = 90;
 constexpr int kPlainCopies = 1000;
-
-// An archive whose pictures 1, 2, ... lie at files (no medium), numbered "P1", "P2", ...
-void MakeArchive(const QString& archive, const QStringList& files) {
-    bench::MakeArchiveWith(archive, [&files](CSqliteDatabase& db) {
-        CSqliteStatement insert = db.Prepare(QStringLiteral(
-            "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiMedium, BI_DigiFilePict) VALUES (?, ?, 0, ?)"));
-        for (int i = 0; i < files.size(); ++i) {
-            insert.Reset();
-            insert.BindInt(1, i + 1);
-            insert.BindText(2, QStringLiteral("P%1").arg(i + 1));
-            insert.BindText(3, files[i]);
-            insert.Step();
-        }
-    });
-}
 
 // The seconds of one copy run over every picture of the archive, with the progress window the dialog shows;
 // -1 when a file was not copied.
@@ -73,7 +57,7 @@ double Copy(const QString& archive, int count, const QString& target, const CIma
         std::fprintf(stderr, "copy failed: %s\n", qPrintable(copy.GetProblems().join('\n')));
         return -1;
     }
-    return timer.elapsed() / 1000.0;
+    return static_cast<double>(timer.elapsed()) / 1000.0;
 }
 
 // One "cp" with every file into target.
@@ -86,7 +70,7 @@ double CopyWithCp(const QStringList& files, const QString& target) {
         std::fprintf(stderr, "cp failed: %s\n", cp.readAllStandardError().constData());
         return -1;
     }
-    return timer.elapsed() / 1000.0;
+    return static_cast<double>(timer.elapsed()) / 1000.0;
 }
 
 QByteArray Content(const QString& path) {
@@ -112,19 +96,13 @@ int main(int argc, char** argv) {
 
     // Reduced copies.
     const QString archive = home.FilePath(QStringLiteral("copy.db"));
-    MakeArchive(archive, files);
+    bench::MakeFileArchive(archive, files);
     const double vipsSeconds = bench::Vips(files, folders.Reference(), kMaxEdge, kQuality);
     const double ourSeconds =
         Copy(archive, count, folders.Ours(),
              {.resizeOn = 1, .maxSize = kMaxEdge, .compressOn = 1, .compressQuality = kQuality});
     if (vipsSeconds <= 0 || ourSeconds <= 0) return 1;
-    for (const QString& file : files) {
-        const QString name = QFileInfo(file).fileName();
-        if (!bench::Agree(folders.Ours() + QLatin1Char('/') + name, folders.Reference() + QLatin1Char('/') +
-                                                                        QFileInfo(file).completeBaseName() +
-                                                                        QStringLiteral(".jpg")))
-            return 1;
-    }
+    if (!bench::AgreeAll(files, folders.Ours(), folders.Reference())) return 1;
     std::printf("reduced copies %.2f s, vipsthumbnail %.2f s (%d files, one thread each)\n", ourSeconds,
                 vipsSeconds, count);
     std::printf("RATIO image_copy %.3f\n", ourSeconds / vipsSeconds);
@@ -143,7 +121,7 @@ int main(int argc, char** argv) {
         plainFiles << name;
     }
     const QString plainArchive = home.FilePath(QStringLiteral("plain.db"));
-    MakeArchive(plainArchive, plainFiles);
+    bench::MakeFileArchive(plainArchive, plainFiles);
     const double cpSeconds = CopyWithCp(plainFiles, plainCp);
     const double plainSeconds = Copy(plainArchive, kPlainCopies, plainOurs, {});
     if (cpSeconds <= 0 || plainSeconds <= 0) return 1;

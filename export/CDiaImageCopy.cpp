@@ -28,34 +28,6 @@ constexpr int kImageCopySection = 1;
 
 namespace D = DlgCDiaImageCopy;
 
-CImageOptionIds ImageOptionIds() {
-    CImageOptionIds ids;
-    ids.resize = D::Resize;
-    ids.maxSize = D::MaxSize;
-    ids.resizeLabels = {D::MaxSizeLabel, D::MaxSizeUnit};
-    ids.sign = D::Sign;
-    ids.signText = D::SignText;
-    ids.fontButton = D::FontButton;
-    ids.fontSample = D::FontSample;
-    ids.colorButton = D::ColorButton;
-    ids.colorSwatch = D::ColorSwatch;
-    ids.alpha = D::Alpha;
-    ids.positions = {D::PosTopLeft,     D::PosTopCenter,  D::PosTopRight,     D::PosMiddleLeft, D::PosCenter,
-                     D::PosMiddleRight, D::PosBottomLeft, D::PosBottomCenter, D::PosBottomRight};
-    ids.signLabels = {D::SignTextLabel, D::FontLabel, D::ColorLabel,
-                      D::AlphaLabel,    D::AlphaUnit, D::PositionLabel};
-    ids.sharpen = D::Sharpen;
-    ids.sharpenModes = {D::SharpenNormal, D::SharpenMore, D::SharpenCustom};
-    ids.radius = D::Radius;
-    ids.amount = D::Amount;
-    ids.threshold = D::Threshold;
-    ids.unsharpLabels = {D::RadiusLabel, D::AmountLabel, D::ThresholdLabel};
-    ids.compress = D::Compress;
-    ids.quality = D::Quality;
-    ids.compressLabels = {D::QualityLabel};
-    return ids;
-}
-
 }  // namespace
 
 CDiaImageCopy::CDiaImageCopy(QString databasePath, CSettingsStore& store, QWidget* parent)
@@ -65,7 +37,7 @@ CDiaImageCopy::CDiaImageCopy(QString databasePath, CSettingsStore& store, QWidge
 
 bool CDiaImageCopy::OnInitDialog() {
     m_options.Load(m_store, kImageCopySection);
-    m_imageOptions = new CImageOptionControls(*this, ImageOptionIds());
+    m_imageOptions = new CImageOptionControls(*this, CImageOptionIds::Standard());
     SetDlgItemText(D::Folder, m_options.GetFolder());
     CheckDlgButton(D::FlipRotate, m_options.GetFlipRotate() != 0);
     CheckDlgButton(D::FilenameBildNr, m_options.GetFilenameBildNr() != 0);

@@ -15,8 +15,6 @@
 #include "PictureRotation.h"
 #include "SafeFileName.h"
 #include "StringIds.h"
-#include "T_OList.h"
-#include "T_ONode.h"
 
 namespace zv {
 
@@ -53,16 +51,9 @@ bool COpImageCopy::Reencodes(int rotate, int flip) const {
 bool COpImageCopy::Run() {
     m_problems.clear();
     m_copied = 0;
-    T_OList input;
-    for (const qint32 nr : m_pictures) {
-        auto* node = new T_OIntNode;
-        node->SetKey(nr);
-        input.AddTail(node);
-    }
     // Medium by medium, each picture once; pictures that are gone are left out.
     CDataMediumBildLst pairs(m_databasePath);
-    pairs.SetBildList(&input);
-    pairs.Build();
+    pairs.Build(m_pictures);
     if (pairs.GetCount() == 0) return true;
     if (!CreateFolderPath(m_target)) {
         m_problems << LoadString(Str::MsgFolderNotCreated).arg(m_target);

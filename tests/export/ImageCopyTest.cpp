@@ -11,6 +11,7 @@
 #include "CDiaImageCopy.h"
 #include "CDiaStatusBreak.h"
 #include "CGdPictureImaging.h"
+#include "CImageOptionControls.h"
 #include "COpImageCopy.h"
 #include "CStringTable.h"
 #include "CdromFixture.h"
@@ -271,6 +272,18 @@ class ImageCopyDialogTest : public ImageCopyTest {
 TEST_F(ImageCopyDialogTest, AFreshProfilesFirstCopyAsksForTheWatermark) {
     Run([this](CDialogBase& d) {
         test::ExpectControlsInside(d);
+        // The template holds every image option control the CD-ROM export's has, under the same ids.
+        const CImageOptionIds ids = CImageOptionIds::Standard();
+        std::vector<int> shared = {ids.resize,     ids.maxSize,    ids.sign,        ids.signText,
+                                   ids.fontButton, ids.fontSample, ids.colorButton, ids.colorSwatch,
+                                   ids.alpha,      ids.sharpen,    ids.radius,      ids.amount,
+                                   ids.threshold,  ids.compress,   ids.quality};
+        for (const auto* group :
+             {&ids.resizeLabels, &ids.signLabels, &ids.unsharpLabels, &ids.compressLabels})
+            shared.insert(shared.end(), group->begin(), group->end());
+        shared.insert(shared.end(), ids.positions.begin(), ids.positions.end());
+        shared.insert(shared.end(), ids.sharpenModes.begin(), ids.sharpenModes.end());
+        for (const int id : shared) EXPECT_NE(d.GetDlgItem(id), nullptr) << id;
         // Resize on with 300, turning on, the watermark on with an empty text; the rest off.
         EXPECT_TRUE(d.IsDlgButtonChecked(D::Resize));
         EXPECT_EQ(d.GetDlgItemText(D::MaxSize), "300");

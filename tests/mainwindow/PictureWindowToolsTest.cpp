@@ -249,13 +249,12 @@ TEST_F(PictureWindowToolsTest, RightClickInTheListShowsTheCommandsAndRunsThem) {
                              "Bilder und Daten auf Webserver übertragen...",
                              QString(),
                              "Markierte Bilder löschen"};
-    // Entries whose commands need the current picture; the copy and the web transfer are commands of
-    // later subsystems and stay disabled. The thumbnails work on the list and are always offered.
+    // Entries whose commands need the current picture; the web transfer is a command of a later subsystem
+    // and stays disabled. The thumbnails and the image copy work on the list and are always offered.
     const std::map<QString, bool> withPicture = {
         {"Bilddatei laden...", true},
         {"Dokument laden...", true},
         {"Markierte Bilder löschen", true},
-        {"Bilddateien kopieren...", false},
         {"Bilder und Daten auf Webserver übertragen...", false},
     };
     for (bool current : {false, true}) {
@@ -268,7 +267,8 @@ TEST_F(PictureWindowToolsTest, RightClickInTheListShowsTheCommandsAndRunsThem) {
             if (const auto it = withPicture.find(texts[i]); it != withPicture.end()) {
                 EXPECT_EQ(lines[i].enabled, current && it->second) << texts[i].toStdString();
             }
-            if (texts[i] == QStringLiteral("Vorschaubilder erzeugen...")) {
+            if (texts[i] == QStringLiteral("Vorschaubilder erzeugen...") ||
+                texts[i] == QStringLiteral("Bilddateien kopieren...")) {
                 EXPECT_TRUE(lines[i].enabled);
             }
         }
