@@ -2,9 +2,11 @@
 // folder reduced to 1024 pixels at quality 90, one after the other on one thread with the progress window,
 // beside "vipsthumbnail -s 1024" at quality 90 over the same files in the same run; then 1,000 copies with
 // nothing to change beside one "cp" over the same list. Fails when the two sides' files disagree.
+// The plain copies count the fastest of five rounds of each side.
 //   bench_image_copy [number of camera files, default 200]
 //   RATIO image_copy        ours / vipsthumbnail
 //   RATIO image_copy_plain  ours / cp
+//   RATIO image_copy_plain_synced  ours / cp followed by a sync (our run syncs its copies before it ends)
 #include <unistd.h>
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
 
 #include "BenchArchive.h"
@@ -22,6 +25,7 @@
 #include "COpCheckMessageQueue.h"
 #include "COpImageCopy.h"
 #include "CameraJpegs.h"
+#include "CopyNewFile.h"
 #include "ImagingFolders.h"
 #include "VipsReference.h"
 
@@ -32,6 +36,7 @@ namespace {
 constexpr int kMaxEdge = 1024;
 constexpr int kQuality = 90;
 constexpr int kPlainCopies = 1000;
+constexpr int kPlainRounds = 5;
 
 // The seconds of one copy run over every picture of the archive, with the progress window the dialog shows;
 // -1 when a file was not copied.
@@ -111,8 +116,7 @@ int main(int argc, char** argv) {
     const QString plainSources = home.FilePath(QStringLiteral("plain"));
     const QString plainOurs = home.FilePath(QStringLiteral("plain-ours"));
     const QString plainCp = home.FilePath(QStringLiteral("plain-cp"));
-    for (const QString& folder : {plainSources, plainCp})
-        if (!QDir().mkpath(folder)) return 1;
+    if (!QDir().mkpath(plainSources)) return 1;
     QStringList plainFiles;
     for (int i = 0; i < kPlainCopies; ++i) {
         const QString source = folders.Ours() + QLatin1Char('/') + QFileInfo(files[i % count]).fileName();
@@ -122,9 +126,29 @@ int main(int argc, char** argv) {
     }
     const QString plainArchive = home.FilePath(QStringLiteral("plain.db"));
     bench::MakeFileArchive(plainArchive, plainFiles);
-    const double cpSeconds = CopyWithCp(plainFiles, plainCp);
-    const double plainSeconds = Copy(plainArchive, kPlainCopies, plainOurs, {});
-    if (cpSeconds <= 0 || plainSeconds <= 0) return 1;
+    // Short runs on a shared machine: the fastest of a few rounds counts, each side into an empty folder and
+    // with nothing left to write back from before (our run syncs its copies at the end).
+    double cpSeconds = 0;
+    double cpSyncedSeconds = 0;
+    double plainSeconds = 0;
+    for (int round = 0; round < kPlainRounds; ++round) {
+        for (const QString& folder : {plainOurs, plainCp}) {
+            QDir(folder).removeRecursively();
+            if (!QDir().mkpath(folder)) return 1;
+        }
+        SyncFileSystemOf(plainSources);
+        const double cp = CopyWithCp(plainFiles, plainCp);
+        // The sync after cp, timed: cp's copies on disk, as ours are when our run ends.
+        QElapsedTimer sync;
+        sync.start();
+        if (!SyncFileSystemOf(plainCp)) return 1;
+        const double cpSynced = cp + static_cast<double>(sync.elapsed()) / 1000.0;
+        const double ours = Copy(plainArchive, kPlainCopies, plainOurs, {});
+        if (cp <= 0 || ours <= 0) return 1;
+        cpSeconds = round == 0 ? cp : std::min(cpSeconds, cp);
+        cpSyncedSeconds = round == 0 ? cpSynced : std::min(cpSyncedSeconds, cpSynced);
+        plainSeconds = round == 0 ? ours : std::min(plainSeconds, ours);
+    }
     for (const QString& file : plainFiles) {
         const QString name = QFileInfo(file).fileName();
         const QByteArray ours = Content(plainOurs + QLatin1Char('/') + name);
@@ -133,7 +157,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("plain copies %.3f s, cp %.3f s (%d files)\n", plainSeconds, cpSeconds, kPlainCopies);
+    std::printf("plain copies %.3f s, cp %.3f s, cp and a sync %.3f s (%d files)\n", plainSeconds, cpSeconds,
+                cpSyncedSeconds, kPlainCopies);
     std::printf("RATIO image_copy_plain %.3f\n", plainSeconds / cpSeconds);
+    std::printf("RATIO image_copy_plain_synced %.3f\n", plainSeconds / cpSyncedSeconds);
     return 0;
 }

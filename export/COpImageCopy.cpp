@@ -10,6 +10,7 @@
 #include "CRecBild.h"
 #include "CRecMedium.h"
 #include "CStringTable.h"
+#include "CopyNewFile.h"
 #include "FolderHelpers.h"
 #include "PictureFilePath.h"
 #include "PictureRotation.h"
@@ -92,20 +93,41 @@ bool COpImageCopy::Run() {
     }
     medium.Close();
     record.Close();
+    // The copies are written without a sync each; one sync makes them all durable before success is said.
+    if (m_copied > 0 && !SyncFileSystemOf(m_target))
+        m_problems << LoadString(Str::CopyProblemSync).arg(m_target);
     return !stop;
 }
 
 void COpImageCopy::CopyOne(const Picture& picture, const QString& mediumPath) {
     const QString source = PictureFilePath(mediumPath, picture.storedFile);
+    QString destination =
+        QDir(m_target).filePath(CopyName(picture.storedFile, picture.number, m_nameByNumber));
+    if (!Reencodes(picture.rotate, picture.flip)) {
+        // Nothing to change: the file itself, copied by the kernel where it can; the copy itself refuses
+        // an existing name.
+        switch (CopyNewFile(source, destination)) {
+            case ECopyResult::kDone:
+                ++m_copied;
+                break;
+            case ECopyResult::kSourceUnreadable:
+                m_problems << LoadString(Str::CopyProblemSourceMissing).arg(source);
+                break;
+            case ECopyResult::kDestinationExists:
+                m_problems << LoadString(Str::CopyProblemExists).arg(destination);
+                break;
+            case ECopyResult::kFailed:
+                m_problems << LoadString(Str::CopyProblemCopy).arg(destination);
+                break;
+        }
+        return;
+    }
     if (!FileExists(source)) {
         m_problems << LoadString(Str::CopyProblemSourceMissing).arg(source);
         return;
     }
-    QString destination =
-        QDir(m_target).filePath(CopyName(picture.storedFile, picture.number, m_nameByNumber));
     // A format that cannot be written becomes JPEG under another name: that name is the one kept or not.
-    if (Reencodes(picture.rotate, picture.flip) &&
-        !CGdPictureImaging::IsWritableFormat(CGdPictureImaging::GetFormatFromFileName(destination)))
+    if (!CGdPictureImaging::IsWritableFormat(CGdPictureImaging::GetFormatFromFileName(destination)))
         destination = CImgTransform::JpegDestination(destination);
     // Never replaced: an earlier copy, another picture's file of the same name or a link stays as it is.
     const QFileInfo existing(destination);
