@@ -4,101 +4,24 @@
 // "RATIO viewer_start <ours/reference>" and "PEAK_MB viewer_start <MB>"; fails when the two read different
 // counts.
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "BenchHome.h"
 #include "BenchTiming.h"
-#include "CDataBild.h"
-#include "CDataContent.h"
-#include "CDataLnkBildStichwort.h"
-#include "CDataMedium.h"
-#include "CDataMisc.h"
-#include "CDataStichwort.h"
-#include "CFileZv.h"
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
 #include "CViewBildLst.h"
 #include "CViewImage.h"
 #include "PeakMemory.h"
+#include "ViewerBenchExport.h"
 
 using namespace zv;
 
 namespace {
-
-constexpr int kPictures = 100000;
-constexpr int kLinksPerPicture = 5;
-constexpr int kKeywords = 2000;
-constexpr int kNodes = 1000;
-
-// Writes the export's data file with the records' own writers, as the export does.
-void WriteExport(const QString& folder) {
-    QFile device(QDir(folder).filePath(QStringLiteral("bildcd.dat")));
-    if (!device.open(QIODevice::WriteOnly)) std::exit(2);
-    CFileZv file(&device);
-    file.WriteHeader(1, 3);
-    CDataMisc misc;
-    misc.SetMode(0);
-    misc.Write(file);
-    file.WriteInt32(kPictures);
-    CDataBild picture;
-    for (int i = 0; i < kPictures; ++i) {
-        picture.SetNr(i + 1);
-        picture.SetNummer(QStringLiteral("ZV-%1").arg(i + 1, 6, 10, QLatin1Char('0')));
-        picture.SetDatum(QStringLiteral("Sommer"));
-        picture.SetPlace(QStringLiteral("Ort %1").arg(i % 500));
-        picture.SetDescription(QStringLiteral("Beschreibung des Bildes %1 mit etwas Text").arg(i));
-        picture.SetPictureFile(QStringLiteral("img_%1.jpg").arg(i + 1));
-        picture.SetWidth(4000);
-        picture.SetHeight(3000);
-        picture.SetTitle(QStringLiteral("Titel %1").arg(i));
-        picture.SetDate(40000 + i % 3000);
-        picture.SetTime(i % 86400);
-        picture.Write(file);
-    }
-    CDataInfoText info;
-    info.SetText(QStringLiteral("Bench"));
-    info.Write(file);
-    file.WriteInt32(kKeywords);
-    for (int k = 1; k <= kKeywords; ++k) {
-        CDataStichwort keyword;
-        keyword.SetNr(k);
-        keyword.SetName(QStringLiteral("STICHWORT %1").arg(k));
-        keyword.Write(file);
-    }
-    file.WriteInt32(kPictures * kLinksPerPicture);
-    for (int i = 0; i < kPictures; ++i) {
-        for (int l = 0; l < kLinksPerPicture; ++l) {
-            CDataLnkBildStichwort link;
-            link.SetBildNr(i + 1);
-            link.SetStichwortNr(1 + (i * 7 + l * 131) % kKeywords);
-            link.Write(file);
-        }
-    }
-    file.WriteInt32(0);
-    file.WriteInt32(0);
-    file.WriteInt32(kNodes);
-    for (int n = 0; n < kNodes; ++n) {
-        CDataContent node;
-        node.SetNr(n + 1);
-        node.SetStichwortNr(1 + n % kKeywords);
-        node.SetLevel(static_cast<std::int16_t>(1 + n % 3));
-        node.SetSortId(n + 1);
-        node.SetName(QStringLiteral("Knoten %1").arg(n));
-        node.Write(file);
-    }
-    file.WriteInt32(0);
-    if (file.WriteFailed()) std::exit(2);
-    QDir(folder).mkpath(QStringLiteral("pics"));
-    QImage first(400, 300, QImage::Format_RGB32);
-    first.fill(Qt::darkCyan);
-    if (!first.save(QDir(folder).filePath(QStringLiteral("pics/img_1.jpg")), "JPEG")) std::exit(2);
-}
 
 // The reference: the same file read with plain pointer arithmetic into simple structs.
 struct PlainPicture {
@@ -197,7 +120,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QString folder = home.FilePath(QStringLiteral("export"));
     QDir().mkpath(folder);
-    WriteExport(folder);
+    bench::WriteViewerBenchExport(folder);
     CSettingsStore store(QStringLiteral("ZvView"));
 
     bench::ResetPeak();

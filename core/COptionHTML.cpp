@@ -38,6 +38,9 @@ void COptionHTML::SetDefaults() {
     m_title.clear();
     m_textColor = 0x000000;
     m_backColor = 0xFFFFFF;
+    // Blue links, red under the mouse: a fresh profile otherwise writes black links into the style sheet.
+    m_linkColor = MakeColorRef(0, 0, 255);
+    m_linkOverColor = MakeColorRef(255, 0, 0);
     m_backBitmap.clear();
     m_picCreate = 1;
     m_picCreateOnlyMissing = 1;

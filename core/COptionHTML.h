@@ -55,7 +55,6 @@ class COptionHTML {
     QString m_title;
     int m_showCopyright = 0;
     ColorRef m_textColor = 0;
-    // No default of their own: link colours come only from stored values.
     ColorRef m_linkColor = 0;
     ColorRef m_linkOverColor = 0;
     ColorRef m_backColor = 0;

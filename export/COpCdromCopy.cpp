@@ -147,23 +147,27 @@ bool COpCdromCopy::CopyPictures() {
 }
 
 bool COpCdromCopy::CopyViewerFiles(const QString& viewerFolder) {
+    return CopyViewerBundle(viewerFolder, m_target, m_problems);
+}
+
+bool CopyViewerBundle(const QString& viewerFolder, const QString& target, QStringList& problems) {
     const QDir folder(viewerFolder);
     if (viewerFolder.isEmpty() || !folder.exists()) {
-        m_problems << LoadString(Str::MsgViewerFolderMissing).arg(viewerFolder);
+        problems << LoadString(Str::MsgViewerFolderMissing).arg(viewerFolder);
         return false;
     }
-    const QDir target(m_target);
+    const QDir targetFolder(target);
     // The program and its help pages, sub-folders included; links are not followed out of the bundle.
     QDirIterator it(viewerFolder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString relative = folder.relativeFilePath(source);
-        const QString destination = target.filePath(relative);
+        const QString destination = targetFolder.filePath(relative);
         // The system copy replaces; Qt's refuses an existing file.
         QFile::remove(destination);
         if (!QDir().mkpath(QFileInfo(destination).path()) || !QFile::copy(source, destination))
-            m_problems << LoadString(Str::CopyProblemViewerFile).arg(destination);
+            problems << LoadString(Str::CopyProblemViewerFile).arg(destination);
     }
     return true;
 }

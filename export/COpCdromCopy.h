@@ -60,4 +60,9 @@ class COpCdromCopy {
     int m_failed = 0;
 };
 
+// Copies every file of the viewer's folder (with its sub-folders) into target, replacing files of the same
+// name; one line per file that was not copied goes to problems. False when the folder is missing (a line
+// says so).
+bool CopyViewerBundle(const QString& viewerFolder, const QString& target, QStringList& problems);
+
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "ExportCommands.h"
 
 #include "CAppData.h"
+#include "CDiaExportLanViewer.h"
 #include "CDiaExportLumisto.h"
 #include "CDiaFolderCdrom.h"
 #include "CDiaImageCopy.h"
@@ -24,6 +25,16 @@ void ExportCdRomViewer(QWidget* parent, std::vector<qint32> pictures, int conten
     dialog.SetPictureList(std::move(pictures));
     dialog.SetContentFolder(contentFolder);
     dialog.SetProgramFolder(appData.GetProgramFolder());
+    dialog.DoModal();
+}
+
+void ExportLanViewer(QWidget* parent, std::vector<qint32> pictures) {
+    CAppData& appData = CAppData::Current();
+    CDiaExportLanViewer dialog(appData, parent);
+    dialog.SetPictureList(std::move(pictures));
+    dialog.SetContentFolder(0);
+    dialog.SetProgramFolder(appData.GetProgramFolder());
+    dialog.SetOptionThumb(&appData.GetOptionThumb());
     dialog.DoModal();
 }
 

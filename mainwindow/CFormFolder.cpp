@@ -36,6 +36,7 @@
 #include "T_OList.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebGalleryCommand.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -491,13 +492,9 @@ std::unique_ptr<T_OList> CFormFolder::GetAllPictures() {
 
 std::unique_ptr<T_OList> CFormFolder::GetMarkedPictures() {
     TakeSelection();
-    return PictureList(MarkedLinks());
-}
-
-std::vector<qint32> CFormFolder::MarkedLinks() const {
     std::vector<qint32> links;
     for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
-    return links;
+    return PictureList(links);
 }
 
 void CFormFolder::OnBulkChange() {
@@ -590,6 +587,13 @@ qintptr CFormFolder::OnUserMessage(const CUserMessage& message) {
 }
 
 bool CFormFolder::OnCommand(int id) {
+    // The pictures of the marked rows and of all rows, in row order, for the commands that ask which.
+    const auto marked = [this] {
+        std::vector<qint32> links;
+        for (int index : m_rows.SelectedIndexes()) links.push_back(m_rows.Row(index).link);
+        return m_folders->PicturesOf(links);
+    };
+    const auto all = [this] { return m_folders->PicturesOf(m_rows.Links()); };
     switch (id) {
         case Cmd::RecordNew:
             OnNewFolder();
@@ -639,21 +643,26 @@ bool CFormFolder::OnCommand(int id) {
             // Every row, with the topics of the shown folder's content tree.
             ExportCdRomViewer(this, m_folders->PicturesOf(m_rows.Links()), GetCurrentFolder());
             return true;
-        case Cmd::CopyImageFiles: {
-            TakeSelection();
-            const auto pictures = ChoosePictures(
-                this, CDiaBildChangeType::kCopyFiles, m_rows.Count() > 0,
-                [this] { return m_folders->PicturesOf(MarkedLinks()); },
-                [this] { return m_folders->PicturesOf(m_rows.Links()); });
-            if (pictures) CopyImageFiles(this, *pictures);
+        case Cmd::ExportLanViewer:
+            // Every row; the topics come from the general content tree, not the shown folder's.
+            ExportLanViewer(this, m_folders->PicturesOf(m_rows.Links()));
             return true;
-        }
+        case Cmd::CopyImageFiles:
+            TakeSelection();
+            if (const auto pictures =
+                    ChoosePictures(this, CDiaBildChangeType::kCopyFiles, m_rows.Count() > 0, marked, all))
+                CopyImageFiles(this, *pictures);
+            return true;
         case Cmd::ExportPictureDataText:
             TakeSelection();
-            if (CAppData* appData = CAppData::Installed()) {
-                RunTextExportCommand(
-                    this, *appData, [this] { return m_folders->PicturesOf(MarkedLinks()); },
-                    [this] { return m_folders->PicturesOf(m_rows.Links()); });
+            if (CAppData* appData = CAppData::Installed()) RunTextExportCommand(this, *appData, marked, all);
+            return true;
+        case Cmd::WebGallery:
+            TakeSelection();
+            if (m_rows.Count() == 0) {
+                Message(Str::MsgSelectOneEntry);
+            } else if (CAppData* appData = CAppData::Installed()) {
+                RunWebGalleryCommand(this, *appData, marked, all);
             }
             return true;
         case Cmd::Help:
@@ -682,7 +691,9 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::NavToNumber:
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
+        case Cmd::ExportLanViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::WebGallery:
         case Cmd::CopyImageFiles:
             *enabled = true;
             return true;

@@ -90,8 +90,6 @@ class CFormFolder : public QWidget, public CUserMessageReceiver, public CCommand
     void UpdateCount();
     void SelectComboFolder(qint32 nr);
     std::unique_ptr<T_OList> PictureList(const std::vector<qint32>& links) const;
-    // The link numbers of the marked rows in row order.
-    std::vector<qint32> MarkedLinks() const;
     void Message(int textId);
     bool AskYesNo(const QString& text);
     void Post(int message, const QVariant& wParam, const QVariant& lParam) const;

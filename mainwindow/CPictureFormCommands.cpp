@@ -31,6 +31,7 @@
 #include "StringIds.h"
 #include "TextExportCommand.h"
 #include "UserMessages.h"
+#include "WebGalleryCommand.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -72,7 +73,9 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::SaveDefaults:
         case Cmd::FilePrint:
         case Cmd::ExportCdRomViewer:
+        case Cmd::ExportLanViewer:
         case Cmd::ExportPictureDataText:
+        case Cmd::WebGallery:
         case Cmd::CopyImageFiles:
         case Cmd::Help:
             if (enabled) *enabled = true;
@@ -115,10 +118,21 @@ bool CPictureFormCommands::Run(int id) {
             // Every row in the list's order, with the general content tree as topics.
             ExportCdRomViewer(&m_form, m_form.GetAllPictureNumbers(), 0);
             return true;
+        case Cmd::ExportLanViewer:
+            ExportLanViewer(&m_form, m_form.GetAllPictureNumbers());
+            return true;
         case Cmd::ExportPictureDataText:
             RunTextExportCommand(
                 &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
                 [this] { return m_form.GetAllPictureNumbers(); });
+            return true;
+        case Cmd::WebGallery:
+            // An empty list makes no gallery.
+            if (!m_form.GetAllPictureNumbers().empty()) {
+                RunWebGalleryCommand(
+                    &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
+                    [this] { return m_form.GetAllPictureNumbers(); });
+            }
             return true;
         case Cmd::CopyImageFiles:
             if (const auto pictures = ChoosePictures(

@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-core
   libimage-exiftool-perl libexiv2-dev
   qt6-translations-l10n breeze-icon-theme
+  chromium-headless-shell tidy
 )
 
 missing=()

@@ -15,6 +15,11 @@ shots=(
   "thumbs_tests LightTableTest.LoadedTilesShowTheirThumbnailsOrTheBlank CViewThumbs"
   "search_tests SearchDialogsTest.MouseClicksOnTypeAndValueAreTakenAtOnce CDiaSearchProfDetail-click"
   "viewer_tests ViewerFrame.ShowsTheExportAndItsFirstPicture ZvView"
+  "viewer_tests ViewerSearchDialogs.ShowsTheOptionsAndKeepsThemOnOk ZvView-CDiaSearchBase"
+  "viewer_tests ViewerSearchDialogs.KeywordPickerSelectsByPrefix ZvView-CDiaKeyword"
+  "viewer_tests ViewerForms.PropertiesShowTheSelectedPicture ZvView-CDiaBildInfo"
+  "viewer_tests ViewerForms.DisplayOptionsShowTheirHelpAndOnlyForALanExport ZvView-CDiaOptionImage"
+  "viewer_tests ViewerForms.PriceFormTakesTheAddressFromTheProfile ZvView-CDiaPrice"
 )
 for shot in "${shots[@]}"; do
   read -r program test name <<<"$shot"

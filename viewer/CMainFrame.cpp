@@ -10,8 +10,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "CDiaOptionImage.h"
+#include "CDiaSearchBase.h"
 #include "CDiaStatus.h"
+#include "CFormDisabler.h"
 #include "CFrameResource.h"
+#include "COpSearchBase.h"
 #include "COpSearchContent.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -55,11 +59,6 @@ const QHash<int, QString>& ToolBarIcons() {
     return icons;
 }
 
-// Commands whose windows come with the quick search, properties and display options.
-bool IsNotBuiltYet(int command) {
-    return command == Cmd::QuickSearch || command == Cmd::PictureProperties || command == Cmd::DisplayOptions;
-}
-
 // The text of a menu entry without its shown shortcut.
 QString MenuText(const QString& text) {
     return text.section(QLatin1Char('\t'), 0, 0);
@@ -89,6 +88,9 @@ CMainFrame::CMainFrame(CSettingsStore& store, const QString& folder, QWidget* pa
     connect(&m_messages, &CViewerMessages::ShowHelp, this, &CMainFrame::OnShowHelp);
     connect(&m_messages, &CViewerMessages::CopyPictureFile, this, &CMainFrame::OnCopyPictureFile);
     connect(&m_messages, &CViewerMessages::CopyToClipboard, this, &CMainFrame::OnCopyToClipboard);
+    connect(&m_messages, &CViewerMessages::PictureProperties, this, [this] {
+        if (m_list) m_list->ShowProperties();
+    });
     UpdateCommands();
     m_image->InitialUpdate();
     m_list->InitialUpdate();
@@ -154,6 +156,8 @@ void CMainFrame::BuildBars() {
             action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(ToolBarIcons().value(id))));
         tools->addAction(action);
     }
+    // The price request has neither menu item nor button: it runs only as a command.
+    actionFor(Cmd::PriceRequest, LoadString(Str::PriceRequestTip).section(QLatin1Char('\n'), 1, 1));
     statusBar()->showMessage(QString());
 }
 
@@ -197,10 +201,8 @@ void CMainFrame::UpdateCommands() {
             action->setChecked(lan && imageType == id);
         }
     }
-    if (QAction* action = Action(Cmd::CopyPictureFile)) action->setEnabled(lan);
-    for (const int id : {static_cast<int>(Cmd::QuickSearch), static_cast<int>(Cmd::PictureProperties),
-                         static_cast<int>(Cmd::DisplayOptions)})
-        if (QAction* action = Action(id)) action->setEnabled(false);
+    for (const int id : {static_cast<int>(Cmd::CopyPictureFile), static_cast<int>(Cmd::DisplayOptions)})
+        if (QAction* action = Action(id)) action->setEnabled(lan);
     const int lookCommand = CommandOfLook(m_data.GetOptions().GetLookId());
     for (int id = Cmd::LookWindows2000; id <= Cmd::LookWindows7; ++id)
         if (QAction* action = Action(id)) action->setChecked(id == lookCommand);
@@ -212,7 +214,6 @@ void CMainFrame::RunCommand(int command) {
 }
 
 void CMainFrame::OnCommand(int command) {
-    if (IsNotBuiltYet(command)) return;
     if (command >= Cmd::LookWindows2000 && command <= Cmd::LookWindows7) {
         const int look = LookOfCommand(command);
         ApplyLook(look);
@@ -236,8 +237,20 @@ void CMainFrame::OnCommand(int command) {
         case Cmd::EditCopy:
             OnCopyToClipboard();
             break;
+        case Cmd::QuickSearch:
+            OnQuickSearch();
+            break;
         case Cmd::CopyPictureFile:
             OnCopyPictureFile();
+            break;
+        case Cmd::PictureProperties:
+            if (m_list) m_list->ShowProperties();
+            break;
+        case Cmd::PriceRequest:
+            if (m_list) m_list->RequestPrice();
+            break;
+        case Cmd::DisplayOptions:
+            ChooseDisplayOptions();
             break;
         case Cmd::ColumnOptions:
             if (m_list) m_list->ChooseColumns();
@@ -282,6 +295,14 @@ void CMainFrame::ChoosePictureKind(int imageType) {
     if (m_image) m_image->ShowPicture(-1, imageType == COptions::kPreviewPicture);
 }
 
+void CMainFrame::ChooseDisplayOptions() {
+    CDiaOptionImage dialog(m_store, m_messages, this);
+    dialog.SetOptions(m_data.GetOptions());
+    if (dialog.DoModal() != IDOK) return;
+    UpdateCommands();
+    if (m_image) m_image->ShowPicture(-1, m_data.GetOptions().GetImageType() == COptions::kPreviewPicture);
+}
+
 void CMainFrame::ApplyLook(int look) {
     const CWaitCursor wait;
     ApplyLookStyle(look);
@@ -300,6 +321,26 @@ void CMainFrame::OnContentSearch(const QString& keywordText) {
     search.SetKeywordIds(keywordText);
     search.SetData(m_data);
     if (search.Execute(&progress) == 0) m_list->FillList();
+}
+
+void CMainFrame::OnQuickSearch() {
+    CDiaSearchBase dialog(m_data, m_data.GetOptions(), m_store, this);
+    if (dialog.DoModal() == IDOK) RunQuickSearch();
+}
+
+void CMainFrame::RunQuickSearch() {
+    // The run lets the windows repaint; nothing may be chosen or clicked until it ends.
+    const CFormDisabler disabled([this](bool enable) {
+        menuBar()->setEnabled(enable);
+        for (QToolBar* bar : findChildren<QToolBar*>()) bar->setEnabled(enable);
+        if (centralWidget()) centralWidget()->setEnabled(enable);
+    });
+    CDiaStatus progress(this);
+    progress.SetCaption(LoadString(Str::SearchingPictures));
+    progress.show();
+    COpSearchBase search;
+    search.SetData(m_data);
+    if (search.Execute(&progress) == 0 && m_list) m_list->FillList();
 }
 
 void CMainFrame::OnShowHelp(int topic) {

@@ -44,6 +44,9 @@ class CMainFrame : public QMainWindow, public CMainFrameHub {
     // Enables and checks the commands by export mode, picture kind and look.
     void UpdateCommands();
     void ApplyLook(int look);
+    // The quick search with the options' text, relation and UseResult (as after the dialog's OK): the
+    // frame takes no input while it runs, then the list shows the marked pictures.
+    void RunQuickSearch();
 
     // CMainFrameHub: the shared dialogs' help requests; the viewer has no other messages of theirs.
     qintptr SendUserMessage(const CUserMessage& message) override;
@@ -63,11 +66,14 @@ class CMainFrame : public QMainWindow, public CMainFrameHub {
     void OnCommand(int command);
     void OnShowPicture(int pictureNr);
     void OnContentSearch(const QString& keywordText);
+    void OnQuickSearch();
     void OnShowHelp(int topic);
     void OnCopyPictureFile();
     void OnCopyToClipboard();
     void Navigate(int command);
     void ChoosePictureKind(int imageType);
+    // The display options; after OK the current picture shows again as the chosen kind.
+    void ChooseDisplayOptions();
     void ShowHelpPage(const QString& page);
 
     CSettingsStore& m_store;

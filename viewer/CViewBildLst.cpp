@@ -7,9 +7,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <filesystem>
 
+#include "CDiaBildInfo.h"
 #include "CDiaPictlistRowSelect.h"
+#include "CDiaPrice.h"
 #include "CDiaStatus.h"
 #include "CServices.h"
 #include "CStringTable.h"
@@ -171,10 +174,36 @@ void CViewBildLst::OnColumnClick(int displayColumn) {
     FillList();
 }
 
+const CDataBild* CViewBildLst::CurrentPicture() const {
+    const int row = CurrentRow();
+    const CDataBild* shown = row < 0 ? nullptr : m_model.PictureAt(row);
+    return shown && m_data ? m_data->FindPicture(shown->GetNr()) : nullptr;
+}
+
+void CViewBildLst::ShowProperties() {
+    if (!m_data) return;
+    if (CurrentRow() < 0) {
+        ShowInformation(this, Str::SelectListEntry);
+        return;
+    }
+    const CDataBild* picture = CurrentPicture();
+    if (!picture) return;
+    CDiaBildInfo dialog(*m_data, m_messages, window());
+    dialog.SetPicture(*picture);
+    dialog.DoModal();
+}
+
+void CViewBildLst::RequestPrice() {
+    const CDataBild* picture = CurrentPicture();
+    if (!picture || picture->GetNr() < 0) return;
+    CDiaPrice dialog(m_store, window());
+    dialog.SetPictureNumber(picture->GetNummer());
+    dialog.DoModal();
+}
+
 void CViewBildLst::CopyPictureFile() {
     if (!m_data || m_data->GetMode() != kModeLan) return;
-    const int row = CurrentRow();
-    const CDataBild* picture = row < 0 ? nullptr : m_model.PictureAt(row);
+    const CDataBild* picture = CurrentPicture();
     if (!picture) return;
     const CDataMedium* medium = m_data->FindMedium(picture->GetMedium());
     const QString source = PictureFilePath(medium ? medium->GetPath() : QString(), picture->GetPictureFile());
@@ -210,11 +239,17 @@ void CViewBildLst::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+void CViewBildLst::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    // Also below the last row: the properties of the row still selected.
+    if (event->button() == Qt::LeftButton) ShowProperties();
+}
+
 void CViewBildLst::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_data) return;
     QMenu menu(this);
-    // The properties dialog is not built yet.
-    menu.addAction(LoadString(Str::Properties))->setEnabled(false);
+    connect(menu.addAction(LoadString(Str::Properties)), &QAction::triggered, this,
+            &CViewBildLst::ShowProperties);
     menu.addSeparator();
     connect(menu.addAction(LoadString(Str::CopyToClipboardMenu)), &QAction::triggered, &m_messages,
             &CViewerMessages::CopyToClipboard);

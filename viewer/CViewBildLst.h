@@ -38,6 +38,11 @@ class CViewBildLst : public QTableView {
     // Sorting by a display column, as a header click does.
     void OnColumnClick(int displayColumn);
     void CopyPictureFile();
+    // The properties of the selected and focused row's picture; without such a row the user is asked to
+    // mark one.
+    void ShowProperties();
+    // The price request form for the selected and focused row's picture; nothing without one.
+    void RequestPrice();
     void SaveColumnWidths();
     // The column chooser; after OK the columns are rebuilt and the list refilled.
     void ChooseColumns();
@@ -46,10 +51,13 @@ class CViewBildLst : public QTableView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void OnCurrentChanged(const QModelIndex& current);
+    // The picture of the selected and focused row, or null.
+    const CDataBild* CurrentPicture() const;
     void OnFirstRowTimer();
 
     CViewerMessages& m_messages;

@@ -95,8 +95,8 @@ void CViewImage::keyPressEvent(QKeyEvent* event) {
 void CViewImage::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_data) return;
     QMenu menu(this);
-    // The properties dialog is not built yet.
-    menu.addAction(LoadString(Str::Properties))->setEnabled(false);
+    connect(menu.addAction(LoadString(Str::Properties)), &QAction::triggered, &m_messages,
+            &CViewerMessages::PictureProperties);
     menu.addSeparator();
     if (m_data->GetMode() == kModeLan)
         connect(menu.addAction(LoadString(Str::CopyPictureFileMenu)), &QAction::triggered, &m_messages,

@@ -27,7 +27,7 @@ using test::Click;
 using test::ItemWithData;
 using test::RunModal;
 using test::TreeText;
-namespace Ids = DlgCDiaContentTree;
+namespace TreeIds = DlgCDiaContentTree;
 namespace M = DlgCDiaContentMerge;
 
 QTreeWidget* Loaded(CDialogBase& dialog, int treeId) {
@@ -77,21 +77,21 @@ TEST_F(ContentTreeTest, InsertReplaceAndDeleteAreWrittenAtOnce) {
     CDiaContentTree editor(m_path);
     editor.SetFolderNr(0);
     RunModal(editor, [&](CDialogBase& d) {
-        QTreeWidget* tree = Loaded(d, Ids::Tree);
+        QTreeWidget* tree = Loaded(d, TreeIds::Tree);
         EXPECT_EQ(TreeText(*tree), "Inhalt[Natur[Baum],Orte]");
         tree->setCurrentItem(ItemWithData(*tree, 3));
-        auto* keywords = d.Item<QListWidget>(Ids::Keywords);
+        auto* keywords = d.Item<QListWidget>(TreeIds::Keywords);
         keywords->setCurrentRow(1);  // Haus
-        Click(d, Ids::InsertKeyword);
+        Click(d, TreeIds::InsertKeyword);
         tree->setCurrentItem(ItemWithData(*tree, 1));
-        d.Item<QRadioButton>(Ids::ModeReplace)->setChecked(true);
+        d.Item<QRadioButton>(TreeIds::ModeReplace)->setChecked(true);
         test::WhenModal([](CDialogBase& text) {
             text.SetDlgItemText(DlgCDiaContentText::Label, "Pflanzen");
             Click(text, IDOK);
         });
-        Click(d, Ids::InsertText);
+        Click(d, TreeIds::InsertText);
         tree->setCurrentItem(ItemWithData(*tree, 2));
-        Click(d, Ids::DeleteEntry);  // Yes
+        Click(d, TreeIds::DeleteEntry);  // Yes
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(StoredContent(0), "Inhalt[Orte[Haus],Pflanzen]");
@@ -107,7 +107,7 @@ TEST_F(ContentTreeTest, ADropLeftWithEscapeLoadsAsShownAndNoFolderShowsOnlyTheRo
     editor.SetFolderNr(0);
     QString shown;
     RunModal(editor, [&](CDialogBase& d) {
-        QTreeWidget* tree = Loaded(d, Ids::Tree);
+        QTreeWidget* tree = Loaded(d, TreeIds::Tree);
         auto* control = qobject_cast<CMyTreeCtrl*>(tree);
         ASSERT_NE(control, nullptr);
         ASSERT_NE(control->MoveItem(ItemWithData(*tree, 1), ItemWithData(*tree, 3)), nullptr);
@@ -120,7 +120,7 @@ TEST_F(ContentTreeTest, ADropLeftWithEscapeLoadsAsShownAndNoFolderShowsOnlyTheRo
 
     CDiaContentTree without(m_path);
     RunModal(without, [&](CDialogBase& d) {
-        EXPECT_EQ(TreeText(*Loaded(d, Ids::Tree)), "Inhalt");
+        EXPECT_EQ(TreeText(*Loaded(d, TreeIds::Tree)), "Inhalt");
         QTest::keyClick(&d, Qt::Key_Escape);
     });
 }

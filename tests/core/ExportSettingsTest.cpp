@@ -287,6 +287,9 @@ TEST(ExportSettingsTest, HtmlDefaultsThenLoadDefaults) {
     EXPECT_EQ(html.GetImageParams().sign, "Wasserzeichen");
     EXPECT_EQ(html.GetTextColor(), 0u);
     EXPECT_EQ(html.GetBackColor(), 0xFFFFFFu);
+    // Links blue, red under the mouse, as colour values (low byte red).
+    EXPECT_EQ(html.GetLinkColor(), 0xFF0000u);
+    EXPECT_EQ(html.GetLinkOverColor(), 0x0000FFu);
     const LogFontData font = html.GetImageParams().font;
     EXPECT_EQ(font.height, -11);
     EXPECT_EQ(font.weight, 400);
@@ -300,6 +303,16 @@ TEST(ExportSettingsTest, HtmlDefaultsThenLoadDefaults) {
     EXPECT_EQ(html.GetPicCreate(), 1);
     EXPECT_EQ(html.GetPicCreateOnlyMissing(), 1);
     EXPECT_EQ(html.GetBackColor(), 0xFFFFFFu);
+    EXPECT_EQ(html.GetLinkColor(), MakeColorRef(0, 0, 255));
+    EXPECT_EQ(html.GetLinkOverColor(), MakeColorRef(255, 0, 0));
+
+    // Stored colours win over the defaults.
+    CSettingsStore stored;
+    stored.PutBinary("HTML", "LinkColor", ColorRefToBytes(MakeColorRef(0, 128, 0)));
+    stored.PutBinary("HTML", "LinkOverColor", ColorRefToBytes(MakeColorRef(1, 2, 3)));
+    html.Load(stored);
+    EXPECT_EQ(html.GetLinkColor(), MakeColorRef(0, 128, 0));
+    EXPECT_EQ(html.GetLinkOverColor(), MakeColorRef(1, 2, 3));
 }
 
 TEST(ExportSettingsTest, HtmlRoundTripLeavesTheExtensionOut) {

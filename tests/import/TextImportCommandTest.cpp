@@ -26,7 +26,7 @@
 namespace zv::test {
 namespace {
 
-constexpr int kNext = CWizardFrame::kNextButton;
+constexpr int kNextPage = CWizardFrame::kNextButton;
 
 // The command "Bilddaten aus Textdatei..." on an archive with one medium, its settings ready for a file of
 // number, place and keyword columns.
@@ -60,11 +60,11 @@ class TextImportCommand : public ArchiveTest {
             for (int page = 1; page <= 5; ++page) {
                 atPage(wizard, page);
                 if (!wizard.isVisible()) return;
-                Click(wizard, kNext);
+                Click(wizard, kNextPage);
             }
             if (!wizard.isVisible()) return;
             if (atEnd) atEnd(wizard);
-            if (wizard.isVisible()) Click(wizard, kNext);
+            if (wizard.isVisible()) Click(wizard, kNextPage);
         });
         m_registry.RunCommand(Cmd::ImportPictureDataText);
     }

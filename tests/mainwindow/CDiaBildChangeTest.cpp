@@ -41,7 +41,7 @@
 namespace zv {
 namespace {
 
-constexpr int kToday = 45100;
+constexpr int kDialogToday = 45100;
 
 CDialogBase* Page(CDialogBase& dialog, const char* name) {
     auto* page = dialog.findChild<CDialogBase*>(QString::fromLatin1(name));
@@ -150,7 +150,7 @@ TEST_F(CDiaBildChangeTest, AnsweringNoClosesWithOkAndChangesNothing) {
 TEST_F(CDiaBildChangeTest, CancelKeepsTheDialogOpenAndYesChangesTheListedPictures) {
     CDiaBildChange dialog(*m_db);
     dialog.SetPictureList({1, 2});
-    dialog.SetToday(kToday);
+    dialog.SetToday(kDialogToday);
     m_services.messageBoxes.Answer(IDCANCEL);
     m_services.messageBoxes.Answer(IDYES);
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
@@ -181,7 +181,7 @@ TEST_F(CDiaBildChangeTest, CancelKeepsTheDialogOpenAndYesChangesTheListedPicture
         EXPECT_EQ(Value(nr, "BI_Beschreibung").toString(), QStringLiteral("Aussicht")) << nr;
         EXPECT_DOUBLE_EQ(Value(nr, "BI_PlaceCoordX").toDouble(), -7.5) << nr;
         EXPECT_EQ(Value(nr, "BI_Preisklasse").toInt(), -1) << nr;
-        EXPECT_EQ(Value(nr, "BI_DatumMod").toInt(), kToday) << nr;
+        EXPECT_EQ(Value(nr, "BI_DatumMod").toInt(), kDialogToday) << nr;
         EXPECT_EQ(test::Links(*m_db, nr), QStringLiteral("20:0 22:0")) << nr;
     }
     EXPECT_EQ(Value(3, "BI_DatumMod").toInt(), 0);
@@ -223,7 +223,7 @@ TEST_F(CDiaBildChangeTest, PicturesWhosePathWouldLeaveTheMediumAreNamedAfterTheR
     test::SetColumn(*m_db, 2, "BI_DigiFilePict", QStringLiteral("Reise\\See.JPG"));
     CDiaBildChange dialog(*m_db);
     dialog.SetPictureList({1, 2});
-    dialog.SetToday(kToday);
+    dialog.SetToday(kDialogToday);
     m_services.messageBoxes.Answer(IDYES);
     const int result = test::RunModal(dialog, [](CDialogBase& d) {
         CDialogBase* digital = Page(d, "CDiaBildChangeDigital");
@@ -249,7 +249,7 @@ TEST_F(CDiaBildChangeTest, TheOtherPagesWriteTheirCheckedFields) {
     test::SetColumn(*m_db, 1, "BI_DatumCr", 40000);
     CDiaBildChange dialog(*m_db);
     dialog.SetPictureList({1});
-    dialog.SetToday(kToday);
+    dialog.SetToday(kDialogToday);
     m_services.messageBoxes.Answer(IDYES);
     test::RunModal(dialog, [](CDialogBase& d) {
         CDialogBase* second = Page(d, "CDiaBildChangeAllg2");
@@ -297,7 +297,7 @@ TEST_F(CDiaBildChangeTest, TheOtherPagesWriteTheirCheckedFields) {
         {"BI_Preisklasse", 3},
         {"BI_DigiOnlineDB", 1},
         {"BI_WorkNote", QStringLiteral("retuschiert")},
-        {"BI_DatumMod", kToday},
+        {"BI_DatumMod", kDialogToday},
     };
     for (const auto& [column, value] : expected) EXPECT_EQ(Value(1, column), value) << column;
 }
@@ -415,7 +415,7 @@ TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
     {
         CDiaBildChange dialog(*m_db);
         dialog.SetPictureList({2});
-        dialog.SetToday(kToday);
+        dialog.SetToday(kDialogToday);
         test::RunModal(dialog, [](CDialogBase& d) {
             CDialogBase* general = Page(d, "CDiaBildChangeAllg");
             auto* country = general->Item<QComboBox>(DlgCDiaBildChangeAllg::Country);
@@ -436,7 +436,7 @@ TEST_F(CDiaBildChangeTest, CountryAndStateFollowTheOption) {
     CAppDataScope scope(appData);
     CDiaBildChange dialog(*m_db);
     dialog.SetPictureList({3});
-    dialog.SetToday(kToday);
+    dialog.SetToday(kDialogToday);
     test::RunModal(dialog, [](CDialogBase& d) {
         CDialogBase* general = Page(d, "CDiaBildChangeAllg");
         EXPECT_EQ(general->GetDlgItemText(DlgCDiaBildChange::CheckStichworthierarchie),

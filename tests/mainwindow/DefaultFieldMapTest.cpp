@@ -41,7 +41,7 @@ class FakeFields : public IDefaultFieldAccess {
     }
 };
 
-int DayNumber(int year, int month, int day) {
+int FieldMapDay(int year, int month, int day) {
     return QDate(1900, 1, 1).daysTo(QDate(year, month, day));
 }
 
@@ -80,7 +80,7 @@ TEST(DefaultFieldMapTest, ShowsValuesAsTheFieldsDo) {
     const Case cases[] = {
         {K::Date, -1, ""},
         {K::Date, 0, "01.01.1900"},
-        {K::Date, static_cast<double>(DayNumber(2010, 12, 24)), "24.12.2010"},
+        {K::Date, static_cast<double>(FieldMapDay(2010, 12, 24)), "24.12.2010"},
         {K::Time, -1, ""},
         {K::Time, 0, ""},
         {K::Time, 12 * 3600 + 34 * 60, "12:34"},
@@ -116,7 +116,7 @@ TEST(DefaultFieldMapTest, TakesValuesFromFieldTexts) {
     };
     const Case cases[] = {
         {K::Date, "", -1},
-        {K::Date, "24.12.2010", static_cast<double>(DayNumber(2010, 12, 24))},
+        {K::Date, "24.12.2010", static_cast<double>(FieldMapDay(2010, 12, 24))},
         {K::Date, "Sommer", -1},
         {K::Time, "", -1},
         {K::Time, "12:34", 12 * 3600 + 34 * 60},
@@ -147,7 +147,7 @@ TEST(DefaultFieldMapTest, TakesValuesFromFieldTexts) {
 
 CDataDefault ExampleDefaults() {
     CDataDefault d;
-    d.SetDate(DayNumber(2010, 12, 24));
+    d.SetDate(FieldMapDay(2010, 12, 24));
     d.SetTime(12 * 3600 + 34 * 60 + 56);
     d.SetDatum(QStringLiteral("Heiligabend"));
     d.SetOrt2(QStringLiteral("Zürich"));

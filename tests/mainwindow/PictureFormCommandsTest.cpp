@@ -19,7 +19,9 @@
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CDataDefault.h"
+#include "CDiaExportLanViewer.h"
 #include "CDiaFolderCdrom.h"
+#include "CDiaHTML.h"
 #include "CDiaPictDetAllg.h"
 #include "CDiaPictDetAllg2.h"
 #include "CDiaPictDetDigital.h"
@@ -216,12 +218,13 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     ASSERT_EQ(folder->GetCurrentFolder(), 1);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     bool enabled = false;
-    for (int command : {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange,
-                        Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata,
-                        Cmd::CreateThumbnails, Cmd::ExportPictureDataText, Cmd::CopyImageFiles})
+    for (int command :
+         {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange, Cmd::CheckImageFiles,
+          Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata, Cmd::CreateThumbnails,
+          Cmd::ExportPictureDataText, Cmd::ExportLanViewer, Cmd::CopyImageFiles})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
     // Commands of exports and imaging wait for their subsystems.
-    for (int command : {Cmd::ExportLanViewer, Cmd::WebGallery, Cmd::WebTransfer}) {
+    for (int command : {Cmd::WebTransfer}) {
         EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
         EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
     }
@@ -283,7 +286,66 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
         });
         EXPECT_TRUE(e.window->OnCommand(Cmd::ExportCdRomViewer));
         EXPECT_TRUE(opened);
+
+        // The LAN export: the same rows, but the topics always come from the general content tree.
+        EXPECT_TRUE(e.window->HandlesCommand(Cmd::ExportLanViewer, &enabled));
+        EXPECT_TRUE(enabled);
+        opened = false;
+        test::WhenModal([&](CDialogBase& dialog) {
+            auto* lan = qobject_cast<CDiaExportLanViewer*>(&dialog);
+            ASSERT_NE(lan, nullptr);
+            opened = true;
+            EXPECT_EQ(lan->GetPictureList(), e.pictures);
+            EXPECT_EQ(lan->GetContentFolder(), 0);
+            test::Click(dialog, IDCANCEL);
+        });
+        EXPECT_TRUE(e.window->OnCommand(Cmd::ExportLanViewer));
+        EXPECT_TRUE(opened);
     }
+
+    // The web gallery: marked or all rows of either window, asked first, in the rows' order.
+    Mark(*form, {3, 1});
+    const struct {
+        const char* name;
+        CCommandTarget* window;
+        int scope;
+        std::vector<qint32> pictures;
+    } galleries[] = {
+        {"picture window, marked rows", form, DlgCDiaBildChangeType::RadioMarked,
+         recordNumbers({"B-2", "D-4"})},
+        {"picture window, all rows", form, DlgCDiaBildChangeType::RadioAll,
+         recordNumbers({"A-1", "B-2", "C-3", "D-4", "E-5"})},
+        {"folder window, all rows", folder, DlgCDiaBildChangeType::RadioAll, recordNumbers(FolderContent(1))},
+    };
+    for (const auto& g : galleries) {
+        SCOPED_TRACE(g.name);
+        EXPECT_TRUE(g.window->HandlesCommand(Cmd::WebGallery, &enabled));
+        EXPECT_TRUE(enabled);
+        bool opened = false;
+        test::WhenModal([&](CDialogBase& choice) {
+            EXPECT_EQ(choice.windowTitle(), LoadString(730));
+            test::WhenModalNamed(QStringLiteral("CDiaHTML"), [&](CDialogBase& dialog) {
+                auto* wizard = qobject_cast<CDiaHTML*>(&dialog);
+                ASSERT_NE(wizard, nullptr);
+                opened = true;
+                EXPECT_EQ(wizard->GetPictureList(), g.pictures);
+                test::Click(dialog, IDCANCEL);
+            });
+            choice.Item<QRadioButton>(g.scope)->setChecked(true);
+            choice.Item<QPushButton>(IDOK)->click();
+        });
+        EXPECT_TRUE(g.window->OnCommand(Cmd::WebGallery));
+        EXPECT_TRUE(opened);
+    }
+    // "Marked" without a marked row says so and makes no gallery.
+    folder->GetList()->clearSelection();
+    m_services.messageBoxes.Clear();
+    test::WhenModal([](CDialogBase& choice) {
+        choice.Item<QRadioButton>(DlgCDiaBildChangeType::RadioMarked)->setChecked(true);
+        choice.Item<QPushButton>(IDOK)->click();
+    });
+    EXPECT_TRUE(folder->OnCommand(Cmd::WebGallery));
+    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgSelectOneEntry)});
 }
 
 TEST_F(PictureFormCommandsTest, BulkChangeRereadsRowsAndPictureOnlyAfterAChange) {

@@ -26,12 +26,6 @@ void PrintTo(const CameraFileCase& c, std::ostream* out) {
 
 class CameraFiles : public ::testing::TestWithParam<CameraFileCase> {};
 
-std::int32_t DayNumber(int year, int month, int day) {
-    T_ODate date;
-    date.Set(year, static_cast<std::int16_t>(month), static_cast<std::int16_t>(day));
-    return date.GetDayNumber();
-}
-
 TEST_P(CameraFiles, ExiftoolReadsWhatTheBuilderMeant) {
     CameraMeta meta;
     meta.intel = GetParam().intel;

@@ -13,12 +13,6 @@
 namespace zv::test {
 namespace {
 
-std::int32_t DayNumber(int year, int month, int day) {
-    T_ODate date;
-    date.Set(year, static_cast<std::int16_t>(month), static_cast<std::int16_t>(day));
-    return date.GetDayNumber();
-}
-
 CImgExif ExifOfIfds(const TiffIfd& ifd0, const std::optional<TiffIfd>& exif,
                     const std::optional<TiffIfd>& gps, bool intel = true) {
     TiffLayout layout;

@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "CMetaByteSource.h"
+#include "T_ODate.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -22,6 +23,12 @@ CImgExif ExifOf(const QByteArray& bytes) {
     CImgExif exif;
     exif.ReadFromTags(TagsOf(bytes));
     return exif;
+}
+
+std::int32_t DayNumber(int year, int month, int day) {
+    T_ODate date;
+    date.Set(year, static_cast<std::int16_t>(month), static_cast<std::int16_t>(day));
+    return date.GetDayNumber();
 }
 
 CImgIptc IptcOf(const QByteArray& bytes) {

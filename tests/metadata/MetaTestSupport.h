@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <cstdint>
 
 #include "CImgExif.h"
 #include "CImgIptc.h"
@@ -17,5 +18,7 @@ CImgIptc IptcOf(const QByteArray& bytes);
 QString WriteTestFile(const QString& name, const QByteArray& bytes);
 // What exiftool reads from the file (numbers unconverted: -n), or an empty object with a test failure.
 QJsonObject ExifTool(const QString& path);
+// The archive's day number of a calendar date.
+std::int32_t DayNumber(int year, int month, int day);
 
 }  // namespace zv::test

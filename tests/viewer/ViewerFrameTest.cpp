@@ -257,15 +257,15 @@ TEST_F(ViewerFrame, LanOnlyCommandsFollowTheExportMode) {
         WriteExport(data);
         auto frame = MakeFrame();
         const bool lan = mode == 1;
-        for (const int id : {Cmd::ShowDetailPicture, Cmd::ShowPreviewPicture, Cmd::CopyPictureFile}) {
+        for (const int id :
+             {Cmd::ShowDetailPicture, Cmd::ShowPreviewPicture, Cmd::CopyPictureFile, Cmd::DisplayOptions}) {
             ASSERT_NE(frame->Action(id), nullptr) << id;
             EXPECT_EQ(frame->Action(id)->isEnabled(), lan) << mode << " " << id;
         }
         EXPECT_EQ(frame->Action(Cmd::ShowDetailPicture)->isChecked(), lan) << mode;
         EXPECT_FALSE(frame->Action(Cmd::ShowPreviewPicture)->isChecked()) << mode;
-        EXPECT_FALSE(frame->Action(Cmd::DisplayOptions)->isEnabled());
-        EXPECT_FALSE(frame->Action(Cmd::QuickSearch)->isEnabled());
-        EXPECT_FALSE(frame->Action(Cmd::PictureProperties)->isEnabled());
+        EXPECT_TRUE(frame->Action(Cmd::QuickSearch)->isEnabled());
+        EXPECT_TRUE(frame->Action(Cmd::PictureProperties)->isEnabled());
         if (!lan) continue;
         // The preview: the exported thumbnail of the shown picture, and the choice is kept.
         fixture::WriteJpeg(QDir(data.thumbFolder).filePath(QStringLiteral("11.jpg")), 8, 6, 0x990000);

@@ -1,0 +1,392 @@
+#include "COpCreateHTMLOverview.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "CDataMediumBildLst.h"
+#include "CImgSign.h"
+#include "CImgTransform.h"
+#include "CLogFile.h"
+#include "CNodeBild.h"
+#include "CRecBild.h"
+#include "CRecMedium.h"
+#include "CStringTable.h"
+#include "CWholeFile.h"
+#include "FolderHelpers.h"
+#include "GalleryText.h"
+#include "PictureFilePath.h"
+#include "SafeFileName.h"
+#include "StringIds.h"
+
+namespace zv {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNotice = QStringLiteral(
+    "\t<TD ALIGN=CENTER COLSPAN=3 width=640><P CLASS=textklein>Die Fotos auf dieser Seite sind "
+    "urheberrechtlich gesch\u00fctzt.<br>Die Verwendung ohne die Zustimmung der Fotografen ist nicht "
+    "gestattet !</P></TD>");
+const char* const kFont = "font-family: Arial, Helvetica, Geneva, Swiss, SunSans-Regular";
+
+QString Joined(const QStringList& lines) {
+    return lines.join(kCrLf) + kCrLf;
+}
+
+}  // namespace
+
+// What a page shows of one picture, in the forms the page needs.
+struct COpCreateHTMLOverview::Block {
+    QString number;
+    QString place;
+    QString description;
+    QString date;
+    bool portrait = false;
+};
+
+COpCreateHTMLOverview::COpCreateHTMLOverview(QString databasePath)
+    : m_databasePath(std::move(databasePath)), m_year(QDate::currentDate().year()) {}
+
+void COpCreateHTMLOverview::SetProgramFolder(const QString& folder) {
+    m_templateFolder = QDir(folder).filePath(QStringLiteral("HTML"));
+}
+
+QString COpCreateHTMLOverview::PageFileName(int gallery, int page) {
+    return QStringLiteral("%1_%2.html")
+        .arg(gallery, 3, 10, QLatin1Char('0'))
+        .arg(page, 3, 10, QLatin1Char('0'));
+}
+
+int COpCreateHTMLOverview::Run(CGdPictureImaging& imaging) {
+    if (!m_option || !m_pictures) return kDone;
+    // The folder keeps its case: on Linux another case is another folder.
+    m_folder = m_option->GetPath();
+    const QDir gallery(m_folder);
+    m_pagesFolder = gallery.filePath(QStringLiteral("pages"));
+    m_picsFolder = gallery.filePath(QStringLiteral("pics"));
+    m_gallery = m_option->GetNr();
+    m_pageCount = 0;
+    m_previewCount = 0;
+    m_imageCount = 0;
+    m_cancelled = false;
+    m_problems.clear();
+    m_errorText.clear();
+
+    CreateFolders();
+    WriteStyleFiles();
+    CRecBild picture(m_databasePath);
+    picture.Open();
+    const bool pagesWritten = WritePages(picture);
+    picture.Close();
+    if (m_cancelled) return kCancelled;
+    if (!pagesWritten) return kPageFailed;
+    return CreateImages(imaging);
+}
+
+void COpCreateHTMLOverview::Problem(const QString& line) {
+    m_problems << line;
+    CLogFile::GetInstance().Log(QStringLiteral("Web gallery: ") + line);
+}
+
+bool COpCreateHTMLOverview::Cancelled() {
+    if (m_progress && !m_cancelled) m_cancelled = m_progress->Cancelled();
+    return m_cancelled;
+}
+
+void COpCreateHTMLOverview::CreateFolders() {
+    for (const char* name : {"pages", "style", "pics", "picsstd"}) {
+        QString path = QDir(m_folder).filePath(QLatin1String(name));
+        if (CheckFolderPath(path) == kFolderMissing) CreateFolderPath(path);
+        if (!QFileInfo(path).isDir()) Problem(LoadString(Str::GalleryProblemFolder).arg(path));
+    }
+}
+
+bool COpCreateHTMLOverview::CopyWhole(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray content = in.readAll();
+    if (in.error() != QFileDevice::NoError) return false;
+    QString error;
+    if (CWholeFile::Write(target, content, CWholeFile::Access::Shared, &error)) return true;
+    Problem(LoadString(Str::GalleryProblemFile).arg(target, error));
+    return true;
+}
+
+bool COpCreateHTMLOverview::CopyTemplate(const QString& name, const QString& folder) {
+    const QString source = QDir(m_templateFolder).filePath(name);
+    if (CopyWhole(source, QDir(folder).filePath(name))) return true;
+    Problem(LoadString(Str::GalleryProblemTemplate).arg(source));
+    return false;
+}
+
+void COpCreateHTMLOverview::WriteStyleFiles() {
+    const QDir gallery(m_folder);
+    CopyTemplate(QStringLiteral("detail.html"), m_pagesFolder);
+
+    const QString link = QStringLiteral(
+        "a     { color: #%1; font-weight: bold; font-size: 11pt; line-height: 12pt; %2; "
+        "text-decoration: none }");
+    const QString hover = QStringLiteral(
+        "a:hover     { color: #%1; font-weight: bold; font-size: 11pt; "
+        "line-height: 12pt; %2; text-decoration: none }");
+    const QString font = QLatin1String(kFont);
+    const QStringList style{
+        QStringLiteral(".main     { font-weight: bold; font-size: 20pt; %1 }").arg(font),
+        QStringLiteral(".text     { font-weight: normal; font-size: 12pt; %1 }").arg(font),
+        QStringLiteral(".textbold   { font-weight: bold; font-size: 12pt; %1 }").arg(font),
+        QStringLiteral(".textklein    { font-weight: normal; font-size: 10px; %1 }").arg(font),
+        QStringLiteral(".textkleinb { font-weight: bold; font-size: 11px; %1 }").arg(font),
+        link.arg(GalleryColorHex(m_option->GetLinkColor()), font),
+        hover.arg(GalleryColorHex(m_option->GetLinkOverColor()), font),
+    };
+    const QString css = gallery.filePath(QStringLiteral("style/style.css"));
+    QString error;
+    if (!CWholeFile::Write(css, Joined(style).toLatin1(), CWholeFile::Access::Shared, &error))
+        Problem(LoadString(Str::GalleryProblemFile).arg(css, error));
+
+    const QString picsstd = gallery.filePath(QStringLiteral("picsstd"));
+    CopyTemplate(QStringLiteral("head.gif"), picsstd);
+    CopyTemplate(QStringLiteral("foot.gif"), picsstd);
+
+    m_option->SetBackBitmapExt(QString());
+    const QString background = m_option->GetBackBitmap();
+    if (background.isEmpty()) return;
+    // The last three characters name the copy ("x.jpeg" gives "back.peg"); made safe, it stays in picsstd.
+    const QString name = SafeFileName(QStringLiteral("back.") + background.right(3));
+    m_option->SetBackBitmapExt(name.mid(5));
+    if (!CopyWhole(background, QDir(picsstd).filePath(name)))
+        Problem(LoadString(Str::CopyProblemSourceMissing).arg(background));
+}
+
+bool COpCreateHTMLOverview::WritePages(CRecBild& picture) {
+    const int entries = static_cast<int>(m_pictures->size());
+    // Missing pictures keep their place: pages are counted over the list.
+    const int pageCount = (entries + kPicturesPerPage - 1) / kPicturesPerPage;
+    if (m_progress) {
+        m_progress->SetPartRange(pageCount);
+        m_progress->SetPartText(LoadString(Str::ProgressGalleryPages));
+    }
+    int next = 0;
+    for (int page = 1; next < entries; ++page) {
+        // The page of the round that sees the Cancel is still written.
+        const bool stop = Cancelled();
+        std::vector<Block> blocks;
+        for (const int end = std::min(next + kPicturesPerPage, entries); next < end; ++next) {
+            if (!picture.SeekNr((*m_pictures)[static_cast<size_t>(next)])) continue;
+            blocks.push_back({picture.BI_Nummer, picture.BI_Ort2, picture.BI_Beschreibung, picture.BI_Datum,
+                              picture.BI_Format == 0});
+        }
+        const QString path = QDir(m_pagesFolder).filePath(PageFileName(m_gallery, page));
+        QString error;
+        if (!CWholeFile::Write(path, GalleryPageBytes(PageText(page, pageCount, blocks)),
+                               CWholeFile::Access::Shared, &error)) {
+            m_errorText = FileNotWrittenText(path, error);
+            Problem(m_errorText);
+            return false;
+        }
+        ++m_pageCount;
+        if (m_progress) m_progress->SetPartPos(page);
+        if (stop) return false;
+    }
+    return true;
+}
+
+QString COpCreateHTMLOverview::PageText(int page, int pageCount, const std::vector<Block>& blocks) const {
+    QStringList lines;
+    AppendHead(lines);
+    for (const Block& block : blocks) AppendBlock(lines, block);
+    lines << QStringLiteral("<TR>") << QStringLiteral("\t<TD COLSPAN=3 HEIGHT=10></TD>")
+          << QStringLiteral("</TR>");
+    if (m_option->GetShowCopyright() != 0) {
+        lines << QStringLiteral("<TR>") << kNotice << QStringLiteral("</TR><TR>")
+              << QStringLiteral("\t<TD COLSPAN=3 HEIGHT=10></TD>") << QStringLiteral("</TR>");
+    }
+    lines << QStringLiteral("</table>");
+    if (pageCount > 1) AppendNavigation(lines, page, pageCount);
+    lines << QStringLiteral("<table border=0 cellpadding=0 width=640>") << QStringLiteral("<tr>")
+          << QStringLiteral("<td colspan=3><img src=../picsstd/foot.gif height=19 width=640 border=0></TD>")
+          << QStringLiteral("\t</tr>") << QStringLiteral("</table>") << QStringLiteral("</body>")
+          << QStringLiteral("</html>");
+    return Joined(lines);
+}
+
+void COpCreateHTMLOverview::AppendHead(QStringList& lines) const {
+    const QString back = GalleryColorHex(m_option->GetBackColor());
+    const QString text = GalleryColorHex(m_option->GetTextColor());
+    lines << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
+          << QStringLiteral("<LINK REL=StyleSheet HREF=../style/style.css TYPE=Text/css>")
+          << QStringLiteral("</HEAD>");
+    if (!m_option->GetBackBitmap().isEmpty()) {
+        lines << QStringLiteral("<BODY bgcolor=#%1 text=#%2 background=../picsstd/back.%3>")
+                     .arg(back, text, GalleryUrlText(m_option->GetBackBitmapExt()));
+    } else {
+        lines << QStringLiteral("<BODY bgcolor=#%1 text=#%2>").arg(back, text);
+    }
+    lines << QStringLiteral("<TABLE CELLSPACING=0 BORDER=0 CELLPADDING=0 WIDTH=640>")
+          << QStringLiteral("<TR>")
+          << QStringLiteral(
+                 "<TD valign=top COLSPAN=2><img src=../picsstd/head.gif width=640 height=38 border=0></TD>")
+          << QStringLiteral("</TR><TR>") << QStringLiteral("\t<TD HEIGHT=10 COLSPAN=2></TD>")
+          << QStringLiteral("<TR>") << QStringLiteral("</TABLE>")
+          << QStringLiteral("<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=640>")
+          << QStringLiteral("<TR>") << QStringLiteral("\t<TD HEIGHT=0 WIDTH=180></TD>")
+          << QStringLiteral("\t<TD HEIGHT=0 WIDTH=10></TD>")
+          << QStringLiteral("\t<TD HEIGHT=0 WIDTH=450></TD>") << QStringLiteral("</TR>")
+          << QStringLiteral("<TR>") << QStringLiteral("\t<TD COLSPAN=3 HEIGHT=10></TD>")
+          << QStringLiteral("</TR>");
+    if (!m_option->GetTitle().isEmpty()) {
+        lines << QStringLiteral("<TR>")
+              << QStringLiteral("<td colspan=3 align=center><span class=main>%1</span></TD>")
+                     .arg(GalleryHtmlText(m_option->GetTitle()))
+              << QStringLiteral("</TR>") << QStringLiteral("<TR>")
+              << QStringLiteral("\t<TD COLSPAN=3 HEIGHT=10></TD>") << QStringLiteral("</TR>");
+    }
+    if (m_option->GetShowCopyright() != 0) {
+        lines << QStringLiteral("<TR>") << kNotice << QStringLiteral("</TR>") << QStringLiteral("<TR>")
+              << QStringLiteral("\t<TD  COLSPAN=3 HEIGHT=10></TD>") << QStringLiteral("</TR>");
+    }
+    lines << QStringLiteral("<TR>") << QStringLiteral("\t<TD COLSPAN=3 width=640><HR SIZE=1></TD>")
+          << QStringLiteral("</TR>");
+}
+
+void COpCreateHTMLOverview::AppendBlock(QStringList& lines, const Block& block) const {
+    const QString number = GalleryUrlText(GalleryFileStem(block.number));
+    QString oneLine = block.description;
+    oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    QString paragraph = GalleryHtmlText(block.description);
+    paragraph.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    const QString link =
+        QStringLiteral("<A HREF=detail.html?pNr=%1&pCR=%2&pCB=%3&pCT=%4&pExt=%5&pOrt=%6&pNote=%7&pDate=%8>")
+            .arg(number, m_option->GetShowCopyright() != 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                 GalleryColorHex(m_option->GetBackColor()), GalleryColorHex(m_option->GetTextColor()),
+                 GalleryUrlText(m_option->GetBackBitmapExt()), GalleryUrlText(block.place),
+                 GalleryUrlText(oneLine), GalleryUrlText(block.date));
+    lines << QStringLiteral("<TR>") << QStringLiteral("\t<TD WIDTH=180 ROWSPAN=2 ALIGN=CENTER>") << link
+          << QStringLiteral("\t\t<IMG SRC=../pics/%1s.jpg WIDTH=%2 BORDER=0></a>")
+                 .arg(number)
+                 .arg(block.portrait ? 131 : 175)
+          << QStringLiteral("\t</TD>") << QStringLiteral("\t<TD WIDTH=10 HEIGHT=16>&nbsp</TD>")
+          << QStringLiteral("\t<TD width=450 VALIGN=top>")
+          << QStringLiteral("\t\t<P CLASS=textbold>%1</P>").arg(GalleryHtmlText(block.place))
+          << QStringLiteral("\t</TD>") << QStringLiteral("</TR>") << QStringLiteral("<TR>")
+          << QStringLiteral("\t<TD width=10>&nbsp</TD>") << QStringLiteral("\t<TD width=450 VALIGN=top>")
+          << QStringLiteral("\t\t<P CLASS=text>%1</P>").arg(paragraph) << QStringLiteral("\t</TD>")
+          << QStringLiteral("</TR>") << QStringLiteral("</TR><TR>")
+          << QStringLiteral("\t<TD COLSPAN=3 width=640><HR SIZE=1></TD>") << QStringLiteral("</TR>");
+}
+
+void COpCreateHTMLOverview::AppendNavigation(QStringList& lines, int page, int pageCount) const {
+    const auto file = [this](int p) { return PageFileName(m_gallery, p); };
+    lines << QStringLiteral("<table border=0 cellpadding=0 width=640>") << QStringLiteral("<tr>")
+          << QStringLiteral("<td colspan=3><span class=textkleinb>Gehe zu Seite: </span>");
+    if (page > 1) {
+        lines << QStringLiteral(
+                     "<a href=./%1><span class=textklein>Vorhergehende </span></a><span "
+                     "class=textklein> |</span>")
+                     .arg(file(page - 1));
+    }
+    for (int i = 1; i <= pageCount; ++i) {
+        if (i == page) {
+            lines << QStringLiteral("<span class=textklein>%1 |</span>").arg(i);
+        } else {
+            lines << QStringLiteral(
+                         "<a href=./%1><span class=textklein>%2</span></a><span class=textklein> |</span>")
+                         .arg(file(i))
+                         .arg(i);
+        }
+    }
+    if (page < pageCount) {
+        lines << QStringLiteral(
+                     "<span class=textklein> </span><a href=./%1><span class=textklein>N\u00e4chste "
+                     "</span></a>")
+                     .arg(file(page + 1));
+    }
+    lines << QStringLiteral("\t\t</td>") << QStringLiteral("<tr>");
+}
+
+int COpCreateHTMLOverview::CreateImages(CGdPictureImaging& imaging) {
+    T_OList input;
+    for (const qint32 nr : *m_pictures) {
+        auto* node = new CNodeBild;
+        node->SetNr(nr);
+        input.AddTail(node);
+    }
+    CDataMediumBildLst pairs(m_databasePath);
+    pairs.SetBildList(&input);
+    pairs.Build();
+    if (m_progress) {
+        m_progress->SetTotalPos(2);
+        m_progress->SetPartRange(static_cast<int>(m_pictures->size()));
+        m_progress->SetPartText(LoadString(Str::ProgressGalleryImages));
+    }
+    CRecBild picture(m_databasePath);
+    CRecMedium medium(m_databasePath);
+    picture.Open();
+    medium.Open();
+    int current = -1;
+    QString mediumPath;
+    int handled = 0;
+    for (T_ONode* node = pairs.GetHead(); node && !Cancelled(); node = node->GetNext()) {
+        const auto* pair = static_cast<const CDataMediumBild*>(node);
+        if (pair->GetMediumNr() != current) {
+            current = pair->GetMediumNr();
+            mediumPath =
+                current > 0 && medium.SeekNr(static_cast<qint16>(current)) ? medium.ME_Path : QString();
+        }
+        if (picture.SeekNr(pair->GetBildNr())) {
+            const QString source = PictureFilePath(mediumPath, picture.BI_DigiFilePict);
+            const QString stem = QDir(m_picsFolder).filePath(GalleryFileStem(picture.BI_Nummer));
+            if (CreateImage(source, stem + QStringLiteral("s.jpg"), kPreviewEdge, picture.BI_DigiRotate,
+                            picture.BI_DigiFlip, picture.BI_Creator, imaging) == kDone)
+                ++m_previewCount;
+            if (CreateImage(source, stem + QStringLiteral("l.jpg"), kImageEdge, picture.BI_DigiRotate,
+                            picture.BI_DigiFlip, picture.BI_Creator, imaging) == kDone)
+                ++m_imageCount;
+        }
+        if (m_progress) m_progress->SetPartPos(++handled);
+    }
+    medium.Close();
+    picture.Close();
+    return m_cancelled ? kCancelled : kDone;
+}
+
+int COpCreateHTMLOverview::CreateImage(const QString& source, const QString& destination, int edge, int turns,
+                                       int flip, const QString& creator, CGdPictureImaging& imaging) {
+    if (m_option->GetPicCreate() == 0) return kNothingMade;
+    if (m_option->GetPicCreateOnlyMissing() != 0 && FileExists(destination)) return kNothingMade;
+    const CImageParams& params = m_option->GetImageParams();
+    CImgTransform transform;
+    transform.SetMaxSize(edge);
+    if (params.signOn != 0) {
+        transform.SetWatermark(CImgSign::Expand(params.sign, creator, m_year), params.font, params.color,
+                               params.signPos, params.signAlpha);
+    }
+    transform.SetRotation(turns, flip);
+    // The gallery sharpens in the normal mode whatever mode the settings keep.
+    if (params.sharpenOn != 0) transform.SetSharpen(CImgTransform::kSharpenNormal);
+    if (params.compressOn != 0) transform.SetJpegQuality(params.compressQuality);
+    QString written = destination;
+    const int result = transform.Run(source, written, imaging);
+    switch (result) {
+        case CImgTransform::kDone:
+            break;
+        case CImgTransform::kLoadFailed:
+            Problem(LoadString(Str::CopyProblemLoad).arg(source));
+            break;
+        case CImgTransform::kSourceMissing:
+            Problem(LoadString(Str::CopyProblemSourceMissing).arg(source));
+            break;
+        case CImgTransform::kSaveFailed:
+            Problem(LoadString(Str::CopyProblemSave).arg(destination));
+            break;
+        default:
+            Problem(LoadString(Str::CopyProblemCopy).arg(destination));
+            break;
+    }
+    return result;
+}
+
+}  // namespace zv
