@@ -26,7 +26,8 @@
 #include "UserMessages.h"
 #include "WinTypes.h"
 
-namespace zv {
+// Own names: the test programs are built in batches of sources.
+namespace zv::image_copy_test {
 namespace {
 
 namespace D = DlgCDiaImageCopy;
@@ -519,4 +520,4 @@ TEST_F(ImageCopyDialogTest, SaysSuccessOnlyWhenEveryFileWasCopiedAndCancelEndsWi
 }
 
 }  // namespace
-}  // namespace zv
+}  // namespace zv::image_copy_test
