@@ -1,7 +1,8 @@
 // Times the text export of 100,000 pictures with objects and keywords, every field, and the text import of
-// that file into an empty archive, beside the stock sqlite3 tool writing the same columns as CSV (one query
-// with the object names joined) and reading the file back with ".import --csv" into a table of those
-// columns. Fails when the record counts differ.
+// that file into an empty archive as the program makes it (with the quick search's index) and into one
+// without that index, beside the stock sqlite3 tool writing the same columns as CSV (one query with the
+// object names joined) and reading the file back with ".import --csv" into a table of those columns.
+// Fails when the record counts differ.
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
@@ -183,22 +184,29 @@ int main(int argc, char** argv) {
         source, QStringLiteral(".bail on\n.load '%1'\n.headers on\n.mode csv\n.once '%2'\n%3\n")
                     .arg(extension, csv, ReferenceQuery()));
 
-    // Into an empty archive, with the matching mapping (the medium is not read back).
-    const QString target = home.FilePath(QStringLiteral("target.db"));
-    bench::MakeArchiveWith(target, [](CSqliteDatabase&) {});
+    // Into an empty archive as the program makes it, with the quick search's index, and into one without
+    // that index (as the figure was first taken); the matching mapping (the medium is not read back).
     option.GetAccessTable()->Clear();
     for (int column = 0; column < static_cast<int>(fields.size()); ++column)
         if (fields[column] != static_cast<int>(EPictureField::Medium))
             option.GetAccessTable()->SetAt(column, column, fields[column]);
     int imported = 0;
     int importResult = 0;
-    const double importSeconds = bench::TimeMs([&] {
-                                     COpTextImport run(target, option, COptionBildNr());
-                                     importResult = run.Run();
-                                     imported = run.Counters().inserted;
-                                 }) /
-                                 1000;
-    CConnectionRegistry::Close(target);
+    const auto importInto = [&](const QString& name, bool quickSearchIndex) {
+        const QString target = home.FilePath(name);
+        bench::MakeArchiveWith(
+            target, [](CSqliteDatabase&) {}, quickSearchIndex);
+        const double seconds = bench::TimeMs([&] {
+                                   COpTextImport run(target, option, COptionBildNr());
+                                   importResult = run.Run();
+                                   imported = run.Counters().inserted;
+                               }) /
+                               1000;
+        CConnectionRegistry::Close(target);
+        return importResult == COpTextImport::kDone && imported == kCount ? seconds : -1.0;
+    };
+    const double importSeconds = importInto(QStringLiteral("target.db"), true);
+    const double importNoIndexSeconds = importInto(QStringLiteral("target-noindex.db"), false);
 
     const QString reference = home.FilePath(QStringLiteral("reference.db"));
     QStringList columns;
@@ -210,16 +218,19 @@ int main(int argc, char** argv) {
     CSqliteDatabase check(reference, CSqliteDatabase::OpenMode::ReadOnly);
     const int referenceRows = check.QueryValue(QStringLiteral("SELECT COUNT(*) FROM t")).toInt();
     if (exported.outcome != COpTextExport::EOutcome::Written || exported.lines != kCount ||
-        importResult != COpTextImport::kDone || imported != kCount || referenceRows != kCount) {
+        importSeconds < 0 || importNoIndexSeconds < 0 || referenceRows != kCount) {
         std::fprintf(stderr, "text_exchange: counts differ: export %d, import %d (result %d), sqlite3 %d\n",
                      exported.lines, imported, importResult, referenceRows);
         return 1;
     }
     std::printf("text_export: %d pictures, %zu fields, ours %.3f s, sqlite3 .mode csv %.3f s\n", kCount,
                 fields.size(), exportSeconds, referenceExportSeconds);
-    std::printf("text_import: ours %.3f s, sqlite3 .import --csv %.3f s\n", importSeconds,
-                referenceImportSeconds);
+    std::printf(
+        "text_import: ours %.3f s (into an archive without the quick search's index %.3f s), sqlite3 "
+        ".import --csv %.3f s\n",
+        importSeconds, importNoIndexSeconds, referenceImportSeconds);
     std::printf("RATIO text_export %.2f\n", exportSeconds / referenceExportSeconds);
     std::printf("RATIO text_import %.2f\n", importSeconds / referenceImportSeconds);
+    std::printf("RATIO text_import_noindex %.2f\n", importNoIndexSeconds / referenceImportSeconds);
     return 0;
 }

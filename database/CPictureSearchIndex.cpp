@@ -16,11 +16,14 @@ CREATE VIRTUAL TABLE Zv_SearchText USING fts5(
   Ort, Nummer, Title, Beschreibung, tokenize = 'trigram case_sensitive 1', columnsize = 0);
 )";
 
-constexpr const char* kCreate = R"(
+constexpr const char* kCreateInsertTrigger = R"(
 CREATE TRIGGER Zv_SearchText_Insert AFTER INSERT ON Tbl_Bild BEGIN
   INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) VALUES (
     new.BI_Nr, zvfold2(new.BI_Ort2), zvfold2(new.BI_Nummer), zvfold2(new.BI_Title), zvfold2(new.BI_Beschreibung));
 END;
+)";
+
+constexpr const char* kFill = R"(
 INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung)
   SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) FROM Tbl_Bild;
 )";
@@ -73,6 +76,14 @@ void CPictureSearchIndex::CreateChangeTriggers(CSqliteDatabase& db) {
     db.Exec(QString::fromLatin1(kCreateChangeTriggers));
 }
 
+void CPictureSearchIndex::DropInsertTrigger(CSqliteDatabase& db) {
+    db.Exec(QStringLiteral("DROP TRIGGER IF EXISTS Zv_SearchText_Insert;"));
+}
+
+void CPictureSearchIndex::CreateInsertTrigger(CSqliteDatabase& db) {
+    db.Exec(QString::fromLatin1(kCreateInsertTrigger));
+}
+
 void CPictureSearchIndex::MakeEmpty(CSqliteDatabase& db, const std::function<void()>& between) {
     // The drop frees every page of the index in one statement (4.6 s at a million pictures): its two
     // big storage tables are emptied first, a bounded part per statement. The data table keeps its
@@ -108,16 +119,16 @@ void CPictureSearchIndex::Ensure(CSqliteDatabase& db) {
     // A trigger left without its table (an archive repaired by hand) would fail every picture write.
     Drop(db);
     db.Exec(QString::fromLatin1(kCreateTable));
-    db.Exec(QString::fromLatin1(kCreate));
+    CreateInsertTrigger(db);
+    db.Exec(QString::fromLatin1(kFill));
     CreateChangeTriggers(db);
     transaction.Commit();
 }
 
 void CPictureSearchIndex::Drop(CSqliteDatabase& db) {
     DropChangeTriggers(db);
-    db.Exec(
-        QStringLiteral("DROP TRIGGER IF EXISTS Zv_SearchText_Insert;"
-                       "DROP TABLE IF EXISTS Zv_SearchText;"));
+    DropInsertTrigger(db);
+    db.Exec(QStringLiteral("DROP TABLE IF EXISTS Zv_SearchText;"));
 }
 
 QString CPictureSearchIndex::MatchText(const QString& term) {

@@ -28,6 +28,9 @@ class CPictureSearchIndex {
     // inside its transaction and brings the index up to date at its end (CSearchIndexDeferral).
     static void DropChangeTriggers(CSqliteDatabase& db);
     static void CreateChangeTriggers(CSqliteDatabase& db);
+    // The trigger that indexes new pictures: a run that adds many drops it the same way.
+    static void DropInsertTrigger(CSqliteDatabase& db);
+    static void CreateInsertTrigger(CSqliteDatabase& db);
     // Drops the index's rows (made anew, empty), for a run that fills it again; between is called
     // between the statements that remove them (a progress window paints then).
     static void MakeEmpty(CSqliteDatabase& db, const std::function<void()>& between = {});

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "CPictureSearchIndex.h"
@@ -19,6 +20,12 @@ constexpr size_t kFilledPerStatement = 2048;
 // A run that changed more than this share of the pictures fills the index anew: cheaper than removing
 // and adding back most of its rows.
 constexpr qint64 kRebuildShareDivisor = 4;
+// The index rows of the pictures the condition that follows selects.
+constexpr const char* kIndexRowsOf =
+    "INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) "
+    "SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) "
+    "FROM Tbl_Bild WHERE ";
+constexpr const char* kListed = "BI_Nr IN (SELECT value FROM json_each(?)) ORDER BY BI_Nr";
 
 // The numbers as a JSON array, for json_each.
 QString JsonList(std::vector<qint32>::const_iterator first, std::vector<qint32>::const_iterator last) {
@@ -35,13 +42,40 @@ QString JsonList(std::vector<qint32>::const_iterator first, std::vector<qint32>:
 
 }  // namespace
 
-CSearchIndexDeferral::CSearchIndexDeferral(CSqliteDatabase& db) : m_db(db) {
+CSearchIndexDeferral::CSearchIndexDeferral(CSqliteDatabase& db, bool withNew) : m_db(db), m_withNew(withNew) {
     m_active = CPictureSearchIndex::Exists(db);
-    if (m_active) CPictureSearchIndex::DropChangeTriggers(db);
+    if (!m_active) return;
+    CPictureSearchIndex::DropChangeTriggers(db);
+    if (m_withNew) CPictureSearchIndex::DropInsertTrigger(db);
 }
 
 void CSearchIndexDeferral::Note(qint32 pictureNr) {
     if (m_active) m_pictures.push_back(pictureNr);
+}
+
+void CSearchIndexDeferral::NoteNew(qint32 pictureNr) {
+    if (m_active && m_withNew) m_new.push_back(pictureNr);
+}
+
+void CSearchIndexDeferral::AddNew(const std::function<void()>& between) {
+    std::sort(m_new.begin(), m_new.end());
+    m_new.erase(std::unique(m_new.begin(), m_new.end()), m_new.end());
+    // Those written again later in the run have had their rows made with the written ones.
+    std::vector<qint32> adding;
+    std::set_difference(m_new.cbegin(), m_new.cend(), m_pictures.cbegin(), m_pictures.cend(),
+                        std::back_inserter(adding));
+    m_new.clear();
+    CSqliteStatement insert = m_db.Prepare(QLatin1String(kIndexRowsOf) + QLatin1String(kListed));
+    // In parts only when the caller wants in between: the index writes a segment per statement.
+    const size_t part = between ? kFilledPerStatement : std::max<size_t>(adding.size(), 1);
+    for (size_t first = 0; first < adding.size(); first += part) {
+        if (first > 0 && between) between();
+        const auto begin = adding.cbegin() + static_cast<qsizetype>(first);
+        insert.Reset();
+        insert.BindText(
+            1, JsonList(begin, begin + static_cast<qsizetype>(std::min(part, adding.size() - first))));
+        insert.Execute();
+    }
 }
 
 void CSearchIndexDeferral::FillInParts(const std::function<void()>& between) {
@@ -50,10 +84,8 @@ void CSearchIndexDeferral::FillInParts(const std::function<void()>& between) {
     CSqliteStatement end = m_db.Prepare(
         QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr > ? ORDER BY BI_Nr LIMIT 1 OFFSET %1")
             .arg(kFilledPerStatement - 1));
-    CSqliteStatement insert = m_db.Prepare(QStringLiteral(
-        "INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) "
-        "SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) "
-        "FROM Tbl_Bild WHERE BI_Nr > ?1 AND BI_Nr <= ?2 ORDER BY BI_Nr"));
+    CSqliteStatement insert = m_db.Prepare(QLatin1String(kIndexRowsOf) +
+                                           QLatin1String("BI_Nr > ?1 AND BI_Nr <= ?2 ORDER BY BI_Nr"));
     qint64 after = std::numeric_limits<qint64>::min();
     for (bool last = false; !last;) {
         end.BindInt(1, after);
@@ -73,24 +105,26 @@ void CSearchIndexDeferral::Finish(const std::function<void()>& between) {
     if (!m_active) return;
     m_active = false;
     CPictureSearchIndex::CreateChangeTriggers(m_db);
-    if (m_pictures.empty()) return;
+    if (m_withNew) CPictureSearchIndex::CreateInsertTrigger(m_db);
     std::sort(m_pictures.begin(), m_pictures.end());
     m_pictures.erase(std::unique(m_pictures.begin(), m_pictures.end()), m_pictures.end());
-    const qint64 stored = m_db.QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toLongLong();
-    const bool rebuild = static_cast<qint64>(m_pictures.size()) * kRebuildShareDivisor > stored;
-    if (rebuild) {
-        m_pictures.clear();
-        CPictureSearchIndex::MakeEmpty(m_db, between);
-        FillInParts(between);
-        return;
+    if (!m_pictures.empty()) {
+        const qint64 stored = m_db.QueryValue(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")).toLongLong();
+        if (static_cast<qint64>(m_pictures.size()) * kRebuildShareDivisor > stored) {
+            // The new pictures come with the others.
+            m_pictures.clear();
+            m_new.clear();
+            CPictureSearchIndex::MakeEmpty(m_db, between);
+            FillInParts(between);
+            return;
+        }
     }
+    if (!m_new.empty()) AddNew(between);
+    if (m_pictures.empty()) return;
     // In ascending record numbers: the index takes rows in that order without flushing between them.
     CSqliteStatement remove = m_db.Prepare(QStringLiteral(
         "DELETE FROM Zv_SearchText WHERE rowid IN (SELECT value FROM json_each(?) ORDER BY value)"));
-    CSqliteStatement insert = m_db.Prepare(QStringLiteral(
-        "INSERT INTO Zv_SearchText (rowid, Ort, Nummer, Title, Beschreibung) "
-        "SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) "
-        "FROM Tbl_Bild WHERE BI_Nr IN (SELECT value FROM json_each(?)) ORDER BY BI_Nr"));
+    CSqliteStatement insert = m_db.Prepare(QLatin1String(kIndexRowsOf) + QLatin1String(kListed));
     for (size_t first = 0; first < m_pictures.size(); first += kChangedPerStatement) {
         if (first > 0 && between) between();
         const auto begin = m_pictures.cbegin() + static_cast<qsizetype>(first);

@@ -31,39 +31,35 @@ namespace {
 
 constexpr qsizetype kFlushBytes = 1 << 16;
 
-// "data.txt": code page 1252, every LF written as CR LF; whole at Commit or not at all.
+// "data.txt": code page 1252, records ending in CR LF; whole at Commit or not at all. A record is its
+// type, then "#" and each field; texts are escaped one by one (as the whole line would be: a CR LF pair
+// never spans the "#" between two fields).
 class CWebTextFile {
   public:
     explicit CWebTextFile(const QString& path) : m_file(path, CWholeFile::Access::OwnerOnly) {}
 
     bool Open() { return m_file.Open(); }
 
-    bool Write(const QString& line) {
-        // Text mode: every LF is written as CR LF. Code page 1252 holds ASCII and U+00A0 to U+00FF as
-        // themselves; the codec maps the rest.
-        const qsizetype at = m_buffer.size();
-        m_buffer.resize(at + 2 * line.size());
-        char* out = m_buffer.data() + at;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const QChar c = line.at(i);
-            const char16_t u = c.unicode();
-            if (u == '\n') {
-                *out++ = '\r';
-                *out++ = '\n';
-            } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-                *out++ = static_cast<char>(u);
-            } else {
-                bool lossless = true;
-                const QByteArray mapped = EncodeCp1252(QString(c), &lossless);
-                m_unencodable += lossless ? 0 : 1;
-                *out++ = mapped.isEmpty() ? '?' : mapped[0];
-                // A character beyond the BMP is one "?", not two.
-                if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
-                    ++i;
-                }
-            }
+    CWebTextFile& Record(qint64 type) {
+        Number(type);
+        return *this;
+    }
+    CWebTextFile& Int(qint64 value) {
+        m_buffer.append('#');
+        Number(value);
+        return *this;
+    }
+    CWebTextFile& Bool(qint64 value) { return Int(value != 0 ? 1 : 0); }
+    // A text field from its UTF-8 bytes.
+    CWebTextFile& Text(QByteArrayView utf8) {
+        m_buffer.append('#');
+        if (!AppendLatin1Text(utf8)) {
+            AppendEscaped(utf8);
         }
-        m_buffer.resize(out - m_buffer.data());
+        return *this;
+    }
+    bool EndRecord() {
+        m_buffer.append("\r\n", 2);
         return m_buffer.size() < kFlushBytes || Flush();
     }
 
@@ -71,6 +67,70 @@ class CWebTextFile {
     int Unencodable() const { return m_unencodable; }
 
   private:
+    void Number(qint64 value) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        m_buffer.append(digits, end - digits);
+    }
+
+    // The text escaped and in code page 1252, straight from its bytes, when it holds ASCII and the
+    // letters from U+00A0 to U+00FF only (nearly every text); false, with nothing appended, otherwise.
+    bool AppendLatin1Text(QByteArrayView utf8) {
+        const qsizetype at = m_buffer.size();
+        const qsizetype n = utf8.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto b = static_cast<unsigned char>(utf8[i]);
+            if (b == '#') {
+                m_buffer.append("!=!", 3);
+            } else if (b == '\r' && i + 1 < n && utf8[i + 1] == '\n') {
+                m_buffer.append("<br>", 4);
+                ++i;
+            } else if (b == '\r' || b == '\n') {
+                // left out
+            } else if (b < 0x80) {
+                m_buffer.append(static_cast<char>(b));
+            } else {
+                // Two bytes from C2 or C3 on: U+0080 to U+00FF; from U+00A0 on, code page 1252 holds them.
+                const auto next = i + 1 < n ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+                const auto letter = static_cast<char16_t>(((b & 0x1F) << 6) | (next & 0x3F));
+                if ((b != 0xC2 && b != 0xC3) || (next & 0xC0) != 0x80 || letter < 0xA0) {
+                    m_buffer.resize(at);
+                    return false;
+                }
+                ++i;
+                if (const char* code = WebLetterCode(letter)) {
+                    m_buffer.append(code);
+                } else {
+                    m_buffer.append(static_cast<char>(letter));
+                }
+            }
+        }
+        return true;
+    }
+
+    // Any other text: decoded, "#" and the line escapes applied, then through the code page's table; a
+    // character it cannot hold is one "?" (also beyond the BMP) and counted.
+    void AppendEscaped(QByteArrayView utf8) {
+        QString text = WebFieldText(QString::fromUtf8(utf8));
+        WebLineEscape(text);
+        text.chop(1);  // the line end, written by EndRecord
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const char16_t u = c.unicode();
+            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+                m_buffer.append(static_cast<char>(u));
+                continue;
+            }
+            bool lossless = true;
+            const QByteArray mapped = EncodeCp1252(QString(c), &lossless);
+            m_unencodable += lossless ? 0 : 1;
+            m_buffer.append(mapped.isEmpty() ? '?' : mapped[0]);
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                ++i;
+            }
+        }
+    }
+
     bool Flush() {
         const bool ok = m_buffer.isEmpty() || m_file.write(m_buffer) == m_buffer.size();
         m_buffer.resize(0);
@@ -82,37 +142,56 @@ class CWebTextFile {
     int m_unencodable = 0;
 };
 
-// One record line of "data.txt": the record type, then "#" and each field.
-class CWebRecord {
-  public:
-    explicit CWebRecord(int type) {
-        m_line.reserve(160);
-        Number(type);
+// An XML element with a text value from its UTF-8 bytes: "&", "<" and ">" escaped and the CR of a CR LF
+// pair left out straight on the bytes; a text with other control characters, invalid UTF-8, U+FFFE or
+// U+FFFF goes through XmlTextEscape.
+void XmlText(CXmlWriter& xml, QLatin1StringView name, QByteArrayView utf8) {
+    bool ascii = true;
+    bool plain = true;
+    bool marks = false;  // "&", "<", ">" or a CR LF pair
+    const qsizetype n = utf8.size();
+    for (qsizetype i = 0; i < n && plain; ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b >= 0x80) {
+            ascii = false;
+        } else if (b == '&' || b == '<' || b == '>' || (b == '\r' && i + 1 < n && utf8[i + 1] == '\n')) {
+            marks = true;
+        } else if (b < 0x20 && b != '\t' && b != '\n') {
+            plain = false;
+        }
     }
-    CWebRecord& Int(qint64 value) {
-        m_line.append(QLatin1Char('#'));
-        Number(value);
-        return *this;
+    // Valid UTF-8 holds no lone surrogate; U+FFFE and U+FFFF are the characters left to leave out.
+    if (plain && !ascii) {
+        plain = utf8.isValidUtf8() && !utf8.contains("\xEF\xBF\xBE") && !utf8.contains("\xEF\xBF\xBF");
     }
-    CWebRecord& Bool(qint64 value) { return Int(value != 0 ? 1 : 0); }
-    CWebRecord& Text(const QString& text) {
-        m_line.append(QLatin1Char('#')).append(WebFieldText(text));
-        return *this;
+    if (!plain) {
+        xml.WriteElement(name, XmlTextEscape(QString::fromUtf8(utf8)));
+        return;
     }
-    QString Line() {
-        WebLineEscape(m_line);
-        return m_line;
+    if (!marks) {
+        xml.WriteElementUtf8(name, utf8);
+        return;
     }
+    QByteArray escaped;
+    escaped.reserve(n + 16);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = utf8[i];
+        if (c == '&') {
+            escaped.append("&amp;", 5);
+        } else if (c == '<') {
+            escaped.append("&lt;", 4);
+        } else if (c == '>') {
+            escaped.append("&gt;", 4);
+        } else if (c != '\r' || i + 1 == n || utf8[i + 1] != '\n') {
+            escaped.append(c);
+        }
+    }
+    xml.WriteElementUtf8(name, escaped);
+}
 
-  private:
-    void Number(qint64 value) {
-        char digits[24];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        m_line.append(QLatin1StringView(digits, end - digits));
-    }
-
-    QString m_line;
-};
+void XmlBool(CXmlWriter& xml, QLatin1StringView name, bool value) {
+    xml.WriteElementUtf8(name, value ? QByteArrayView("true") : QByteArrayView("false"));
+}
 
 // The part bar over the rows of one section; pumps now and then rather than per row.
 class CSectionProgress {
@@ -124,8 +203,8 @@ class CSectionProgress {
         COpCheckMessageQueue::PumpMessages();
     }
     void Visited() {
-        ++m_visited;
-        if (m_due.IsDue()) {
+        // The clock is read every 256th row only: a row costs less than reading it.
+        if ((++m_visited & 0xFF) == 0 && m_due.IsDue()) {
             Show();
         }
     }
@@ -152,32 +231,32 @@ qint64 Int32(const CSqliteStatement& row, int column) {
 using Row = const CSqliteStatement&;
 using L = QLatin1StringView;
 
-void WriteObject(Row r, CXmlWriter& xml, QString& line) {
+void WriteObject(Row r, CXmlWriter& xml, CWebTextFile& text) {
     xml.WriteElement(L("OB_Nummer"), Int16(r, 1));
-    xml.WriteElement(L("OB_Name"), XmlTextEscape(r.ColumnText(2)));
+    XmlText(xml, L("OB_Name"), r.ColumnUtf8(2));
     xml.WriteElement(L("OB_Typ"), Int32(r, 3));
     xml.WriteElement(L("OB_Parent"), Int16(r, 4));
-    line = CWebRecord(4).Int(Int16(r, 1)).Text(r.ColumnText(2)).Int(21).Int(Int16(r, 4)).Line();
+    text.Record(4).Int(Int16(r, 1)).Text(r.ColumnUtf8(2)).Int(21).Int(Int16(r, 4));
 }
 
-void WritePicture(Row r, CXmlWriter& xml, QString& line) {
+void WritePicture(Row r, CXmlWriter& xml, CWebTextFile& text) {
     const qint64 nr = Int32(r, 1);
-    const QString nummer = r.ColumnText(2);
-    const QString datum = r.ColumnText(3);
-    const QString beschreibung = r.ColumnText(4);
+    const QByteArrayView nummer = r.ColumnUtf8(2);
+    const QByteArrayView datum = r.ColumnUtf8(3);
+    const QByteArrayView beschreibung = r.ColumnUtf8(4);
     const qint64 aspect = r.IsNull(6) ? -1 : Int16(r, 6);
-    const QString ort = r.ColumnText(12);
-    const QString copyrightInfo = r.ColumnText(16);
-    const QString title = r.ColumnText(17);
-    const QString copyrightUrl = r.ColumnText(18);
-    const QString creator = r.ColumnText(19);
+    const QByteArrayView ort = r.ColumnUtf8(12);
+    const QByteArrayView copyrightInfo = r.ColumnUtf8(16);
+    const QByteArrayView title = r.ColumnUtf8(17);
+    const QByteArrayView copyrightUrl = r.ColumnUtf8(18);
+    const QByteArrayView creator = r.ColumnUtf8(19);
     auto number = [&](L name, qint64 value) { xml.WriteElement(name, value); };
-    auto flag = [&](L name, int column) { xml.WriteElement(name, XmlBoolText(r.ColumnInt64(column) != 0)); };
-    auto text = [&](L name, const QString& value) { xml.WriteElement(name, XmlTextEscape(value)); };
+    auto flag = [&](L name, int column) { XmlBool(xml, name, r.ColumnInt64(column) != 0); };
+    auto words = [&](L name, QByteArrayView value) { XmlText(xml, name, value); };
     number(L("BI_Nr"), nr);
-    text(L("BI_Nummer"), nummer);
-    text(L("BI_Datum"), datum);
-    text(L("BI_Beschreibung"), beschreibung);
+    words(L("BI_Nummer"), nummer);
+    words(L("BI_Datum"), datum);
+    words(L("BI_Beschreibung"), beschreibung);
     flag(L("BI_Model"), 5);
     number(L("BI_Zubehoer2"), aspect);
     number(L("BI_DigiPixBreite"), Int32(r, 7));
@@ -185,130 +264,125 @@ void WritePicture(Row r, CXmlWriter& xml, QString& line) {
     number(L("BI_DatumCr"), Int32(r, 9));
     flag(L("BI_DigiOnlineDB"), 10);
     flag(L("BI_Location"), 11);
-    text(L("BI_Ort2"), ort);
+    words(L("BI_Ort2"), ort);
     flag(L("BI_ImportNew"), 13);
     number(L("BI_Date"), Int32(r, 14));
     number(L("BI_Time"), Int32(r, 15));
-    text(L("BI_CopyrightInfo"), copyrightInfo);
-    text(L("BI_Title"), title);
-    text(L("BI_CopyrightURL"), copyrightUrl);
-    text(L("BI_Creator"), creator);
+    words(L("BI_CopyrightInfo"), copyrightInfo);
+    words(L("BI_Title"), title);
+    words(L("BI_CopyrightURL"), copyrightUrl);
+    words(L("BI_Creator"), creator);
     flag(L("BI_DigiShop"), 20);
     flag(L("BI_EventPic"), 21);
     number(L("BI_Preisklasse"), Int16(r, 22));
-    line = CWebRecord(1)
-               .Text(nummer)
-               .Int(nr)
-               .Text(datum)
-               .Int(Int32(r, 9))
-               .Text(ort)
-               .Text(beschreibung)
-               .Int(Int32(r, 7))
-               .Int(Int32(r, 8))
-               .Bool(r.ColumnInt64(21))
-               .Bool(r.ColumnInt64(20))
-               .Int(Int16(r, 22))
-               .Text(title)
-               .Text(creator)
-               .Text(copyrightInfo)
-               .Text(copyrightUrl)
-               .Int(Int32(r, 14))
-               .Int(Int32(r, 15))
-               .Int(aspect)
-               .Line();
+    text.Record(1)
+        .Text(nummer)
+        .Int(nr)
+        .Text(datum)
+        .Int(Int32(r, 9))
+        .Text(ort)
+        .Text(beschreibung)
+        .Int(Int32(r, 7))
+        .Int(Int32(r, 8))
+        .Bool(r.ColumnInt64(21))
+        .Bool(r.ColumnInt64(20))
+        .Int(Int16(r, 22))
+        .Text(title)
+        .Text(creator)
+        .Text(copyrightInfo)
+        .Text(copyrightUrl)
+        .Int(Int32(r, 14))
+        .Int(Int32(r, 15))
+        .Int(aspect);
 }
 
-void WriteKeyword(Row r, CXmlWriter& xml, QString& line) {
+void WriteKeyword(Row r, CXmlWriter& xml, CWebTextFile& text) {
     const qint64 parent = Int32(r, 3);
     xml.WriteElement(L("ST_Nummer"), Int32(r, 1));
-    xml.WriteElement(L("ST_Name"), XmlTextEscape(r.ColumnText(2)));
+    XmlText(xml, L("ST_Name"), r.ColumnUtf8(2));
     xml.WriteElement(L("ST_Parent"), parent);
-    xml.WriteElement(L("ST_New"), XmlBoolText(r.ColumnInt64(4) != 0));
-    xml.WriteElement(L("ST_OnlineDB"), XmlBoolText(r.ColumnInt64(5) != 0));
+    XmlBool(xml, L("ST_New"), r.ColumnInt64(4) != 0);
+    XmlBool(xml, L("ST_OnlineDB"), r.ColumnInt64(5) != 0);
     // The server reads the parent unsigned: -1 is 4294967295.
-    line = CWebRecord(2)
-               .Int(Int32(r, 1))
-               .Text(r.ColumnText(2))
-               .Int(static_cast<quint32>(parent))
-               .Bool(r.ColumnInt64(4))
-               .Bool(r.ColumnInt64(5))
-               .Line();
+    text.Record(2)
+        .Int(Int32(r, 1))
+        .Text(r.ColumnUtf8(2))
+        .Int(static_cast<quint32>(parent))
+        .Bool(r.ColumnInt64(4))
+        .Bool(r.ColumnInt64(5));
 }
 
 // Columns: selected, number, folder, keyword, parent, level, sort id, own name, keyword's name (NULL when
 // the row names no keyword or a missing one).
-void WriteContent(Row r, CXmlWriter& xml, QString& line, bool fromContentTable) {
-    const QString ownName = r.ColumnText(7);
-    const QString name = r.IsNull(8) ? ownName : r.ColumnText(8);
+void WriteContent(Row r, CXmlWriter& xml, CWebTextFile& text, bool fromContentTable) {
+    const QByteArrayView ownName = r.ColumnUtf8(7);
     xml.WriteElement(L("CO_Nr"), Int32(r, 1));
     xml.WriteElement(L("CO_NrFolder"), Int32(r, 2));
     xml.WriteElement(L("CO_NrStichwort"), Int32(r, 3));
     xml.WriteElement(L("CO_NrParent"), Int32(r, 4));
     xml.WriteElement(L("CO_Level"), Int16(r, 5));
     xml.WriteElement(L("CO_SortID"), Int32(r, 6));
-    xml.WriteElement(L("CO_Name"), XmlTextEscape(name));
+    XmlText(xml, L("CO_Name"), r.IsNull(8) ? ownName : r.ColumnUtf8(8));
     if (fromContentTable) {
-        xml.WriteElement(L("CO_Download"), XmlBoolText(0));
-        xml.WriteElement(L("CO_SizeMin"), QStringLiteral("0"));
-        xml.WriteElement(L("CO_SizeMax"), QStringLiteral("0"));
-        xml.WriteElement(L("CO_NameE"), QString());
+        XmlBool(xml, L("CO_Download"), false);
+        xml.WriteElementUtf8(L("CO_SizeMin"), "0");
+        xml.WriteElementUtf8(L("CO_SizeMax"), "0");
+        xml.WriteElementUtf8(L("CO_NameE"), {});
     }
-    line = CWebRecord(16)
-               .Int(Int32(r, 1))
-               .Int(Int32(r, 2))
-               .Int(Int32(r, 3))
-               .Int(Int32(r, 4))
-               .Int(Int16(r, 5))
-               .Int(Int32(r, 6))
-               .Text(ownName)
-               .Line();
+    text.Record(16)
+        .Int(Int32(r, 1))
+        .Int(Int32(r, 2))
+        .Int(Int32(r, 3))
+        .Int(Int32(r, 4))
+        .Int(Int16(r, 5))
+        .Int(Int32(r, 6))
+        .Text(ownName);
 }
 
-void WriteAlias(Row r, CXmlWriter& xml, QString& line) {
+void WriteAlias(Row r, CXmlWriter& xml, CWebTextFile& text) {
     xml.WriteElement(L("AL_Nr"), Int32(r, 1));
-    xml.WriteElement(L("AL_Name"), XmlTextEscape(r.ColumnText(2)));
-    line = CWebRecord(14).Int(Int32(r, 1)).Text(r.ColumnText(2)).Line();
+    XmlText(xml, L("AL_Name"), r.ColumnUtf8(2));
+    text.Record(14).Int(Int32(r, 1)).Text(r.ColumnUtf8(2));
 }
 
-void WritePictureLink(Row r, CXmlWriter& xml, QString& line) {
+void WritePictureLink(Row r, CXmlWriter& xml, CWebTextFile& text) {
     xml.WriteElement(L("LBS_BildNr"), Int32(r, 1));
     xml.WriteElement(L("LBS_StichwortNr"), Int32(r, 2));
-    line = CWebRecord(3).Int(Int32(r, 1)).Int(Int32(r, 2)).Line();
+    text.Record(3).Int(Int32(r, 1)).Int(Int32(r, 2));
 }
 
-void WriteAliasLink(Row r, CXmlWriter& xml, QString& line) {
+void WriteAliasLink(Row r, CXmlWriter& xml, CWebTextFile& text) {
     xml.WriteElement(L("LSA_Nr"), Int32(r, 1));
     xml.WriteElement(L("LSA_NrStichwort"), Int32(r, 2));
     xml.WriteElement(L("LSA_NrAlias"), Int32(r, 3));
-    line = CWebRecord(15).Int(Int32(r, 1)).Int(Int32(r, 2)).Int(Int32(r, 3)).Line();
+    text.Record(15).Int(Int32(r, 1)).Int(Int32(r, 2)).Int(Int32(r, 3));
 }
 
-void WriteUser(Row r, CXmlWriter& xml, QString& line) {
+void WriteUser(Row r, CXmlWriter& xml, CWebTextFile& text) {
     xml.WriteElement(L("US_Nr"), Int32(r, 1));
-    xml.WriteElement(L("US_Account"), XmlTextEscape(r.ColumnText(2)));
-    xml.WriteElement(L("US_Password"), XmlTextEscape(r.ColumnText(3)));
-    xml.WriteElement(L("US_Locked"), XmlBoolText(r.ColumnInt64(4) != 0));
+    XmlText(xml, L("US_Account"), r.ColumnUtf8(2));
+    XmlText(xml, L("US_Password"), r.ColumnUtf8(3));
+    XmlBool(xml, L("US_Locked"), r.ColumnInt64(4) != 0);
     xml.WriteElement(L("US_NrContent"), Int16(r, 5));
-    line = CWebRecord(19)
-               .Int(Int32(r, 1))
-               .Text(r.ColumnText(2))
-               .Text(r.ColumnText(3))
-               .Bool(r.ColumnInt64(4))
-               .Int(Int16(r, 5))
-               .Line();
+    text.Record(19)
+        .Int(Int32(r, 1))
+        .Text(r.ColumnUtf8(2))
+        .Text(r.ColumnUtf8(3))
+        .Bool(r.ColumnInt64(4))
+        .Int(Int16(r, 5));
 }
 
-void WriteUserLink(Row r, CXmlWriter& xml, QString& line) {
+void WriteUserLink(Row r, CXmlWriter& xml, CWebTextFile& text) {
     xml.WriteElement(L("LUB_Nr"), Int32(r, 1));
     xml.WriteElement(L("LUB_NrUser"), Int32(r, 2));
     xml.WriteElement(L("LUB_NrBild"), Int32(r, 3));
-    line = CWebRecord(21).Int(Int32(r, 1)).Int(Int32(r, 2)).Int(Int32(r, 3)).Line();
+    text.Record(21).Int(Int32(r, 1)).Int(Int32(r, 2)).Int(Int32(r, 3));
 }
 
 struct SectionQuery {
     const char* count;
     const char* rows;  // the first column tells whether the row is written
-    void (*write)(Row, CXmlWriter&, QString&);
+    void (*write)(Row, CXmlWriter&, CWebTextFile&);
 };
 
 // Each source in its stored order (rowid); the links look their ends up by key.
@@ -356,13 +430,13 @@ const SectionQuery kContentTable = {
     "SELECT 1, c.CO_Nr, c.CO_NrFolder, c.CO_NrStichwort, c.CO_NrParent, c.CO_Level, c.CO_SortID, c.CO_Name, "
     "s.ST_Name FROM Tbl_Content c LEFT JOIN Tbl_Stichwort s ON c.CO_NrStichwort > 0 AND "
     "s.ST_Nummer = c.CO_NrStichwort ORDER BY c.rowid",
-    [](Row r, CXmlWriter& xml, QString& line) { WriteContent(r, xml, line, true); }};
+    [](Row r, CXmlWriter& xml, CWebTextFile& text) { WriteContent(r, xml, text, true); }};
 const SectionQuery kKeywordTree = {
     "SELECT COUNT(*) FROM Tbl_KeywordTree",
     "SELECT 1, k.KT_Nr, 0, k.KT_NrStichwort, k.KT_NrParent, k.KT_Level, k.KT_SortID, k.KT_Name, s.ST_Name "
     "FROM Tbl_KeywordTree k LEFT JOIN Tbl_Stichwort s ON k.KT_NrStichwort > 0 AND "
     "s.ST_Nummer = k.KT_NrStichwort ORDER BY k.rowid",
-    [](Row r, CXmlWriter& xml, QString& line) { WriteContent(r, xml, line, false); }};
+    [](Row r, CXmlWriter& xml, CWebTextFile& text) { WriteContent(r, xml, text, false); }};
 
 }  // namespace
 
@@ -378,7 +452,7 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
     CWriteRunScope pumping;
     CSqliteTransaction snapshot(db);
     CWebTextFile text(textPath);
-    if (!text.Open() || !text.Write(QStringLiteral("0#3\n"))) {
+    if (!text.Open() || !text.Record(0).Int(3).EndRecord()) {
         return kTextFileFailed;
     }
     for (int i = 0; i < kXmlFiles; ++i) {
@@ -391,15 +465,14 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
         if (count > 0) {
             CSectionProgress bar(progress, count);
             CSqliteStatement rows = db.Prepare(QLatin1String(section.rows));
-            QString line;
             while (rows.Step()) {
                 if (rows.ColumnInt64(0) != 0) {
                     xml.WriteStartTag(L("Table"));
-                    section.write(rows, xml, line);
+                    section.write(rows, xml, text);
                     if (!xml.WriteEndTag(L("Table"))) {
                         return kXmlFileFailed;
                     }
-                    if (!text.Write(line)) {
+                    if (!text.EndRecord()) {
                         return kTextFileFailed;
                     }
                 }

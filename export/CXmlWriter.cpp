@@ -39,12 +39,16 @@ bool CXmlWriter::WriteStartTag(QLatin1StringView name) {
 }
 
 bool CXmlWriter::WriteElement(QLatin1StringView name, const QString& value) {
-    QByteArray bytes = value.toUtf8();
+    return WriteElementUtf8(name, value.toUtf8());
+}
+
+bool CXmlWriter::WriteElementUtf8(QLatin1StringView name, QByteArrayView value) {
     // Text mode: an LF inside the value reaches the file as CR LF.
-    if (bytes.contains('\n')) {
-        bytes.replace("\n", "\r\n");
+    if (value.contains('\n')) {
+        const QByteArray bytes = value.toByteArray().replace("\n", "\r\n");
+        return Put({"<", Bytes(name), ">", bytes, "</", Bytes(name), ">\r\n"});
     }
-    return Put({"<", Bytes(name), ">", bytes, "</", Bytes(name), ">\r\n"});
+    return Put({"<", Bytes(name), ">", value, "</", Bytes(name), ">\r\n"});
 }
 
 bool CXmlWriter::WriteElement(QLatin1StringView name, qint64 value) {

@@ -24,6 +24,8 @@ class CXmlWriter {
     bool WriteDeclaration();
     bool WriteStartTag(QLatin1StringView name);
     bool WriteElement(QLatin1StringView name, const QString& value);
+    // The same with the value as UTF-8 bytes.
+    bool WriteElementUtf8(QLatin1StringView name, QByteArrayView value);
     // An element whose value is the number in decimal.
     bool WriteElement(QLatin1StringView name, qint64 value);
     bool WriteEndTag(QLatin1StringView name);

@@ -17,6 +17,33 @@ bool IsXmlCharacter(char32_t c) {
 
 }  // namespace
 
+const char* WebLetterCode(char16_t letter) {
+    struct Code {
+        char16_t from;
+        const char* to;
+    };
+    static constexpr std::array<Code, 12> kCodes = {{
+        {u'ä', "!a!"},
+        {u'ö', "!o!"},
+        {u'ü', "!u!"},
+        {u'Ä', "!A!"},
+        {u'Ö', "!O!"},
+        {u'Ü', "!U!"},
+        {u'ß', "!s!"},
+        {u'©', "!C!"},
+        {u'é', "!e!"},
+        {u'è', "!E!"},
+        {u'à', "!b!"},
+        {u'á', "!B!"},
+    }};
+    for (const Code& code : kCodes) {
+        if (letter == code.from) {
+            return code.to;
+        }
+    }
+    return nullptr;
+}
+
 QString XmlBoolText(int value) {
     return value != 0 ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -84,24 +111,6 @@ void WebLineEscape(QString& line) {
         line.append(QLatin1Char('\n'));
         return;
     }
-    struct Code {
-        char16_t from;
-        const char* to;
-    };
-    static constexpr std::array<Code, 12> kCodes = {{
-        {u'ä', "!a!"},
-        {u'ö', "!o!"},
-        {u'ü', "!u!"},
-        {u'Ä', "!A!"},
-        {u'Ö', "!O!"},
-        {u'Ü', "!U!"},
-        {u'ß', "!s!"},
-        {u'©', "!C!"},
-        {u'é', "!e!"},
-        {u'è', "!E!"},
-        {u'à', "!b!"},
-        {u'á', "!B!"},
-    }};
     QString out;
     out.reserve(line.size() + 16);
     const qsizetype n = line.size();
@@ -119,15 +128,9 @@ void WebLineEscape(QString& line) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             continue;
         }
-        bool coded = false;
-        for (const Code& code : kCodes) {
-            if (c.unicode() == code.from) {
-                out.append(QLatin1String(code.to));
-                coded = true;
-                break;
-            }
-        }
-        if (!coded) {
+        if (const char* code = WebLetterCode(c.unicode())) {
+            out.append(QLatin1String(code));
+        } else {
             out.append(c);
         }
     }

@@ -16,6 +16,9 @@ QString XmlTextEscape(const QString& text);
 // codes, a CR LF pair becomes "<br>", other CRs and LFs go, and one LF ends the line.
 void WebLineEscape(QString& line);
 
+// The "!x!" code of an umlaut or accented letter in "data.txt"; nullptr for any other character.
+const char* WebLetterCode(char16_t letter);
+
 // A text field of a "data.txt" record: "#" separates fields, so one inside a text is written "!=!".
 QString WebFieldText(const QString& text);
 

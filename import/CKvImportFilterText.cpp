@@ -85,8 +85,10 @@ int CKvImportFilterText::Next() {
             m_pos += Delimiter().size();
             fieldStart = true;
         } else {
-            field.append(m_text.at(m_pos));
-            ++m_pos;
+            // Up to the next character that may begin a delimiter or a line feed, at once.
+            const qsizetype end = PlainRunEnd(m_pos + 1, Delimiter());
+            field.append(QStringView(m_text).sliced(m_pos, end - m_pos));
+            m_pos = end;
             fieldStart = false;
         }
     }
@@ -115,10 +117,23 @@ void CKvImportFilterText::ReadQualified(QString& field) {
             field.append(QStringLiteral("\r\n"));
             m_pos += lineFeed;
         } else {
-            field.append(m_text.at(m_pos));
-            ++m_pos;
+            const qsizetype end = PlainRunEnd(m_pos + 1, Qualifier());
+            field.append(QStringView(m_text).sliced(m_pos, end - m_pos));
+            m_pos = end;
         }
     }
+}
+
+qsizetype CKvImportFilterText::PlainRunEnd(qsizetype pos, const QString& mark) const {
+    const qsizetype size = m_text.size();
+    const char16_t* text = reinterpret_cast<const char16_t*>(m_text.constData());
+    const char16_t first = mark.isEmpty() ? u'\n' : mark.at(0).unicode();
+    while (pos < size) {
+        const char16_t c = text[pos];
+        if (c == u'\n' || c == u'\r' || c == first) break;
+        ++pos;
+    }
+    return pos;
 }
 
 bool CKvImportFilterText::AtLineFeed(qsizetype pos, qsizetype* length) const {

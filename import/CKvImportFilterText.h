@@ -41,6 +41,8 @@ class CKvImportFilterText : public CKvImportFilter {
     bool ReadBounded(QFile& file, QByteArray& bytes);
     // Reads one qualified value from m_pos (just after the opening qualifier) into field.
     void ReadQualified(QString& field);
+    // The first position from pos on that holds a line feed, a CR or the first character of mark.
+    qsizetype PlainRunEnd(qsizetype pos, const QString& mark) const;
     bool AtLineFeed(qsizetype pos, qsizetype* length) const;
     bool AtDelimiter(qsizetype pos) const;
     bool AtQualifier(qsizetype pos) const;

@@ -11,11 +11,14 @@
 #include "CKvImportFilterText.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
+#include "COpCheckMessageQueue.h"
 #include "COptionBildNr.h"
 #include "CRecBild.h"
 #include "CRecLnkBildStichwort.h"
 #include "CRecObject.h"
 #include "CRecStichwort.h"
+#include "CRunPageCache.h"
+#include "CSearchIndexDeferral.h"
 #include "CStringTable.h"
 #include "NameText.h"
 #include "PictureFields.h"
@@ -31,6 +34,21 @@ namespace {
 constexpr qsizetype kNumberLength = 20;
 constexpr qint16 kRegionType = 19;
 constexpr double kNoCoordinate = -10000000000.0;
+// Records are committed about this often: a commit writes every index page the records touched, and
+// those of a picture's eight indexes lie all over the file.
+constexpr qint64 kCommitMs = 1000;
+// The records written between two commits: one transaction, with the quick search's index brought up
+// to date once before the commit. The step may pump meanwhile: windows paint, user input waits.
+struct CRecordBatch {
+    explicit CRecordBatch(CSqliteDatabase& db) : transaction(db), searchIndex(db, true) {}
+    void Commit() {
+        searchIndex.Finish();
+        transaction.Commit();
+    }
+    CWriteRunScope pumping;
+    CSqliteTransaction transaction;
+    CSearchIndexDeferral searchIndex;
+};
 
 struct CObjectEntry {
     qint16 nr = 0;
@@ -100,15 +118,16 @@ class CObjectLookup {
     qint16 m_highest = 0;
 };
 
-// The upper-cased texts of a code list, code by position.
-int CodeOf(const QString& text, std::initializer_list<int> texts) {
-    const QString upper = text.toUpper();
-    int code = 0;
-    for (const int id : texts) {
-        if (LoadString(id).toUpper() == upper) return code;
-        ++code;
-    }
-    return -1;
+// The texts of a code list upper-cased, code by position.
+QStringList UpperTexts(std::initializer_list<int> texts) {
+    QStringList upper;
+    for (const int id : texts) upper << LoadString(id).toUpper();
+    return upper;
+}
+
+// The code of a text in a list made by UpperTexts; -1 when it is none of them.
+int CodeOf(const QString& text, const QStringList& upperTexts) {
+    return static_cast<int>(upperTexts.indexOf(text.toUpper()));
 }
 
 }  // namespace
@@ -148,6 +167,8 @@ class COpTextImport::CRecordWriter {
         m_truncated = m_mark.truncated;
     }
     void SetQuiet(bool quiet) { m_quiet = quiet; }
+    // Where the pictures written go to be indexed; none outside a batch (the triggers index them).
+    void SetSearchIndex(CSearchIndexDeferral* searchIndex) { m_searchIndex = searchIndex; }
 
     // Writes a record inside the open batch, or as a transaction of its own; false when the user cancelled
     // in the question. leaveBatch commits the batch before a question, so that the question's event loop
@@ -185,7 +206,15 @@ class COpTextImport::CRecordWriter {
         // Inside a batch the record is undone with it (and the records before it written again).
         std::optional<CSqliteTransaction> own;
         if (!Database().InTransaction()) own.emplace(Database());
-        if (write) WriteRow(exists);
+        if (write) {
+            WriteRow(exists);
+            if (m_searchIndex != nullptr) {
+                if (exists)
+                    m_searchIndex->Note(m_pictureNr);
+                else
+                    m_searchIndex->NoteNew(m_pictureNr);
+            }
+        }
         LinkKeywords(!exists);
         if (own) own->Commit();
         if (write) ++(exists ? m_op.m_counters.updated : m_op.m_counters.inserted);
@@ -272,15 +301,12 @@ class COpTextImport::CRecordWriter {
                 p.BI_Beschreibung = WithLineBreaks(text);
                 break;
             case EPictureField::Format: {
-                const int code = CodeOf(text, {Str::FormatPortrait, Str::FormatSquare, Str::FormatLandscape,
-                                               Str::FormatPanorama});
+                const int code = CodeOf(text, m_formatWords);
                 if (code >= 0) p.BI_Format = static_cast<qint16>(code);
                 break;
             }
             case EPictureField::Quality: {
-                const int code =
-                    CodeOf(text, {Str::QualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
-                                  Str::PrintQualitySufficient, Str::PrintQualityInsufficient});
+                const int code = CodeOf(text, m_qualityWords);
                 if (code >= 0) p.BI_Quality = static_cast<qint16>(code);
                 break;
             }
@@ -517,6 +543,11 @@ class COpTextImport::CRecordWriter {
     CRecStichwort m_keywords;
     CRecLnkBildStichwort m_links;
     CObjectLookup m_objects;
+    const QStringList m_formatWords =
+        UpperTexts({Str::FormatPortrait, Str::FormatSquare, Str::FormatLandscape, Str::FormatPanorama});
+    const QStringList m_qualityWords =
+        UpperTexts({Str::QualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
+                    Str::PrintQualitySufficient, Str::PrintQualityInsufficient});
     qint32 m_today = 0;
     int m_numberColumn = -1;
     int m_runningNumber = 0;
@@ -530,6 +561,7 @@ class COpTextImport::CRecordWriter {
         bool truncated = false;
     } m_mark;
     bool m_quiet = false;
+    CSearchIndexDeferral* m_searchIndex = nullptr;
     // The record being written.
     QString m_number;
     qint32 m_pictureNr = 0;
@@ -558,51 +590,81 @@ int COpTextImport::Run() {
     if (const int opened = reader.Open(); opened != CKvImportFilter::kOk) return opened;
 
     CRecordWriter writer(*this);
-    // Records are written in batches of about m_stepMs: a transaction per record would write every changed
-    // page again, a savepoint per record copies them. The step, with its message pump, and the
-    // existing-number question run between batches, outside a transaction. A failed record rolls its batch
-    // back; the records before it in the batch are written again.
-    std::optional<CSqliteTransaction> batch;
-    std::vector<QStringList> batchRecords;
-    const auto leaveBatch = [&batch] {
+    CSqliteDatabase& db = writer.Database();
+    const CRunPageCache cache(db);
+    // Records are written in batches of about a second: a transaction per record would write every
+    // changed page again, a savepoint per record copies them. The step runs about every m_stepMs; inside
+    // a batch its pump only paints, and after a commit it also takes user input (Cancel). The
+    // existing-number question runs between batches, outside a transaction. A failed record rolls its
+    // batch back; the records before it in the batch are written again.
+    std::optional<CRecordBatch> batch;
+    // Records read, and those read before the batch began: a failed batch's records are read again.
+    int records = 0;
+    int batchStart = 0;
+    const auto leaveBatch = [&batch, &writer] {
         if (!batch) return;
+        writer.SetSearchIndex(nullptr);
         batch->Commit();
         batch.reset();
     };
     QElapsedTimer sinceStep;
     sinceStep.start();
-    int read = reader.First();
-    if (read == CKvImportFilter::kOk && reader.FirstLineNames()) read = reader.Next();
+    QElapsedTimer sinceCommit;
+    const auto first = [&reader] {
+        const int read = reader.First();
+        return read == CKvImportFilter::kOk && reader.FirstLineNames() ? reader.Next() : read;
+    };
+    const auto fieldsOf = [&reader](QStringList& fields) {
+        fields.clear();
+        for (int n = 0; n < reader.GetFieldCount(); ++n) fields.append(reader.GetField(n));
+    };
+    QStringList fields;
+    int read = first();
     while (read == CKvImportFilter::kOk) {
         if (!batch) {
-            batch.emplace(writer.Database());
-            batchRecords.clear();
+            batch.emplace(db);
+            writer.SetSearchIndex(&batch->searchIndex);
+            batchStart = records;
             writer.Mark();
+            sinceCommit.start();
         }
-        QStringList fields;
-        fields.reserve(reader.GetFieldCount());
-        for (int n = 0; n < reader.GetFieldCount(); ++n) fields.append(reader.GetField(n));
+        fieldsOf(fields);
         try {
             if (!writer.Write(fields, leaveBatch)) {
                 leaveBatch();
                 return kCancelled;
             }
         } catch (...) {
+            writer.SetSearchIndex(nullptr);
             if (batch) {
                 batch.reset();
                 writer.Restore();
                 writer.SetQuiet(true);
-                CSqliteTransaction again(writer.Database());
-                for (const QStringList& record : batchRecords) writer.Write(record, [] {});
+                CRecordBatch again(db);
+                writer.SetSearchIndex(&again.searchIndex);
+                first();
+                for (int n = 0; n < batchStart; ++n) reader.Next();
+                for (int n = batchStart; n < records; ++n) {
+                    fieldsOf(fields);
+                    writer.Write(fields, [] {});
+                    reader.Next();
+                }
+                writer.SetSearchIndex(nullptr);
                 again.Commit();
             }
             throw;
         }
-        if (batch) batchRecords.push_back(std::move(fields));
+        ++records;
+        // A record written on its own (after the question) is not written again.
+        if (!batch) batchStart = records;
         read = reader.Next();
-        if (read != CKvImportFilter::kOk || sinceStep.elapsed() >= m_stepMs) {
-            leaveBatch();
-            if (m_hooks.step && m_hooks.step(m_counters)) return kCancelled;
+        const bool last = read != CKvImportFilter::kOk;
+        if (last || sinceStep.elapsed() >= m_stepMs) {
+            if (last || (batch && sinceCommit.elapsed() >= kCommitMs)) leaveBatch();
+            if (m_hooks.step && m_hooks.step(m_counters)) {
+                leaveBatch();
+                return kCancelled;
+            }
             sinceStep.restart();
         }
     }

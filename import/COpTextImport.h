@@ -11,7 +11,8 @@ class COptionBildNr;
 
 // The text import run: every record of a delimited text file finds its picture by number or makes a new
 // one, takes the mapped fields, objects, regions and keywords. Each record is written whole or not at all:
-// a database error raises CDbException with that record not written and the ones before it kept.
+// a database error raises CDbException with that record not written and the ones before it kept. The
+// quick search's index is brought up to date once per commit, not per picture.
 class COpTextImport {
   public:
     // Result codes of Run.
@@ -36,8 +37,10 @@ class COpTextImport {
         // Existing-number mode 1: a picture with this number exists; Yes overwrites it, No keeps it,
         // Cancel ends the run. Absent: Cancel.
         std::function<EAnswer(const QString& number)> askOverwrite;
-        // Between records, outside a transaction, at least every step interval and after the last record:
-        // shows the counters, lets the window repaint and answers whether the user cancelled.
+        // Between records, at least every step interval and after the last record: shows the counters,
+        // lets the window repaint and answers whether the user cancelled. Records are committed about once
+        // a second; while their transaction is open the pump only paints (CWriteRunScope), and user input
+        // such as Cancel is taken at the step after the next commit.
         std::function<bool(const CCounters& counters)> step;
         // One line per value that was cut. Absent: the program's log file.
         std::function<void(const QString& line)> log;
@@ -50,7 +53,7 @@ class COpTextImport {
     COpTextImport& operator=(const COpTextImport&) = delete;
 
     void SetHooks(CHooks hooks) { m_hooks = std::move(hooks); }
-    // Records written between two steps are committed together; 0 steps after every record.
+    // How often the step runs; 0 steps after every record.
     void SetStepInterval(int ms) { m_stepMs = ms; }
 
     // Imports the file of the settings; returns one of Result.

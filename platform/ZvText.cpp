@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QByteArrayView>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace zv {
 namespace {
@@ -53,17 +53,18 @@ class CScopedCLocale {
 }  // namespace
 
 bool IsValidUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    // A scan without a decoded copy: large text files are checked before they are decoded.
+    return QByteArrayView(bytes).isValidUtf8();
 }
 
 QString DecodeCp1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text += (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    // Latin-1 (widened in bulk), then the few characters where code page 1252 differs.
+    QString text = QString::fromLatin1(bytes);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = out[i];
+        if (c >= 0x80 && c <= 0x9F) out[i] = kCp1252High[c - 0x80];
     }
     return text;
 }

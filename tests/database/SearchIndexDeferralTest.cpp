@@ -107,6 +107,52 @@ TEST_F(SearchIndexDeferralTest, TheIndexFollowsTheRunOnceAtItsEnd) {
         5);
 }
 
+// A run that adds pictures puts off the trigger of new pictures too: at its end the index holds the new
+// ones, also those written again or deleted later in the run, as the triggers would have made it.
+TEST_F(SearchIndexDeferralTest, NewPicturesAreIndexedOnceAtTheEnd) {
+    struct Case {
+        const char* what;
+        int added;  // pictures 41, 42, ... added
+        std::vector<int> updated;
+        std::vector<int> deleted;
+    };
+    const Case cases[] = {
+        {"a few added", 3, {}, {}},
+        {"added, then written again and deleted", 4, {42, 7, 44}, {43}},
+        {"more added than stored: the changed ones make the index anew",
+         60,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27},
+         {}},
+    };
+    int next = 41;
+    for (const Case& c : cases) {
+        CSqliteTransaction transaction(*m_db);
+        CSearchIndexDeferral deferral(*m_db, true);
+        EXPECT_EQ(Triggers(), 0) << c.what;
+        CSqliteStatement add = m_db->Prepare(QStringLiteral(
+            "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Ort2, BI_Title) VALUES (?, printf('N-%03d', ?1), "
+            "'Köln', 'Neu ' || ?1)"));
+        const int first = next;
+        for (int k = 0; k < c.added; ++k) {
+            add.Reset();
+            add.BindInt(1, next);
+            add.Execute();
+            deferral.NoteNew(next++);
+        }
+        std::vector<int> updated;
+        std::vector<int> deleted;
+        for (int nr : c.updated) updated.push_back(nr > 40 ? nr - 41 + first : nr);
+        for (int nr : c.deleted) deleted.push_back(nr > 40 ? nr - 41 + first : nr);
+        Change(deferral, updated, deleted);
+        deferral.Finish();
+        transaction.Commit();
+        EXPECT_EQ(Triggers(), 3) << c.what;
+        EXPECT_EQ(IndexRows(), FollowingRows()) << c.what;
+    }
+    m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title) VALUES (500, 'X', 'Möwe')"));
+    EXPECT_EQ(IndexRows(), FollowingRows());
+}
+
 // A long run brings the index up to date in parts and lets the caller in between, whether it changed a
 // few hundred pictures or most of them.
 TEST_F(SearchIndexDeferralTest, ALongRunLetsTheCallerInBetweenItsParts) {

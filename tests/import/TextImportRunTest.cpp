@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <clocale>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ArchiveTest.h"
 #include "CDbException.h"
 #include "CKvImportOption.h"
+#include "COpCheckMessageQueue.h"
 #include "COpTextImport.h"
 #include "COptionBildNr.h"
 #include "PictureFields.h"
@@ -420,6 +422,48 @@ TEST_F(TextImportRunTest, DatabaseErrorKeepsTheRecordsBefore) {
               QStringLiteral("Bayern,K1"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT group_concat(ST_Name) FROM Tbl_Stichwort")),
               QStringLiteral("Berg,w1"));
+}
+
+// The quick search's index is brought up to date per commit, not by its triggers per picture: afterwards
+// it holds the pictures added and overwritten (one added and written again in the same run too) as the
+// triggers would have made it, and the triggers are back. While a batch's transaction is open, the
+// step's pump runs as a write run (commands wait for its end); the last step comes after the commit.
+TEST_F(TextImportRunTest, TheQuickSearchIndexFollowsAndTheStepPumpsAsAWriteRun) {
+    Seed();
+    const QString indexRows = QStringLiteral(
+        "SELECT rowid || ':' || Ort || '|' || Nummer || '|' || Title FROM Zv_SearchText ORDER BY rowid");
+    const QString followingRows = QStringLiteral(
+        "SELECT BI_Nr || ':' || zvfold2(BI_Ort2) || '|' || zvfold2(BI_Nummer) || '|' || zvfold2(BI_Title) "
+        "FROM Tbl_Bild ORDER BY BI_Nr");
+    ASSERT_EQ(Rows(indexRows), Rows(followingRows));
+    test::WriteFile(
+        m_file, "A000001;Zürich;Möwe\r\nN1;Öhningen;\"Titel; zwei\"\r\nN1;Bern;Dritter\r\nN2;Ulm;Ulmer\r\n");
+    COpTextImport run(m_path, Settings({{0, F::Number}, {1, F::Place}, {2, F::Title}}, 0), Numbers());
+    run.SetStepInterval(0);
+    std::vector<std::pair<bool, bool>> steps;  // in a transaction, commands put off
+    run.SetHooks({.askOverwrite = {},
+                  .step =
+                      [this, &steps](const COpTextImport::CCounters&) {
+                          const auto ranNow = std::make_shared<bool>(false);
+                          COpCheckMessageQueue::AfterRun([ranNow] { *ranNow = true; });
+                          steps.emplace_back(m_db->InTransaction(), !*ranNow);
+                          return false;
+                      },
+                  .log = {}});
+    EXPECT_EQ(run.Run(), COpTextImport::kDone);
+    EXPECT_EQ(run.Counters().inserted, 2);
+    EXPECT_EQ(run.Counters().updated, 2);
+    EXPECT_EQ(steps,
+              (std::vector<std::pair<bool, bool>>{{true, true}, {true, true}, {true, true}, {false, false}}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Nummer, BI_Ort2, BI_Title FROM Tbl_Bild ORDER BY BI_Nr")),
+              QStringLiteral("A000001|Zürich|Möwe;N1|Bern|Dritter;N2|Ulm|Ulmer"));
+    EXPECT_EQ(Rows(indexRows), Rows(followingRows));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE "
+                                  "'Zv_SearchText_%'")),
+              QStringLiteral("3"));
+    // Single writes are followed by the triggers again.
+    Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Title = 'Neu' WHERE BI_Nummer = 'N2'"));
+    EXPECT_EQ(Rows(indexRows), Rows(followingRows));
 }
 
 TEST_F(TextImportRunTest, UnreadableFileAndCancelFromTheStep) {
