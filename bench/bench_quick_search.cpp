@@ -181,7 +181,13 @@ int main(int argc, char** argv) {
     bool agree = true;
     zv::bench::StallMeter stall;
     for (const bool withoutIndex : {false, true}) {
-        if (withoutIndex) zv::CPictureSearchIndex::Drop(*zv::CConnectionRegistry::ForPath(path));
+        if (withoutIndex) {
+            const auto db = zv::CConnectionRegistry::ForPath(path);
+            zv::CPictureSearchIndex::Drop(*db);
+            // The drop frees the index's pages through the log: copied into the file before the searches,
+            // so that they do not wait for the disk writing them.
+            db->Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        }
         for (int run = 0; run < kRuns; ++run) {
             for (Term& term : terms) {
                 if (term.withoutIndex != withoutIndex) continue;
@@ -196,9 +202,10 @@ int main(int argc, char** argv) {
                 const double ours = zv::bench::TimeMs([&] {
                     search->click();
                     // The result arrives posted; the list is read from the event loop until it is complete.
-                    do {
-                        QCoreApplication::processEvents(QEventLoop::AllEvents);
-                    } while (model->IsFetching() || picture->GetBaseSql() != quick->GetSql());
+                    // Waiting for events as the program's own loop does: a loop that spins takes a core from
+                    // whatever works meanwhile.
+                    while (model->IsFetching() || picture->GetBaseSql() != quick->GetSql())
+                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                     // The first hit becomes current as its row comes: what that posted is part of the answer.
                     QCoreApplication::processEvents(QEventLoop::AllEvents);
                     picture->GetPictureListCtrl()->viewport()->repaint();

@@ -1,10 +1,16 @@
 #include "CGdPictureImaging.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImageIOPlugin>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPainter>
+#include <QPluginLoader>
 #include <algorithm>
 
 #include "CLazyImage.h"
@@ -38,6 +44,24 @@ constexpr ExtensionCode kExtensions[] = {
     {"tga", ImageFormat::kTga}, {"tif", ImageFormat::kTiff}, {"tiff", ImageFormat::kTiff},
     {"xmp", ImageFormat::kXmp},
 };
+
+// True when an image-format plugin reads and writes format. Only the plugins whose keys name it are loaded:
+// asking Qt for the formats it supports loads every plugin with its libraries.
+bool PluginReadsAndWrites(const QByteArray& format) {
+    const QString key = QString::fromLatin1(format);
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QDir plugins(folder + QStringLiteral("/imageformats"));
+        for (const QString& name : plugins.entryList(QDir::Files)) {
+            QPluginLoader loader(plugins.filePath(name));
+            const QJsonObject meta = loader.metaData().value(QStringLiteral("MetaData")).toObject();
+            if (!meta.value(QStringLiteral("Keys")).toArray().contains(key)) continue;
+            const auto* plugin = qobject_cast<QImageIOPlugin*>(loader.instance());
+            const QImageIOPlugin::Capabilities both = QImageIOPlugin::CanRead | QImageIOPlugin::CanWrite;
+            if (plugin && (plugin->capabilities(nullptr, format) & both) == both) return true;
+        }
+    }
+    return false;
+}
 
 // Painting needs a format QPainter draws into; the colour depth stays 32 bits.
 QImage& Paintable(QImage& image) {
@@ -269,11 +293,7 @@ bool CGdPictureImaging::IsRawFileName(const QString& path) {
 }
 
 bool CGdPictureImaging::IsComponentInstalled() {
-    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
-    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
-    for (const char* format : {"jpeg", "tiff"})
-        if (!readable.contains(format) || !writable.contains(format)) return false;
-    return true;
+    return PluginReadsAndWrites("jpeg") && PluginReadsAndWrites("tiff");
 }
 
 CLazyImage* CGdPictureImaging::Find(int id) const {

@@ -1,20 +1,29 @@
 #include "CPictureFilter.h"
 
-#include <QElapsedTimer>
-#include <QRegularExpression>
-#include <algorithm>
+#include <sqlite3.h>
 
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+#include "CDbException.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "PictureListQuery.h"
 
 namespace zv {
 
 namespace {
 
-// Record numbers per range: a few milliseconds of text comparisons.
+// Record numbers per range: a few milliseconds of text comparisons, so that a stop is soon noticed.
 constexpr qint64 kRangeNumbers = 16384;
 // Above this span of record numbers the found ones are looked up by halving instead of by a bit each.
 constexpr qint64 kMaxBitSpan = qint64{1} << 27;
+// Up to this many found pictures are sorted by themselves; more are kept while the order is walked.
+constexpr size_t kSortedFound = 4096;
+// Rows of the walk between two looks at the stop.
+constexpr int kStepsPerLook = 4096;
 
 // The statement that reads the found record numbers between ?1 and ?2. A search of Tbl_Bild alone whose
 // condition is one bracket gets the range in its condition; any other is wrapped, which costs the engine a
@@ -49,12 +58,16 @@ QString RangeSql(const QString& filterSql) {
 
 }  // namespace
 
-CPictureFilter::CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges)
-    : m_inRanges(inRanges) {
+CPictureFilter::CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges,
+                               const QString& orderBy)
+    : m_db(db), m_inRanges(inRanges), m_orderBy(orderBy) {
     if (m_inRanges) {
-        CSqliteStatement span = db.Prepare(QStringLiteral("SELECT min(BI_Nr), max(BI_Nr) FROM Tbl_Bild"));
+        // Each bound by itself: the engine looks up a lone min() or max() in the key, but scans the table
+        // for both in one select.
+        CSqliteStatement span = db.Prepare(
+            QStringLiteral("SELECT (SELECT min(BI_Nr) FROM Tbl_Bild), (SELECT max(BI_Nr) FROM Tbl_Bild)"));
         if (span.Step() && !span.IsNull(0)) {
-            m_next = span.ColumnInt64(0);
+            m_first = span.ColumnInt64(0);
             m_last = span.ColumnInt64(1);
         }
         // Each range reads only its own rows.
@@ -64,52 +77,98 @@ CPictureFilter::CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bo
     }
 }
 
-CPictureFilter::~CPictureFilter() = default;
-
-bool CPictureFilter::ReadOn(qint64 budget) {
-    if (m_read) return true;
-    QElapsedTimer clock;
-    clock.start();
-    if (m_inRanges) {
-        while (m_next <= m_last) {
-            const qint64 end = std::min(m_last, m_next + kRangeNumbers - 1);
-            m_statement->Reset();
-            m_statement->BindInt(1, m_next);
-            m_statement->BindInt(2, end);
-            while (m_statement->Step()) m_numbers.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
-            m_next = end + 1;
-            if (budget > 0 && clock.nsecsElapsed() >= budget) break;
-        }
-        if (m_next <= m_last) return false;
-    } else {
-        int steps = 0;
-        while (m_statement->Step()) {
-            m_numbers.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
-            if (budget > 0 && ++steps % 64 == 0 && clock.nsecsElapsed() >= budget) return false;
-        }
+CPictureFilter::~CPictureFilter() {
+    m_stop = true;
+    if (m_thread.joinable()) {
+        // One step of a statement may take long (an index's whole candidate list): it is cut short.
+        if (!m_ended) sqlite3_interrupt(m_db.Handle());
+        m_thread.join();
     }
-    Finish();
-    return true;
 }
 
-void CPictureFilter::Finish() {
+void CPictureFilter::Start(std::function<void()> ended) {
+    m_endedCall = std::move(ended);
+    m_thread = std::thread([this] { Read(); });
+}
+
+std::vector<qint32> CPictureFilter::TakeRows() {
+    if (m_thread.joinable()) m_thread.join();
+    if (m_error) std::rethrow_exception(std::exchange(m_error, nullptr));
+    return std::move(m_rows);
+}
+
+void CPictureFilter::Read() {
+    try {
+        ReadFound();
+        if (!m_stop) ReadOrder();
+    } catch (const CDbException&) {
+        m_error = std::current_exception();
+    }
     m_statement.reset();
-    m_read = true;
+    m_ended = true;
+    if (m_endedCall) m_endedCall();
+}
+
+void CPictureFilter::ReadFound() {
+    if (m_inRanges) {
+        for (qint64 next = m_first; next <= m_last && !m_stop;) {
+            const qint64 end = std::min(m_last, next + kRangeNumbers - 1);
+            m_statement->Reset();
+            m_statement->BindInt(1, next);
+            m_statement->BindInt(2, end);
+            while (m_statement->Step()) m_found.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
+            next = end + 1;
+        }
+    } else {
+        for (int steps = 1; m_statement->Step(); ++steps) {
+            m_found.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
+            if (steps % kStepsPerLook == 0 && m_stop) return;
+        }
+    }
+    KeepFoundOnce();
+}
+
+void CPictureFilter::KeepFoundOnce() {
     // A statement of its own order may give a number more than once.
-    std::sort(m_numbers.begin(), m_numbers.end());
-    m_numbers.erase(std::unique(m_numbers.begin(), m_numbers.end()), m_numbers.end());
-    if (m_numbers.empty()) return;
-    const qint64 span = qint64{m_numbers.back()} - m_numbers.front() + 1;
+    std::sort(m_found.begin(), m_found.end());
+    m_found.erase(std::unique(m_found.begin(), m_found.end()), m_found.end());
+    if (m_found.empty()) return;
+    const qint64 span = qint64{m_found.back()} - m_found.front() + 1;
     if (span > kMaxBitSpan) return;
-    m_base = m_numbers.front();
+    m_base = m_found.front();
     m_bits.assign(static_cast<size_t>(span), false);
-    for (qint32 number : m_numbers) m_bits[static_cast<size_t>(number - m_base)] = true;
+    for (qint32 number : m_found) m_bits[static_cast<size_t>(number - m_base)] = true;
 }
 
 bool CPictureFilter::Contains(qint32 number) const {
-    if (m_bits.empty()) return std::binary_search(m_numbers.begin(), m_numbers.end(), number);
+    if (m_bits.empty()) return std::binary_search(m_found.begin(), m_found.end(), number);
     const qint64 at = qint64{number} - m_base;
     return at >= 0 && at < static_cast<qint64>(m_bits.size()) && m_bits[static_cast<size_t>(at)];
+}
+
+void CPictureFilter::ReadOrder() {
+    if (m_found.empty()) return;
+    const QString numbers = QStringLiteral("Tbl_Bild.BI_Nr ");
+    const bool walk = m_found.size() > kSortedFound;
+    QString sql;
+    if (walk) {
+        // The order's index gives the record numbers without reading a row: the whole order is walked.
+        sql = BuildListSql(QString::fromLatin1(kAllPicturesQuery), numbers, m_orderBy);
+    } else {
+        QStringList list;
+        list.reserve(static_cast<qsizetype>(m_found.size()));
+        for (qint32 number : m_found) list << QString::number(number);
+        sql = BuildListSql(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr IN (") +
+                               list.join(QLatin1Char(',')) + QStringLiteral(") "),
+                           numbers, m_orderBy);
+    }
+    CSqliteStatement order = m_db.Prepare(sql);
+    m_rows.reserve(m_found.size());
+    for (int steps = 1; m_rows.size() < m_found.size() && order.Step(); ++steps) {
+        const auto number = static_cast<qint32>(order.ColumnInt64(0));
+        if (!walk || Contains(number)) m_rows.push_back(number);
+        if (steps % kStepsPerLook == 0 && m_stop) return;
+    }
 }
 
 }  // namespace zv

@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
+#include <atomic>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace zv {
@@ -8,38 +12,52 @@ namespace zv {
 class CSqliteDatabase;
 class CSqliteStatement;
 
-// The record numbers a search finds, read apart from their order: by ranges of record numbers when the
-// engine has to test every row (one pass over the table in its own order, each range a few milliseconds),
-// else by one statement stepped on. Read in parts with a time budget, so that the event loop turns between
-// them; the caller holds one read transaction over the whole reading.
+// The pictures a search finds, in the order of the list, read on a thread of its own so that the window
+// never waits for the engine: first the found record numbers apart from their order (by ranges of record
+// numbers when the engine has to test every row, one pass over the table in its own order; else by one
+// statement), then the order walked keeping them, or a few found sorted by themselves. The caller's read
+// transaction on the connection spans the whole reading; the caller leaves the connection alone until the
+// reading has ended or been stopped.
 class CPictureFilter {
   public:
-    // filterSql selects the record numbers (first column, named BI_Nr) of the pictures searched for.
-    // Engine errors raise CDbException.
-    CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges);
+    // filterSql selects the record numbers (first column, named BI_Nr) of the pictures searched for; orderBy
+    // is the order over Tbl_Bild they are listed in. Engine errors of the preparation raise CDbException.
+    CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges, const QString& orderBy);
+    // Stops a running reading and waits for its thread.
     ~CPictureFilter();
     CPictureFilter(const CPictureFilter&) = delete;
     CPictureFilter& operator=(const CPictureFilter&) = delete;
 
-    // Reads on until the end or until budget nanoseconds are used up (0: to the end); true at the end.
-    bool ReadOn(qint64 budget);
-    bool IsRead() const { return m_read; }
-    // The record numbers found, ascending, each once; complete when read.
-    const std::vector<qint32>& Numbers() const { return m_numbers; }
-    bool Contains(qint32 number) const;
+    // Starts the reading; ended is called on the reading's thread once it is over.
+    void Start(std::function<void()> ended);
+    bool HasEnded() const { return m_ended.load(); }
+    // Waits for the end of the reading and gives the record numbers found, in the order, each once. An
+    // engine error of the reading raises its CDbException here.
+    std::vector<qint32> TakeRows();
 
   private:
-    void Finish();
+    void Read();
+    void ReadFound();
+    void ReadOrder();
+    void KeepFoundOnce();
+    bool Contains(qint32 number) const;
 
+    CSqliteDatabase& m_db;
     std::unique_ptr<CSqliteStatement> m_statement;
     bool m_inRanges;
-    qint64 m_next = 0;  // the first record number of the next range
+    QString m_orderBy;
+    qint64 m_first = 0;
     qint64 m_last = -1;
-    bool m_read = false;
-    std::vector<qint32> m_numbers;
+    std::vector<qint32> m_found;  // ascending once the filter is read
     // One bit per record number from m_base on, when the numbers lie close enough for it.
     std::vector<bool> m_bits;
     qint32 m_base = 0;
+    std::vector<qint32> m_rows;
+    std::exception_ptr m_error;
+    std::function<void()> m_endedCall;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_ended{false};
+    std::thread m_thread;
 };
 
 }  // namespace zv

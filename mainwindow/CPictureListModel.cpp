@@ -108,8 +108,8 @@ void CPictureListModel::Clear() {
 void CPictureListModel::StopQuery() {
     m_sliceTimer.stop();
     m_statement.reset();
+    // The filter's thread is stopped before its read transaction ends.
     m_filter.reset();
-    m_walkKeepsFound = false;
     if (std::exchange(m_inSnapshot, false)) {
         try {
             m_queryDb->Exec(QStringLiteral("COMMIT"));
@@ -153,44 +153,25 @@ void CPictureListModel::RunFilteredQuery(const QString& filterSql, bool inRanges
     m_queryVersion = -1;
     m_captureFirstBlock = false;
     CSqliteDatabase& db = QueryDatabase();
-    // One state of the archive from the filter's first range to the walk's last row.
+    // One state of the archive from the filter's first row to the order's last.
     db.Exec(QStringLiteral("BEGIN"));
     m_inSnapshot = true;
     try {
-        m_filter = std::make_unique<CPictureFilter>(db, filterSql, inRanges);
+        m_filter = std::make_unique<CPictureFilter>(db, filterSql, inRanges, orderBy);
     } catch (const CDbException&) {
         StopQuery();
         throw;
     }
-    m_filterOrderBy = orderBy;
-    m_kept = 0;
-    m_firstLoopSlice = true;
-    m_sliceTimer.start();
+    // The reading ends on its own thread; its rows are shown from the event loop.
+    m_filter->Start(
+        [this] { QMetaObject::invokeMethod(this, &CPictureListModel::OnFilterEnded, Qt::QueuedConnection); });
 }
 
-bool CPictureListModel::StartWalk() {
-    const std::vector<qint32>& found = m_filter->Numbers();
-    if (found.empty()) return false;
-    const QString numbers = QStringLiteral("Tbl_Bild.BI_Nr ");
-    m_walkKeepsFound = found.size() > kSortedFound;
-    QString sql;
-    if (m_walkKeepsFound) {
-        // The order's index gives the record numbers without reading a row: the whole order is walked.
-        sql = BuildListSql(QString::fromLatin1(kAllPicturesQuery), numbers, m_filterOrderBy);
-    } else {
-        QStringList list;
-        list.reserve(static_cast<qsizetype>(found.size()));
-        for (qint32 number : found) list << QString::number(number);
-        sql = BuildListSql(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr IN (") +
-                               list.join(QLatin1Char(',')) + QStringLiteral(") "),
-                           numbers, m_filterOrderBy);
-    }
-    m_statement = std::make_unique<CSqliteStatement>(m_queryDb->Prepare(sql));
-    // Every row at once, filled in as the walk reaches it: one insertion in place of one per slice, each
-    // of which costs the view in proportion to the rows it has.
-    if (m_walkKeepsFound && found.size() <= static_cast<size_t>(std::numeric_limits<int>::max()))
-        AddUnreadRows(static_cast<int>(found.size()));
-    return true;
+void CPictureListModel::OnFilterEnded() {
+    // A reading stopped since, or taken already, has nothing more to show.
+    if (!m_filter || !m_filter->HasEnded()) return;
+    ReadSlice(std::numeric_limits<int>::max());
+    emit FetchFinished();
 }
 
 void CPictureListModel::FetchAll() {
@@ -245,8 +226,16 @@ void CPictureListModel::ReadLast() {
 }
 
 void CPictureListModel::AddUnreadRows(int count) {
+    const int known = static_cast<int>(m_numbers.size());
+    AppendRows(std::vector<qint32>(static_cast<size_t>(count - known), -1));
+    m_read = known;
+    m_tailStart = count;
+}
+
+void CPictureListModel::AppendRows(std::vector<qint32> rows) {
     m_rowIndex.Drop();
     const int known = static_cast<int>(m_numbers.size());
+    const int count = known + static_cast<int>(rows.size());
     // A view's header makes a section for each inserted row several times slower than it lays out the
     // rows of a changed layout; a selection model keeps its selection through a layout change at a cost
     // per selected row, bounded by the rows between the first and last persistent index (a selection
@@ -263,9 +252,7 @@ void CPictureListModel::AddUnreadRows(int count) {
     } else {
         beginInsertRows(QModelIndex(), known, count - 1);
     }
-    m_numbers.resize(static_cast<size_t>(count), -1);
-    m_read = known;
-    m_tailStart = count;
+    m_numbers.insert(m_numbers.end(), rows.begin(), rows.end());
     if (asLayout) {
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     } else {
@@ -329,19 +316,34 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
     bool more = true;
     QElapsedTimer clock;
     clock.start();
-    if (m_filter && !m_filter->IsRead()) {
-        if (!m_filter->ReadOn(budget)) return true;
-        if (!StartWalk()) {
+    if (m_filter) {
+        // The filtered reading gives its rows whole: whoever asks before it ended waits for them.
+        std::vector<qint32> rows;
+        try {
+            rows = m_filter->TakeRows();
+        } catch (const CDbException&) {
             StopQuery();
-            return false;
+            throw;
         }
-        if (budget > 0 && clock.nsecsElapsed() >= budget) return true;
+        StopQuery();
+        if (!rows.empty()) {
+            const int count = static_cast<int>(rows.size());
+            if (rows.size() > kInsertedRows) {
+                AppendRows(std::move(rows));
+                emit dataChanged(index(0, 0), index(count - 1, std::max(0, columnCount() - 1)));
+            } else {
+                beginInsertRows(QModelIndex(), 0, count - 1);
+                m_numbers = std::move(rows);
+                endInsertRows();
+            }
+        }
+        IndexRows();
+        return false;
     }
     // With the last rows known ahead, the reading ends where they begin.
     const int end = m_tailStart >= 0 ? m_tailStart - m_read : std::numeric_limits<int>::max();
     for (int steps = 0; static_cast<int>(read.size()) < limit; ++steps) {
-        if (static_cast<int>(read.size()) >= end ||
-            (m_walkKeepsFound && m_kept == m_filter->Numbers().size())) {
+        if (static_cast<int>(read.size()) >= end) {
             more = false;
             break;
         }
@@ -351,12 +353,7 @@ bool CPictureListModel::ReadSlice(int limit, qint64 budget) {
             more = false;
             break;
         }
-        const auto number = static_cast<qint32>(m_statement->ColumnInt64(0));
-        if (m_walkKeepsFound) {
-            if (!m_filter->Contains(number)) continue;
-            ++m_kept;
-        }
-        read.push_back(number);
+        read.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
         if (m_captureFirstBlock && m_numbers.empty() &&
             firstBlock.rows.size() < static_cast<size_t>(kBlockRows)) {
             RowTexts texts;

@@ -52,10 +52,11 @@ class CPictureListModel : public QAbstractTableModel {
     void RunQuery(const QString& sql, const QString& countSql = QString(),
                   const QString& reversedSql = QString());
     // Lists the pictures filterSql finds (their record numbers as its first column, BI_Nr) in the order
-    // orderBy gives over Tbl_Bild. The filter is read apart from the order, in parts from the event loop
-    // (in ranges of record numbers when inRanges: for conditions the engine can only test row by row), then
-    // the order is walked keeping the found rows; no row is looked up in the sort order. Nothing is read
-    // before the event loop turns. Engine errors raise CDbException.
+    // orderBy gives over Tbl_Bild. The filter is read apart from the order on a thread of its own (in
+    // ranges of record numbers when inRanges: for conditions the engine can only test row by row), then the
+    // order is walked keeping the found rows; no row is looked up in the sort order. The rows come whole
+    // from the event loop once read, so the window paints and answers meanwhile. Engine errors raise
+    // CDbException.
     void RunFilteredQuery(const QString& filterSql, bool inRanges, const QString& orderBy);
     // Makes the last rows of a running query known without reading the rows above them, which stay
     // empty until the reading reaches them; reads everything when the query has no count and reversed
@@ -120,8 +121,8 @@ class CPictureListModel : public QAbstractTableModel {
     static constexpr int kLayoutSpanRows = 4096;
     // Shorter lists are scanned about as quickly as their index is looked up.
     static constexpr size_t kIndexedRows = 50000;
-    // Up to this many found pictures are sorted by themselves; more are kept while the order is walked.
-    static constexpr size_t kSortedFound = 4096;
+    // Up to this many found rows come as inserted rows; more as a changed layout (see AppendRows).
+    static constexpr size_t kInsertedRows = 4096;
 
     // A block's rows are read one by one as a view asks for them: a jump paints only part of a block.
     struct Block {
@@ -142,10 +143,11 @@ class CPictureListModel : public QAbstractTableModel {
     bool IsCounted() const;
     // Adds rows up to count that the reading has not reached yet (record number -1).
     void AddUnreadRows(int count);
+    // Adds rows at the end in one change.
+    void AppendRows(std::vector<qint32> rows);
+    // The filtered reading has ended on its thread: its rows are shown.
+    void OnFilterEnded();
     void StopQuery();
-    // Ends the filter's reading: prepares the walk over the order that keeps the found rows; false when
-    // nothing was found.
-    bool StartWalk();
     // Indexes the rows of a long list read to its end, unless they are indexed.
     void IndexRows() const;
     // Rows before this one are known; all rows when no rows were added ahead of the reading.
@@ -168,12 +170,8 @@ class CPictureListModel : public QAbstractTableModel {
     std::unique_ptr<CSqliteDatabase> m_queryDb;
     std::future<std::unique_ptr<CSqliteDatabase>> m_openingDb;
     std::unique_ptr<CSqliteStatement> m_statement;
-    // A filtered query: its filter, the order its rows are shown in, whether the statement walks the
-    // whole order (keeping the found rows) and whether the list's connection holds the reading's snapshot.
+    // A filtered query's reading, and whether the list's connection holds the reading's snapshot.
     std::unique_ptr<CPictureFilter> m_filter;
-    QString m_filterOrderBy;
-    bool m_walkKeepsFound = false;
-    size_t m_kept = 0;  // found rows the walk has listed
     bool m_inSnapshot = false;
     QString m_countSql;
     QString m_reversedSql;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "CommandIds.h"
+#include "DeferredImages.h"
 
 namespace zv {
 
@@ -68,9 +69,9 @@ QIcon ToolBarIcon(int commandId, const QPalette& palette) {
          {std::pair{QPalette::Active, QIcon::Normal}, std::pair{QPalette::Disabled, QIcon::Disabled}}) {
         QByteArray drawn = svg;
         drawn.replace("#232629", palette.color(group, QPalette::WindowText).name().toLatin1());
-        QPixmap pixmap;
-        if (!pixmap.loadFromData(drawn, "SVG")) return QIcon();
-        icon.addPixmap(pixmap, mode);
+        const QImage image = ReadImageAs(drawn, "svg");
+        if (image.isNull()) return QIcon();
+        icon.addPixmap(QPixmap::fromImage(image), mode);
     }
     return icon;
 }

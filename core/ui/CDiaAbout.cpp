@@ -1,11 +1,13 @@
 #include "CDiaAbout.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 
 #include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "CURLLinkButton.h"
+#include "DeferredImages.h"
 #include "DlgCDiaAbout.h"
 #include "HelpTopic.h"
 #include "StringIds.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kSupportTopic = 43;
 constexpr int kHelpTopic = 44;
+// Far more than the program's own logo; a larger file is no logo of ours.
+constexpr qint64 kLogoMaxBytes = qint64{8} * 1024 * 1024;
 
 const QString kSection = QStringLiteral("Misc");
 const QString kKey = QStringLiteral("Option1");
@@ -45,8 +49,10 @@ bool CDiaAbout::OnInitDialog() {
     SetDlgItemText(DlgCDiaAbout::Title, LoadString(Str::AppVersionTitle));
     SetDlgItemText(DlgCDiaAbout::Version, QString());
     CheckDlgButton(DlgCDiaAbout::CheckDontShow, !IsShownAtStart(m_settings));
-    // A missing or unreadable picture leaves the area empty.
-    m_logo = QImage(m_programFolder + QLatin1Char('/') + LoadString(Str::LogoFile));
+    // A missing or unreadable picture leaves the area empty. Read as the bitmap it is: a picture read by its
+    // content first loads every image-format plugin, which would slow down every start.
+    QFile logo(m_programFolder + QLatin1Char('/') + LoadString(Str::LogoFile));
+    if (logo.open(QIODevice::ReadOnly)) m_logo = ReadImageAs(logo.read(kLogoMaxBytes), "bmp");
     return true;
 }
 

@@ -1,10 +1,15 @@
 #include "CLookStyle.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
+#include <optional>
+
+#include "DeferredImages.h"
 
 namespace zv {
 
@@ -43,6 +48,22 @@ void CLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         painter->drawEllipse(QRectF(option->rect).adjusted(1, 1, -1, -1));
     }
     painter->restore();
+}
+
+QIcon CLookStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    // An option lives only for the call: a plain one is kept as a copy, a larger kind is used at once.
+    if (option && option->type != QStyleOption::SO_Default)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    std::optional<QStyleOption> kept;
+    if (option) kept = *option;
+    return DeferredIcon(
+        [style = QPointer<const CLookStyle>(this), icon, kept, widget = QPointer<const QWidget>(widget)] {
+            const QStyleOption* given = kept ? &*kept : nullptr;
+            // A look changed since has replaced this style.
+            if (!style) return QApplication::style()->standardIcon(icon, given, widget);
+            return style->QProxyStyle::standardIcon(icon, given, widget);
+        },
+        true);
 }
 
 }  // namespace zv

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
+#include <memory>
 
 #include "CAppData.h"
 #include "CLogFile.h"
@@ -15,6 +19,7 @@
 #include "CZelvoria2App.h"
 #include "CommandIds.h"
 #include "FakePasswordVault.h"
+#include "ImagePlugins.h"
 #include "LookScope.h"
 #include "ScriptedServices.h"
 #include "StartupSteps.h"
@@ -214,6 +219,35 @@ TEST(Startup, MissingImagingComponentShowsItsMessageAndEnds) {
                   .arg(QStringLiteral("JPEG, TIFF"), QStringLiteral("support@example.org")));
     EXPECT_TRUE(LogTexts().contains(QStringLiteral("Image formats not installed: JPEG, TIFF")));
     EXPECT_FALSE(LogTexts().contains(QStringLiteral("Open windows")));
+}
+
+// A start reads only the image formats it shows (the tool bar's drawings) and those it checks (JPEG and
+// TIFF): reading a picture by its content, or asking which formats there are, loads every
+// image-format plugin with its libraries first, which made the start slow. The standard pictures the style
+// gives the menu and tool bars for their overflow are read only when shown.
+TEST(Startup, ReadsOnlyTheImageFormatsItNeeds) {
+    if (test::RanAloneWithoutImagePlugins()) return;
+    test::LookScope look;  // the start-up gives the whole application its look
+    test::CScriptedServices services;
+    // Not the first start, which lays out windows; no About box.
+    CSettingsStore store;
+    store.PutInt(QStringLiteral("Misc"), QStringLiteral("PrevVersionChecked"), 1);
+    store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
+    CZelvoria2App app(test::NoVault());
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Image formats JPEG and TIFF are installed.")));
+    EXPECT_EQ(test::LoadedImagePlugins(),
+              (QStringList{QStringLiteral("libqjpeg.so"), QStringLiteral("libqsvg.so"),
+                           QStringLiteral("libqtiff.so")}));
+    // The overflow picture, once asked for, is the style's own.
+    const QIcon overflow = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const auto* shown = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_TRUE(shown);
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(shown->baseStyle()->name()));
+    ASSERT_TRUE(base);
+    EXPECT_EQ(overflow.pixmap(16, 16).toImage(),
+              base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage());
+    app.ExitInstance();
 }
 
 TEST(Startup, DatabasePageOkGoesOn) {

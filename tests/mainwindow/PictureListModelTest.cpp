@@ -773,6 +773,59 @@ TEST_F(PictureListModelTest, AFilteredListIsReadInOneStateOfTheArchive) {
     EXPECT_EQ(model.RecordNumbers().back(), 3001);
 }
 
+// A filtered list is read on a thread of its own: a reading given up for another query, or for an empty
+// list, shows nothing of its rows later, and an engine error while it reads is raised to whoever waits for
+// the rows, the list then ready for the next query.
+TEST_F(PictureListModelTest, AFilteredReadingGivenUpOrFailedShowsNoneOfItsRows) {
+    AddMany();
+    const QString ones = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer LIKE '%1%'");
+    const QString twos = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer LIKE '%22%'");
+    std::vector<qint32> expected;
+    for (int nr = 1; nr <= 2500; ++nr) {
+        if (QStringLiteral("%1").arg(nr, 5, 10, QLatin1Char('0')).contains(QStringLiteral("22")))
+            expected.push_back(nr);
+    }
+    const QString byNumber = QStringLiteral("Tbl_Bild.BI_Nr");
+    CPictureListModel model;
+    UseNumberColumn(model);
+    QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+
+    // Another query while the first is read: only its rows, also once the first one's end has come through.
+    model.RunFilteredQuery(ones, true, byNumber);
+    model.RunFilteredQuery(twos, false, byNumber);
+    ASSERT_TRUE(finished.wait(10000));
+    for (QDeadlineTimer settle(200); !settle.hasExpired();) QCoreApplication::processEvents();
+    EXPECT_EQ(model.RecordNumbers(), expected);
+    EXPECT_EQ(finished.count(), 1);
+
+    // Emptied while read: stays empty.
+    finished.clear();
+    model.RunFilteredQuery(ones, true, byNumber);
+    model.Clear();
+    for (QDeadlineTimer settle(200); !settle.hasExpired();) QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.IsFetching());
+    EXPECT_EQ(finished.count(), 0);
+
+    // An error of the engine met while reading (an escape of two characters) reaches the caller.
+    const QString failing =
+        QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer LIKE '%1%' ESCAPE 'ab'");
+    model.RunFilteredQuery(failing, true, byNumber);
+    EXPECT_THROW(model.FetchAll(), CDbException);
+    EXPECT_FALSE(model.IsFetching());
+    EXPECT_EQ(model.rowCount(), 0);
+    model.RunFilteredQuery(twos, true, byNumber);
+    model.FetchAll();
+    EXPECT_EQ(model.RecordNumbers(), expected);
+
+    // A list given up while its filter reads: its thread ends with it.
+    {
+        CPictureListModel gone;
+        UseNumberColumn(gone);
+        gone.RunFilteredQuery(ones, false, byNumber);
+    }
+}
+
 // The list opens its connection as soon as it knows the file: a file that comes only afterwards, or never,
 // is found, or its error told, by the query.
 TEST_F(PictureListModelTest, TheQueryFindsAnArchiveMadeAfterThePathWasSet) {
