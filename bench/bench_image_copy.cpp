@@ -2,11 +2,12 @@
 // folder reduced to 1024 pixels at quality 90, one after the other on one thread with the progress window,
 // beside "vipsthumbnail -s 1024" at quality 90 over the same files in the same run; then 1,000 copies with
 // nothing to change beside one "cp" over the same list. Fails when the two sides' files disagree.
-// The plain copies count the fastest of five rounds of each side.
+// The plain copies count the fastest of five rounds of each side. Our run has its copies on disk before it
+// says they are done, so cp is timed with the sync that puts its copies there too.
 //   bench_image_copy [number of camera files, default 200]
 //   RATIO image_copy        ours / vipsthumbnail
-//   RATIO image_copy_plain  ours / cp
-//   RATIO image_copy_plain_synced  ours / cp followed by a sync (our run syncs its copies before it ends)
+//   RATIO image_copy_plain  ours / cp followed by a sync
+//   RATIO image_copy_plain_unsynced  ours / cp alone, its copies still in the page cache (for information)
 #include <unistd.h>
 
 #include <QApplication>
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
     }
     std::printf("plain copies %.3f s, cp %.3f s, cp and a sync %.3f s (%d files)\n", plainSeconds, cpSeconds,
                 cpSyncedSeconds, kPlainCopies);
-    std::printf("RATIO image_copy_plain %.3f\n", plainSeconds / cpSeconds);
-    std::printf("RATIO image_copy_plain_synced %.3f\n", plainSeconds / cpSyncedSeconds);
+    std::printf("RATIO image_copy_plain %.3f\n", plainSeconds / cpSyncedSeconds);
+    std::printf("RATIO image_copy_plain_unsynced %.3f\n", plainSeconds / cpSeconds);
     return 0;
 }
