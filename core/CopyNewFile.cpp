@@ -1,6 +1,7 @@
 #include "CopyNewFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,7 +97,14 @@ ECopyResult CopyNewFile(const QString& source, const QString& destination, QStri
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(out.Get());
         done = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0;
     } else if (done) {
-        done = ::fchmod(out.Get(), mode) == 0 && ::link(temporary.constData(), to.constData()) == 0;
+        // FAT and exFAT (memory cards, sticks) know no hard links: the rename that refuses an existing name
+        // works there; link() where the file system does not know that rename.
+        done = ::fchmod(out.Get(), mode) == 0;
+        if (done &&
+            ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            temporary.clear();
+        else if (done)
+            done = errno == EINVAL && ::link(temporary.constData(), to.constData()) == 0;
     }
     int error = errno;
     if (!out.Close() && done) {
