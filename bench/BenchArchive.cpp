@@ -125,4 +125,18 @@ void MakeArchiveWith(const QString& path, const std::function<void(CSqliteDataba
     db.Exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
 }
 
+void MakeFileArchive(const QString& path, const QStringList& files) {
+    MakeArchiveWith(path, [&files](CSqliteDatabase& db) {
+        CSqliteStatement insert = db.Prepare(QStringLiteral(
+            "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiMedium, BI_DigiFilePict) VALUES (?, ?, 0, ?)"));
+        for (int i = 0; i < files.size(); ++i) {
+            insert.Reset();
+            insert.BindInt(1, i + 1);
+            insert.BindText(2, QString::number(i + 1));
+            insert.BindText(3, files[i]);
+            insert.Step();
+        }
+    });
+}
+
 }  // namespace zv::bench

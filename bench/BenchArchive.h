@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace zv {
@@ -36,5 +37,8 @@ void MakeArchive(const QString& path, bool quickSearchIndex = false);
 // quickSearchIndex, the quick search's own index.
 void MakeArchiveWith(const QString& path, const std::function<void(CSqliteDatabase&)>& fill,
                      bool quickSearchIndex = false);
+
+// Makes an archive at path whose pictures 1, 2, ... (numbers "1", "2", ...) are the files, without a medium.
+void MakeFileArchive(const QString& path, const QStringList& files);
 
 }  // namespace zv::bench

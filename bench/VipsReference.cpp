@@ -1,6 +1,7 @@
 #include "VipsReference.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <cmath>
@@ -46,6 +47,18 @@ bool Agree(const QString& ours, const QString& reference) {
     if (difference > 6.0) {
         std::fprintf(stderr, "pictures differ by %.1f on average: %s\n", difference, qPrintable(ours));
         return false;
+    }
+    return true;
+}
+
+bool AgreeAll(const QStringList& files, const QString& ours, const QString& reference) {
+    for (const QString& file : files) {
+        const QFileInfo source(file);
+        if (!Agree(ours + QLatin1Char('/') + source.fileName(),
+                   reference + QLatin1Char('/') + source.completeBaseName() + QStringLiteral(".jpg"))) {
+            std::fprintf(stderr, "the copies of %s disagree\n", qPrintable(file));
+            return false;
+        }
     }
     return true;
 }

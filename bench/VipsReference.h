@@ -9,5 +9,8 @@ namespace zv::bench {
 double Vips(const QStringList& files, const QString& target, int edge, int quality);
 // Both sides show the same picture: sizes within a pixel, and small copies close in colour.
 bool Agree(const QString& ours, const QString& reference);
+// Agree for each source file: "<ours>/<file name>" beside "<reference>/<base name>.jpg"; says which one
+// differs first.
+bool AgreeAll(const QStringList& files, const QString& ours, const QString& reference);
 
 }  // namespace zv::bench

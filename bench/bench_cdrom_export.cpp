@@ -69,28 +69,12 @@ int main(int argc, char** argv) {
         bench::WriteCameraJpegs(folders.Sources(), count, {.outlined = true, .labelled = true});
     if (files.size() != count) return 1;
     const QString archive = home.FilePath(QStringLiteral("export.db"));
-    bench::MakeArchiveWith(archive, [&files](CSqliteDatabase& db) {
-        CSqliteStatement insert = db.Prepare(QStringLiteral(
-            "INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiMedium, BI_DigiFilePict) VALUES (?, ?, 0, ?)"));
-        for (int i = 0; i < files.size(); ++i) {
-            insert.Reset();
-            insert.BindInt(1, i + 1);
-            insert.BindText(2, QString::number(i + 1));
-            insert.BindText(3, files[i]);
-            insert.Step();
-        }
-    });
+    bench::MakeFileArchive(archive, files);
 
     const double vipsSeconds = bench::Vips(files, folders.Reference(), kMaxEdge, kQuality);
     const double ourSeconds = Export(archive, files, folders.Ours());
     if (vipsSeconds <= 0 || ourSeconds <= 0) return 1;
-    for (const QString& file : files) {
-        const QString name = QFileInfo(file).fileName();
-        if (!bench::Agree(folders.Ours() + QStringLiteral("/pics/") + name,
-                          folders.Reference() + QLatin1Char('/') + QFileInfo(file).completeBaseName() +
-                              QStringLiteral(".jpg")))
-            return 1;
-    }
+    if (!bench::AgreeAll(files, folders.Ours() + QStringLiteral("/pics"), folders.Reference())) return 1;
     std::printf("export %.2f s, vipsthumbnail %.2f s (%d files, one thread each)\n", ourSeconds, vipsSeconds,
                 count);
     std::printf("RATIO cdrom_export %.3f\n", ourSeconds / vipsSeconds);

@@ -30,11 +30,17 @@ CDataMediumBildLst::CDataMediumBildLst(const QString& databasePath) : m_database
 
 void CDataMediumBildLst::Build() {
     if (!m_input) return;
+    std::vector<std::int32_t> pictures;
+    for (T_ONode* node = m_input->GetHead(); node; node = node->GetNext())
+        pictures.push_back(PictureNrOf(node));
+    Build(pictures);
+}
+
+void CDataMediumBildLst::Build(const std::vector<std::int32_t>& pictures) {
     RemoveAll();
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteStatement seek = db->Prepare(QStringLiteral("SELECT BI_DigiMedium FROM Tbl_Bild WHERE BI_Nr = ?"));
-    for (T_ONode* node = m_input->GetHead(); node; node = node->GetNext()) {
-        const std::int32_t nr = PictureNrOf(node);
+    for (const std::int32_t nr : pictures) {
         seek.Reset();
         seek.BindInt(1, nr);
         if (!seek.Step()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "T_OSrtList.h"
 
@@ -31,6 +32,8 @@ class CDataMediumBildLst : public T_OSrtList {
     void SetBildList(const T_OList* list) { m_input = list; }
     // Empties the list and fills it from the input list; nothing without an input list.
     void Build();
+    // Empties the list and fills it from record numbers (BI_Nr); the input list is not used.
+    void Build(const std::vector<std::int32_t>& pictures);
 
   private:
     QString m_databasePath;

@@ -32,34 +32,6 @@ constexpr int kInfoTextLength = 40;
 
 namespace D = DlgCDiaFolderCdrom;
 
-CImageOptionIds ImageOptionIds() {
-    CImageOptionIds ids;
-    ids.resize = D::Resize;
-    ids.maxSize = D::MaxSize;
-    ids.resizeLabels = {D::MaxSizeLabel, D::MaxSizeUnit};
-    ids.sign = D::Sign;
-    ids.signText = D::SignText;
-    ids.fontButton = D::FontButton;
-    ids.fontSample = D::FontSample;
-    ids.colorButton = D::ColorButton;
-    ids.colorSwatch = D::ColorSwatch;
-    ids.alpha = D::Alpha;
-    ids.positions = {D::PosTopLeft,     D::PosTopCenter,  D::PosTopRight,     D::PosMiddleLeft, D::PosCenter,
-                     D::PosMiddleRight, D::PosBottomLeft, D::PosBottomCenter, D::PosBottomRight};
-    ids.signLabels = {D::SignTextLabel, D::FontLabel, D::ColorLabel,
-                      D::AlphaLabel,    D::AlphaUnit, D::PositionLabel};
-    ids.sharpen = D::Sharpen;
-    ids.sharpenModes = {D::SharpenNormal, D::SharpenMore, D::SharpenCustom};
-    ids.radius = D::Radius;
-    ids.amount = D::Amount;
-    ids.threshold = D::Threshold;
-    ids.unsharpLabels = {D::RadiusLabel, D::AmountLabel, D::ThresholdLabel};
-    ids.compress = D::Compress;
-    ids.quality = D::Quality;
-    ids.compressLabels = {D::QualityLabel};
-    return ids;
-}
-
 }  // namespace
 
 CDiaFolderCdrom::CDiaFolderCdrom(CAppData& appData, QWidget* parent)
@@ -67,7 +39,7 @@ CDiaFolderCdrom::CDiaFolderCdrom(CAppData& appData, QWidget* parent)
 
 bool CDiaFolderCdrom::OnInitDialog() {
     m_options.Load(m_appData.GetSettingsStore(), 0);
-    m_imageOptions = new CImageOptionControls(*this, ImageOptionIds());
+    m_imageOptions = new CImageOptionControls(*this, CImageOptionIds::Standard());
     Item<QLineEdit>(D::InfoText)->setMaxLength(kInfoTextLength);
     SetDlgItemText(D::Folder, m_options.GetFolder());
     CheckDlgButton(D::UseKeywordTree, m_options.GetUseKeywordTree() != 0);

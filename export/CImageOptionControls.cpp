@@ -10,6 +10,7 @@
 #include "COpString.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "DlgCDiaFolderCdrom.h"
 #include "FontColor.h"
 #include "StringIds.h"
 #include "WinTypes.h"
@@ -53,6 +54,35 @@ bool WholePartInRange(std::optional<double> value, int low, int high) {
 }
 
 }  // namespace
+
+CImageOptionIds CImageOptionIds::Standard() {
+    namespace D = DlgCDiaFolderCdrom;
+    CImageOptionIds ids;
+    ids.resize = D::Resize;
+    ids.maxSize = D::MaxSize;
+    ids.resizeLabels = {D::MaxSizeLabel, D::MaxSizeUnit};
+    ids.sign = D::Sign;
+    ids.signText = D::SignText;
+    ids.fontButton = D::FontButton;
+    ids.fontSample = D::FontSample;
+    ids.colorButton = D::ColorButton;
+    ids.colorSwatch = D::ColorSwatch;
+    ids.alpha = D::Alpha;
+    ids.positions = {D::PosTopLeft,     D::PosTopCenter,  D::PosTopRight,     D::PosMiddleLeft, D::PosCenter,
+                     D::PosMiddleRight, D::PosBottomLeft, D::PosBottomCenter, D::PosBottomRight};
+    ids.signLabels = {D::SignTextLabel, D::FontLabel, D::ColorLabel,
+                      D::AlphaLabel,    D::AlphaUnit, D::PositionLabel};
+    ids.sharpen = D::Sharpen;
+    ids.sharpenModes = {D::SharpenNormal, D::SharpenMore, D::SharpenCustom};
+    ids.radius = D::Radius;
+    ids.amount = D::Amount;
+    ids.threshold = D::Threshold;
+    ids.unsharpLabels = {D::RadiusLabel, D::AmountLabel, D::ThresholdLabel};
+    ids.compress = D::Compress;
+    ids.quality = D::Quality;
+    ids.compressLabels = {D::QualityLabel};
+    return ids;
+}
 
 CImageOptionControls::CImageOptionControls(CDialogBase& dialog, CImageOptionIds ids)
     : QObject(&dialog), m_dialog(dialog), m_ids(std::move(ids)) {

@@ -35,6 +35,9 @@ struct CImageOptionIds {
     int compress = 0;
     int quality = 0;
     std::vector<int> compressLabels;
+
+    // The ids and labels of the CD-ROM export's template, which the image copy's template repeats.
+    static CImageOptionIds Standard();
 };
 
 // The image options (resize, watermark with font, colour, position and transparency, sharpening, JPEG

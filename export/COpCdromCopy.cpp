@@ -9,7 +9,6 @@
 #include "CGdPictureImaging.h"
 #include "CImgSign.h"
 #include "CImgTransform.h"
-#include "CNodeBild.h"
 #include "CRecBild.h"
 #include "CRecMedium.h"
 #include "CStringTable.h"
@@ -34,16 +33,9 @@ COpCdromCopy::COpCdromCopy(QString databasePath, CGdPictureImaging& imaging)
     : m_databasePath(std::move(databasePath)), m_imaging(imaging) {}
 
 std::vector<COpCdromCopy::Row> COpCdromCopy::ReadRows() const {
-    T_OList input;
-    for (const qint32 nr : m_pictures) {
-        auto* node = new CNodeBild;
-        node->SetNr(nr);
-        input.AddTail(node);
-    }
     // Medium by medium, each picture once; pictures that are gone are left out.
     CDataMediumBildLst pairs(m_databasePath);
-    pairs.SetBildList(&input);
-    pairs.Build();
+    pairs.Build(m_pictures);
     std::vector<Row> rows;
     rows.reserve(static_cast<size_t>(pairs.GetCount()));
     CRecBild picture(m_databasePath);

@@ -4,6 +4,7 @@
 #include "CDiaExportLanViewer.h"
 #include "CDiaExportLumisto.h"
 #include "CDiaFolderCdrom.h"
+#include "CDiaImageCopy.h"
 #include "CDiaWeb.h"
 #include "CommandIds.h"
 #include "ICommandRegistry.h"
@@ -40,6 +41,13 @@ void ExportLanViewer(QWidget* parent, std::vector<qint32> pictures) {
     dialog.SetContentFolder(0);
     dialog.SetProgramFolder(appData.GetProgramFolder());
     dialog.SetOptionThumb(&appData.GetOptionThumb());
+    dialog.DoModal();
+}
+
+void CopyImageFiles(QWidget* parent, std::vector<qint32> pictures) {
+    CAppData& appData = CAppData::Current();
+    CDiaImageCopy dialog(appData.GetDatabasePath(), appData.GetSettingsStore(), parent);
+    dialog.SetPictureList(std::move(pictures));
     dialog.DoModal();
 }
 

@@ -20,4 +20,8 @@ void ExportCdRomViewer(QWidget* parent, std::vector<qint32> pictures, int conten
 // order) of a picture window or a folder window; the topics come from the general content tree for both.
 void ExportLanViewer(QWidget* parent, std::vector<qint32> pictures);
 
+// "Bilddateien kopieren...": the image copy dialog over the chosen pictures (BI_Nr in the window's row
+// order).
+void CopyImageFiles(QWidget* parent, std::vector<qint32> pictures);
+
 }  // namespace zv

@@ -648,6 +648,12 @@ bool CFormFolder::OnCommand(int id) {
             // Every row; the topics come from the general content tree, not the shown folder's.
             ExportLanViewer(this, m_folders->PicturesOf(m_rows.Links()));
             return true;
+        case Cmd::CopyImageFiles:
+            TakeSelection();
+            if (const auto pictures =
+                    ChoosePictures(this, CDiaBildChangeType::kCopyFiles, m_rows.Count() > 0, marked, all))
+                CopyImageFiles(this, *pictures);
+            return true;
         case Cmd::ExportPictureDataText:
             TakeSelection();
             if (CAppData* appData = CAppData::Installed()) RunTextExportCommand(this, *appData, marked, all);
@@ -694,6 +700,7 @@ bool CFormFolder::HandlesCommand(int id, bool* enabled) const {
         case Cmd::ExportPictureDataText:
         case Cmd::WebTransfer:
         case Cmd::WebGallery:
+        case Cmd::CopyImageFiles:
             *enabled = true;
             return true;
         default:

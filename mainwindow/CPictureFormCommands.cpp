@@ -1,9 +1,13 @@
 #include "CPictureFormCommands.h"
+
+#include <QAbstractItemModel>
+
 #include "CDiaBildChangeType.h"
 #include "CGdPictureImaging.h"
 #include "COpCheckMessageQueue.h"
 #include "COpThumbCreate.h"
 #include "COptionThumb.h"
+#include "CPictureListView.h"
 
 #include "CAppData.h"
 #include "CDataDefault.h"
@@ -74,6 +78,7 @@ bool CPictureFormCommands::Handles(int id, bool* enabled) {
         case Cmd::ExportPictureDataText:
         case Cmd::WebTransfer:
         case Cmd::WebGallery:
+        case Cmd::CopyImageFiles:
         case Cmd::Help:
             if (enabled) *enabled = true;
             return true;
@@ -135,6 +140,14 @@ bool CPictureFormCommands::Run(int id) {
                     &m_form, m_appData, [this] { return m_form.GetMarkedPictureNumbers(); },
                     [this] { return m_form.GetAllPictureNumbers(); });
             }
+            return true;
+        case Cmd::CopyImageFiles:
+            if (const auto pictures = ChoosePictures(
+                    &m_form, CDiaBildChangeType::kCopyFiles,
+                    m_form.GetPictureListCtrl()->model()->rowCount() > 0,
+                    [this] { return m_form.GetMarkedPictureNumbers(); },
+                    [this] { return m_form.GetAllPictureNumbers(); }))
+                CopyImageFiles(&m_form, *pictures);
             return true;
         case Cmd::Help:
             // The help page of the picture window rather than the start page.

@@ -1,8 +1,10 @@
 #include "CDiaBildChangeType.h"
 
+#include "CServices.h"
 #include "CStringTable.h"
 #include "DlgCDiaBildChangeType.h"
 #include "HelpTopic.h"
+#include "StringIds.h"
 #include "WinTypes.h"
 
 namespace zv {
@@ -51,6 +53,27 @@ void CDiaBildChangeType::OnOK() {
 
 void CDiaBildChangeType::OnHelpKey() {
     if (const int topic = HelpTopicOf(m_kind)) SendHelpTopic(topic);
+}
+
+std::optional<std::vector<qint32>> ChoosePictures(QWidget* parent, int kind, bool hasRows,
+                                                  const std::function<std::vector<qint32>()>& marked,
+                                                  const std::function<std::vector<qint32>()>& all) {
+    const auto none = [parent] {
+        ZvMessageBox(parent, LoadString(Str::MsgSelectOneEntry), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONINFORMATION);
+    };
+    if (!hasRows) {
+        none();
+        return std::nullopt;
+    }
+    CDiaBildChangeType choice(kind, parent);
+    if (choice.DoModal() != IDOK) return std::nullopt;
+    std::vector<qint32> pictures = choice.GetScope() == CDiaBildChangeType::kAll ? all() : marked();
+    if (pictures.empty()) {
+        none();
+        return std::nullopt;
+    }
+    return pictures;
 }
 
 }  // namespace zv

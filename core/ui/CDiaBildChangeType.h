@@ -1,4 +1,9 @@
 #pragma once
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "CDialogBase.h"
 
 namespace zv {
@@ -35,5 +40,12 @@ class CDiaBildChangeType : public CDialogBase {
     int m_kind;
     int m_scope = kMarked;
 };
+
+// The pictures a window's command on many pictures works on: a window without rows says 624 and ends;
+// otherwise the choice of this kind is asked and the marked or all record numbers are taken (marked without
+// a marked row: 624). Nothing when the command ends there.
+std::optional<std::vector<qint32>> ChoosePictures(QWidget* parent, int kind, bool hasRows,
+                                                  const std::function<std::vector<qint32>()>& marked,
+                                                  const std::function<std::vector<qint32>()>& all);
 
 }  // namespace zv

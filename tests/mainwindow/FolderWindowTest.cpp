@@ -20,12 +20,14 @@
 #include "CWizardFrame.h"
 #include "CommandIds.h"
 #include "DialogDriver.h"
+#include "DlgCDiaBildChangeType.h"
 #include "DlgCDiaBildShow.h"
 #include "DlgCDiaExportType.h"
 #include "DlgCDiaSucheBild2.h"
 #include "DlgCFormFolder.h"
 #include "FakePasswordVault.h"
 #include "FolderArchiveTest.h"
+#include "ImageCopyCommandCases.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
@@ -459,6 +461,36 @@ TEST_F(FolderWindowTest, TextExportTakesMarkedOrAllRowsInFolderOrder) {
             for (int row : rows) form.GetList()->topLevelItem(row)->setSelected(true);
         },
         [&form] { form.OnCommand(Cmd::ExportPictureDataText); });
+}
+
+// "Bilddateien kopieren...": the marked rows or all rows of the folder, in its order, reach the image copy
+// dialog; an empty folder and the marked scope without a marked row are refused.
+TEST_F(FolderWindowTest, ImageCopyTakesMarkedOrAllRowsInFolderOrder) {
+    test::CRecordingHub hub;
+    test::CScriptedServices services;
+    CAppData appData(test::NoVault());
+    CAppDataScope scope(appData);
+    appData.SetDatabasePath(m_path);
+    CFormFolder form(m_path, m_store);
+    bool enabled = false;
+    EXPECT_TRUE(form.HandlesCommand(Cmd::CopyImageFiles, &enabled));
+    EXPECT_TRUE(enabled);
+    const auto mark = [&form](const std::vector<int>& rows) {
+        form.GetList()->clearSelection();
+        for (int row : rows) form.GetList()->topLevelItem(row)->setSelected(true);
+    };
+    const auto run = [&form] { form.OnCommand(Cmd::CopyImageFiles); };
+    test::CheckImageCopyCommandCases(
+        {{"marked rows", DlgCDiaBildChangeType::RadioMarked, {4, 1}, {}, {2, 5}},
+         {"all rows", DlgCDiaBildChangeType::RadioAll, {2}, {}, {1, 2, 3, 4, 5}},
+         {"no marked row", DlgCDiaBildChangeType::RadioMarked, {}, {LoadString(Str::MsgSelectOneEntry)}, {}},
+         {"question cancelled", IDCANCEL, {1}, {}, {}}},
+        services.messageBoxes, mark, run);
+    Exec(QStringLiteral("DELETE FROM Tbl_LnkBildFolder"));
+    CFormFolder empty(m_path, m_store);
+    test::CheckImageCopyCommandCases({{"empty folder", 0, {}, {LoadString(Str::MsgSelectOneEntry)}, {}}},
+                                     services.messageBoxes, mark,
+                                     [&empty] { empty.OnCommand(Cmd::CopyImageFiles); });
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "DlgCFormBild.h"
 #include "FakePasswordVault.h"
 #include "FolderHelpers.h"
+#include "ImageCopyCommandCases.h"
 #include "LookScope.h"
 #include "MainWindowCommands.h"
 #include "MetaFileBuilder.h"
@@ -219,16 +220,11 @@ TEST_F(PictureFormCommandsTest, TheFolderWindowReceivesThePicturesInListOrder) {
     ASSERT_EQ(folder->GetCurrentFolder(), 1);
     ASSERT_TRUE(frame.OpenWindow(WindowKind::Picture));
     bool enabled = false;
-    for (int command : {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange,
-                        Cmd::CheckImageFiles, Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata,
-                        Cmd::CreateThumbnails, Cmd::ExportPictureDataText, Cmd::ExportLanViewer})
+    for (int command :
+         {Cmd::InsertMarkedIntoFolder, Cmd::InsertListIntoFolder, Cmd::BulkChange, Cmd::CheckImageFiles,
+          Cmd::LoadDefaults, Cmd::SaveDefaults, Cmd::ImportMetadata, Cmd::CreateThumbnails,
+          Cmd::ExportPictureDataText, Cmd::ExportLanViewer, Cmd::CopyImageFiles, Cmd::WebTransfer})
         EXPECT_TRUE(frame.IsCommandEnabled(command)) << command;
-    // Commands of exports and imaging wait for their subsystems.
-    for (int command : {Cmd::CopyImageFiles}) {
-        EXPECT_FALSE(form->HandlesCommand(command, &enabled)) << command;
-        EXPECT_FALSE(frame.IsCommandEnabled(command)) << command;
-    }
-
     // The marked rows A-1 and D-4, without a question.
     m_services.messageBoxes.Clear();
     Mark(*form, {0, 3});
@@ -620,6 +616,28 @@ TEST_F(PictureFormCommandsTest, TextExportTakesMarkedOrAllRowsInListOrder) {
           QByteArray()}},
         target, m_services.messageBoxes, [&form](const std::vector<int>& rows) { Mark(form, rows); },
         [&form] { form.OnCommand(Cmd::ExportPictureDataText); });
+}
+
+// "Bilddateien kopieren...": the marked rows or all rows, in the list's order, reach the image copy dialog;
+// an empty list and the marked scope without a marked row are refused.
+TEST_F(PictureFormCommandsTest, ImageCopyTakesMarkedOrAllRowsInListOrder) {
+    CFormBild& form = OpenForm();
+    form.GetPictureListCtrl()->PictureModel()->FetchAll();
+    bool enabled = false;
+    EXPECT_TRUE(CPictureFormCommands::Handles(Cmd::CopyImageFiles, &enabled));
+    EXPECT_TRUE(enabled);
+    const auto mark = [&form](const std::vector<int>& rows) { Mark(form, rows); };
+    const auto run = [&form] { form.OnCommand(Cmd::CopyImageFiles); };
+    // A-1 is record 2, B-2 record 1, C-3 record 4, D-4 record 5, E-5 record 3.
+    test::CheckImageCopyCommandCases(
+        {{"marked rows", DlgCDiaBildChangeType::RadioMarked, {3, 0}, {}, {2, 5}},
+         {"all rows", DlgCDiaBildChangeType::RadioAll, {1}, {}, {2, 1, 4, 5, 3}},
+         {"no marked row", DlgCDiaBildChangeType::RadioMarked, {}, {LoadString(Str::MsgSelectOneEntry)}, {}},
+         {"question cancelled", IDCANCEL, {1}, {}, {}}},
+        m_services.messageBoxes, mark, run);
+    ShowNoRows(form);
+    test::CheckImageCopyCommandCases({{"empty list", 0, {}, {LoadString(Str::MsgSelectOneEntry)}, {}}},
+                                     m_services.messageBoxes, mark, run);
 }
 
 }  // namespace

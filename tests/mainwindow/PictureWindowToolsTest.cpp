@@ -249,13 +249,12 @@ TEST_F(PictureWindowToolsTest, RightClickInTheListShowsTheCommandsAndRunsThem) {
                              "Bilder und Daten auf Webserver übertragen...",
                              QString(),
                              "Markierte Bilder löschen"};
-    // Entries whose commands need the current picture; the copy is a command of a later subsystem and
-    // stays disabled. The thumbnails and the web transfer work on the list and are always offered.
+    // Entries whose commands need the current picture. The thumbnails, the image copy and the web transfer
+    // work on the list and are always offered.
     const std::map<QString, bool> withPicture = {
         {"Bilddatei laden...", true},
         {"Dokument laden...", true},
         {"Markierte Bilder löschen", true},
-        {"Bilddateien kopieren...", false},
     };
     for (bool current : {false, true}) {
         if (current) Form()->SelectPicture(2);
@@ -268,6 +267,7 @@ TEST_F(PictureWindowToolsTest, RightClickInTheListShowsTheCommandsAndRunsThem) {
                 EXPECT_EQ(lines[i].enabled, current && it->second) << texts[i].toStdString();
             }
             if (texts[i] == QStringLiteral("Vorschaubilder erzeugen...") ||
+                texts[i] == QStringLiteral("Bilddateien kopieren...") ||
                 texts[i] == QStringLiteral("Bilder und Daten auf Webserver übertragen...")) {
                 EXPECT_TRUE(lines[i].enabled);
             }
