@@ -10,7 +10,7 @@
 #include "TestFiles.h"
 #include "WebDataZip.h"
 
-namespace zv {
+namespace zv::web_data_zip {
 namespace {
 
 struct Entry {
@@ -120,4 +120,4 @@ TEST_F(WebDataZipTest, AMissingFileFailsAndLeavesTheEarlierArchive) {
 }
 
 }  // namespace
-}  // namespace zv
+}  // namespace zv::web_data_zip

@@ -18,10 +18,10 @@
 #include "WebTransferFixture.h"
 #include "WebTransferFolder.h"
 
-namespace zv {
+namespace zv::web_transfer_run {
 namespace {
 
-#define ASSERT_SERVER(server) \
+#define ASSERT_WEB_SERVER(server) \
     ASSERT_TRUE((server).StartError().isEmpty()) << (server).StartError().toStdString()
 
 // Records the status lines; calls onPart with the status at hand and the part bar's position.
@@ -123,7 +123,7 @@ TEST_F(WebTransferRunTest, FlagsDecideWhatArrivesWhere) {
         SCOPED_TRACE(c.name);
         QDir(m_work).removeRecursively();
         test::CFtpTestServer server({});
-        ASSERT_SERVER(server);
+        ASSERT_WEB_SERVER(server);
         MakeServerFolders(server);
         const QString target = test::MakeTempFolder("target");
         QDir(target).removeRecursively();
@@ -184,7 +184,7 @@ TEST_F(WebTransferRunTest, FlagsDecideWhatArrivesWhere) {
 
 TEST_F(WebTransferRunTest, ImagesHaveTheirSizesAndTheDataFilesArriveWhole) {
     test::CFtpTestServer server({});
-    ASSERT_SERVER(server);
+    ASSERT_WEB_SERVER(server);
     MakeServerFolders(server);
     m_web.SetFtpPassword(kPassword);
     m_detail.ImageParams().resizeOn = 1;
@@ -223,7 +223,7 @@ TEST_F(WebTransferRunTest, ClosingTextsSayWhatEndedTheRun) {
     // A wrong password: the failed step, the server's refusal and what to check.
     {
         test::CFtpTestServer server({});
-        ASSERT_SERVER(server);
+        ASSERT_WEB_SERVER(server);
         MakeServerFolders(server);
         m_web.SetFtpPassword("Wrong-1x");
         auto op = Op(server.Port());
@@ -237,7 +237,7 @@ TEST_F(WebTransferRunTest, ClosingTextsSayWhatEndedTheRun) {
     // No "sqlimport" on the server: the images sent before stay there.
     {
         test::CFtpTestServer server({});
-        ASSERT_SERVER(server);
+        ASSERT_WEB_SERVER(server);
         MakeServerFolders(server, false);
         m_web.SetFtpPassword(kPassword);
         auto op = Op(server.Port());
@@ -301,7 +301,7 @@ TEST_F(WebTransferRunTest, PicturesWithoutTheirFileAreListedAndNotSent) {
     AddPicture(4, "W-4", 0, m_files + "/gone.jpg");
     m_pictures = {4, 3, 2, 1, 99};
     test::CFtpTestServer server({});
-    ASSERT_SERVER(server);
+    ASSERT_WEB_SERVER(server);
     MakeServerFolders(server);
     m_web.SetFtpPassword(kPassword);
     // A thumbnail of W-4 left by an earlier run is not sent in its place.
@@ -321,7 +321,7 @@ TEST_F(WebTransferRunTest, PicturesWithoutTheirFileAreListedAndNotSent) {
 
 TEST_F(WebTransferRunTest, CancelInTheDetailPassStillWritesTheDataAndSendsNothing) {
     test::CFtpTestServer server({});
-    ASSERT_SERVER(server);
+    ASSERT_WEB_SERVER(server);
     MakeServerFolders(server);
     m_web.SetFtpPassword(kPassword);
     auto op = Op(server.Port());
@@ -340,7 +340,7 @@ TEST_F(WebTransferRunTest, CancelInTheDetailPassStillWritesTheDataAndSendsNothin
 
 TEST_F(WebTransferRunTest, AskedPasswordIsUsedOnlyWhenNoneIsHeld) {
     test::CFtpTestServer server({});
-    ASSERT_SERVER(server);
+    ASSERT_WEB_SERVER(server);
     MakeServerFolders(server);
     m_thumbs.SetCreate(0);
     m_detail.SetCreate(0);
@@ -385,7 +385,7 @@ TEST_F(WebTransferRunTest, PictureNumbersCannotLeaveTheirFolders) {
     Exec("UPDATE Tbl_Bild SET BI_Nummer = ? WHERE BI_Nr = 1", {"../../x/..\\y\r\nDELE W-3.jpg"});
     Exec("UPDATE Tbl_Bild SET BI_Nummer = ? WHERE BI_Nr = 3", {"/etc/passwd"});
     test::CFtpTestServer server({});
-    ASSERT_SERVER(server);
+    ASSERT_WEB_SERVER(server);
     MakeServerFolders(server);
     m_web.SetFtpPassword(kPassword);
     auto op = Op(server.Port());
@@ -454,4 +454,4 @@ TEST_F(WebTransferRunTest, WorkingFolderIsPrivate) {
 }
 
 }  // namespace
-}  // namespace zv
+}  // namespace zv::web_transfer_run

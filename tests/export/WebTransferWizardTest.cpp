@@ -35,7 +35,7 @@
 #include "WebTransferFixture.h"
 #include "WinTypes.h"
 
-namespace zv::test {
+namespace zv::test::web_transfer_wizard {
 namespace {
 
 constexpr int kNext = CWizardFrame::kNextButton;
@@ -439,4 +439,4 @@ TEST_F(WebTransferWizardTest, WizardWithoutAListSendsNothing) {
 }
 
 }  // namespace
-}  // namespace zv::test
+}  // namespace zv::test::web_transfer_wizard
