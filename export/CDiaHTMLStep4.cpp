@@ -13,28 +13,14 @@ namespace {
 constexpr int kHelpTopic = 79;
 namespace D = DlgCDiaHTMLStep4;
 
+// The shared image-option controls as every such template numbers them; this page has no resize group and a
+// sharpening switch of its own.
 CImageOptionIds ImageOptionIds() {
-    CImageOptionIds ids;
-    ids.sign = D::Sign;
-    ids.signText = D::SignText;
-    ids.fontButton = D::FontButton;
-    ids.fontSample = D::FontSample;
-    ids.colorButton = D::ColorButton;
-    ids.colorSwatch = D::ColorSwatch;
-    ids.alpha = D::Alpha;
-    ids.positions = {D::PosTopLeft,     D::PosTopCenter,  D::PosTopRight,     D::PosMiddleLeft, D::PosCenter,
-                     D::PosMiddleRight, D::PosBottomLeft, D::PosBottomCenter, D::PosBottomRight};
-    ids.signLabels = {D::SignTextLabel, D::FontLabel, D::ColorLabel,
-                      D::AlphaLabel,    D::AlphaUnit, D::PositionLabel};
+    CImageOptionIds ids = CImageOptionIds::Standard();
+    ids.resize = 0;
+    ids.maxSize = 0;
+    ids.resizeLabels.clear();
     ids.sharpen = D::Sharpen;
-    ids.sharpenModes = {D::SharpenNormal, D::SharpenMore, D::SharpenCustom};
-    ids.radius = D::Radius;
-    ids.amount = D::Amount;
-    ids.threshold = D::Threshold;
-    ids.unsharpLabels = {D::RadiusLabel, D::AmountLabel, D::ThresholdLabel};
-    ids.compress = D::Compress;
-    ids.quality = D::Quality;
-    ids.compressLabels = {D::QualityLabel};
     return ids;
 }
 

@@ -19,31 +19,12 @@ constexpr int kHelpThumbnails = 93;
 constexpr int kDetailSizeLow = 150;
 constexpr int kDetailSizeHigh = 600;
 
+// The shared image-option controls as every such template numbers them; the size group is this page's own.
 CImageOptionIds ImageOptionIds() {
-    CImageOptionIds ids;
+    CImageOptionIds ids = CImageOptionIds::Standard();
     ids.resize = D::SizeOn;
     ids.maxSize = D::Size;
     ids.resizeLabels = {D::SizeUnit};
-    ids.sign = D::Sign;
-    ids.signText = D::SignText;
-    ids.fontButton = D::FontButton;
-    ids.fontSample = D::FontSample;
-    ids.colorButton = D::ColorButton;
-    ids.colorSwatch = D::ColorSwatch;
-    ids.alpha = D::Alpha;
-    ids.positions = {D::PosTopLeft,     D::PosTopCenter,  D::PosTopRight,     D::PosMiddleLeft, D::PosCenter,
-                     D::PosMiddleRight, D::PosBottomLeft, D::PosBottomCenter, D::PosBottomRight};
-    ids.signLabels = {D::SignTextLabel, D::FontLabel, D::ColorLabel,
-                      D::AlphaLabel,    D::AlphaUnit, D::PositionLabel};
-    ids.sharpen = D::Sharpen;
-    ids.sharpenModes = {D::SharpenNormal, D::SharpenMore, D::SharpenCustom};
-    ids.radius = D::Radius;
-    ids.amount = D::Amount;
-    ids.threshold = D::Threshold;
-    ids.unsharpLabels = {D::RadiusLabel, D::AmountLabel, D::ThresholdLabel};
-    ids.compress = D::Compress;
-    ids.quality = D::Quality;
-    ids.compressLabels = {D::QualityLabel};
     return ids;
 }
 

@@ -36,7 +36,8 @@ struct CImageOptionIds {
     int quality = 0;
     std::vector<int> compressLabels;
 
-    // The ids and labels of the CD-ROM export's template, which the image copy's template repeats.
+    // The ids and labels of the CD-ROM export's template, which the other image-option templates repeat
+    // (a page without a group or with another switch changes those fields).
     static CImageOptionIds Standard();
 };
 
