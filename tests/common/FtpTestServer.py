@@ -105,6 +105,11 @@ def main():
         Handler.dtp_handler = DataHandler
     server = FTPServer(("127.0.0.1", 0), Handler)
     print("PORT %d" % server.address[1], flush=True)
+    # The server's log goes to a file from here on: a caller busy with its own work does not read the pipe, and
+    # a full pipe would stop the server in the middle of a transfer.
+    log = os.open(args.events + ".log", os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)
+    os.dup2(log, 2)
+    os.close(log)
     threading.Thread(target=server.serve_forever, kwargs={"handle_exit": False}, daemon=True).start()
     sys.stdin.read()
     server.close_all()
