@@ -76,7 +76,8 @@ int COpThumbCreate::CreateThumbnail(const QString& source, const QString& destin
 }
 
 int COpThumbCreate::CreateForPicture(int pictureNr, CGdPictureImaging& imaging) const {
-    if (!m_options) return 0;
+    // Without a thumbnail folder the name would be relative: the file would land wherever the program runs.
+    if (!m_options || m_options->GetFolder().isEmpty()) return 0;
     const auto db = CConnectionRegistry::ForPath(m_databasePath);
     CSqliteStatement picture =
         db->Prepare(QStringLiteral("SELECT BI_DigiMedium, BI_DigiFilePict FROM Tbl_Bild WHERE BI_Nr = ?"));

@@ -143,6 +143,15 @@ TEST_F(ThumbCreateTest, ResultsOfSinglePictures) {
     EXPECT_EQ(op.CreateThumbnail(archive.medium + QStringLiteral("/small.jpg"),
                                  archive.thumbs + QStringLiteral("/no/such/folder/x.jpg"), imaging),
               1002);
+
+    // Without a thumbnail folder nothing is made, neither in the working folder nor anywhere else.
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(archive.medium));
+    const QStringList before = QDir::current().entryList(QDir::Files);
+    options.SetFolder(QString());
+    EXPECT_EQ(op.CreateForPicture(1, imaging), 0);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), before);
+    ASSERT_TRUE(QDir::setCurrent(working));
 }
 
 TEST_F(ThumbCreateTest, OrphansAreOnlyThumbnailNamesWithoutPicture) {
