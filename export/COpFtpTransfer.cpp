@@ -1,13 +1,11 @@
 #include "COpFtpTransfer.h"
 
-#include <curl/curl.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
-#include <mutex>
 
+#include "CCurlLibrary.h"
 #include "CLogFile.h"
 #include "COpCheckMessageQueue.h"
 #include "COptionWeb.h"
@@ -25,11 +23,6 @@ constexpr int kFolderPauseMs = 300;
 constexpr int kRetryPauseMs = 1000;
 constexpr int kReconnectPauseMs = 10000;
 constexpr qsizetype kMaxKeptAnswerBytes = qsizetype{64} * 1024;
-
-void InitialiseCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 long Seconds(int ms) {
     return qMax(1L, static_cast<long>((ms + 999) / 1000));
@@ -64,7 +57,6 @@ COpFtpTransfer::COpFtpTransfer(IFtpClock* clock) : m_clock(clock) {
         m_ownClock = std::make_unique<CPumpingClock>();
         m_clock = m_ownClock.get();
     }
-    InitialiseCurl();
 }
 
 COpFtpTransfer::~COpFtpTransfer() {
@@ -89,7 +81,12 @@ int COpFtpTransfer::Connect() {
     m_step = QStringLiteral("Connect");
     m_subStep = QStringLiteral("OpenInternet");
     Close();
-    m_curl = curl_easy_init();
+    m_lib = CCurlLibrary::Load();
+    if (m_lib == nullptr) {
+        m_lastError = CCurlLibrary::LoadError();
+        return kNoSession;
+    }
+    m_curl = m_lib->easyInit();
     if (m_curl == nullptr) {
         return kNoSession;
     }
@@ -98,31 +95,31 @@ int COpFtpTransfer::Connect() {
     const QByteArray account = m_account.toUtf8();
     QByteArray password = m_password.toUtf8();
     const QByteArray trusted = m_trustedCertificates.toLocal8Bit();
-    curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    m_lib->easySetopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    m_lib->easySetopt(m_curl, CURLOPT_NOSIGNAL, 1L);
     m_curlError[0] = '\0';
-    curl_easy_setopt(m_curl, CURLOPT_USERAGENT, agent.constData());
+    m_lib->easySetopt(m_curl, CURLOPT_USERAGENT, agent.constData());
     // Credentials go by option: a URL may reach error texts.
-    curl_easy_setopt(m_curl, CURLOPT_USERNAME, account.constData());
-    curl_easy_setopt(m_curl, CURLOPT_PASSWORD, password.constData());
+    m_lib->easySetopt(m_curl, CURLOPT_USERNAME, account.constData());
+    m_lib->easySetopt(m_curl, CURLOPT_PASSWORD, password.constData());
     password.fill('\0');
-    curl_easy_setopt(m_curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    m_lib->easySetopt(m_curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    m_lib->easySetopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    m_lib->easySetopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!trusted.isEmpty()) {
-        curl_easy_setopt(m_curl, CURLOPT_CAINFO, trusted.constData());
+        m_lib->easySetopt(m_curl, CURLOPT_CAINFO, trusted.constData());
     }
-    curl_easy_setopt(m_curl, CURLOPT_FTPPORT, "-");
-    curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_connectTimeoutMs));
-    curl_easy_setopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(qMax(m_connectTimeoutMs, 1000)));
-    curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, Seconds(m_receiveTimeoutMs));
+    m_lib->easySetopt(m_curl, CURLOPT_FTPPORT, "-");
+    m_lib->easySetopt(m_curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    m_lib->easySetopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_connectTimeoutMs));
+    m_lib->easySetopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(qMax(m_connectTimeoutMs, 1000)));
+    m_lib->easySetopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, Seconds(m_receiveTimeoutMs));
     // A data connection that stalls for the longer time-out ends the transfer.
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, Seconds(qMax(m_sendTimeoutMs, m_receiveTimeoutMs)));
-    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &COpFtpTransfer::OnAnswer);
-    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_curlError);
+    m_lib->easySetopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    m_lib->easySetopt(m_curl, CURLOPT_LOW_SPEED_TIME, Seconds(qMax(m_sendTimeoutMs, m_receiveTimeoutMs)));
+    m_lib->easySetopt(m_curl, CURLOPT_HEADERFUNCTION, &COpFtpTransfer::OnAnswer);
+    m_lib->easySetopt(m_curl, CURLOPT_HEADERDATA, this);
+    m_lib->easySetopt(m_curl, CURLOPT_ERRORBUFFER, m_curlError);
 
     bool connected = false;
     for (int attempt = 0; attempt < kConnectAttempts && !connected; ++attempt) {
@@ -137,7 +134,7 @@ int COpFtpTransfer::Connect() {
     }
     if (!connected) {
         m_lastError = FailureText(static_cast<int>(m_lastCurlCode));
-        curl_easy_cleanup(m_curl);
+        m_lib->easyCleanup(m_curl);
         m_curl = nullptr;
         return kConnectFailed;
     }
@@ -157,7 +154,7 @@ int COpFtpTransfer::Connect() {
     // Over TLS the server cannot reach back to us: routers do not see an encrypted PORT command, and this
     // client's active data connections fail under TLS. The data connections are then passive.
     if (m_encrypted) {
-        curl_easy_setopt(m_curl, CURLOPT_FTPPORT, nullptr);
+        m_lib->easySetopt(m_curl, CURLOPT_FTPPORT, nullptr);
     }
     return kOk;
 }
@@ -245,7 +242,7 @@ int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath, const QString&
 
 int COpFtpTransfer::Close() {
     if (m_curl != nullptr) {
-        curl_easy_cleanup(m_curl);
+        m_lib->easyCleanup(m_curl);
         m_curl = nullptr;
     }
     return kOk;
@@ -267,21 +264,21 @@ bool COpFtpTransfer::Perform(const QString& folder, const QString& fileName, QFi
         m_lastCurlCode = CURLE_URL_MALFORMAT;
         return false;
     }
-    curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
+    m_lib->easySetopt(m_curl, CURLOPT_URL, url.constData());
     if (upload != nullptr) {
-        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &ReadLocalFile);
-        curl_easy_setopt(m_curl, CURLOPT_READDATA, upload);
-        curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(upload->size()));
+        m_lib->easySetopt(m_curl, CURLOPT_NOBODY, 0L);
+        m_lib->easySetopt(m_curl, CURLOPT_UPLOAD, 1L);
+        m_lib->easySetopt(m_curl, CURLOPT_READFUNCTION, &ReadLocalFile);
+        m_lib->easySetopt(m_curl, CURLOPT_READDATA, upload);
+        m_lib->easySetopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(upload->size()));
     } else {
-        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+        m_lib->easySetopt(m_curl, CURLOPT_UPLOAD, 0L);
+        m_lib->easySetopt(m_curl, CURLOPT_NOBODY, 1L);
     }
-    m_lastCurlCode = curl_easy_perform(m_curl);
+    m_lastCurlCode = m_lib->easyPerform(m_curl);
     if (upload != nullptr) {
-        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_READDATA, nullptr);
+        m_lib->easySetopt(m_curl, CURLOPT_UPLOAD, 0L);
+        m_lib->easySetopt(m_curl, CURLOPT_READDATA, nullptr);
     }
     return m_lastCurlCode == CURLE_OK;
 }
@@ -293,7 +290,11 @@ QString COpFtpTransfer::FailureText(int curlCode) const {
         return QStringLiteral("%1 %2").arg(answers.last().code).arg(answers.last().text);
     }
     const QString reason = QString::fromUtf8(m_curlError).trimmed();
-    return reason.isEmpty() ? QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(curlCode))) : reason;
+    if (!reason.isEmpty()) {
+        return reason;
+    }
+    return m_lib != nullptr ? QString::fromUtf8(m_lib->easyStrerror(static_cast<CURLcode>(curlCode)))
+                            : CCurlLibrary::LoadError();
 }
 
 QByteArray COpFtpTransfer::Url(const QString& folder, const QString& fileName) const {
@@ -312,21 +313,21 @@ QByteArray COpFtpTransfer::Url(const QString& folder, const QString& fileName) c
     }
     path += QUrl::toPercentEncoding(fileName);
 
-    CURLU* url = curl_url();
+    CURLU* url = m_lib->url();
     if (url == nullptr) {
         return {};
     }
     QByteArray result;
     char* text = nullptr;
-    if (curl_url_set(url, CURLUPART_SCHEME, "ftp", 0) == CURLUE_OK &&
-        curl_url_set(url, CURLUPART_HOST, m_server.toUtf8().constData(), 0) == CURLUE_OK &&
-        curl_url_set(url, CURLUPART_PORT, QByteArray::number(m_port).constData(), 0) == CURLUE_OK &&
-        curl_url_set(url, CURLUPART_PATH, path.constData(), 0) == CURLUE_OK &&
-        curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK) {
+    if (m_lib->urlSet(url, CURLUPART_SCHEME, "ftp", 0) == CURLUE_OK &&
+        m_lib->urlSet(url, CURLUPART_HOST, m_server.toUtf8().constData(), 0) == CURLUE_OK &&
+        m_lib->urlSet(url, CURLUPART_PORT, QByteArray::number(m_port).constData(), 0) == CURLUE_OK &&
+        m_lib->urlSet(url, CURLUPART_PATH, path.constData(), 0) == CURLUE_OK &&
+        m_lib->urlGet(url, CURLUPART_URL, &text, 0) == CURLUE_OK) {
         result = text;
     }
-    curl_free(text);
-    curl_url_cleanup(url);
+    m_lib->freeMemory(text);
+    m_lib->urlCleanup(url);
     return result;
 }
 

@@ -10,6 +10,7 @@ using CURL = void;
 
 namespace zv {
 
+class CCurlLibrary;
 class COptionWeb;
 class IWebRunProgress;
 
@@ -82,6 +83,7 @@ class COpFtpTransfer {
     std::unique_ptr<CPumpingClock> m_ownClock;
     IFtpClock* m_clock;
     IWebRunProgress* m_progress = nullptr;
+    const CCurlLibrary* m_lib = nullptr;  // loaded at the first connection
     CURL* m_curl = nullptr;
 
     QString m_agent;
