@@ -30,6 +30,7 @@
 #include "CWaitCursor.h"
 #include "CWindowMenu.h"
 #include "CommandIds.h"
+#include "DeferredImages.h"
 #include "HelpTopics.h"
 #include "LookCommands.h"
 #include "Looks.h"
@@ -55,7 +56,8 @@ QString PlainText(const QString& menuText) {
     return text.trimmed();
 }
 
-// The command's initials on a tile: the tool-bar picture of a command without a standard icon.
+// The command's initials on a tile: the tool-bar picture of a command without a standard icon. Menus show
+// no pictures, so it is drawn only for the tool bar, when shown.
 QIcon InitialsIcon(const QString& tip) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
@@ -181,7 +183,7 @@ void CMainFrame::PresentAction(QAction* action) const {
     else if (!bundled.isNull())
         action->setIcon(bundled);
     else
-        action->setIcon(InitialsIcon(tip));
+        action->setIcon(DeferredIcon([tip] { return InitialsIcon(tip); }, true));
 }
 
 void CMainFrame::BuildMenu(QMenu* menu, const std::vector<CMenuEntry>& entries) {

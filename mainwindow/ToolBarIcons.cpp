@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QPixmap>
+#include <array>
 #include <utility>
 
 #include "CommandIds.h"
@@ -54,6 +56,56 @@ const QHash<int, QString>& IconNames() {
     return names;
 }
 
+// The theme draws in its text colour; the look's colours keep the pictures readable on dark bars, and a
+// disabled picture in the look's disabled colour stays visible where a generated grey one may not. Each
+// of the two is drawn when first asked for: a start shows few of them, and most commands are disabled.
+class CToolBarIconEngine : public QIconEngine {
+  public:
+    CToolBarIconEngine(QByteArray svg, const QPalette& palette)
+        : m_svg(std::move(svg)),
+          m_colours{palette.color(QPalette::Active, QPalette::WindowText).name().toLatin1(),
+                    palette.color(QPalette::Disabled, QPalette::WindowText).name().toLatin1()} {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Drawn(mode).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn(mode).actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn(mode).pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Drawn(mode).pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Drawn(mode).availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("CToolBarIconEngine"); }
+    QIconEngine* clone() const override { return new CToolBarIconEngine(*this); }
+
+  private:
+    // The icon holding the picture for mode, drawn now if it is not yet.
+    const QIcon& Drawn(QIcon::Mode mode) {
+        const int kind = mode == QIcon::Disabled ? 1 : 0;
+        if (!m_drawn[kind]) {
+            m_drawn[kind] = true;
+            QByteArray svg = m_svg;
+            svg.replace("#232629", m_colours[kind]);
+            const QImage image = ReadImageAs(svg, "svg");
+            if (!image.isNull())
+                m_icon.addPixmap(QPixmap::fromImage(image), kind == 1 ? QIcon::Disabled : QIcon::Normal);
+        }
+        return m_icon;
+    }
+
+    QByteArray m_svg;
+    std::array<QByteArray, 2> m_colours;  // window text: active, disabled
+    std::array<bool, 2> m_drawn{};
+    QIcon m_icon;
+};
+
 }  // namespace
 
 QIcon ToolBarIcon(int commandId, const QPalette& palette) {
@@ -61,23 +113,12 @@ QIcon ToolBarIcon(int commandId, const QPalette& palette) {
     if (name.isEmpty()) return QIcon();
     QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
     if (!file.open(QIODevice::ReadOnly)) return QIcon();
-    // The theme draws in its text colour; the look's colours keep the pictures readable on dark bars, and
-    // a disabled picture in the look's disabled colour stays visible where a generated grey one may not.
-    const QByteArray svg = file.readAll();
-    QIcon icon;
-    for (const auto& [group, mode] :
-         {std::pair{QPalette::Active, QIcon::Normal}, std::pair{QPalette::Disabled, QIcon::Disabled}}) {
-        QByteArray drawn = svg;
-        drawn.replace("#232629", palette.color(group, QPalette::WindowText).name().toLatin1());
-        const QImage image = ReadImageAs(drawn, "svg");
-        if (image.isNull()) return QIcon();
-        icon.addPixmap(QPixmap::fromImage(image), mode);
-    }
-    return icon;
+    return QIcon(new CToolBarIconEngine(file.readAll(), palette));
 }
 
 QIcon ProgramIcon() {
-    return QIcon(QStringLiteral(":/icons/ZelvoriaLogo.svg"));
+    // Made when first shown: an icon read from an SVG file loads the icon-engine plugin.
+    return DeferredIcon([] { return QIcon(QStringLiteral(":/icons/ZelvoriaLogo.svg")); }, true);
 }
 
 }  // namespace zv
