@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "DeferredImages.h"
+#include "StyleImages.h"
 
 namespace zv {
 
@@ -51,6 +53,8 @@ void CLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 }
 
 QIcon CLookStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+    if (QIcon read = ReadStyleIcon(*baseStyle(), icon, direction); !read.isNull()) return read;
     // An option lives only for the call: a plain one is kept as a copy, a larger kind is used at once.
     if (option && option->type != QStyleOption::SO_Default)
         return QProxyStyle::standardIcon(icon, option, widget);

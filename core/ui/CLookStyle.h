@@ -7,16 +7,17 @@ namespace zv {
 
 // The style of a look: its base style, with the frames of unchecked check boxes and radio buttons drawn in
 // the look's readable mid tone (the disabled window text), so that they stand out from every window colour;
-// line-edit panels are copied from images of the base style's drawing; its standard icons are read when
-// first shown.
+// line-edit panels are copied from images of the base style's drawing; its standard icons are read
+// without loading every image-format plugin.
 class CLookStyle : public QProxyStyle {
   public:
     explicit CLookStyle(QStyle* base);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
-    // The base style's icon, read when first shown: the base styles read their icons by content, which
-    // loads every image-format plugin (the menu bar asks for one it shows only when too narrow).
+    // The base style's icon: its title-bar and tool-bar pictures read from its files as PNGs, any other
+    // read when first shown. The base styles read their icons by name, which loads every image-format
+    // plugin (windows ask for their title bar's at once, the menu bar for one it shows only when narrow).
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 

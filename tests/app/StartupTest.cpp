@@ -222,20 +222,22 @@ TEST(Startup, MissingImagingComponentShowsItsMessageAndEnds) {
 }
 
 // A start reads only the image formats it shows (the tool bar's drawings) and those it checks (JPEG and
-// TIFF): reading a picture by its content, or asking which formats there are, loads every
+// TIFF): reading a picture by its content or name, or asking which formats there are, loads every
 // image-format plugin with its libraries first, which made the start slow. The standard pictures the style
-// gives the menu and tool bars for their overflow are read only when shown.
-TEST(Startup, ReadsOnlyTheImageFormatsItNeeds) {
-    if (test::RanAloneWithoutImagePlugins()) return;
+// gives the menu and tool bars for their overflow are read only when shown; those of the title bars of the
+// windows the first start opens are read as the PNGs they are.
+void ExpectStartReadsOnlyTheImageFormatsItNeeds(bool firstStart) {
     test::LookScope look;  // the start-up gives the whole application its look
     test::CScriptedServices services;
-    // Not the first start, which lays out windows; no About box.
+    // No About box.
     CSettingsStore store;
-    store.PutInt(QStringLiteral("Misc"), QStringLiteral("PrevVersionChecked"), 1);
+    store.PutInt(QStringLiteral("Misc"), QStringLiteral("PrevVersionChecked"), firstStart ? 0 : 1);
     store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
     CZelvoria2App app(test::NoVault());
     ASSERT_TRUE(app.InitInstance());
     EXPECT_TRUE(LogTexts().contains(QStringLiteral("Image formats JPEG and TIFF are installed.")));
+    EXPECT_EQ(app.MainFrame()->Windows().IsOpen(WindowKind::Picture), firstStart);
+    app.MainFrame()->grab();  // every window painted, title bars too
     EXPECT_EQ(test::LoadedImagePlugins(),
               (QStringList{QStringLiteral("libqjpeg.so"), QStringLiteral("libqsvg.so"),
                            QStringLiteral("libqtiff.so")}));
@@ -248,6 +250,17 @@ TEST(Startup, ReadsOnlyTheImageFormatsItNeeds) {
     EXPECT_EQ(overflow.pixmap(16, 16).toImage(),
               base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage());
     app.ExitInstance();
+}
+
+TEST(Startup, ReadsOnlyTheImageFormatsItNeeds) {
+    if (test::RanAloneWithoutImagePlugins()) return;
+    ExpectStartReadsOnlyTheImageFormatsItNeeds(false);
+}
+
+TEST(Startup, TheFirstStartsWindowsReadOnlyTheImageFormatsItNeeds) {
+    if (test::RanAloneWithoutImagePlugins()) return;
+    CSettingsStore().PutInt(QStringLiteral("Navigator"), QStringLiteral("Hide"), 1);
+    ExpectStartReadsOnlyTheImageFormatsItNeeds(true);
 }
 
 TEST(Startup, DatabasePageOkGoesOn) {
