@@ -1,17 +1,21 @@
 #include "CSingleInstance.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 
 namespace zv {
 
@@ -39,12 +43,41 @@ QString RuntimeFolder(const QString& dataFolder) {
 }
 
 // True when the process at the other end of a local socket runs as this user.
-bool PeerIsThisUser(qintptr descriptor) {
+bool PeerIsThisUser(int descriptor) {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return descriptor >= 0 && getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+    return descriptor >= 0 && getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
            peer.uid == ::geteuid();
 }
+
+// A local stream socket that never blocks; -1 on failure.
+int NewSocket() {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
+
+// The address of path; false when the path is too long for one.
+bool MakeAddress(const QByteArray& path, sockaddr_un& address) {
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// Closes a descriptor when it goes.
+class CDescriptor {
+  public:
+    explicit CDescriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~CDescriptor() {
+        if (m_descriptor >= 0) ::close(m_descriptor);
+    }
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+    int Get() const { return m_descriptor; }
+
+  private:
+    int m_descriptor;
+};
 
 }  // namespace
 
@@ -57,17 +90,58 @@ CSingleInstance::CSingleInstance(const QString& baseName, const QString& dataFol
                    QString::fromLatin1(hash);
 }
 
-CSingleInstance::~CSingleInstance() = default;
+CSingleInstance::~CSingleInstance() {
+    m_listener.reset();
+    for (auto& [descriptor, connection] : m_connections) {
+        connection.notifier.reset();
+        ::close(descriptor);
+    }
+    if (m_listening >= 0) {
+        ::close(m_listening);
+        // The name goes with the instance that listened on it.
+        ::unlink(QFile::encodeName(m_serverName).constData());
+    }
+}
 
 CSingleInstance::Answer CSingleInstance::AskRunningInstanceToShow() const {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(kWaitMs)) return Answer::None;
-    if (!PeerIsThisUser(socket.socketDescriptor())) return Answer::Foreign;
-    socket.write(kShowRequest);
-    socket.waitForBytesWritten(kWaitMs);
-    socket.disconnectFromServer();
+    sockaddr_un address{};
+    if (!MakeAddress(QFile::encodeName(m_serverName), address)) return Answer::None;
+    const CDescriptor socket(NewSocket());
+    if (socket.Get() < 0) return Answer::None;
+    if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        // A listener whose queue is full takes the connection once it has accepted others.
+        if (errno != EAGAIN && errno != EINPROGRESS) return Answer::None;
+        pollfd writable{socket.Get(), POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::poll(&writable, 1, kWaitMs) != 1 ||
+            getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            return Answer::None;
+    }
+    if (!PeerIsThisUser(socket.Get())) return Answer::Foreign;
+    pollfd writable{socket.Get(), POLLOUT, 0};
+    if (::poll(&writable, 1, kWaitMs) == 1)
+        (void)!::send(socket.Get(), kShowRequest.constData(), size_t(kShowRequest.size()), MSG_NOSIGNAL);
     return Answer::Shown;
+}
+
+bool CSingleInstance::Listen(bool replace) {
+    sockaddr_un address{};
+    const QByteArray path = QFile::encodeName(m_serverName);
+    if (!MakeAddress(path, address)) return false;
+    const int socket = NewSocket();
+    if (socket < 0) return false;
+    if (replace) ::unlink(path.constData());
+    // Only the user may connect: the folder is the user's alone, and so is the socket.
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(path.constData(), S_IRWXU) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+        ::close(socket);
+        return false;
+    }
+    m_listening = socket;
+    m_listener = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+    connect(m_listener.get(), &QSocketNotifier::activated, this, &CSingleInstance::OnNewConnection);
+    return true;
 }
 
 bool CSingleInstance::ActivateRunningInstance() {
@@ -79,31 +153,44 @@ bool CSingleInstance::ActivateRunningInstance() {
     const bool ownTurn = turn.tryLock(kTurnWaitMs);
     const Answer answer = AskRunningInstanceToShow();
     if (answer == Answer::Shown) return false;
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_serverName) && (ownTurn || answer == Answer::Foreign)) {
-        QLocalServer::removeServer(m_serverName);
-        m_server->listen(m_serverName);
-    }
-    connect(m_server.get(), &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
+    if (!Listen(false) && (ownTurn || answer == Answer::Foreign)) Listen(true);
     return true;
 }
 
 void CSingleInstance::OnNewConnection() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+    for (;;) {
+        const int client = ::accept4(m_listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (client < 0) return;
         // Only a start of this user may bring the window up.
-        if (!PeerIsThisUser(socket->socketDescriptor())) {
-            socket->abort();
-            socket->deleteLater();
+        if (!PeerIsThisUser(client)) {
+            ::close(client);
             continue;
         }
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto readRequest = [this, socket] {
-            if (socket->readAll().contains(kShowRequest.trimmed()) && m_showHandler) m_showHandler();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, readRequest);
-        if (socket->bytesAvailable() > 0) readRequest();
+        auto notifier = std::make_unique<QSocketNotifier>(client, QSocketNotifier::Read);
+        connect(notifier.get(), &QSocketNotifier::activated, this, [this, client] { OnRequest(client); });
+        m_connections[client] = {std::move(notifier), QByteArray()};
+        OnRequest(client);
     }
+}
+
+void CSingleInstance::OnRequest(int client) {
+    const auto found = m_connections.find(client);
+    if (found == m_connections.end()) return;
+    char buffer[256];
+    ssize_t read = 0;
+    while ((read = ::recv(client, buffer, sizeof buffer, 0)) > 0) {
+        // A request is a few bytes: more is no start of ours.
+        if (found->second.received.size() < 1024) found->second.received.append(buffer, read);
+    }
+    const bool ended = read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    const bool asked = found->second.received.contains(kShowRequest.trimmed());
+    if (asked || ended) {
+        // The notifier goes later: this may run from its own signal.
+        found->second.notifier.release()->deleteLater();
+        m_connections.erase(found);
+        ::close(client);
+    }
+    if (asked && m_showHandler) m_showHandler();
 }
 
 }  // namespace zv
