@@ -1,9 +1,10 @@
-// Start-up time of Zelvoria400 until its main window is shown and its event loop idle (About box off) on
-// an archive of 100,000 pictures, against a bare Qt program that opens one window and waits likewise. Both
-// run as fresh processes; each reports by a file it writes, and the fastest of several runs counts.
+// Start-up time of Zelvoria400 until its main window is shown, painted and its event loop idle (About box
+// off) on an archive of 100,000 pictures, against a bare Qt program that opens one window and waits likewise.
+// Both run as fresh processes; each reports by a file it writes, and the fastest of several runs counts.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "CSqliteDatabase.h"
 
@@ -22,13 +24,32 @@ namespace {
 constexpr int kPictures = 100000;
 constexpr int kRuns = 5;
 
-// The bare reference: one window, shown; once its event loop is idle it says so and waits to be ended.
+// Writes the marker once the watched window has been painted and the events up to then handled, as the
+// program logs "Event loop idle".
+class CIdleAfterFirstPaint : public QObject {
+  public:
+    explicit CIdleAfterFirstPaint(QString marker) : m_marker(std::move(marker)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [this] { QFile(m_marker).open(QIODevice::WriteOnly); });
+        }
+        return false;
+    }
+
+  private:
+    QString m_marker;
+};
+
+// The bare reference: one window, shown; once it is painted and its event loop idle it says so and waits
+// to be ended.
 int RunBare(const QString& marker, int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
+    CIdleAfterFirstPaint idle(marker);
+    window.installEventFilter(&idle);
     window.resize(800, 600);
     window.showMaximized();
-    QTimer::singleShot(0, [&marker] { QFile(marker).open(QIODevice::WriteOnly); });
     return QApplication::exec();
 }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QProcess>
 #include <QProxyStyle>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -261,6 +265,63 @@ TEST(Startup, TheFirstStartsWindowsReadOnlyTheImageFormatsItNeeds) {
     if (test::RanAloneWithoutImagePlugins()) return;
     CSettingsStore().PutInt(QStringLiteral("Navigator"), QStringLiteral("Hide"), 1);
     ExpectStartReadsOnlyTheImageFormatsItNeeds(true);
+}
+
+// The files of the libraries mapped into a running process.
+QStringList MappedLibraries(qint64 pid) {
+    QStringList paths;
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) return paths;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf('/');
+        const QString path = at < 0 ? QString() : QString::fromLocal8Bit(line.mid(at));
+        if (path.contains(QStringLiteral(".so")) && !paths.contains(path)) paths << path;
+    }
+    return paths;
+}
+
+// The program itself, until its window is shown, painted and its event loop idle, loads none of the libraries
+// only later work needs (FTP, camera raw files, the network library) and of the image plugins only those it
+// reads: they made up a good part of the start's time. A start as every day and the first start, which
+// opens its windows.
+TEST(Startup, TheProgramLoadsOnlyTheLibrariesItsStartNeeds) {
+    const QString log = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                        QStringLiteral("/Wendrol/Zelvoria4/logfile.txt");
+    for (const bool firstStart : {false, true}) {
+        SCOPED_TRACE(firstStart ? "first start" : "start");
+        {
+            CSettingsStore store;
+            store.PutString(QStringLiteral("Misc"), QStringLiteral("Option1"), QStringLiteral("1"));
+            store.PutInt(QStringLiteral("Misc"), QStringLiteral("PrevVersionChecked"), firstStart ? 0 : 1);
+            store.PutInt(QStringLiteral("Navigator"), QStringLiteral("Hide"), 1);
+        }
+        QFile::remove(log);
+        QProcess program;
+        program.setProgram(QStringLiteral(ZV_PROGRAM_PATH));
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start();
+        ASSERT_TRUE(program.waitForStarted());
+        const auto idle = [&log] {
+            QFile file(log);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("\tEvent loop idle");
+        };
+        QDeadlineTimer deadline(30000);
+        while (!idle() && !deadline.hasExpired()) QThread::msleep(20);
+        const bool wasIdle = idle();
+        const QStringList mapped = MappedLibraries(program.processId());
+        program.kill();
+        program.waitForFinished();
+        ASSERT_TRUE(wasIdle);
+        ASSERT_FALSE(mapped.filter(QStringLiteral("/libQt6Widgets.so")).isEmpty());
+        for (const char* later : {"/libcurl", "/libraw", "/libQt6Network", "/libgnutls", "/libkrb5"})
+            EXPECT_TRUE(mapped.filter(QLatin1String(later)).isEmpty()) << later;
+        QStringList imagePlugins;
+        for (const QString& path : mapped.filter(QStringLiteral("/imageformats/")))
+            imagePlugins << QFileInfo(path).fileName();
+        imagePlugins.sort();
+        EXPECT_EQ(imagePlugins, (QStringList{QStringLiteral("libqjpeg.so"), QStringLiteral("libqsvg.so"),
+                                             QStringLiteral("libqtiff.so")}));
+    }
 }
 
 TEST(Startup, DatabasePageOkGoesOn) {
