@@ -57,6 +57,10 @@ bool CZelvoria2App::InitInstance() {
     CLogFile::GetInstance().SetPath(dataFolder + QStringLiteral("logfile.txt"));
     CLogFile::GetInstance().Clear();
 
+    // The image formats are looked for while the window is built: loading their plugins takes a while.
+    m_imagingLookup = std::async(std::launch::async, [check = m_imagingCheck] {
+        return check ? check() : CGdPictureImaging::IsComponentInstalled();
+    });
     m_mainFrame = std::make_unique<CMainFrame>(m_appData->GetSettingsStore(), m_programFolder);
     if (!m_mainFrame->LoadFrame()) return false;
     RegisterProgramCommands(*m_mainFrame, *m_appData);
@@ -126,7 +130,11 @@ int CZelvoria2App::ExitInstance() {
 }
 
 bool CZelvoria2App::CheckImagingComponent() {
-    const bool installed = m_imagingCheck ? m_imagingCheck() : CGdPictureImaging::IsComponentInstalled();
+    bool installed = false;
+    if (m_imagingLookup.valid())
+        installed = m_imagingLookup.get();
+    else
+        installed = m_imagingCheck ? m_imagingCheck() : CGdPictureImaging::IsComponentInstalled();
     if (installed) {
         Log(QStringLiteral("Image formats JPEG and TIFF are installed."));
         return true;

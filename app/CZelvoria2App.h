@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "IPasswordVault.h"
@@ -18,7 +19,8 @@ class CZelvoria2App {
   public:
     // Runs the database options page on the application data; true when it closed with OK.
     using DatabasePage = std::function<bool(CAppData&)>;
-    // Whether the imaging component is installed (CGdPictureImaging::IsComponentInstalled by default).
+    // Whether the imaging component is installed (CGdPictureImaging::IsComponentInstalled by default); the
+    // start runs it on a thread of its own.
     using ImagingCheck = std::function<bool()>;
 
     explicit CZelvoria2App(std::unique_ptr<IPasswordVault> vault = nullptr);
@@ -51,6 +53,7 @@ class CZelvoria2App {
     std::unique_ptr<CMainFrame> m_mainFrame;
     DatabasePage m_databasePage;
     ImagingCheck m_imagingCheck;
+    std::future<bool> m_imagingLookup;  // the check, begun early in the start
 };
 
 }  // namespace zv

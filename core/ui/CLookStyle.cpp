@@ -54,7 +54,15 @@ void CLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 
 QIcon CLookStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
     const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
-    if (QIcon read = ReadStyleIcon(*baseStyle(), icon, direction); !read.isNull()) return read;
+    if (IsReadStyleIcon(*baseStyle(), icon, direction)) {
+        return DeferredIcon(
+            [style = QPointer<const CLookStyle>(this), icon, direction] {
+                // A look changed since has replaced this style.
+                if (!style) return QApplication::style()->standardIcon(icon);
+                return ReadStyleIcon(*style->baseStyle(), icon, direction);
+            },
+            true);
+    }
     // An option lives only for the call: a plain one is kept as a copy, a larger kind is used at once.
     if (option && option->type != QStyleOption::SO_Default)
         return QProxyStyle::standardIcon(icon, option, widget);

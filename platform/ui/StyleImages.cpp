@@ -37,7 +37,7 @@ QString PixmapFileKey(const QString& path) {
 
 struct CIconFiles {
     QStyle::StandardPixmap icon;
-    const char* name;           // the files are "<name>-<width>.png"
+    const char* name;           // "<name>-<width>.png" in the common style's images, or a path
     std::array<int, 6> widths;  // the files there are, then 0
 };
 
@@ -65,18 +65,28 @@ const CIconFiles* FindIcon(std::span<const CIconFiles> table, QStyle::StandardPi
     return found == table.end() ? nullptr : &*found;
 }
 
-}  // namespace
-
-QIcon ReadStyleIcon(const QStyle& base, QStyle::StandardPixmap icon, Qt::LayoutDirection direction) {
+// The files of icon in base's own way, null when base does not read it from files.
+const CIconFiles* StyleIconFiles(const QStyle& base, QStyle::StandardPixmap icon,
+                                 Qt::LayoutDirection direction) {
     // The styles then ask the theme first; right to left, some pictures are mirrored.
     if (direction == Qt::RightToLeft ||
         (QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty()))
-        return {};
+        return nullptr;
     const QString style = base.name();
     const bool windows = style == QLatin1String("windows");
-    if (!windows && style != QLatin1String("fusion")) return {};
+    if (!windows && style != QLatin1String("fusion")) return nullptr;
     const CIconFiles* files = FindIcon(kCommonIcons, icon);
-    if (files == nullptr && windows) files = FindIcon(kWindowsIcons, icon);
+    return files == nullptr && windows ? FindIcon(kWindowsIcons, icon) : files;
+}
+
+}  // namespace
+
+bool IsReadStyleIcon(const QStyle& base, QStyle::StandardPixmap icon, Qt::LayoutDirection direction) {
+    return StyleIconFiles(base, icon, direction) != nullptr;
+}
+
+QIcon ReadStyleIcon(const QStyle& base, QStyle::StandardPixmap icon, Qt::LayoutDirection direction) {
+    const CIconFiles* files = StyleIconFiles(base, icon, direction);
     if (files == nullptr) return {};
     QIcon read;
     if (icon == QStyle::SP_TitleBarMenuButton) read.addPixmap(base.standardPixmap(icon));

@@ -14,5 +14,7 @@ void PreloadStyleImages();
 // name, which loads every image-format plugin first. A null icon for any other icon, style or direction,
 // and while an icon theme may give the style's icons.
 QIcon ReadStyleIcon(const QStyle& base, QStyle::StandardPixmap icon, Qt::LayoutDirection direction);
+// Whether ReadStyleIcon reads that icon, without reading it.
+bool IsReadStyleIcon(const QStyle& base, QStyle::StandardPixmap icon, Qt::LayoutDirection direction);
 
 }  // namespace zv

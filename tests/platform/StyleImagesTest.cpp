@@ -83,8 +83,10 @@ TEST(StyleImages, TitleAndToolBarPicturesReadAsTheStyleGivesThemWithoutLoadingIm
         for (const QStyle::StandardPixmap icon : icons) {
             reads.push_back({name, icon, ReadStyleIcon(style, icon, Qt::LeftToRight)});
             EXPECT_FALSE(reads.back().read.isNull()) << icon;
+            EXPECT_TRUE(IsReadStyleIcon(style, icon, Qt::LeftToRight)) << icon;
             // Right to left, some pictures are mirrored: the style's own way.
             EXPECT_TRUE(ReadStyleIcon(style, icon, Qt::RightToLeft).isNull()) << icon;
+            EXPECT_FALSE(IsReadStyleIcon(style, icon, Qt::RightToLeft)) << icon;
         }
         // Drawn by Fusion, not read; folders and files are given by an icon theme where there is one.
         if (name == QLatin1String("Fusion")) {
@@ -92,9 +94,11 @@ TEST(StyleImages, TitleAndToolBarPicturesReadAsTheStyleGivesThemWithoutLoadingIm
                 EXPECT_TRUE(ReadStyleIcon(style, icon, Qt::LeftToRight).isNull()) << icon;
         }
         EXPECT_TRUE(ReadStyleIcon(style, QStyle::SP_DirIcon, Qt::LeftToRight).isNull());
+        EXPECT_FALSE(IsReadStyleIcon(style, QStyle::SP_DirIcon, Qt::LeftToRight));
         const QString theme = QIcon::themeName();
         QIcon::setThemeName(QStringLiteral("hicolor"));
         EXPECT_TRUE(ReadStyleIcon(style, QStyle::SP_TitleBarMaxButton, Qt::LeftToRight).isNull());
+        EXPECT_FALSE(IsReadStyleIcon(style, QStyle::SP_TitleBarMaxButton, Qt::LeftToRight));
         QIcon::setThemeName(theme);
     }
     for (const Read& read : reads) Pictures(read.read);
