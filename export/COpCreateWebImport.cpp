@@ -554,11 +554,11 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
             }
             bar.Show();
         }
-        if (!(xml.WriteEndTag(L("NewDataSet")) && xml.Close())) {
+        if (!xml.WriteEndTag(L("NewDataSet")) || !xml.Close()) {
             return kXmlFileFailed;
         }
     }
-    if (!(text.Commit())) {
+    if (!text.Commit()) {
         return kTextFileFailed;
     }
     if (unencodable != nullptr) {
