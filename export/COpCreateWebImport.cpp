@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "CByteBuffer.h"
@@ -444,6 +446,40 @@ struct COnlineRows {
     COnlineNumbers keywords;
 };
 
+// The XML files are put in place (synced to disk and renamed) in the background while the next ones
+// are made, so that the disk's waits overlap that work; "data.txt" follows when all of them are.
+class CBackgroundCloses {
+  public:
+    CBackgroundCloses() = default;
+    ~CBackgroundCloses() { AllClosed(); }
+    CBackgroundCloses(const CBackgroundCloses&) = delete;
+    CBackgroundCloses& operator=(const CBackgroundCloses&) = delete;
+
+    void Close(std::unique_ptr<CXmlWriter> xml) {
+        CXmlWriter* file = xml.get();
+        // Without a thread to spare the file is closed when waited for.
+        auto closed =
+            std::async(std::launch::async | std::launch::deferred, [file] { return file->Close(); });
+        m_closes.push_back({std::move(xml), std::move(closed)});
+    }
+    // Waits for every close begun; true when each of those files is in place.
+    bool AllClosed() {
+        bool closed = true;
+        for (Pending& pending : m_closes) {
+            closed = pending.closed.get() && closed;
+        }
+        m_closes.clear();
+        return closed;
+    }
+
+  private:
+    struct Pending {
+        std::unique_ptr<CXmlWriter> xml;
+        std::future<bool> closed;
+    };
+    std::vector<Pending> m_closes;
+};
+
 struct SectionQuery {
     const char* count;
     const char* rows;  // the first column tells whether the row is written, unless keep is given
@@ -526,12 +562,16 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
     CSqliteTransaction snapshot(db);
     CWebTextFile text(textPath);
     COnlineRows online;
+    // Declared after the text file: an early return waits for the XML files before the text file goes.
+    CBackgroundCloses closes;
     if (!text.Open() || !text.Record(0).Int(3).EndRecord()) {
         return kTextFileFailed;
     }
     for (int i = 0; i < kXmlFiles; ++i) {
         const SectionQuery& section = *sections[i];
-        CXmlWriter xml(xmlFolder + QLatin1Char('/') + QLatin1String(kXmlFileNames[i]));
+        auto file =
+            std::make_unique<CXmlWriter>(xmlFolder + QLatin1Char('/') + QLatin1String(kXmlFileNames[i]));
+        CXmlWriter& xml = *file;
         if (!xml.Open() || !xml.WriteDeclaration() || !xml.WriteStartTag(L("NewDataSet"))) {
             return kXmlFileFailed;
         }
@@ -554,9 +594,13 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
             }
             bar.Show();
         }
-        if (!xml.WriteEndTag(L("NewDataSet")) || !xml.Close()) {
+        if (!xml.WriteEndTag(L("NewDataSet"))) {
             return kXmlFileFailed;
         }
+        closes.Close(std::move(file));
+    }
+    if (!closes.AllClosed()) {
+        return kXmlFileFailed;
     }
     if (!text.Commit()) {
         return kTextFileFailed;

@@ -11,6 +11,7 @@
 
 #include "ArchiveTest.h"
 #include "COpCreateWebImport.h"
+#include "FullDisk.h"
 #include "TestFiles.h"
 #include "WebText.h"
 
@@ -376,6 +377,35 @@ TEST_F(WebDataSetsTest, FilesThatCannotBeWrittenGiveTheirCodes) {
     EXPECT_EQ(COpCreateWebImport::Run(out + QStringLiteral("/data.txt"), true, nullptr, file, *m_db),
               COpCreateWebImport::kXmlFileFailed);
     EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{QStringLiteral("file")});
+}
+
+TEST_F(WebDataSetsTest, AFileThatCannotBeCompletedKeepsItsOldOneAndTheTextFile) {
+    Fill();
+    m_out = test::MakeTempFolder(QStringLiteral("full"));
+    QStringList names = {QStringLiteral("data.txt")};
+    for (const char* name : COpCreateWebImport::kXmlFileNames) {
+        names << QLatin1String(name);
+    }
+    for (const QString& name : names) {
+        test::WriteFile(m_out + QLatin1Char('/') + name, "old");
+    }
+    qint16 result = -1;
+    {
+        // Room for every file but the pictures' and the content tree's.
+        test::CFullDisk disk(1000);
+        result = COpCreateWebImport::Run(m_out + QStringLiteral("/data.txt"), true, nullptr, m_out, *m_db);
+    }
+    EXPECT_EQ(result, COpCreateWebImport::kXmlFileFailed);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray golden = test::ReadFile(kGolden + QStringLiteral("/content/") + name);
+        const bool replaced = name != QLatin1String("data.txt") && golden.size() < 1000;
+        EXPECT_EQ(File(name), replaced ? golden : QByteArray("old"));
+    }
+    QStringList left = QDir(m_out).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    names.sort();
+    EXPECT_EQ(left, names) << "no temporary file left";
 }
 
 }  // namespace
