@@ -250,47 +250,20 @@ TEST_F(WebDataSetsTest, XmlValuesFromStoredBytes) {
         {"replacement character allowed", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
         {"beyond the BMP", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
         {"highest character", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
-        {"U+FFFE left out",
-         "a\xEF\xBF\xBE"
-         "b",
-         "ab"},
-        {"U+FFFF left out",
-         "a\xEF\xBF\xBF"
-         "b",
-         "ab"},
+        {"U+FFFE left out", "a\xEF\xBF\xBE-b", "a-b"},
+        {"U+FFFF left out", "a\xEF\xBF\xBF-b", "a-b"},
         {"markup", "&<>\"'", "&amp;&lt;&gt;\"'"},
         {"CR LF and LF as CR LF", "a\r\nb\nc", "a\r\nb\r\nc"},
         {"lone CR kept", "a\rb", "a\rb"},
         {"CR CR LF", "a\r\r\n", "a\r\r\n"},
-        {"tab kept, controls left out",
-         "a\t\x01\x1F"
-         "b",
-         "a\tb"},
-        {"overlong form",
-         "a\xC0\xAF"
-         "b",
-         {}},
-        {"overlong three bytes",
-         "a\xE0\x80\xAF"
-         "b",
-         {}},
-        {"encoded surrogate",
-         "a\xED\xA0\x80"
-         "b",
-         {}},
-        {"beyond U+10FFFF",
-         "a\xF4\x90\x80\x80"
-         "b",
-         {}},
+        {"tab kept, controls left out", "a\t\x01\x1F-b", "a\t-b"},
+        {"overlong form", "a\xC0\xAF-b", {}},
+        {"overlong three bytes", "a\xE0\x80\xAF-b", {}},
+        {"encoded surrogate", "a\xED\xA0\x80-b", {}},
+        {"beyond U+10FFFF", "a\xF4\x90\x80\x80-b", {}},
         {"cut short at the end", "a\xE2\x82", {}},
-        {"cut short before a letter",
-         "\xE2\x82"
-         "b",
-         {}},
-        {"lone continuation byte",
-         "a\x80"
-         "b",
-         {}},
+        {"cut short before ASCII", "\xE2\x82-b", {}},
+        {"lone continuation byte", "a\x80-b", {}},
     };
     for (const XmlBytesCase& c : cases) {
         SCOPED_TRACE(c.name);
