@@ -82,7 +82,7 @@ double TimeUntil(const QString& program, const QStringList& arguments, const QPr
         if (timer.elapsed() > 60000) break;
         QThread::usleep(500);
     }
-    const double ms = timer.nsecsElapsed() / 1e6;
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     process.kill();
     process.waitForFinished();
     return ms;

@@ -289,7 +289,7 @@ QString COpFtpTransfer::FailureText(int curlCode) const {
     if (!answers.isEmpty() && answers.last().code >= 400) {
         return QStringLiteral("%1 %2").arg(answers.last().code).arg(answers.last().text);
     }
-    const QString reason = QString::fromUtf8(m_curlError).trimmed();
+    QString reason = QString::fromUtf8(m_curlError).trimmed();
     if (!reason.isEmpty()) {
         return reason;
     }
