@@ -17,6 +17,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "CDescriptor.h"
+
 namespace zv {
 
 namespace {
@@ -63,21 +65,6 @@ bool MakeAddress(const QByteArray& path, sockaddr_un& address) {
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     return true;
 }
-
-// Closes a descriptor when it goes.
-class CDescriptor {
-  public:
-    explicit CDescriptor(int descriptor) : m_descriptor(descriptor) {}
-    ~CDescriptor() {
-        if (m_descriptor >= 0) ::close(m_descriptor);
-    }
-    CDescriptor(const CDescriptor&) = delete;
-    CDescriptor& operator=(const CDescriptor&) = delete;
-    int Get() const { return m_descriptor; }
-
-  private:
-    int m_descriptor;
-};
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "LibrarySymbols.h"
+
 namespace zv {
 
 namespace {
@@ -13,13 +15,6 @@ struct CLoaded {
     bool complete = false;
     QString error;
 };
-
-template <typename Function>
-bool Resolve(void* handle, const char* name, Function& function, QString& error) {
-    function = reinterpret_cast<Function>(::dlsym(handle, name));
-    if (function == nullptr && error.isEmpty()) error = QString::fromLocal8Bit(::dlerror());
-    return function != nullptr;
-}
 
 const CLoaded& Loaded() {
     static CLoaded loaded;
@@ -33,19 +28,21 @@ const CLoaded& Loaded() {
         }
         CCurlLibrary& lib = loaded.library;
         decltype(&::curl_global_init) globalInit = nullptr;
-        QString& error = loaded.error;
-        const bool all = Resolve(handle, "curl_global_init", globalInit, error) &&
-                         Resolve(handle, "curl_easy_init", lib.easyInit, error) &&
-                         Resolve(handle, "curl_easy_cleanup", lib.easyCleanup, error) &&
-                         Resolve(handle, "curl_easy_perform", lib.easyPerform, error) &&
-                         Resolve(handle, "curl_easy_setopt", lib.easySetopt, error) &&
-                         Resolve(handle, "curl_easy_strerror", lib.easyStrerror, error) &&
-                         Resolve(handle, "curl_free", lib.freeMemory, error) &&
-                         Resolve(handle, "curl_url", lib.url, error) &&
-                         Resolve(handle, "curl_url_cleanup", lib.urlCleanup, error) &&
-                         Resolve(handle, "curl_url_get", lib.urlGet, error) &&
-                         Resolve(handle, "curl_url_set", lib.urlSet, error);
-        if (!all) return;
+        const bool all = ResolveSymbol(handle, "curl_global_init", globalInit) &&
+                         ResolveSymbol(handle, "curl_easy_init", lib.easyInit) &&
+                         ResolveSymbol(handle, "curl_easy_cleanup", lib.easyCleanup) &&
+                         ResolveSymbol(handle, "curl_easy_perform", lib.easyPerform) &&
+                         ResolveSymbol(handle, "curl_easy_setopt", lib.easySetopt) &&
+                         ResolveSymbol(handle, "curl_easy_strerror", lib.easyStrerror) &&
+                         ResolveSymbol(handle, "curl_free", lib.freeMemory) &&
+                         ResolveSymbol(handle, "curl_url", lib.url) &&
+                         ResolveSymbol(handle, "curl_url_cleanup", lib.urlCleanup) &&
+                         ResolveSymbol(handle, "curl_url_get", lib.urlGet) &&
+                         ResolveSymbol(handle, "curl_url_set", lib.urlSet);
+        if (!all) {
+            loaded.error = QString::fromLocal8Bit(::dlerror());
+            return;
+        }
         if (const CURLcode code = globalInit(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
             loaded.error = QString::fromUtf8(lib.easyStrerror(code));
             return;

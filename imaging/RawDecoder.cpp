@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "LibrarySymbols.h"
+
 namespace zv {
 namespace {
 
@@ -25,25 +27,19 @@ struct CRawLibrary {
     decltype(&::libraw_close) close = nullptr;
 };
 
-template <typename Function>
-bool Resolve(void* handle, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(::dlsym(handle, name));
-    return function != nullptr;
-}
-
 const CRawLibrary* RawLibrary() {
     static CRawLibrary library;
     static bool complete = false;
     static std::once_flag once;
     std::call_once(once, [] {
         void* handle = ::dlopen(ZV_SONAME(LIBRAW_SHLIB_CURRENT), RTLD_NOW | RTLD_LOCAL);
-        complete = handle != nullptr && Resolve(handle, "libraw_init", library.init) &&
-                   Resolve(handle, "libraw_open_file", library.openFile) &&
-                   Resolve(handle, "libraw_unpack", library.unpack) &&
-                   Resolve(handle, "libraw_dcraw_process", library.process) &&
-                   Resolve(handle, "libraw_dcraw_make_mem_image", library.makeMemImage) &&
-                   Resolve(handle, "libraw_dcraw_clear_mem", library.clearMem) &&
-                   Resolve(handle, "libraw_close", library.close);
+        complete = handle != nullptr && ResolveSymbol(handle, "libraw_init", library.init) &&
+                   ResolveSymbol(handle, "libraw_open_file", library.openFile) &&
+                   ResolveSymbol(handle, "libraw_unpack", library.unpack) &&
+                   ResolveSymbol(handle, "libraw_dcraw_process", library.process) &&
+                   ResolveSymbol(handle, "libraw_dcraw_make_mem_image", library.makeMemImage) &&
+                   ResolveSymbol(handle, "libraw_dcraw_clear_mem", library.clearMem) &&
+                   ResolveSymbol(handle, "libraw_close", library.close);
     });
     return complete ? &library : nullptr;
 }
