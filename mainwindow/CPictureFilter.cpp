@@ -59,8 +59,8 @@ QString RangeSql(const QString& filterSql) {
 }  // namespace
 
 CPictureFilter::CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges,
-                               const QString& orderBy)
-    : m_db(db), m_inRanges(inRanges), m_orderBy(orderBy) {
+                               const QString& orderBy, CSqliteDatabase* orderDb)
+    : m_db(db), m_inRanges(inRanges), m_orderBy(orderBy), m_orderDb(orderDb) {
     if (m_inRanges) {
         // Each bound by itself: the engine looks up a lone min() or max() in the key, but scans the table
         // for both in one select.
@@ -82,6 +82,7 @@ CPictureFilter::~CPictureFilter() {
     if (m_thread.joinable()) {
         // One step of a statement may take long (an index's whole candidate list): it is cut short.
         if (!m_ended) sqlite3_interrupt(m_db.Handle());
+        if (m_orderDb && !m_walkEnded) sqlite3_interrupt(m_orderDb->Handle());
         m_thread.join();
     }
 }
@@ -104,6 +105,12 @@ void CPictureFilter::Read() {
     } catch (const CDbException&) {
         m_error = std::current_exception();
     }
+    // A walk given up with the filter ends too.
+    if (m_walkThread.joinable()) {
+        if (m_error) m_stop = true;
+        m_walkThread.join();
+    }
+    m_walkStatement.reset();
     m_statement.reset();
     m_ended = true;
     if (m_endedCall) m_endedCall();
@@ -118,11 +125,13 @@ void CPictureFilter::ReadFound() {
             m_statement->BindInt(2, end);
             while (m_statement->Step()) m_found.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
             next = end + 1;
+            if (m_found.size() > kSortedFound) StartWalk();
         }
     } else {
         for (int steps = 1; m_statement->Step(); ++steps) {
             m_found.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
             if (steps % kStepsPerLook == 0 && m_stop) return;
+            if (m_found.size() == kSortedFound + 1) StartWalk();
         }
     }
     KeepFoundOnce();
@@ -146,14 +155,47 @@ bool CPictureFilter::Contains(qint32 number) const {
     return at >= 0 && at < static_cast<qint64>(m_bits.size()) && m_bits[static_cast<size_t>(at)];
 }
 
+QString CPictureFilter::WalkSql() const {
+    // The order's index gives the record numbers without reading a row.
+    return BuildListSql(QString::fromLatin1(kAllPicturesQuery), QStringLiteral("Tbl_Bild.BI_Nr "), m_orderBy);
+}
+
+void CPictureFilter::StartWalk() {
+    if (!m_orderDb || m_walkThread.joinable()) return;
+    m_walkStatement = std::make_unique<CSqliteStatement>(m_orderDb->Prepare(WalkSql()));
+    m_walkThread = std::thread([this] { Walk(); });
+}
+
+void CPictureFilter::Walk() {
+    try {
+        for (int steps = 1; m_walkStatement->Step(); ++steps) {
+            m_walked.push_back(static_cast<qint32>(m_walkStatement->ColumnInt64(0)));
+            if (steps % kStepsPerLook == 0 && m_stop) break;
+        }
+    } catch (const CDbException&) {
+        m_walkError = std::current_exception();
+    }
+    m_walkEnded = true;
+}
+
 void CPictureFilter::ReadOrder() {
+    if (m_walkThread.joinable()) {
+        // The order was walked meanwhile: the found numbers are kept from it.
+        m_walkThread.join();
+        if (m_walkError) std::rethrow_exception(std::exchange(m_walkError, nullptr));
+        m_rows.reserve(m_found.size());
+        for (qint32 number : m_walked) {
+            if (Contains(number)) m_rows.push_back(number);
+        }
+        m_walked = {};
+        return;
+    }
     if (m_found.empty()) return;
     const QString numbers = QStringLiteral("Tbl_Bild.BI_Nr ");
     const bool walk = m_found.size() > kSortedFound;
     QString sql;
     if (walk) {
-        // The order's index gives the record numbers without reading a row: the whole order is walked.
-        sql = BuildListSql(QString::fromLatin1(kAllPicturesQuery), numbers, m_orderBy);
+        sql = WalkSql();
     } else {
         QStringList list;
         list.reserve(static_cast<qsizetype>(m_found.size()));

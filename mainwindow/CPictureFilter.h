@@ -15,14 +15,18 @@ class CSqliteStatement;
 // The pictures a search finds, in the order of the list, read on a thread of its own so that the window
 // never waits for the engine: first the found record numbers apart from their order (by ranges of record
 // numbers when the engine has to test every row, one pass over the table in its own order; else by one
-// statement), then the order walked keeping them, or a few found sorted by themselves. The caller's read
-// transaction on the connection spans the whole reading; the caller leaves the connection alone until the
-// reading has ended or been stopped.
+// statement), then the order walked keeping them, or a few found sorted by themselves. Given a second
+// connection, the order is walked on it on a thread of its own while the filter is still read, as soon as
+// more than a few are found. The caller's read transactions on the connections span the whole reading and
+// see one state of the archive; the caller leaves the connections alone until the reading has ended or
+// been stopped.
 class CPictureFilter {
   public:
     // filterSql selects the record numbers (first column, named BI_Nr) of the pictures searched for; orderBy
-    // is the order over Tbl_Bild they are listed in. Engine errors of the preparation raise CDbException.
-    CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges, const QString& orderBy);
+    // is the order over Tbl_Bild they are listed in; orderDb, when given, walks the order. Engine errors of
+    // the preparation raise CDbException.
+    CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges, const QString& orderBy,
+                   CSqliteDatabase* orderDb = nullptr);
     // Stops a running reading and waits for its thread.
     ~CPictureFilter();
     CPictureFilter(const CPictureFilter&) = delete;
@@ -39,6 +43,10 @@ class CPictureFilter {
     void Read();
     void ReadFound();
     void ReadOrder();
+    // Starts the walk of the whole order on the second connection, once.
+    QString WalkSql() const;
+    void StartWalk();
+    void Walk();
     void KeepFoundOnce();
     bool Contains(qint32 number) const;
 
@@ -53,6 +61,12 @@ class CPictureFilter {
     std::vector<bool> m_bits;
     qint32 m_base = 0;
     std::vector<qint32> m_rows;
+    CSqliteDatabase* m_orderDb;
+    std::unique_ptr<CSqliteStatement> m_walkStatement;
+    std::vector<qint32> m_walked;  // every record number in the order
+    std::exception_ptr m_walkError;
+    std::atomic<bool> m_walkEnded{false};
+    std::thread m_walkThread;
     std::exception_ptr m_error;
     std::function<void()> m_endedCall;
     std::atomic<bool> m_stop{false};
