@@ -122,6 +122,35 @@ TEST(TextReader, RecordsAndFieldsFollowTheFormat) {
          semi,
          apos,
          {{"Nr", "Ort"}, {"1", QString::fromUtf8("B\xc3\xa4r")}}},
+        {"a byte-order mark inside the text stays",
+         "\xef\xbb\xbf\xef\xbb\xbf"
+         "a;\xef\xbb\xbf"
+         "b",
+         semi,
+         apos,
+         {{QString(QChar(0xFEFF)) + u'a', QString(QChar(0xFEFF)) + u'b'}}},
+        {"long runs around the delimiter and a lone CR",
+         "abcdefgh;abcdefghi;abcdefghijklmno;x\rabcdefghijklmnopq\r\n'abcdefghij''klmnopq\rrstuvwxyz'",
+         semi,
+         apos,
+         {{"abcdefgh", "abcdefghi", "abcdefghijklmno", "x\rabcdefghijklmnopq"},
+          {"abcdefghij'klmnopq\rrstuvwxyz"}}},
+        {"UTF-8 delimiter sharing its first byte with a letter",
+         "x\xc3\xbcy\xc3\xa4z\xc3\xa4\n",
+         QString::fromUtf8("\xc3\xa4"),
+         apos,
+         {{QString::fromUtf8("x\xc3\xbcy"), "z", ""}}},
+        {"code page 1252 delimiter",
+         "a\x80"
+         "b\xfc\n",
+         QString::fromUtf8("\xe2\x82\xac"),
+         apos,
+         {{"a", QString::fromUtf8("b\xc3\xbc")}}},
+        {"a delimiter code page 1252 cannot hold never splits its file",
+         "a?b;c\xfc",
+         QString::fromUtf8("\xe2\x86\x92"),
+         QString::fromUtf8("\xe2\x86\x92"),
+         {{QString::fromUtf8("a?b;c\xc3\xbc")}}},
     };
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.what);
