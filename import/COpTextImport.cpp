@@ -21,6 +21,7 @@
 #include "CSearchIndexDeferral.h"
 #include "CSqliteStatement.h"
 #include "CStringTable.h"
+#include "CTextRecordPrefetch.h"
 #include "NameText.h"
 #include "PictureFields.h"
 #include "StringIds.h"
@@ -658,17 +659,11 @@ int COpTextImport::Run() {
     QElapsedTimer sinceStep;
     sinceStep.start();
     QElapsedTimer sinceCommit;
-    const auto first = [&reader] {
-        const int read = reader.First();
-        return read == CKvImportFilter::kOk && reader.FirstLineNames() ? reader.Next() : read;
-    };
-    const auto fieldsOf = [&reader](QStringList& fields) {
-        fields.clear();
-        for (int n = 0; n < reader.GetFieldCount(); ++n) fields.append(reader.GetField(n));
-    };
+    // The file is split and decoded on a thread of its own meanwhile.
+    std::optional<CTextRecordPrefetch> ahead(std::in_place, reader, reader.FirstLineNames());
     QStringList fields;
-    int read = first();
-    while (read == CKvImportFilter::kOk) {
+    bool more = ahead->Next(fields);
+    while (more) {
         if (!batch) {
             batch.emplace(db);
             writer.SetBatch(&*batch);
@@ -676,7 +671,6 @@ int COpTextImport::Run() {
             writer.Mark();
             sinceCommit.start();
         }
-        fieldsOf(fields);
         try {
             if (!writer.Write(fields, leaveBatch)) {
                 leaveBatch();
@@ -688,12 +682,17 @@ int COpTextImport::Run() {
                 batch.reset();
                 writer.Restore();
                 writer.SetQuiet(true);
+                // The reader is this thread's again: the batch's records before the failed one are read
+                // once more.
+                ahead.reset();
                 CRecordBatch again(db);
                 writer.SetBatch(&again);
-                first();
+                if (reader.First() == CKvImportFilter::kOk && reader.FirstLineNames()) reader.Next();
                 for (int n = 0; n < batchStart; ++n) reader.Next();
                 for (int n = batchStart; n < records; ++n) {
-                    fieldsOf(fields);
+                    fields.clear();
+                    for (int field = 0; field < reader.GetFieldCount(); ++field)
+                        fields.append(reader.GetField(field));
                     writer.Write(fields, [] {});
                     reader.Next();
                 }
@@ -705,8 +704,8 @@ int COpTextImport::Run() {
         ++records;
         // A record written on its own (after the question) is not written again.
         if (!batch) batchStart = records;
-        read = reader.Next();
-        const bool last = read != CKvImportFilter::kOk;
+        more = ahead->Next(fields);
+        const bool last = !more;
         if (last || sinceStep.elapsed() >= m_stepMs) {
             if (last || (batch && sinceCommit.elapsed() >= kCommitMs)) leaveBatch();
             if (m_hooks.step && m_hooks.step(m_counters)) {
@@ -717,7 +716,7 @@ int COpTextImport::Run() {
         }
     }
     leaveBatch();
-    return writer.Truncated() ? kTruncated : read;
+    return writer.Truncated() ? kTruncated : kDone;
 }
 
 }  // namespace zv

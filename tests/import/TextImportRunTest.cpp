@@ -430,6 +430,12 @@ TEST_F(TextImportRunTest, DatabaseErrorKeepsTheRecordsBefore) {
               QStringLiteral("Bayern,K1"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT group_concat(ST_Name) FROM Tbl_Stichwort")),
               QStringLiteral("Berg,w1"));
+    EXPECT_EQ(
+        Rows(QStringLiteral(
+            "SELECT group_concat(l, ',') FROM (SELECT BI_Nummer || ':' || ST_Name AS l FROM "
+            "Tbl_LnkBildStichwort JOIN Tbl_Bild ON BI_Nr = LBS_BildNr JOIN Tbl_Stichwort ON ST_Nummer = "
+            "LBS_StichwortNr ORDER BY l)")),
+        QStringLiteral("A000001:Berg,ok:w1"));
 }
 
 // The quick search's index is brought up to date per commit, not by its triggers per picture: afterwards
