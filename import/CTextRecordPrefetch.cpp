@@ -53,11 +53,13 @@ void CTextRecordPrefetch::Read() {
 }
 
 bool CTextRecordPrefetch::Deliver(std::vector<QStringList>& part) {
+    std::vector<std::vector<QStringList>> spent;
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_stop || m_ready.size() < kPartsAhead; });
         if (m_stop) return false;
         m_ready.push_back(std::move(part));
+        spent.swap(m_spent);
     }
     m_changed.notify_all();
     part = {};
@@ -75,13 +77,15 @@ bool CTextRecordPrefetch::Next(QStringList& fields) {
                 if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
                 return false;
             }
+            m_spent.push_back(std::move(m_taking));
             m_taking = std::move(m_ready.front());
             m_ready.pop_front();
         }
         m_changed.notify_all();
         m_taken = 0;
     }
-    fields = std::move(m_taking[m_taken++]);
+    // The record before goes back with the part, to be freed by the thread that made it.
+    fields.swap(m_taking[m_taken++]);
     return true;
 }
 

@@ -44,6 +44,9 @@ class CTextRecordPrefetch {
     bool m_end = false;
     bool m_stop = false;
     std::exception_ptr m_failure;
+    // Parts taken, with the records handed over before: the reading thread frees them, so that its
+    // strings go back to its own heap and not at the cost of the one taking them.
+    std::vector<std::vector<QStringList>> m_spent;
     // The part being taken.
     std::vector<QStringList> m_taking;
     size_t m_taken = 0;

@@ -26,7 +26,7 @@ struct ReaderCase {
 };
 
 QString FixtureFile(const QByteArray& bytes) {
-    const QString path =
+    QString path =
         QDir(test::MakeTempFolder(QStringLiteral("text-reader"))).filePath(QStringLiteral("data.txt"));
     test::WriteFile(path, bytes);
     return path;
