@@ -24,7 +24,9 @@ bool CKvImportFilterText::ReadBounded(QFile& file, QByteArray& bytes) {
     bytes.reserve(qMin(file.size(), m_maxFileBytes) + 1);
     for (;;) {
         const qsizetype before = bytes.size();
-        const qint64 step = qMin(kStep, m_maxFileBytes + 1 - before);
+        qint64 step = qMin(kStep, m_maxFileBytes + 1 - before);
+        // Within the reserved room while there is some: growing the buffer copies all of it.
+        if (const qint64 room = bytes.capacity() - before; room > 0) step = qMin(step, room);
         bytes.resize(before + step);
         const qint64 got = file.read(bytes.data() + before, step);
         if (got < 0) return false;
