@@ -30,6 +30,8 @@ int RunBulkChangeWithProgress(CSqliteDatabase& db, const CBildChangeValues& valu
         progress.SetPos(done);
         COpCheckMessageQueue::PumpMessages();
     });
+    // The commit of a whole archive writes for a second and more: the window paints meanwhile.
+    op.SetCommitWait([] { COpCheckMessageQueue::PumpMessages(); });
     op.Run();
     progress.hide();
     if (leavingMedium) *leavingMedium = op.FilesLeavingTheMedium();

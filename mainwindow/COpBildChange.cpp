@@ -211,7 +211,9 @@ int COpBildChange::Run() {
                 if (m_progress) m_progress(total, total);
             });
         }
-        transaction.Commit();
+        // The commit writes what the run spilled to the log (hundreds of megabytes for a whole archive): on
+        // a thread of its own, the progress window painting meanwhile.
+        transaction.Commit(m_whileCommitting);
     } catch (...) {
         for (const QString& copy : m_copied) QFile::remove(copy);
         m_copied.clear();

@@ -31,6 +31,10 @@ class COpBildChange {
     // Day number written into BI_DatumMod of every changed picture.
     void SetToday(int dayNumber) { m_today = dayNumber; }
     void SetProgressCallback(ProgressCallback callback) { m_progress = std::move(callback); }
+    // Called again and again while the run commits on a thread of its own (a whole archive's commit
+    // writes for a second and more); the connection is that thread's meanwhile: the callback must not
+    // touch the database.
+    void SetCommitWait(std::function<void()> wait) { m_whileCommitting = std::move(wait); }
 
     // Returns 0. Changed tree-node links are followed by one derivation of the keyword links at the end.
     // Database errors raise the engine exception after everything was rolled back, and file
@@ -66,6 +70,7 @@ class COpBildChange {
     QList<int> m_pictureNrs;
     int m_today = 0;
     ProgressCallback m_progress;
+    std::function<void()> m_whileCommitting;
     QHash<int, QString> m_mediumPaths;
     int m_changed = 0;
     int m_skipped = 0;
