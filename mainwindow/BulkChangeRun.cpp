@@ -16,6 +16,8 @@ int RunBulkChangeWithProgress(CSqliteDatabase& db, const CBildChangeValues& valu
     progress.setWindowTitle(LoadString(Str::MenuChangeData));
     progress.SetRange(static_cast<int>(pictures.size()));
     progress.SetPos(0);
+    // The window shows before the run's first part.
+    COpCheckMessageQueue::PumpMessages();
 
     COpBildChange op(db);
     op.SetValues(values);
@@ -30,8 +32,12 @@ int RunBulkChangeWithProgress(CSqliteDatabase& db, const CBildChangeValues& valu
         progress.SetPos(done);
         COpCheckMessageQueue::PumpMessages();
     });
-    // The commit of a whole archive writes for a second and more: the window paints meanwhile.
-    op.SetCommitWait([] { COpCheckMessageQueue::PumpMessages(); });
+    // Filling the search index of a whole archive anew and the commit take a second and more each: the
+    // window paints meanwhile, the bar full.
+    op.SetCommitWait([&progress, &pictures] {
+        progress.SetPos(static_cast<int>(pictures.size()));
+        COpCheckMessageQueue::PumpMessages();
+    });
     op.Run();
     progress.hide();
     if (leavingMedium) *leavingMedium = op.FilesLeavingTheMedium();

@@ -16,8 +16,7 @@ class CSqliteStatement;
 // transaction, so that either every picture changes or none. Set up, then Run.
 class COpBildChange {
   public:
-    // done pictures of total; called after each list entry, skipped ones included, and again with done
-    // equal to total while the search index of many changed pictures is brought up to date (inside the
+    // done pictures of total; called after each list entry, skipped ones included (inside the
     // transaction: the callback must not touch the database).
     using ProgressCallback = std::function<void(int done, int total)>;
 
@@ -31,9 +30,9 @@ class COpBildChange {
     // Day number written into BI_DatumMod of every changed picture.
     void SetToday(int dayNumber) { m_today = dayNumber; }
     void SetProgressCallback(ProgressCallback callback) { m_progress = std::move(callback); }
-    // Called again and again while the run commits on a thread of its own (a whole archive's commit
-    // writes for a second and more); the connection is that thread's meanwhile: the callback must not
-    // touch the database.
+    // Called again and again while the run brings the search index up to date and commits, both on a
+    // thread of its own (for a whole archive each takes a second and more); the connection is that
+    // thread's meanwhile: the callback must not touch the database.
     void SetCommitWait(std::function<void()> wait) { m_whileCommitting = std::move(wait); }
 
     // Returns 0. Changed tree-node links are followed by one derivation of the keyword links at the end.

@@ -20,7 +20,7 @@ CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode)
     if (mode != OpenMode::ReadWriteCreate && !QFileInfo(path).isFile()) {
         throw CDbException(SQLITE_CANTOPEN, QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(path));
     }
-    // A writable connection may commit on another thread (ExecElsewhere): its own mutex makes a stray use
+    // A writable connection may commit on another thread (RunElsewhere): its own mutex makes a stray use
     // meanwhile wait instead of corrupting it.
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
@@ -87,13 +87,14 @@ void CSqliteDatabase::Exec(const QString& sql) {
     }
 }
 
-void CSqliteDatabase::ExecElsewhere(const QString& sql, const std::function<void()>& whileWaiting) {
+void CSqliteDatabase::RunElsewhere(const std::function<void()>& work,
+                                   const std::function<void()>& whileWaiting) {
     m_busyElsewhere = true;
     struct CGiveBack {
         std::atomic<bool>& busy;
         ~CGiveBack() { busy = false; }
     } giveBack{m_busyElsewhere};
-    std::future<void> done = std::async(std::launch::async, [this, &sql] { Exec(sql); });
+    std::future<void> done = std::async(std::launch::async, work);
     // A failed wait does not cut the statement short: its outcome is known before anything is raised.
     std::exception_ptr waitFailed;
     // A few milliseconds per turn, as short as a window's loop needs to stay smooth.
@@ -181,7 +182,7 @@ void CSqliteTransaction::Commit(const std::function<void()>& whileWaiting) {
     if (!m_open) return;
     if (m_savepoint.isEmpty()) {
         try {
-            m_db.ExecElsewhere(QStringLiteral("COMMIT"), whileWaiting);
+            m_db.RunElsewhere([this] { m_db.Exec(QStringLiteral("COMMIT")); }, whileWaiting);
         } catch (...) {
             // Raised by the wait after a commit that went through: nothing is left to roll back.
             m_open = m_db.InTransaction();

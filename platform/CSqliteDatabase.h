@@ -34,10 +34,11 @@ class CSqliteDatabase {
 
     // Runs one or more statements without results.
     void Exec(const QString& sql);
-    // As Exec, on a thread of its own, while whileWaiting is called again and again on this one (a progress
-    // window paints): a commit that writes hundreds of megabytes no longer freezes the windows. Meanwhile
-    // the connection is that thread's: IsBusyElsewhere tells this thread's other users to keep off it.
-    void ExecElsewhere(const QString& sql, const std::function<void()>& whileWaiting);
+    // Runs work, which uses this connection, on a thread of its own while whileWaiting is called again and
+    // again on this one (a progress window paints): a commit that writes hundreds of megabytes no longer
+    // freezes the windows. Raises what work raises. Meanwhile the connection is that thread's:
+    // IsBusyElsewhere tells this thread's other users to keep off it.
+    void RunElsewhere(const std::function<void()>& work, const std::function<void()>& whileWaiting);
     bool IsBusyElsewhere() const { return m_busyElsewhere.load(); }
     CSqliteStatement Prepare(const QString& sql) const;
     // As Prepare, for statements run again and again: the statement comes from the connection's cache
@@ -73,7 +74,7 @@ class CSqliteTransaction {
     CSqliteTransaction& operator=(const CSqliteTransaction&) = delete;
 
     void Commit();
-    // Commits on a thread of its own while whileWaiting is called here (CSqliteDatabase::ExecElsewhere);
+    // Commits on a thread of its own while whileWaiting is called here (CSqliteDatabase::RunElsewhere);
     // a savepoint is released at once.
     void Commit(const std::function<void()>& whileWaiting);
     void Rollback();

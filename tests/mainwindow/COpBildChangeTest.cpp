@@ -298,6 +298,15 @@ TEST_F(COpBildChangeTest, TheRunCommitsElsewhereAndARefusedCommitChangesNothing)
               QStringLiteral("1,2"));
     EXPECT_TRUE(QFile::exists(to + QStringLiteral("/p1.jpg")));
     EXPECT_FALSE(QFile::exists(from + QStringLiteral("/p1.jpg")));
+    // Half the pictures changed: the search index was filled anew on that thread too.
+    const QString found = QStringLiteral(
+        "SELECT group_concat(rowid) FROM (SELECT rowid FROM Zv_SearchText WHERE Zv_SearchText MATCH 'neu' "
+        "ORDER BY rowid)");
+    const QString triggers = QStringLiteral(
+        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'Zv_SearchText_%'");
+    EXPECT_EQ(other.QueryValue(found).toString(), QStringLiteral("1,2"));
+    const int indexTriggers = other.QueryValue(triggers).toInt();
+    EXPECT_GT(indexTriggers, 0);
 
     // A check the engine makes only at the commit: a link to nothing written for picture 4.
     m_db->Exec(
@@ -317,6 +326,8 @@ TEST_F(COpBildChangeTest, TheRunCommitsElsewhereAndARefusedCommitChangesNothing)
         EXPECT_FALSE(QFile::exists(to + QStringLiteral("/p%1.jpg").arg(nr))) << nr;
     }
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM child")).toInt(), 0);
+    EXPECT_EQ(m_db->QueryValue(found).toString(), QStringLiteral("1,2"));
+    EXPECT_EQ(m_db->QueryValue(triggers).toInt(), indexTriggers);
 }
 
 class COpBildChangeFilesTest : public COpBildChangeTest {
