@@ -95,7 +95,7 @@ void CSqliteDatabase::RunElsewhere(const std::function<void()>& work,
         ~CGiveBack() { busy = false; }
     } giveBack{m_busyElsewhere};
     std::future<void> done = std::async(std::launch::async, work);
-    // A failed wait does not cut the statement short: its outcome is known before anything is raised.
+    // A failed wait does not cut the work short: its outcome is known before anything is raised.
     std::exception_ptr waitFailed;
     // A few milliseconds per turn, as short as a window's loop needs to stay smooth.
     do {
