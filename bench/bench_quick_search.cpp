@@ -7,7 +7,8 @@
 // dropped. Prints RATIO quick_search_rare, quick_search_short (the worse short term), quick_search_noindex,
 // quick_search (the worst term) and STALL_MS quick_search (the longest gap of the event loop during any
 // search); fails when the two sides list different pictures, when the window's first rows are not in the
-// number order, or when the window goes on changing after the measured time.
+// number order, or when the window goes on changing after the measured time. Each search starts from the
+// quick-search window, active as when the user typed the term, with the windows painted.
 //   bench_quick_search [number of pictures, default 1000000]
 #include <sqlite3.h>
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +32,7 @@
 #include "CConnectionRegistry.h"
 #include "CFormBild.h"
 #include "CFormSearchBase.h"
+#include "CFrameBase.h"
 #include "CMainFrame.h"
 #include "COpSearchBase.h"
 #include "CPictureListModel.h"
@@ -166,6 +169,8 @@ int main(int argc, char** argv) {
     auto* text = qobject_cast<QLineEdit*>(quick->GetDlgItem(zv::DlgCFormSearchBase::SearchText));
     auto* search = qobject_cast<QAbstractButton*>(quick->GetDlgItem(zv::DlgCFormSearchBase::Search));
     Reference reference(path);
+    // The windows have painted once before the first search, as they have when a user searches.
+    zv::bench::Settle();
 
     struct Term {
         const char* name;
@@ -197,6 +202,10 @@ int main(int argc, char** argv) {
                 picture->SetSearchSql(QStringLiteral("SELECT %s FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr < 10 "), 0,
                                       0);
                 while (model->IsFetching()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+                // The user types into the quick-search window: it is the active one when the search starts.
+                zv::CFrameBase* quickFrame = frame.Windows().Frame(zv::WindowKind::QuickSearch);
+                quickFrame->mdiArea()->setActiveSubWindow(quickFrame);
+                zv::bench::Settle();
                 text->setText(typed);
                 stall.Start();
                 const double ours = zv::bench::TimeMs([&] {

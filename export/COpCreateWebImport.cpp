@@ -1,8 +1,13 @@
 #include "COpCreateWebImport.h"
 
+#include <algorithm>
 #include <charconv>
+#include <future>
 #include <iterator>
+#include <memory>
+#include <vector>
 
+#include "CByteBuffer.h"
 #include "CIntervalGate.h"
 #include "COpCheckMessageQueue.h"
 #include "CSqliteDatabase.h"
@@ -29,14 +34,15 @@ const char* const COpCreateWebImport::kXmlFileNames[kXmlFiles] = {
 
 namespace {
 
-constexpr qsizetype kFlushBytes = 1 << 16;
+constexpr qsizetype kFlushBytes = qsizetype{256} * 1024;
 
 // "data.txt": code page 1252, records ending in CR LF; whole at Commit or not at all. A record is its
 // type, then "#" and each field; texts are escaped one by one (as the whole line would be: a CR LF pair
 // never spans the "#" between two fields).
 class CWebTextFile {
   public:
-    explicit CWebTextFile(const QString& path) : m_file(path, CWholeFile::Access::OwnerOnly) {}
+    explicit CWebTextFile(const QString& path)
+        : m_file(path, CWholeFile::Access::OwnerOnly), m_buffer(kFlushBytes + 4096) {}
 
     bool Open() { return m_file.Open(); }
 
@@ -45,22 +51,22 @@ class CWebTextFile {
         return *this;
     }
     CWebTextFile& Int(qint64 value) {
-        m_buffer.append('#');
+        m_buffer.Append("#");
         Number(value);
         return *this;
     }
     CWebTextFile& Bool(qint64 value) { return Int(value != 0 ? 1 : 0); }
     // A text field from its UTF-8 bytes.
     CWebTextFile& Text(QByteArrayView utf8) {
-        m_buffer.append('#');
+        m_buffer.Append("#");
         if (!AppendLatin1Text(utf8)) {
             AppendEscaped(utf8);
         }
         return *this;
     }
     bool EndRecord() {
-        m_buffer.append("\r\n", 2);
-        return m_buffer.size() < kFlushBytes || Flush();
+        m_buffer.Append("\r\n");
+        return m_buffer.Size() < kFlushBytes || Flush();
     }
 
     bool Commit() { return Flush() && m_file.Commit(); }
@@ -68,43 +74,43 @@ class CWebTextFile {
 
   private:
     void Number(qint64 value) {
-        char digits[24];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        m_buffer.append(digits, end - digits);
+        char* at = m_buffer.Room(20);
+        m_buffer.Used(std::to_chars(at, at + 20, value).ptr);
     }
 
     // The text escaped and in code page 1252, straight from its bytes, when it holds ASCII and the
     // letters from U+00A0 to U+00FF only (nearly every text); false, with nothing appended, otherwise.
     bool AppendLatin1Text(QByteArrayView utf8) {
-        const qsizetype at = m_buffer.size();
         const qsizetype n = utf8.size();
+        // At most three bytes for one: "#" as "!=!".
+        char* out = m_buffer.Room(3 * n);
         for (qsizetype i = 0; i < n; ++i) {
             const auto b = static_cast<unsigned char>(utf8[i]);
             if (b == '#') {
-                m_buffer.append("!=!", 3);
+                out = std::copy_n("!=!", 3, out);
             } else if (b == '\r' && i + 1 < n && utf8[i + 1] == '\n') {
-                m_buffer.append("<br>", 4);
+                out = std::copy_n("<br>", 4, out);
                 ++i;
             } else if (b == '\r' || b == '\n') {
                 // left out
             } else if (b < 0x80) {
-                m_buffer.append(static_cast<char>(b));
+                *out++ = static_cast<char>(b);
             } else {
                 // Two bytes from C2 or C3 on: U+0080 to U+00FF; from U+00A0 on, code page 1252 holds them.
                 const auto next = i + 1 < n ? static_cast<unsigned char>(utf8[i + 1]) : 0;
                 const auto letter = static_cast<char16_t>(((b & 0x1F) << 6) | (next & 0x3F));
                 if ((b != 0xC2 && b != 0xC3) || (next & 0xC0) != 0x80 || letter < 0xA0) {
-                    m_buffer.resize(at);
                     return false;
                 }
                 ++i;
                 if (const char* code = WebLetterCode(letter)) {
-                    m_buffer.append(code);
+                    out = std::copy_n(code, 3, out);
                 } else {
-                    m_buffer.append(static_cast<char>(letter));
+                    *out++ = static_cast<char>(letter);
                 }
             }
         }
+        m_buffer.Used(out);
         return true;
     }
 
@@ -114,79 +120,93 @@ class CWebTextFile {
         QString text = WebFieldText(QString::fromUtf8(utf8));
         WebLineEscape(text);
         text.chop(1);  // the line end, written by EndRecord
+        char* out = m_buffer.Room(text.size());
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
             const char16_t u = c.unicode();
             if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-                m_buffer.append(static_cast<char>(u));
+                *out++ = static_cast<char>(u);
                 continue;
             }
             bool lossless = true;
             const QByteArray mapped = EncodeCp1252(QString(c), &lossless);
             m_unencodable += lossless ? 0 : 1;
-            m_buffer.append(mapped.isEmpty() ? '?' : mapped[0]);
+            *out++ = mapped.isEmpty() ? '?' : mapped[0];
             if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
                 ++i;
             }
         }
+        m_buffer.Used(out);
     }
 
-    bool Flush() {
-        const bool ok = m_buffer.isEmpty() || m_file.write(m_buffer) == m_buffer.size();
-        m_buffer.resize(0);
-        return ok;
-    }
+    bool Flush() { return m_buffer.WriteTo(m_file); }
 
     CWholeFile m_file;
-    QByteArray m_buffer;
+    CByteBuffer m_buffer;
     int m_unencodable = 0;
 };
 
-// An XML element with a text value from its UTF-8 bytes: "&", "<" and ">" escaped and the CR of a CR LF
-// pair left out straight on the bytes; a text with other control characters, invalid UTF-8, U+FFFE or
-// U+FFFF goes through XmlTextEscape.
+// The length of the UTF-8 sequence at text (n bytes left, the first from 0x80 on) when it is well formed
+// and a character XML 1.0 allows; 0 otherwise.
+int XmlUtf8Sequence(const unsigned char* text, qsizetype n) {
+    const unsigned char b = text[0];
+    auto follows = [&](int i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+        return i < n && text[i] >= low && text[i] <= high;
+    };
+    if (b >= 0xC2 && b <= 0xDF) {
+        return follows(1) ? 2 : 0;
+    }
+    if (b >= 0xE0 && b <= 0xEF) {
+        // No overlong form, no surrogate, not U+FFFE or U+FFFF.
+        const bool second = b == 0xE0 ? follows(1, 0xA0) : b == 0xED ? follows(1, 0x80, 0x9F) : follows(1);
+        if (!second || !follows(2) || (b == 0xEF && text[1] == 0xBF && text[2] >= 0xBE)) {
+            return 0;
+        }
+        return 3;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const bool second = b == 0xF0 ? follows(1, 0x90) : b == 0xF4 ? follows(1, 0x80, 0x8F) : follows(1);
+        return second && follows(2) && follows(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// An XML element with a text value from its UTF-8 bytes, escaped straight into the file: "&", "<" and
+// ">" as entities, a CR LF pair or an LF as one CR LF. A text with other control characters, invalid
+// UTF-8, U+FFFE or U+FFFF goes through XmlTextEscape.
 void XmlText(CXmlWriter& xml, QLatin1StringView name, QByteArrayView utf8) {
-    bool ascii = true;
-    bool plain = true;
-    bool marks = false;  // "&", "<", ">" or a CR LF pair
     const qsizetype n = utf8.size();
-    for (qsizetype i = 0; i < n && plain; ++i) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b >= 0x80) {
-            ascii = false;
-        } else if (b == '&' || b == '<' || b == '>' || (b == '\r' && i + 1 < n && utf8[i + 1] == '\n')) {
-            marks = true;
-        } else if (b < 0x20 && b != '\t' && b != '\n') {
-            plain = false;
-        }
-    }
-    // Valid UTF-8 holds no lone surrogate; U+FFFE and U+FFFF are the characters left to leave out.
-    if (plain && !ascii) {
-        plain = utf8.isValidUtf8() && !utf8.contains("\xEF\xBF\xBE") && !utf8.contains("\xEF\xBF\xBF");
-    }
-    if (!plain) {
-        xml.WriteElement(name, XmlTextEscape(QString::fromUtf8(utf8)));
-        return;
-    }
-    if (!marks) {
-        xml.WriteElementUtf8(name, utf8);
-        return;
-    }
-    QByteArray escaped;
-    escaped.reserve(n + 16);
+    const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
+    // At most five bytes for one: "&" as "&amp;".
+    char* out = xml.BeginElement(name, 5 * n);
     for (qsizetype i = 0; i < n; ++i) {
-        const char c = utf8[i];
-        if (c == '&') {
-            escaped.append("&amp;", 5);
-        } else if (c == '<') {
-            escaped.append("&lt;", 4);
-        } else if (c == '>') {
-            escaped.append("&gt;", 4);
-        } else if (c != '\r' || i + 1 == n || utf8[i + 1] != '\n') {
-            escaped.append(c);
+        const unsigned char b = in[i];
+        if (b >= 0x80) {
+            const int length = XmlUtf8Sequence(in + i, n - i);
+            if (length == 0) {
+                xml.WriteElement(name, XmlTextEscape(QString::fromUtf8(utf8)));
+                return;
+            }
+            out = std::copy_n(utf8.data() + i, length, out);
+            i += length - 1;
+        } else if (b == '&') {
+            out = std::copy_n("&amp;", 5, out);
+        } else if (b == '<') {
+            out = std::copy_n("&lt;", 4, out);
+        } else if (b == '>') {
+            out = std::copy_n("&gt;", 4, out);
+        } else if (b == '\n' || (b == '\r' && i + 1 < n && in[i + 1] == '\n')) {
+            *out++ = '\r';
+            *out++ = '\n';
+            i += b == '\r' ? 1 : 0;
+        } else if (b < 0x20 && b != '\t') {
+            xml.WriteElement(name, XmlTextEscape(QString::fromUtf8(utf8)));
+            return;
+        } else {
+            *out++ = static_cast<char>(b);
         }
     }
-    xml.WriteElementUtf8(name, escaped);
+    xml.EndElement(name, out);
 }
 
 void XmlBool(CXmlWriter& xml, QLatin1StringView name, bool value) {
@@ -379,11 +399,101 @@ void WriteUserLink(Row r, CXmlWriter& xml, CWebTextFile& text) {
     text.Record(21).Int(Int32(r, 1)).Int(Int32(r, 2)).Int(Int32(r, 3));
 }
 
+// The numbers of the rows of one table written so far, for the links to them: looked up here rather
+// than joined in SQL, which would seek the table for every link. A bit per number when they lie close
+// together (nearly always), else a search in their sorted list.
+class COnlineNumbers {
+  public:
+    // In ascending order (the table's rowid), all before the first lookup.
+    void Add(qint64 number) { m_numbers.push_back(number); }
+    bool Contains(qint64 number) {
+        if (!m_indexed) {
+            Index();
+        }
+        if (!m_bits.empty()) {
+            const quint64 at = static_cast<quint64>(number) - static_cast<quint64>(m_first);
+            return at < m_bits.size() && m_bits[at];
+        }
+        return std::binary_search(m_numbers.begin(), m_numbers.end(), number);
+    }
+
+  private:
+    void Index() {
+        m_indexed = true;
+        if (m_numbers.empty()) {
+            return;
+        }
+        m_first = m_numbers.front();
+        const quint64 range = static_cast<quint64>(m_numbers.back()) - static_cast<quint64>(m_first);
+        // No more bits than 64 for a number (the list's own size) and a little.
+        if (range > 64 * m_numbers.size() + 65536) {
+            return;
+        }
+        m_bits.assign(range + 1, false);
+        for (const qint64 number : m_numbers) {
+            m_bits[static_cast<quint64>(number) - static_cast<quint64>(m_first)] = true;
+        }
+    }
+
+    std::vector<qint64> m_numbers;
+    std::vector<bool> m_bits;
+    qint64 m_first = 0;
+    bool m_indexed = false;
+};
+
+struct COnlineRows {
+    COnlineNumbers pictures;
+    COnlineNumbers keywords;
+};
+
+// The XML files are put in place (synced to disk and renamed) in the background while the next ones
+// are made, so that the disk's waits overlap that work; "data.txt" follows when all of them are.
+class CBackgroundCloses {
+  public:
+    CBackgroundCloses() = default;
+    ~CBackgroundCloses() { AllClosed(); }
+    CBackgroundCloses(const CBackgroundCloses&) = delete;
+    CBackgroundCloses& operator=(const CBackgroundCloses&) = delete;
+
+    void Close(std::unique_ptr<CXmlWriter> xml) {
+        CXmlWriter* file = xml.get();
+        // Without a thread to spare the file is closed when waited for.
+        auto closed =
+            std::async(std::launch::async | std::launch::deferred, [file] { return file->Close(); });
+        m_closes.push_back({std::move(xml), std::move(closed)});
+    }
+    // Waits for every close begun; true when each of those files is in place.
+    bool AllClosed() {
+        bool closed = true;
+        for (Pending& pending : m_closes) {
+            closed = pending.closed.get() && closed;
+        }
+        m_closes.clear();
+        return closed;
+    }
+
+  private:
+    struct Pending {
+        std::unique_ptr<CXmlWriter> xml;
+        std::future<bool> closed;
+    };
+    std::vector<Pending> m_closes;
+};
+
 struct SectionQuery {
     const char* count;
-    const char* rows;  // the first column tells whether the row is written
+    const char* rows;  // the first column tells whether the row is written, unless keep is given
     void (*write)(Row, CXmlWriter&, CWebTextFile&);
+    bool (*keep)(Row, COnlineRows&) = nullptr;
 };
+
+bool KeepOnline(Row r, COnlineNumbers& numbers) {
+    if (r.ColumnInt64(0) == 0) {
+        return false;
+    }
+    numbers.Add(r.ColumnInt64(1));
+    return true;
+}
 
 // Each source in its stored order (rowid); the links look their ends up by key.
 const SectionQuery kObjects = {
@@ -395,27 +505,26 @@ const SectionQuery kPictures = {
     "BI_DigiPixBreite, BI_DigiPixHoehe, BI_DatumCr, BI_DigiOnlineDB, BI_Location, BI_Ort2, BI_ImportNew, "
     "BI_Date, BI_Time, BI_CopyrightInfo, BI_Title, BI_CopyrightURL, BI_Creator, BI_DigiShop, BI_EventPic, "
     "BI_Preisklasse FROM Tbl_Bild ORDER BY rowid",
-    WritePicture};
+    WritePicture, [](Row r, COnlineRows& online) { return KeepOnline(r, online.pictures); }};
 const SectionQuery kKeywords = {
     "SELECT COUNT(*) FROM Tbl_Stichwort",
     "SELECT ST_OnlineDB <> 0, ST_Nummer, ST_Name, ST_Parent, ST_New, ST_OnlineDB FROM Tbl_Stichwort "
     "ORDER BY rowid",
-    WriteKeyword};
+    WriteKeyword, [](Row r, COnlineRows& online) { return KeepOnline(r, online.keywords); }};
 const SectionQuery kAliases = {"SELECT COUNT(*) FROM Tbl_Alias",
                                // As the plain select delivers them: the server has always had them so.
                                "SELECT 1, * FROM Tbl_Alias", WriteAlias};
+// Links whose ends were both written (the pictures and keywords sections come first).
 const SectionQuery kPictureLinks = {
     "SELECT COUNT(*) FROM Tbl_LnkBildStichwort",
-    "SELECT IFNULL(s.ST_OnlineDB <> 0 AND b.BI_DigiOnlineDB <> 0, 0), l.LBS_BildNr, l.LBS_StichwortNr "
-    "FROM Tbl_LnkBildStichwort l LEFT JOIN Tbl_Stichwort s ON s.ST_Nummer = l.LBS_StichwortNr "
-    "LEFT JOIN Tbl_Bild b ON b.BI_Nr = l.LBS_BildNr ORDER BY l.rowid",
-    WritePictureLink};
+    "SELECT 1, LBS_BildNr, LBS_StichwortNr FROM Tbl_LnkBildStichwort ORDER BY rowid", WritePictureLink,
+    [](Row r, COnlineRows& online) {
+        return online.keywords.Contains(r.ColumnInt64(2)) && online.pictures.Contains(r.ColumnInt64(1));
+    }};
 const SectionQuery kAliasLinks = {
     "SELECT COUNT(*) FROM Tbl_LnkStichwortAlias",
-    "SELECT IFNULL(s.ST_OnlineDB <> 0, 0), a.LSA_Nr, a.LSA_NrStichwort, a.LSA_NrAlias "
-    "FROM Tbl_LnkStichwortAlias a LEFT JOIN Tbl_Stichwort s ON s.ST_Nummer = a.LSA_NrStichwort "
-    "ORDER BY a.rowid",
-    WriteAliasLink};
+    "SELECT 1, LSA_Nr, LSA_NrStichwort, LSA_NrAlias FROM Tbl_LnkStichwortAlias ORDER BY rowid",
+    WriteAliasLink, [](Row r, COnlineRows& online) { return online.keywords.Contains(r.ColumnInt64(2)); }};
 const SectionQuery kUsers = {
     "SELECT COUNT(*) FROM Tbl_User",
     "SELECT 1, US_Nr, US_Account, US_Password, US_Locked, US_NrContent FROM Tbl_User ORDER BY rowid",
@@ -452,12 +561,17 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
     CWriteRunScope pumping;
     CSqliteTransaction snapshot(db);
     CWebTextFile text(textPath);
+    COnlineRows online;
+    // Declared after the text file: an early return waits for the XML files before the text file goes.
+    CBackgroundCloses closes;
     if (!text.Open() || !text.Record(0).Int(3).EndRecord()) {
         return kTextFileFailed;
     }
     for (int i = 0; i < kXmlFiles; ++i) {
         const SectionQuery& section = *sections[i];
-        CXmlWriter xml(xmlFolder + QLatin1Char('/') + QLatin1String(kXmlFileNames[i]));
+        auto file =
+            std::make_unique<CXmlWriter>(xmlFolder + QLatin1Char('/') + QLatin1String(kXmlFileNames[i]));
+        CXmlWriter& xml = *file;
         if (!xml.Open() || !xml.WriteDeclaration() || !xml.WriteStartTag(L("NewDataSet"))) {
             return kXmlFileFailed;
         }
@@ -466,7 +580,7 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
             CSectionProgress bar(progress, count);
             CSqliteStatement rows = db.Prepare(QLatin1String(section.rows));
             while (rows.Step()) {
-                if (rows.ColumnInt64(0) != 0) {
+                if (section.keep != nullptr ? section.keep(rows, online) : rows.ColumnInt64(0) != 0) {
                     xml.WriteStartTag(L("Table"));
                     section.write(rows, xml, text);
                     if (!xml.WriteEndTag(L("Table"))) {
@@ -480,9 +594,13 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
             }
             bar.Show();
         }
-        if (!xml.WriteEndTag(L("NewDataSet")) || !xml.Close()) {
+        if (!xml.WriteEndTag(L("NewDataSet"))) {
             return kXmlFileFailed;
         }
+        closes.Close(std::move(file));
+    }
+    if (!closes.AllClosed()) {
+        return kXmlFileFailed;
     }
     if (!text.Commit()) {
         return kTextFileFailed;

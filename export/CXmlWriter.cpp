@@ -9,14 +9,35 @@
 namespace zv {
 
 namespace {
-constexpr qsizetype kFlushBytes = 1 << 16;
+constexpr qsizetype kFlushBytes = qsizetype{256} * 1024;
 
-QByteArrayView Bytes(QLatin1StringView name) {
-    return {name.data(), name.size()};
+// Copies the bytes to at; returns the end.
+char* Copy(char* at, QByteArrayView bytes) {
+    if (bytes.isEmpty()) {
+        return at;
+    }
+    std::memcpy(at, bytes.data(), static_cast<size_t>(bytes.size()));
+    return at + bytes.size();
+}
+
+char* Copy(char* at, QLatin1StringView name) {
+    std::memcpy(at, name.data(), static_cast<size_t>(name.size()));
+    return at + name.size();
+}
+
+// "</name>" and the line end.
+char* CloseElement(char* at, QLatin1StringView name) {
+    *at++ = '<';
+    *at++ = '/';
+    at = Copy(at, name);
+    *at++ = '>';
+    *at++ = '\r';
+    *at++ = '\n';
+    return at;
 }
 }  // namespace
 
-CXmlWriter::CXmlWriter(QString path) : m_path(std::move(path)) {}
+CXmlWriter::CXmlWriter(QString path) : m_path(std::move(path)), m_buffer(kFlushBytes + 4096) {}
 
 CXmlWriter::~CXmlWriter() = default;
 
@@ -35,7 +56,7 @@ bool CXmlWriter::WriteDeclaration() {
 }
 
 bool CXmlWriter::WriteStartTag(QLatin1StringView name) {
-    return Put({"<", Bytes(name), ">\r\n"});
+    return Put({"<", QByteArrayView(name.data(), name.size()), ">\r\n"});
 }
 
 bool CXmlWriter::WriteElement(QLatin1StringView name, const QString& value) {
@@ -44,21 +65,35 @@ bool CXmlWriter::WriteElement(QLatin1StringView name, const QString& value) {
 
 bool CXmlWriter::WriteElementUtf8(QLatin1StringView name, QByteArrayView value) {
     // Text mode: an LF inside the value reaches the file as CR LF.
-    if (value.contains('\n')) {
-        const QByteArray bytes = value.toByteArray().replace("\n", "\r\n");
-        return Put({"<", Bytes(name), ">", bytes, "</", Bytes(name), ">\r\n"});
+    char* at = BeginElement(name, 2 * value.size());
+    for (const char c : value) {
+        if (c == '\n') {
+            *at++ = '\r';
+        }
+        *at++ = c;
     }
-    return Put({"<", Bytes(name), ">", value, "</", Bytes(name), ">\r\n"});
+    return EndElement(name, at);
 }
 
 bool CXmlWriter::WriteElement(QLatin1StringView name, qint64 value) {
-    char digits[24];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    return Put({"<", Bytes(name), ">", QByteArrayView(digits, end - digits), "</", Bytes(name), ">\r\n"});
+    char* at = BeginElement(name, 20);
+    return EndElement(name, std::to_chars(at, at + 20, value).ptr);
 }
 
 bool CXmlWriter::WriteEndTag(QLatin1StringView name) {
-    return Put({"</", Bytes(name), ">\r\n"});
+    return Put({"</", QByteArrayView(name.data(), name.size()), ">\r\n"});
+}
+
+char* CXmlWriter::BeginElement(QLatin1StringView name, qsizetype maxValue) {
+    char* at = m_buffer.Room(2 * name.size() + maxValue + 5);
+    *at++ = '<';
+    at = Copy(at, name);
+    *at++ = '>';
+    return at;
+}
+
+bool CXmlWriter::EndElement(QLatin1StringView name, char* valueEnd) {
+    return Written(CloseElement(valueEnd, name));
 }
 
 bool CXmlWriter::Close() {
@@ -82,29 +117,31 @@ QString CXmlWriter::ErrorString() const {
 }
 
 bool CXmlWriter::Put(std::initializer_list<QByteArrayView> parts) {
-    if (m_failed || !m_file) {
-        m_failed = true;
-        return false;
-    }
     qsizetype size = 0;
     for (const QByteArrayView part : parts) {
         size += part.size();
     }
-    qsizetype at = m_buffer.size();
-    m_buffer.resize(at + size);
+    char* at = m_buffer.Room(size);
     for (const QByteArrayView part : parts) {
-        std::memcpy(m_buffer.data() + at, part.data(), static_cast<size_t>(part.size()));
-        at += part.size();
+        at = Copy(at, part);
     }
-    return m_buffer.size() < kFlushBytes || Flush();
+    return Written(at);
+}
+
+bool CXmlWriter::Written(const char* end) {
+    if (m_failed || !m_file) {
+        m_failed = true;
+        return false;
+    }
+    m_buffer.Used(end);
+    return m_buffer.Size() < kFlushBytes || Flush();
 }
 
 bool CXmlWriter::Flush() {
-    if (!m_buffer.isEmpty() && m_file->write(m_buffer) != m_buffer.size()) {
+    if (!m_buffer.WriteTo(*m_file)) {
         m_failed = true;
         m_error = m_file->ErrorString();
     }
-    m_buffer.resize(0);
     return !m_failed;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 #include <initializer_list>
 #include <memory>
+
+#include "CByteBuffer.h"
 
 namespace zv {
 
@@ -29,6 +31,13 @@ class CXmlWriter {
     // An element whose value is the number in decimal.
     bool WriteElement(QLatin1StringView name, qint64 value);
     bool WriteEndTag(QLatin1StringView name);
+
+    // An element whose value the caller escapes straight into the file's buffer: at most maxValue bytes
+    // at the pointer returned, its line breaks already CR LF, ended by EndElement at the value's end.
+    // Any other write before EndElement drops the begun element.
+    char* BeginElement(QLatin1StringView name, qsizetype maxValue);
+    bool EndElement(QLatin1StringView name, char* valueEnd);
+
     // Puts the file in place; false when it or any write before failed.
     bool Close();
 
@@ -38,11 +47,13 @@ class CXmlWriter {
   private:
     // Appends one line made of parts.
     bool Put(std::initializer_list<QByteArrayView> parts);
+    // Marks the line ending at end as written; hands a full buffer to the file.
+    bool Written(const char* end);
     bool Flush();
 
     QString m_path;
     std::unique_ptr<CWholeFile> m_file;
-    QByteArray m_buffer;
+    CByteBuffer m_buffer;
     bool m_failed = false;
     QString m_error;
 };

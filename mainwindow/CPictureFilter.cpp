@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "CDbException.h"
@@ -59,8 +60,8 @@ QString RangeSql(const QString& filterSql) {
 }  // namespace
 
 CPictureFilter::CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges,
-                               const QString& orderBy)
-    : m_db(db), m_inRanges(inRanges), m_orderBy(orderBy) {
+                               const QString& orderBy, CSqliteDatabase* orderDb)
+    : m_db(db), m_inRanges(inRanges), m_orderBy(orderBy), m_orderDb(orderDb) {
     if (m_inRanges) {
         // Each bound by itself: the engine looks up a lone min() or max() in the key, but scans the table
         // for both in one select.
@@ -70,8 +71,11 @@ CPictureFilter::CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bo
             m_first = span.ColumnInt64(0);
             m_last = span.ColumnInt64(1);
         }
+        m_nextRange = m_first;
         // Each range reads only its own rows.
         m_statement = std::make_unique<CSqliteStatement>(db.Prepare(RangeSql(filterSql)));
+        if (m_orderDb)
+            m_helperStatement = std::make_unique<CSqliteStatement>(m_orderDb->Prepare(RangeSql(filterSql)));
     } else {
         m_statement = std::make_unique<CSqliteStatement>(db.Prepare(filterSql));
     }
@@ -82,6 +86,7 @@ CPictureFilter::~CPictureFilter() {
     if (m_thread.joinable()) {
         // One step of a statement may take long (an index's whole candidate list): it is cut short.
         if (!m_ended) sqlite3_interrupt(m_db.Handle());
+        if (m_orderDb && !m_helperEnded) sqlite3_interrupt(m_orderDb->Handle());
         m_thread.join();
     }
 }
@@ -99,30 +104,65 @@ std::vector<qint32> CPictureFilter::TakeRows() {
 
 void CPictureFilter::Read() {
     try {
+        if (m_helperStatement) m_helperThread = std::thread([this] { HelpByRanges(); });
         ReadFound();
         if (!m_stop) ReadOrder();
     } catch (const CDbException&) {
         m_error = std::current_exception();
     }
+    // The helper's work given up with the filter ends too.
+    if (m_helperThread.joinable()) {
+        if (m_error) m_stop = true;
+        m_helperThread.join();
+    }
+    m_walkStatement.reset();
+    m_helperStatement.reset();
     m_statement.reset();
     m_ended = true;
     if (m_endedCall) m_endedCall();
 }
 
+void CPictureFilter::ReadRanges(CSqliteStatement& statement, std::vector<qint32>& found) {
+    while (!m_stop) {
+        const qint64 next = m_nextRange.fetch_add(kRangeNumbers);
+        if (next > m_last) return;
+        const size_t before = found.size();
+        statement.Reset();
+        statement.BindInt(1, next);
+        statement.BindInt(2, std::min(m_last, next + kRangeNumbers - 1));
+        while (statement.Step()) found.push_back(static_cast<qint32>(statement.ColumnInt64(0)));
+        m_foundCount += found.size() - before;
+    }
+}
+
+void CPictureFilter::HelpByRanges() {
+    try {
+        ReadRanges(*m_helperStatement, m_helperFound);
+    } catch (const CDbException&) {
+        m_helperError = std::current_exception();
+    }
+    // Whether the filter thread's last ranges will find more is not waited for: a few found are sorted
+    // by themselves, more after all without the walk are kept from a walk then.
+    const bool walk = !m_helperError && !m_stop && m_foundCount > kSortedFound;
+    m_helperRangesRead.count_down();
+    if (walk) Walk();
+    m_helperEnded = true;
+}
+
 void CPictureFilter::ReadFound() {
     if (m_inRanges) {
-        for (qint64 next = m_first; next <= m_last && !m_stop;) {
-            const qint64 end = std::min(m_last, next + kRangeNumbers - 1);
-            m_statement->Reset();
-            m_statement->BindInt(1, next);
-            m_statement->BindInt(2, end);
-            while (m_statement->Step()) m_found.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
-            next = end + 1;
+        ReadRanges(*m_statement, m_found);
+        if (m_helperStatement) {
+            m_helperRangesRead.wait();
+            if (m_helperError) std::rethrow_exception(m_helperError);
+            m_found.insert(m_found.end(), m_helperFound.begin(), m_helperFound.end());
+            m_helperFound = {};
         }
     } else {
         for (int steps = 1; m_statement->Step(); ++steps) {
             m_found.push_back(static_cast<qint32>(m_statement->ColumnInt64(0)));
             if (steps % kStepsPerLook == 0 && m_stop) return;
+            if (m_found.size() == kSortedFound + 1) StartWalk();
         }
     }
     KeepFoundOnce();
@@ -146,14 +186,52 @@ bool CPictureFilter::Contains(qint32 number) const {
     return at >= 0 && at < static_cast<qint64>(m_bits.size()) && m_bits[static_cast<size_t>(at)];
 }
 
+QString CPictureFilter::WalkSql() const {
+    // The order's index gives the record numbers without reading a row.
+    return BuildListSql(QString::fromLatin1(kAllPicturesQuery), QStringLiteral("Tbl_Bild.BI_Nr "), m_orderBy);
+}
+
+void CPictureFilter::StartWalk() {
+    if (!m_orderDb || m_helperThread.joinable()) return;
+    m_helperThread = std::thread([this] {
+        Walk();
+        m_helperEnded = true;
+    });
+}
+
+void CPictureFilter::Walk() {
+    try {
+        m_walkStatement = std::make_unique<CSqliteStatement>(m_orderDb->Prepare(WalkSql()));
+        for (int steps = 1; m_walkStatement->Step(); ++steps) {
+            m_walked.push_back(static_cast<qint32>(m_walkStatement->ColumnInt64(0)));
+            if (steps % kStepsPerLook == 0 && m_stop) return;
+        }
+        m_orderWalked = true;
+    } catch (const CDbException&) {
+        m_helperError = std::current_exception();
+    }
+}
+
 void CPictureFilter::ReadOrder() {
+    if (m_helperThread.joinable()) {
+        m_helperThread.join();
+        if (m_helperError) std::rethrow_exception(std::exchange(m_helperError, nullptr));
+    }
+    if (m_orderWalked) {
+        // The order was walked meanwhile: the found numbers are kept from it.
+        m_rows.reserve(m_found.size());
+        for (qint32 number : m_walked) {
+            if (Contains(number)) m_rows.push_back(number);
+        }
+        m_walked = {};
+        return;
+    }
     if (m_found.empty()) return;
     const QString numbers = QStringLiteral("Tbl_Bild.BI_Nr ");
     const bool walk = m_found.size() > kSortedFound;
     QString sql;
     if (walk) {
-        // The order's index gives the record numbers without reading a row: the whole order is walked.
-        sql = BuildListSql(QString::fromLatin1(kAllPicturesQuery), numbers, m_orderBy);
+        sql = WalkSql();
     } else {
         QStringList list;
         list.reserve(static_cast<qsizetype>(m_found.size()));

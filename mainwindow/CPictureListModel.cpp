@@ -40,6 +40,28 @@ size_t FindNumber(const std::vector<qint32>& numbers, size_t first, size_t last,
     return last;
 }
 
+// The list's connections are opened beside the caller's work: the schema is read on opening, tens of tables
+// and indexes, work that need not hold up the window.
+std::future<std::unique_ptr<CSqliteDatabase>> OpenAside(const QString& path) {
+    return std::async(std::launch::async, [path] {
+        return std::make_unique<CSqliteDatabase>(path, CSqliteDatabase::OpenMode::ReadOnly);
+    });
+}
+
+// The connection opened aside when it is ready, else one opened now.
+CSqliteDatabase& Opened(std::unique_ptr<CSqliteDatabase>& db,
+                        std::future<std::unique_ptr<CSqliteDatabase>>& opening, const QString& path) {
+    if (!db && opening.valid()) {
+        try {
+            db = opening.get();
+        } catch (const CDbException&) {
+            // The file may have come since: opened again below, and its error told then.
+        }
+    }
+    if (!db) db = std::make_unique<CSqliteDatabase>(path, CSqliteDatabase::OpenMode::ReadOnly);
+    return *db;
+}
+
 }  // namespace
 
 CPictureListModel::CPictureListModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -54,28 +76,23 @@ void CPictureListModel::SetDatabasePath(const QString& path) {
     if (path == m_path) return;
     Clear();
     m_queryDb.reset();
+    m_orderDb.reset();
     m_path = path;
     if (m_path.isEmpty()) {
         m_openingDb = {};
+        m_openingOrderDb = {};
         return;
     }
-    // The schema is read on opening: tens of tables and indexes, work that need not hold up the window.
-    m_openingDb = std::async(std::launch::async, [path] {
-        return std::make_unique<CSqliteDatabase>(path, CSqliteDatabase::OpenMode::ReadOnly);
-    });
+    m_openingDb = OpenAside(path);
+    m_openingOrderDb = OpenAside(path);
 }
 
 CSqliteDatabase& CPictureListModel::QueryDatabase() {
-    if (!m_queryDb && m_openingDb.valid()) {
-        try {
-            m_queryDb = m_openingDb.get();
-        } catch (const CDbException&) {
-            // The file may have come since: opened again below, and its error told then.
-        }
-    }
-    if (!m_queryDb)
-        m_queryDb = std::make_unique<CSqliteDatabase>(m_path, CSqliteDatabase::OpenMode::ReadOnly);
-    return *m_queryDb;
+    return Opened(m_queryDb, m_openingDb, m_path);
+}
+
+CSqliteDatabase& CPictureListModel::OrderDatabase() {
+    return Opened(m_orderDb, m_openingOrderDb, m_path);
 }
 
 void CPictureListModel::SetColumns(const std::vector<int>& kinds, const QStringList& headers) {
@@ -111,10 +128,12 @@ void CPictureListModel::StopQuery() {
     // The filter's thread is stopped before its read transaction ends.
     m_filter.reset();
     if (std::exchange(m_inSnapshot, false)) {
-        try {
-            m_queryDb->Exec(QStringLiteral("COMMIT"));
-        } catch (const CDbException&) {
-            // A read transaction the engine ended already (its connection lost the file).
+        for (CSqliteDatabase* db : {m_queryDb.get(), m_orderDb.get()}) {
+            try {
+                if (db && db->InTransaction()) db->Exec(QStringLiteral("COMMIT"));
+            } catch (const CDbException&) {
+                // A read transaction the engine ended already (its connection lost the file).
+            }
         }
     }
     m_tailStart = -1;
@@ -152,12 +171,17 @@ void CPictureListModel::RunFilteredQuery(const QString& filterSql, bool inRanges
     m_reversedSql.clear();
     m_queryVersion = -1;
     m_captureFirstBlock = false;
-    CSqliteDatabase& db = QueryDatabase();
-    // One state of the archive from the filter's first row to the order's last.
-    db.Exec(QStringLiteral("BEGIN"));
+    // One state of the archive from the filter's first row to the order's last, on both connections: each
+    // begins reading here, one right after the other, so that no write of this thread comes between.
     m_inSnapshot = true;
     try {
-        m_filter = std::make_unique<CPictureFilter>(db, filterSql, inRanges, orderBy);
+        CSqliteDatabase& db = QueryDatabase();
+        CSqliteDatabase& orderDb = OrderDatabase();
+        for (CSqliteDatabase* reading : {&db, &orderDb}) {
+            reading->Exec(QStringLiteral("BEGIN"));
+            reading->QueryValue(QStringLiteral("SELECT 1 FROM Tbl_Bild LIMIT 1"));
+        }
+        m_filter = std::make_unique<CPictureFilter>(db, filterSql, inRanges, orderBy, &orderDb);
     } catch (const CDbException&) {
         StopQuery();
         throw;

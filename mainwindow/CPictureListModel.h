@@ -158,6 +158,8 @@ class CPictureListModel : public QAbstractTableModel {
     QString FormatCell(int kind, const QVariant& value) const;
     // The list's own connection: the one opened aside when it is ready, else one opened now.
     CSqliteDatabase& QueryDatabase();
+    // The second one, on which a filtered reading walks the order while the filter is read.
+    CSqliteDatabase& OrderDatabase();
     // Finds the query's columns that hold the visible kinds; true when every visible kind has one, so that
     // the first block's texts can be taken from the query itself.
     bool MapResultColumns();
@@ -169,8 +171,10 @@ class CPictureListModel : public QAbstractTableModel {
     std::vector<qint32> m_numbers;
     std::unique_ptr<CSqliteDatabase> m_queryDb;
     std::future<std::unique_ptr<CSqliteDatabase>> m_openingDb;
+    std::unique_ptr<CSqliteDatabase> m_orderDb;
+    std::future<std::unique_ptr<CSqliteDatabase>> m_openingOrderDb;
     std::unique_ptr<CSqliteStatement> m_statement;
-    // A filtered query's reading, and whether the list's connection holds the reading's snapshot.
+    // A filtered query's reading, and whether the list's connections hold the reading's snapshot.
     std::unique_ptr<CPictureFilter> m_filter;
     bool m_inSnapshot = false;
     QString m_countSql;

@@ -14,7 +14,13 @@ CSettingsStore::CSettingsStore(const QString& profileName) {
     SetProfileName(profileName);
 }
 
-CSettingsStore::~CSettingsStore() = default;
+CSettingsStore::~CSettingsStore() {
+    WaitForBackground();
+}
+
+void CSettingsStore::WaitForBackground() {
+    if (m_background.valid()) m_background.wait();
+}
 
 QString CSettingsStore::ProfilePath(const QString& profileName) {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -26,6 +32,7 @@ bool CSettingsStore::ProfileExists(const QString& profileName) {
 }
 
 void CSettingsStore::SetProfileName(const QString& profileName) {
+    WaitForBackground();
     m_profileName = profileName;
     // An explicit path: QSettings caches the XDG folders once per process, tests change them per test.
     m_settings = std::make_unique<QSettings>(ProfilePath(profileName), QSettings::IniFormat);
@@ -74,6 +81,18 @@ void CSettingsStore::PutInt(const QString& section, const QString& key, int valu
 void CSettingsStore::PutString(const QString& section, const QString& key, const QString& value) {
     m_settings->setValue(FullKey(section, key), value);
     Flush();
+}
+
+void CSettingsStore::PutStringInBackground(const QString& section, const QString& key, const QString& value) {
+    // A settings object of its own: distinct objects on the same file may be used from different threads.
+    m_background = std::async(std::launch::async, [before = m_background, path = FilePath(),
+                                                   fullKey = FullKey(section, key), value] {
+                       if (before.valid()) before.wait();
+                       QDir().mkpath(QFileInfo(path).absolutePath());
+                       QSettings settings(path, QSettings::IniFormat);
+                       settings.setValue(fullKey, value);
+                       settings.sync();
+                   }).share();
 }
 
 void CSettingsStore::PutBinary(const QString& section, const QString& key, const QByteArray& value) {

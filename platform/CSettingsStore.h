@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 
 class QSettings;
@@ -10,10 +11,11 @@ namespace zv {
 
 // The settings profile: one INI file per profile name under $XDG_CONFIG_HOME/Wendrol, the stand-in for
 // the registry key HKCU\Software\Wendrol\<profile>. Every put is on disk when it returns, except inside
-// a CBatch, whose end writes them all at once.
+// a CBatch, whose end writes them all at once, and a put in the background.
 class CSettingsStore {
   public:
     explicit CSettingsStore(const QString& profileName = QStringLiteral("Zelvoria4"));
+    // Waits for the puts in the background.
     ~CSettingsStore();
     CSettingsStore(const CSettingsStore&) = delete;
     CSettingsStore& operator=(const CSettingsStore&) = delete;
@@ -54,6 +56,12 @@ class CSettingsStore {
     void PutInt(const QString& section, const QString& key, int value);
     void PutString(const QString& section, const QString& key, const QString& value);
     void PutBinary(const QString& section, const QString& key, const QByteArray& value);
+    // Writes the value on a thread of its own, so that the caller never waits for the disk: a write is
+    // flushed to the disk, which takes a large part of a second while the disk is busy. Puts in the
+    // background reach the file in the order made; their failure is not reported.
+    void PutStringInBackground(const QString& section, const QString& key, const QString& value);
+    // Waits until the puts in the background have reached the file; the store reads them back then.
+    void WaitForBackground();
     void Remove(const QString& section, const QString& key);
     void RemoveSection(const QString& section);
     // Empty when the last write reached the file; else the file that could not be written. A failed write
@@ -68,6 +76,8 @@ class CSettingsStore {
     std::unique_ptr<QSettings> m_settings;
     int m_batchDepth = 0;
     QString m_writeError;
+    // The last put in the background; each waits for the one before it.
+    std::shared_future<void> m_background;
 };
 
 }  // namespace zv

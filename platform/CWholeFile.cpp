@@ -18,6 +18,9 @@ namespace zv {
 namespace {
 // Writes are gathered up to this size before they reach the system.
 constexpr qsizetype kChunk = qsizetype{64} * 1024;
+// After this many bytes the disk starts writing them while more are made: the sync at Commit then waits
+// for the last part only, not for the whole of a large file.
+constexpr qint64 kWriteBackBytes = qint64{4} * 1024 * 1024;
 
 QString SystemText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -116,6 +119,8 @@ qint64 CWholeFile::readData(char*, qint64) {
 
 qint64 CWholeFile::writeData(const char* data, qint64 size) {
     if (m_fd < 0 || !m_error.isEmpty()) return -1;
+    // A large block goes to the system as it is, without a copy.
+    if (m_pending.isEmpty() && size >= kChunk) return WriteOut(data, size) ? size : -1;
     m_pending.append(data, size);
     if (m_pending.size() >= kChunk && !Drain()) return -1;
     return size;
@@ -129,15 +134,19 @@ bool CWholeFile::Fail(int error) {
 }
 
 bool CWholeFile::Drain() {
-    const char* data = m_pending.constData();
-    qsizetype left = m_pending.size();
+    const bool written = WriteOut(m_pending.constData(), m_pending.size());
+    m_pending.clear();
+    return written;
+}
+
+bool CWholeFile::WriteOut(const char* data, qint64 size) {
+    qint64 left = size;
     while (left > 0) {
         const ssize_t written = ::write(m_fd, data, size_t(left));
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             // A write of nothing is a full disk too.
             const int error = written < 0 ? errno : ENOSPC;
-            m_pending.clear();
             if (m_error.isEmpty()) m_error = SystemText(error);
             setErrorString(m_error);
             return false;
@@ -145,12 +154,18 @@ bool CWholeFile::Drain() {
         data += written;
         left -= written;
     }
-    m_pending.clear();
+    m_unstarted += size;
+    if (m_unstarted >= kWriteBackBytes) {
+        // Only a start: the fsync at Commit still reports every failure.
+        sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        m_unstarted = 0;
+    }
     return true;
 }
 
 void CWholeFile::Discard() {
     m_pending.clear();
+    m_unstarted = 0;
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

@@ -49,6 +49,8 @@ class CWholeFile : public QIODevice {
   private:
     bool Fail(int error);
     bool Drain();
+    // Hands the bytes to the system; on failure records its reason.
+    bool WriteOut(const char* data, qint64 size);
     void Discard();
 
     QString m_target;
@@ -56,6 +58,8 @@ class CWholeFile : public QIODevice {
     QString m_temporary;
     QString m_error;
     QByteArray m_pending;
+    // Bytes handed to the system since its write-back was last started.
+    qint64 m_unstarted = 0;
     int m_fd = -1;
 };
 

@@ -61,7 +61,8 @@ void CFormSearchBase::OnSearch() {
                      MB_OK | MB_ICONINFORMATION);
         return;
     }
-    m_appData.GetSettingsStore().PutString(kSection, kTextKey, text);
+    // In the background: the search never waits for the disk.
+    m_appData.GetSettingsStore().PutStringInBackground(kSection, kTextKey, text);
     {
         // Shown while the keyword and alias tables are read.
         const auto notice = std::make_unique<CDiaMsgBox3>(kPreparingText);

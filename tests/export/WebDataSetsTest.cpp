@@ -5,10 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <set>
+#include <vector>
 
 #include "ArchiveTest.h"
 #include "COpCreateWebImport.h"
+#include "FullDisk.h"
 #include "TestFiles.h"
+#include "WebText.h"
 
 using namespace zv;
 
@@ -188,6 +193,99 @@ TEST_F(WebDataSetsTest, RowsValuesAndEscapes) {
     }
 }
 
+TEST_F(WebDataSetsTest, PictureLinksFollowTheWrittenPicturesAndKeywords) {
+    // Online picture numbers close together and far apart; links to each of them, to an offline
+    // picture, to numbers below, between and above them that are missing, each with an online, an
+    // offline and a missing keyword, in an order other than the pictures'.
+    const struct {
+        const char* name;
+        std::vector<qint64> online;
+    } cases[] = {
+        {"numbers close together", {2, 3, 5}},
+        {"numbers far apart", {2, 1000000, 2000000000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral(
+            "DELETE FROM Tbl_Bild; DELETE FROM Tbl_LnkBildStichwort; DELETE FROM Tbl_Stichwort;"
+            "INSERT INTO Tbl_Stichwort (ST_Nummer, ST_Name, ST_OnlineDB) VALUES (1,'an',1),(2,'aus',0);"
+            "INSERT INTO Tbl_Bild (BI_Nr, BI_DigiOnlineDB) VALUES (4,0)"));
+        std::set<qint64> numbers = {1, 4, c.online.back() - 1, c.online.back() + 1};
+        for (const qint64 nr : c.online) {
+            Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_DigiOnlineDB) VALUES (%1,1)").arg(nr));
+            numbers.insert(nr);
+        }
+        QByteArray expected;
+        for (auto nr = numbers.rbegin(); nr != numbers.rend(); ++nr) {
+            for (const int keyword : {2, 1, 3}) {
+                Exec(QStringLiteral("INSERT INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) "
+                                    "VALUES (%1,%2)")
+                         .arg(*nr)
+                         .arg(keyword));
+                if (keyword == 1 && std::find(c.online.begin(), c.online.end(), *nr) != c.online.end()) {
+                    expected += "3#" + QByteArray::number(*nr) + "#1\r\n";
+                }
+            }
+        }
+        ASSERT_EQ(Run(true), COpCreateWebImport::kOk);
+        QByteArray links;
+        for (const QByteArray& line : File(QStringLiteral("data.txt")).split('\n')) {
+            if (line.startsWith("3#")) {
+                links += line + '\n';
+            }
+        }
+        EXPECT_EQ(links.toStdString(), expected.toStdString());
+    }
+}
+
+struct XmlBytesCase {
+    const char* name;
+    QByteArray stored;  // the text's bytes as stored
+    QByteArray xml;     // the element's value; empty: as the decoded text escapes
+};
+
+TEST_F(WebDataSetsTest, XmlValuesFromStoredBytes) {
+    const XmlBytesCase cases[] = {
+        {"two-byte letter", "\xC3\xBC", "\xC3\xBC"},
+        {"replacement character allowed", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+        {"beyond the BMP", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"highest character", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        {"U+FFFE left out", "a\xEF\xBF\xBE-b", "a-b"},
+        {"U+FFFF left out", "a\xEF\xBF\xBF-b", "a-b"},
+        {"markup", "&<>\"'", "&amp;&lt;&gt;\"'"},
+        {"CR LF and LF as CR LF", "a\r\nb\nc", "a\r\nb\r\nc"},
+        {"lone CR kept", "a\rb", "a\rb"},
+        {"CR CR LF", "a\r\r\n", "a\r\r\n"},
+        {"tab kept, controls left out", "a\t\x01\x1F-b", "a\t-b"},
+        {"overlong form", "a\xC0\xAF-b", {}},
+        {"overlong three bytes", "a\xE0\x80\xAF-b", {}},
+        {"encoded surrogate", "a\xED\xA0\x80-b", {}},
+        {"beyond U+10FFFF", "a\xF4\x90\x80\x80-b", {}},
+        {"cut short at the end", "a\xE2\x82", {}},
+        {"cut short before ASCII", "\xE2\x82-b", {}},
+        {"lone continuation byte", "a\x80-b", {}},
+    };
+    for (const XmlBytesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("DELETE FROM Tbl_User; INSERT INTO Tbl_User (US_Nr, US_Account) "
+                            "VALUES (1, CAST(X'%1' AS TEXT))")
+                 .arg(QString::fromLatin1(c.stored.toHex())));
+        ASSERT_EQ(Run(true), COpCreateWebImport::kOk);
+        QByteArray value = c.xml;
+        if (value.isEmpty()) {
+            value = XmlTextEscape(QString::fromUtf8(c.stored)).toUtf8().replace("\n", "\r\n");
+            EXPECT_TRUE(QByteArrayView(value).isValidUtf8());
+        }
+        const QByteArray xml = File(QStringLiteral("Tbl_User.xml"));
+        EXPECT_TRUE(xml.contains("<US_Account>" + value + "</US_Account>\r\n")) << xml.toStdString();
+        QXmlStreamReader reader(xml);
+        while (!reader.atEnd()) {
+            reader.readNext();
+        }
+        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    }
+}
+
 TEST_F(WebDataSetsTest, KeywordTreeAsContentHasSevenElements) {
     Fill();
     ASSERT_EQ(Run(false), COpCreateWebImport::kOk);
@@ -252,6 +350,35 @@ TEST_F(WebDataSetsTest, FilesThatCannotBeWrittenGiveTheirCodes) {
     EXPECT_EQ(COpCreateWebImport::Run(out + QStringLiteral("/data.txt"), true, nullptr, file, *m_db),
               COpCreateWebImport::kXmlFileFailed);
     EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{QStringLiteral("file")});
+}
+
+TEST_F(WebDataSetsTest, AFileThatCannotBeCompletedKeepsItsOldOneAndTheTextFile) {
+    Fill();
+    m_out = test::MakeTempFolder(QStringLiteral("full"));
+    QStringList names = {QStringLiteral("data.txt")};
+    for (const char* name : COpCreateWebImport::kXmlFileNames) {
+        names << QLatin1String(name);
+    }
+    for (const QString& name : names) {
+        test::WriteFile(m_out + QLatin1Char('/') + name, "old");
+    }
+    qint16 result = -1;
+    {
+        // Room for every file but the pictures' and the content tree's.
+        test::CFullDisk disk(1000);
+        result = COpCreateWebImport::Run(m_out + QStringLiteral("/data.txt"), true, nullptr, m_out, *m_db);
+    }
+    EXPECT_EQ(result, COpCreateWebImport::kXmlFileFailed);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray golden = test::ReadFile(kGolden + QStringLiteral("/content/") + name);
+        const bool replaced = name != QLatin1String("data.txt") && golden.size() < 1000;
+        EXPECT_EQ(File(name), replaced ? golden : QByteArray("old"));
+    }
+    QStringList left = QDir(m_out).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    names.sort();
+    EXPECT_EQ(left, names) << "no temporary file left";
 }
 
 }  // namespace

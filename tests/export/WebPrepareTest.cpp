@@ -89,6 +89,25 @@ TEST_F(WebPrepareTest, StatesBeforeAndAfter) {
     }
 }
 
+TEST_F(WebPrepareTest, OnlyPicturesWhoseEventMarkChangesAreWritten) {
+    // -1 is how older archives store true: marked already, it is set to 1.
+    Exec(
+        QStringLiteral("UPDATE Tbl_Bild SET BI_EventPic = -1 WHERE BI_Nr = 100;"
+                       "CREATE TEMP TABLE written (nr INTEGER);"
+                       "CREATE TEMP TRIGGER writes AFTER UPDATE ON Tbl_Bild BEGIN INSERT INTO written VALUES "
+                       "(new.BI_Nr); END"));
+    const QString written = QStringLiteral("SELECT nr FROM written ORDER BY 1");
+    EXPECT_EQ(COpPrepareDbForWebModule::Run(*m_db, nullptr), 0);
+    EXPECT_EQ(Rows(written), QStringLiteral("100;300"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Nr, BI_EventPic FROM Tbl_Bild ORDER BY 1")),
+              QStringLiteral("100|1;200|0;300|0"));
+
+    Exec(QStringLiteral("DELETE FROM written"));
+    EXPECT_EQ(COpPrepareDbForWebModule::Run(*m_db, nullptr), 0);
+    EXPECT_EQ(Rows(written), QString()) << "a repeated run";
+    EXPECT_EQ(Events(), QStringLiteral("100"));
+}
+
 TEST_F(WebPrepareTest, ADatabaseErrorLeavesTheArchiveAsItWas) {
     Exec(QStringLiteral(
         "CREATE TRIGGER refuse BEFORE INSERT ON Tbl_LnkUserBild BEGIN SELECT RAISE(ABORT, 'full'); END"));

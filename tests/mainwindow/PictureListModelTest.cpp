@@ -773,6 +773,50 @@ TEST_F(PictureListModelTest, AFilteredListIsReadInOneStateOfTheArchive) {
     EXPECT_EQ(model.RecordNumbers().back(), 3001);
 }
 
+// With more hits than are sorted by themselves, the order is walked on a second connection (by ranges
+// after its share of them, far apart here so that there are many): both connections read the state of the
+// archive the query began in.
+TEST_F(PictureListModelTest, AWalkBesideTheFilterReadsTheSameStateOfTheArchive) {
+    const auto record = [](int nr) { return nr * 64; };
+    {
+        auto db = CConnectionRegistry::ForPath(m_path);
+        CSqliteTransaction transaction(*db);
+        for (int nr = 1; nr <= 6000; ++nr)
+            Add(record(nr), QStringLiteral("%1").arg(6000 - nr, 5, 10, QLatin1Char('0')));
+        transaction.Commit();
+    }
+    CPictureListModel model;
+    UseNumberColumn(model);
+    QSignalSpy finished(&model, &CPictureListModel::FetchFinished);
+    const QString filter = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Title LIKE 'titel %'");
+    const QString byNumber = QStringLiteral("Tbl_Bild.BI_Nummer, Tbl_Bild.BI_Nr");
+    for (const bool inRanges : {true, false}) {
+        finished.clear();
+        model.RunFilteredQuery(filter, inRanges, byNumber);
+        auto db = CConnectionRegistry::ForPath(m_path);
+        db->Exec(
+            QStringLiteral("DELETE FROM Tbl_Bild WHERE BI_Nr IN (%1, %2)").arg(record(1)).arg(record(6000)));
+        db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Nummer = '99999' WHERE BI_Nr = %1").arg(record(2)));
+        Add(record(6001), QStringLiteral("00000"));
+        ASSERT_TRUE(finished.wait(10000));
+        std::vector<qint32> expected;
+        for (int nr = 6000; nr >= 1; --nr) expected.push_back(record(nr));
+        EXPECT_EQ(model.RecordNumbers(), expected) << inRanges;
+        // Read again: the archive as it is now.
+        model.RunFilteredQuery(filter, inRanges, byNumber);
+        model.FetchAll();
+        expected = {record(6001)};
+        for (int nr = 5999; nr >= 3; --nr) expected.push_back(record(nr));
+        expected.push_back(record(2));
+        EXPECT_EQ(model.RecordNumbers(), expected) << inRanges;
+        // As before, for the next round.
+        db->Exec(QStringLiteral("DELETE FROM Tbl_Bild WHERE BI_Nr = %1").arg(record(6001)));
+        db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Nummer = '05998' WHERE BI_Nr = %1").arg(record(2)));
+        Add(record(1), QStringLiteral("05999"));
+        Add(record(6000), QStringLiteral("00000"));
+    }
+}
+
 // A filtered list is read on a thread of its own: a reading given up for another query, or for an empty
 // list, shows nothing of its rows later, and an engine error while it reads is raised to whoever waits for
 // the rows, the list then ready for the next query.

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QLockFile>
+#include <QSettings>
 #include <cstdint>
 
 #include "CSettingsStore.h"
@@ -52,6 +54,34 @@ TEST(SettingsStore, ABatchWritesTheFileWhenItsLastLevelEnds) {
     EXPECT_TRUE(written.contains("Held=2"));
     EXPECT_TRUE(written.contains("AlsoHeld=x"));
     EXPECT_TRUE(written.contains("Before=1"));
+}
+
+// A put in the background returns while the file cannot be written yet (its lock held here, as by a
+// write that waits for the disk); the puts reach the file in their order once it can, at the latest when
+// the store ends, and the store reads them back.
+TEST(SettingsStore, APutInTheBackgroundNeverWaitsForTheFile) {
+    QString path;
+    {
+        CSettingsStore store;
+        store.PutString(QStringLiteral("A"), QStringLiteral("Kept"), QStringLiteral("k"));
+        path = store.FilePath();
+        QLockFile writing(path + QStringLiteral(".lock"));
+        ASSERT_TRUE(writing.lock());
+        for (const char* text : {"erste", "zweite", "dritte"})
+            store.PutStringInBackground(QStringLiteral("Window Search Base"), QStringLiteral("SearchText"),
+                                        QString::fromUtf8(text));
+        store.PutStringInBackground(QStringLiteral("B"), QStringLiteral("Other"), QStringLiteral("ö"));
+        EXPECT_FALSE(FileBytes(path).contains("SearchText"));
+        writing.unlock();
+    }
+    QSettings file(path, QSettings::IniFormat);
+    EXPECT_EQ(file.value(QStringLiteral("Window Search Base/SearchText")).toString(),
+              QStringLiteral("dritte"));
+    EXPECT_EQ(file.value(QStringLiteral("B/Other")).toString(), QStringLiteral("ö"));
+    EXPECT_EQ(file.value(QStringLiteral("A/Kept")).toString(), QStringLiteral("k"));
+    CSettingsStore reread;
+    EXPECT_EQ(reread.GetString(QStringLiteral("Window Search Base"), QStringLiteral("SearchText")),
+              QStringLiteral("dritte"));
 }
 
 TEST(SettingsStore, MissingOrMalformedValuesGiveTheDefault) {

@@ -48,6 +48,25 @@ TEST(WholeFile, ReplacesTheTargetWithTheWholeContentAndLeavesNothingBeside) {
     EXPECT_EQ(ModeOf(target), mode_t(0640)) << "a replaced file keeps its rights";
 }
 
+TEST(WholeFile, LargeBlocksBetweenSmallWritesKeepTheirOrder) {
+    // Small writes are gathered, large blocks go straight to the system: a block written while small
+    // ones wait must come after them. Several megabytes, so that the disk starts writing on the way.
+    const QString target = test::MakeTempFolder(QStringLiteral("whole")) + QStringLiteral("/blocks");
+    QByteArray content;
+    CWholeFile file(target);
+    ASSERT_TRUE(file.Open());
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray small = QByteArray::number(i) + "\r\n";
+        const QByteArray block(i % 3 == 0 ? 70 * 1024 : 700 * 1024, static_cast<char>('a' + i));
+        for (const QByteArray& piece : {small, block, small, small, block}) {
+            content += piece;
+            ASSERT_EQ(file.write(piece), piece.size());
+        }
+    }
+    ASSERT_TRUE(file.Commit()) << file.ErrorString().toStdString();
+    EXPECT_TRUE(test::ReadFile(target) == content);
+}
+
 TEST(WholeFile, RightsOfANewFile) {
     const QString folder = test::MakeTempFolder(QStringLiteral("rights"));
     const mode_t mask = umask(022);

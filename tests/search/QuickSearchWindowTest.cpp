@@ -73,6 +73,7 @@ TEST(QuickSearchWindow, SearchesStoresTheTextAndCloses) {
     // Blanks around the text: stored and searched without them; the picture window opens, then gets the text.
     edit->setText(QStringLiteral("  ärger "));
     click(DlgCFormSearchBase::Search);
+    appData.GetSettingsStore().WaitForBackground();
     EXPECT_EQ(appData.GetSettingsStore().GetString(kSection, QStringLiteral("SearchText")),
               QStringLiteral("ärger"));
     QString expected;
