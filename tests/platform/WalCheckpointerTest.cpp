@@ -126,7 +126,8 @@ TEST(WalCheckpointer, ALogLeftToAnotherConnectionIsCopiedAfterItsWriterClosed) {
     const QString path = test::TestHome() + QStringLiteral("/left.db");
     CSqliteDatabase stays(path, CSqliteDatabase::OpenMode::ReadWriteCreate);
     stays.Exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, payload TEXT)"));
-    const qint64 before = QFileInfo(path).size();
+    // The size the file reaches once the commit is copied: 1,500 rows of 4,000 characters more.
+    const qint64 grown = QFileInfo(path).size() + qint64{1500} * 4000;
     {
         CSqliteDatabase writer(path);
         writer.LeaveLogTo(stays);
@@ -134,8 +135,8 @@ TEST(WalCheckpointer, ALogLeftToAnotherConnectionIsCopiedAfterItsWriterClosed) {
         writer.Exec(Fill(1, 1500));
     }
     QDeadlineTimer patience(60000);
-    while (QFileInfo(path).size() < before + 1500 * 4000 && !patience.hasExpired()) QThread::msleep(10);
-    EXPECT_GE(QFileInfo(path).size(), before + 1500 * 4000);
+    while (QFileInfo(path).size() < grown && !patience.hasExpired()) QThread::msleep(10);
+    EXPECT_GE(QFileInfo(path).size(), grown);
     EXPECT_EQ(stays.QueryValue(kRowsAsMade).toInt(), 1500);
 }
 
