@@ -1,6 +1,7 @@
 #include "CSearchIndexDeferral.h"
 
 #include <QString>
+#include <QVariant>
 #include <algorithm>
 #include <iterator>
 #include <limits>
@@ -26,6 +27,16 @@ constexpr const char* kIndexRowsOf =
     "SELECT BI_Nr, zvfold2(BI_Ort2), zvfold2(BI_Nummer), zvfold2(BI_Title), zvfold2(BI_Beschreibung) "
     "FROM Tbl_Bild WHERE ";
 constexpr const char* kListed = "BI_Nr IN (SELECT value FROM json_each(?)) ORDER BY BI_Nr";
+// The index writes its pending rows out as a new segment, to be merged again later, whenever they exceed
+// its hash size (1 MiB unless configured otherwise): raised while new pictures are added, so that a run's
+// rows become one segment at its commit.
+constexpr int kDefaultHashSize = 1024 * 1024;
+constexpr int kAddingHashSize = 32 * 1024 * 1024;
+
+void SetHashSize(CSqliteDatabase& db, int bytes) {
+    db.Exec(
+        QStringLiteral("INSERT INTO Zv_SearchText (Zv_SearchText, rank) VALUES ('hashsize', %1)").arg(bytes));
+}
 
 // The numbers as a JSON array, for json_each.
 QString JsonList(std::vector<qint32>::const_iterator first, std::vector<qint32>::const_iterator last) {
@@ -65,6 +76,11 @@ void CSearchIndexDeferral::AddNew(const std::function<void()>& between) {
     std::set_difference(m_new.cbegin(), m_new.cend(), m_pictures.cbegin(), m_pictures.cend(),
                         std::back_inserter(adding));
     m_new.clear();
+    if (adding.empty()) return;
+    // A rollback (this ends inside the caller's transaction) takes the setting back with the rest.
+    const QVariant hashSize =
+        m_db.QueryValue(QStringLiteral("SELECT v FROM Zv_SearchText_config WHERE k = 'hashsize'"));
+    SetHashSize(m_db, kAddingHashSize);
     CSqliteStatement insert = m_db.Prepare(QLatin1String(kIndexRowsOf) + QLatin1String(kListed));
     // In parts only when the caller wants in between: the index writes a segment per statement.
     const size_t part = between ? kFilledPerStatement : std::max<size_t>(adding.size(), 1);
@@ -76,6 +92,9 @@ void CSearchIndexDeferral::AddNew(const std::function<void()>& between) {
             1, JsonList(begin, begin + static_cast<qsizetype>(std::min(part, adding.size() - first))));
         insert.Execute();
     }
+    SetHashSize(m_db, hashSize.isNull() ? kDefaultHashSize : hashSize.toInt());
+    // As it was: no setting of its own where there was none.
+    if (hashSize.isNull()) m_db.Exec(QStringLiteral("DELETE FROM Zv_SearchText_config WHERE k = 'hashsize'"));
 }
 
 void CSearchIndexDeferral::FillInParts(const std::function<void()>& between) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "CKvImportFilter.h"
@@ -39,16 +40,35 @@ class CKvImportFilterText : public CKvImportFilter {
   private:
     // The file's bytes; false when it cannot be read or exceeds the bound.
     bool ReadBounded(QFile& file, QByteArray& bytes);
-    // Reads one qualified value from m_pos (just after the opening qualifier) into field.
-    void ReadQualified(QString& field);
-    // The first position from pos on that holds a line feed, a CR or the first character of mark.
-    qsizetype PlainRunEnd(qsizetype pos, const QString& mark) const;
+    // A mark (delimiter, qualifier) in the file's encoding; empty when the file cannot hold it, so that it
+    // is never found.
+    QByteArray Encoded(const QString& mark) const;
+    // Reads one qualified value from m_pos (just after the opening qualifier) into the field.
+    void ReadQualified();
+    // The first position from pos on that holds a line feed, a CR or the byte mark.
+    qsizetype PlainRunEnd(qsizetype pos, char mark) const;
     bool AtLineFeed(qsizetype pos, qsizetype* length) const;
-    bool AtDelimiter(qsizetype pos) const;
-    bool AtQualifier(qsizetype pos) const;
+    bool At(qsizetype pos, const QByteArray& mark) const;
+    // The field is built from slices of the file; a run of adjacent slices is copied only when other
+    // bytes (a single qualifier, CR LF) follow it.
+    void Take(qsizetype begin, qsizetype end);
+    void TakeBytes(QByteArrayView bytes);
+    void FlushSlice();
+    // The field read so far, decoded; the next field begins empty.
+    QString TakeField();
 
-    QString m_text;
+    // The records are split on the file's bytes and only the fields decoded: the marks and line feeds are
+    // whole characters in either encoding (UTF-8 never has a character's first byte inside another one).
+    QByteArray m_bytes;
+    bool m_utf8 = false;
+    QStringDecoder m_utf8Decoder;
+    QByteArray m_delimiter;
+    QByteArray m_qualifier;
+    QByteArray m_field;
+    qsizetype m_sliceBegin = 0;
+    qsizetype m_sliceEnd = 0;
     qsizetype m_pos = 0;
+    qsizetype m_start = 0;
     bool m_open = false;
     bool m_tooLarge = false;
     qint64 m_maxFileBytes = kDefaultMaxFileBytes;

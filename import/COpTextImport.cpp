@@ -19,7 +19,9 @@
 #include "CRecStichwort.h"
 #include "CRunPageCache.h"
 #include "CSearchIndexDeferral.h"
+#include "CSqliteStatement.h"
 #include "CStringTable.h"
+#include "CTextRecordPrefetch.h"
 #include "NameText.h"
 #include "PictureFields.h"
 #include "StringIds.h"
@@ -37,17 +39,57 @@ constexpr double kNoCoordinate = -10000000000.0;
 // Records are committed about this often: a commit writes every index page the records touched, and
 // those of a picture's eight indexes lie all over the file.
 constexpr qint64 kCommitMs = 1000;
-// The records written between two commits: one transaction, with the quick search's index brought up
-// to date once before the commit. The step may pump meanwhile: windows paint, user input waits.
+// The keyword links of a batch, written in one statement before its commit: a statement per link costs
+// its own run and two index searches from the root. A link the archive holds already is passed over
+// (the link table's key is unique).
+class CPendingLinks {
+  public:
+    void Add(qint32 pictureNr, qint32 keywordNr) {
+        m_links.push_back((static_cast<quint64>(keywordNr) << 32) | static_cast<quint32>(pictureNr));
+    }
+
+    void Write(CSqliteDatabase& db) {
+        if (m_links.empty()) return;
+        std::sort(m_links.begin(), m_links.end());
+        QByteArray list;
+        list.reserve(static_cast<qsizetype>(m_links.size()) * 14 + 2);
+        list += '[';
+        for (const quint64 link : m_links) {
+            if (list.size() > 1) list += ',';
+            list += QByteArray::number(link);
+        }
+        list += ']';
+        m_links.clear();
+        CSqliteStatement insert = db.Prepare(
+            QStringLiteral("INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) "
+                           "SELECT value & 4294967295, value >> 32 FROM json_each(?)"));
+        insert.BindUtf8(1, list);
+        insert.Execute();
+    }
+
+  private:
+    // The keyword's number in the high half, the picture's in the low one: in keyword order, the links
+    // go into the keyword index's pages one after the other.
+    std::vector<quint64> m_links;
+};
+
+// The records written between two commits: one transaction, with the keyword links and the quick
+// search's index written once before the commit. The step may pump meanwhile: windows paint, user input
+// waits.
 struct CRecordBatch {
-    explicit CRecordBatch(CSqliteDatabase& db) : transaction(db), searchIndex(db, true) {}
+    explicit CRecordBatch(CSqliteDatabase& db) : transaction(db), searchIndex(db, true), m_db(db) {}
     void Commit() {
+        links.Write(m_db);
         searchIndex.Finish();
         transaction.Commit();
     }
     CWriteRunScope pumping;
     CSqliteTransaction transaction;
     CSearchIndexDeferral searchIndex;
+    CPendingLinks links;
+
+  private:
+    CSqliteDatabase& m_db;
 };
 
 struct CObjectEntry {
@@ -167,8 +209,9 @@ class COpTextImport::CRecordWriter {
         m_truncated = m_mark.truncated;
     }
     void SetQuiet(bool quiet) { m_quiet = quiet; }
-    // Where the pictures written go to be indexed; none outside a batch (the triggers index them).
-    void SetSearchIndex(CSearchIndexDeferral* searchIndex) { m_searchIndex = searchIndex; }
+    // The open batch, which indexes the pictures written and links their keywords before its commit; none
+    // outside a batch (the triggers index them, the links are written at once).
+    void SetBatch(CRecordBatch* batch) { m_batch = batch; }
 
     // Writes a record inside the open batch, or as a transaction of its own; false when the user cancelled
     // in the question. leaveBatch commits the batch before a question, so that the question's event loop
@@ -208,11 +251,11 @@ class COpTextImport::CRecordWriter {
         if (!Database().InTransaction()) own.emplace(Database());
         if (write) {
             WriteRow(exists);
-            if (m_searchIndex != nullptr) {
+            if (m_batch != nullptr) {
                 if (exists)
-                    m_searchIndex->Note(m_pictureNr);
+                    m_batch->searchIndex.Note(m_pictureNr);
                 else
-                    m_searchIndex->NoteNew(m_pictureNr);
+                    m_batch->searchIndex.NoteNew(m_pictureNr);
             }
         }
         LinkKeywords(!exists);
@@ -470,7 +513,8 @@ class COpTextImport::CRecordWriter {
     }
 
     // Links the keywords of every keyword column to the picture, whether its data was written or not. A
-    // new picture has no links yet: only the record's own repeats are passed over.
+    // new picture has no links yet: only the record's own repeats are passed over. Inside a batch the
+    // links are written with it.
     void LinkKeywords(bool newPicture) {
         if (m_pictureNr <= 0) return;
         const CKvImportAccessTable& table = *m_op.m_option.GetAccessTable();
@@ -486,7 +530,12 @@ class COpTextImport::CRecordWriter {
                                            : text.split(m_op.m_keyDelimiter, Qt::SkipEmptyParts);
             for (const QString& piece : pieces) {
                 const qint32 keyword = KeywordNr(piece);
-                if (keyword <= 0 || linked.contains(keyword)) continue;
+                if (keyword <= 0) continue;
+                if (m_batch != nullptr) {
+                    m_batch->links.Add(m_pictureNr, keyword);
+                    continue;
+                }
+                if (linked.contains(keyword)) continue;
                 linked.insert(keyword);
                 if (!newPicture && m_links.SeekLink(m_pictureNr, keyword)) continue;
                 m_links.AddNew();
@@ -561,7 +610,7 @@ class COpTextImport::CRecordWriter {
         bool truncated = false;
     } m_mark;
     bool m_quiet = false;
-    CSearchIndexDeferral* m_searchIndex = nullptr;
+    CRecordBatch* m_batch = nullptr;
     // The record being written.
     QString m_number;
     qint32 m_pictureNr = 0;
@@ -603,53 +652,51 @@ int COpTextImport::Run() {
     int batchStart = 0;
     const auto leaveBatch = [&batch, &writer] {
         if (!batch) return;
-        writer.SetSearchIndex(nullptr);
+        writer.SetBatch(nullptr);
         batch->Commit();
         batch.reset();
     };
     QElapsedTimer sinceStep;
     sinceStep.start();
     QElapsedTimer sinceCommit;
-    const auto first = [&reader] {
-        const int read = reader.First();
-        return read == CKvImportFilter::kOk && reader.FirstLineNames() ? reader.Next() : read;
-    };
-    const auto fieldsOf = [&reader](QStringList& fields) {
-        fields.clear();
-        for (int n = 0; n < reader.GetFieldCount(); ++n) fields.append(reader.GetField(n));
-    };
+    // The file is split and decoded on a thread of its own meanwhile.
+    std::optional<CTextRecordPrefetch> ahead(std::in_place, reader, reader.FirstLineNames());
     QStringList fields;
-    int read = first();
-    while (read == CKvImportFilter::kOk) {
+    bool more = ahead->Next(fields);
+    while (more) {
         if (!batch) {
             batch.emplace(db);
-            writer.SetSearchIndex(&batch->searchIndex);
+            writer.SetBatch(&*batch);
             batchStart = records;
             writer.Mark();
             sinceCommit.start();
         }
-        fieldsOf(fields);
         try {
             if (!writer.Write(fields, leaveBatch)) {
                 leaveBatch();
                 return kCancelled;
             }
         } catch (...) {
-            writer.SetSearchIndex(nullptr);
+            writer.SetBatch(nullptr);
             if (batch) {
                 batch.reset();
                 writer.Restore();
                 writer.SetQuiet(true);
+                // The reader is this thread's again: the batch's records before the failed one are read
+                // once more.
+                ahead.reset();
                 CRecordBatch again(db);
-                writer.SetSearchIndex(&again.searchIndex);
-                first();
+                writer.SetBatch(&again);
+                if (reader.First() == CKvImportFilter::kOk && reader.FirstLineNames()) reader.Next();
                 for (int n = 0; n < batchStart; ++n) reader.Next();
                 for (int n = batchStart; n < records; ++n) {
-                    fieldsOf(fields);
+                    fields.clear();
+                    for (int field = 0; field < reader.GetFieldCount(); ++field)
+                        fields.append(reader.GetField(field));
                     writer.Write(fields, [] {});
                     reader.Next();
                 }
-                writer.SetSearchIndex(nullptr);
+                writer.SetBatch(nullptr);
                 again.Commit();
             }
             throw;
@@ -657,8 +704,8 @@ int COpTextImport::Run() {
         ++records;
         // A record written on its own (after the question) is not written again.
         if (!batch) batchStart = records;
-        read = reader.Next();
-        const bool last = read != CKvImportFilter::kOk;
+        more = ahead->Next(fields);
+        const bool last = !more;
         if (last || sinceStep.elapsed() >= m_stepMs) {
             if (last || (batch && sinceCommit.elapsed() >= kCommitMs)) leaveBatch();
             if (m_hooks.step && m_hooks.step(m_counters)) {
@@ -669,7 +716,7 @@ int COpTextImport::Run() {
         }
     }
     leaveBatch();
-    return writer.Truncated() ? kTruncated : read;
+    return writer.Truncated() ? kTruncated : kDone;
 }
 
 }  // namespace zv

@@ -16,6 +16,8 @@ int RunBulkChangeWithProgress(CSqliteDatabase& db, const CBildChangeValues& valu
     progress.setWindowTitle(LoadString(Str::MenuChangeData));
     progress.SetRange(static_cast<int>(pictures.size()));
     progress.SetPos(0);
+    // The window shows before the run's first part.
+    COpCheckMessageQueue::PumpMessages();
 
     COpBildChange op(db);
     op.SetValues(values);
@@ -28,6 +30,12 @@ int RunBulkChangeWithProgress(CSqliteDatabase& db, const CBildChangeValues& valu
     op.SetProgressCallback([&progress, &barDue](int done, int total) {
         if (done != total && !barDue.IsDue()) return;
         progress.SetPos(done);
+        COpCheckMessageQueue::PumpMessages();
+    });
+    // Filling the search index of a whole archive anew and the commit take a second and more each: the
+    // window paints meanwhile, the bar full.
+    op.SetCommitWait([&progress, &pictures] {
+        progress.SetPos(static_cast<int>(pictures.size()));
         COpCheckMessageQueue::PumpMessages();
     });
     op.Run();

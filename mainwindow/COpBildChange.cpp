@@ -3,6 +3,8 @@
 #include <QFile>
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "BulkChangeChecks.h"
 #include "CDataKeywordTree.h"
@@ -28,6 +30,26 @@ QString JoinMediumPath(const QString& mediumPath, const QString& file) {
     while (relative.startsWith(QLatin1Char('/'))) relative.remove(0, 1);
     if (relative.isEmpty()) return QString();
     return folder == QLatin1String("/") ? folder + relative : folder + QLatin1Char('/') + relative;
+}
+
+// Sorts record numbers in two counting passes of 16 bits each: a few milliseconds for a million, where a
+// comparison sort took 80 ms on the window's thread without a pause for painting.
+void SortRecordNumbers(QList<int>& numbers) {
+    constexpr int kDigits = 1 << 16;
+    // The sign bit flipped: negative numbers come first, as they compare.
+    const auto key = [](int number, int shift) {
+        return ((static_cast<quint32>(number) ^ 0x80000000U) >> shift) & (kDigits - 1);
+    };
+    QList<int> sorted(numbers.size());
+    std::vector<qsizetype> starts(kDigits);
+    for (int shift : {0, 16}) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (int number : numbers) ++starts[key(number, shift)];
+        qsizetype next = 0;
+        for (qsizetype& start : starts) next += std::exchange(start, next);
+        for (int number : numbers) sorted[starts[key(number, shift)]++] = number;
+        numbers.swap(sorted);
+    }
 }
 
 }  // namespace
@@ -162,7 +184,7 @@ int COpBildChange::Run() {
         if (mediumIndex > 0 && !fileOperation) update.BindInt(mediumIndex, m_values.MediumNr());
 
         QList<int> order = m_pictureNrs;
-        if (!fileOperation) std::sort(order.begin(), order.end());
+        if (!fileOperation) SortRecordNumbers(order);
         int done = 0;
         for (int pictureNr : order) {
             CPictureRow row;
@@ -206,12 +228,10 @@ int COpBildChange::Run() {
         }
         // Once for the whole run: the derived keyword links of every changed picture.
         if (nodesChanged) CDataKeywordTree::DeriveKeywordLinks(m_db, nullptr);
-        if (searchIndex) {
-            searchIndex->Finish([this, total] {
-                if (m_progress) m_progress(total, total);
-            });
-        }
-        transaction.Commit();
+        // The index of a whole archive is filled anew, and the commit writes what the run spilled to the log
+        // (hundreds of megabytes): both on a thread of its own, the progress window painting meanwhile.
+        if (searchIndex) m_db.RunElsewhere([&searchIndex] { searchIndex->Finish(); }, m_whileCommitting);
+        transaction.Commit(m_whileCommitting);
     } catch (...) {
         for (const QString& copy : m_copied) QFile::remove(copy);
         m_copied.clear();

@@ -16,8 +16,7 @@ class CSqliteStatement;
 // transaction, so that either every picture changes or none. Set up, then Run.
 class COpBildChange {
   public:
-    // done pictures of total; called after each list entry, skipped ones included, and again with done
-    // equal to total while the search index of many changed pictures is brought up to date (inside the
+    // done pictures of total; called after each list entry, skipped ones included (inside the
     // transaction: the callback must not touch the database).
     using ProgressCallback = std::function<void(int done, int total)>;
 
@@ -31,6 +30,10 @@ class COpBildChange {
     // Day number written into BI_DatumMod of every changed picture.
     void SetToday(int dayNumber) { m_today = dayNumber; }
     void SetProgressCallback(ProgressCallback callback) { m_progress = std::move(callback); }
+    // Called again and again while the run brings the search index up to date and commits, both on a
+    // thread of its own (for a whole archive each takes a second and more); the connection is that
+    // thread's meanwhile: the callback must not touch the database.
+    void SetCommitWait(std::function<void()> wait) { m_whileCommitting = std::move(wait); }
 
     // Returns 0. Changed tree-node links are followed by one derivation of the keyword links at the end.
     // Database errors raise the engine exception after everything was rolled back, and file
@@ -66,6 +69,7 @@ class COpBildChange {
     QList<int> m_pictureNrs;
     int m_today = 0;
     ProgressCallback m_progress;
+    std::function<void()> m_whileCommitting;
     QHash<int, QString> m_mediumPaths;
     int m_changed = 0;
     int m_skipped = 0;

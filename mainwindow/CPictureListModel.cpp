@@ -568,6 +568,10 @@ QString CPictureListModel::CellText(int row, int kind) const {
     if (offset >= block.rows.size()) return QString();
     const quint32 bit = quint32{1} << offset;
     if (!(block.loaded & bit)) {
+        // While a run holds the connection on another thread (its commit, say), the row waits for a later
+        // paint.
+        const auto db = CConnectionRegistry::Existing(m_path);
+        if (db && db->IsBusyElsewhere()) return QString();
         LoadRow(row, block.rows[offset]);
         block.loaded |= bit;
     }

@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 #include <atomic>
+#include <chrono>
+#include <exception>
+#include <future>
 
 #include "CDbException.h"
 #include "CStatementCache.h"
@@ -17,7 +20,9 @@ CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode)
     if (mode != OpenMode::ReadWriteCreate && !QFileInfo(path).isFile()) {
         throw CDbException(SQLITE_CANTOPEN, QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(path));
     }
-    int flags = SQLITE_OPEN_NOMUTEX;
+    // A writable connection may commit on another thread (RunElsewhere): its own mutex makes a stray use
+    // meanwhile wait instead of corrupting it.
+    int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
         case OpenMode::ReadWrite:
             flags |= SQLITE_OPEN_READWRITE;
@@ -26,7 +31,7 @@ CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode)
             flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
             break;
         case OpenMode::ReadOnly:
-            flags |= SQLITE_OPEN_READONLY;
+            flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READONLY;
             break;
     }
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
@@ -80,6 +85,29 @@ void CSqliteDatabase::Exec(const QString& sql) {
         sqlite3_free(error);
         throw CDbException(rc, text, sql);
     }
+}
+
+void CSqliteDatabase::RunElsewhere(const std::function<void()>& work,
+                                   const std::function<void()>& whileWaiting) {
+    m_busyElsewhere = true;
+    struct CGiveBack {
+        std::atomic<bool>& busy;
+        ~CGiveBack() { busy = false; }
+    } giveBack{m_busyElsewhere};
+    std::future<void> done = std::async(std::launch::async, work);
+    // A failed wait does not cut the work short: its outcome is known before anything is raised.
+    std::exception_ptr waitFailed;
+    // A few milliseconds per turn, as short as a window's loop needs to stay smooth.
+    do {
+        if (!whileWaiting || waitFailed) continue;
+        try {
+            whileWaiting();
+        } catch (...) {
+            waitFailed = std::current_exception();
+        }
+    } while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready);
+    done.get();
+    if (waitFailed) std::rethrow_exception(waitFailed);
 }
 
 CSqliteStatement CSqliteDatabase::Prepare(const QString& sql) const {
@@ -151,6 +179,22 @@ CSqliteTransaction::~CSqliteTransaction() {
 void CSqliteTransaction::Commit() {
     if (!m_open) return;
     m_db.Exec(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
+    m_open = false;
+}
+
+void CSqliteTransaction::Commit(const std::function<void()>& whileWaiting) {
+    if (!m_open) return;
+    if (m_savepoint.isEmpty()) {
+        try {
+            m_db.RunElsewhere([this] { m_db.Exec(QStringLiteral("COMMIT")); }, whileWaiting);
+        } catch (...) {
+            // Raised by the wait after a commit that went through: nothing is left to roll back.
+            m_open = m_db.InTransaction();
+            throw;
+        }
+    } else {
+        m_db.Exec(QStringLiteral("RELEASE ") + m_savepoint);
+    }
     m_open = false;
 }
 

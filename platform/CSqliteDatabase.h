@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <atomic>
+#include <functional>
 #include <memory>
 
 #include "CSqliteStatement.h"
@@ -32,6 +34,12 @@ class CSqliteDatabase {
 
     // Runs one or more statements without results.
     void Exec(const QString& sql);
+    // Runs work, which uses this connection, on a thread of its own while whileWaiting is called again and
+    // again on this one (a progress window paints): a commit that writes hundreds of megabytes no longer
+    // freezes the windows. Raises what work raises. Meanwhile the connection is that thread's:
+    // IsBusyElsewhere tells this thread's other users to keep off it.
+    void RunElsewhere(const std::function<void()>& work, const std::function<void()>& whileWaiting);
+    bool IsBusyElsewhere() const { return m_busyElsewhere.load(); }
     CSqliteStatement Prepare(const QString& sql) const;
     // As Prepare, for statements run again and again: the statement comes from the connection's cache
     // and goes back to it, reset and without bindings, when destroyed. A second user of the text while
@@ -58,6 +66,7 @@ class CSqliteDatabase {
     QString m_path;
     std::shared_ptr<CStatementCache> m_cache;
     std::unique_ptr<CWalCheckpointer> m_checkpointer;
+    std::atomic<bool> m_busyElsewhere = false;
 };
 
 // Begins a transaction (or a savepoint inside one) and rolls it back when destroyed uncommitted.
@@ -69,6 +78,9 @@ class CSqliteTransaction {
     CSqliteTransaction& operator=(const CSqliteTransaction&) = delete;
 
     void Commit();
+    // Commits on a thread of its own while whileWaiting is called here (CSqliteDatabase::RunElsewhere);
+    // a savepoint is released at once.
+    void Commit(const std::function<void()>& whileWaiting);
     void Rollback();
 
   private:

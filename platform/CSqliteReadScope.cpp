@@ -5,7 +5,8 @@
 namespace zv {
 
 CSqliteReadScope::CSqliteReadScope(std::shared_ptr<CSqliteDatabase> db) {
-    if (!db || db->InTransaction()) return;
+    // A connection busy on another thread is not this thread's to begin anything on.
+    if (!db || db->IsBusyElsewhere() || db->InTransaction()) return;
     // Deferred: the locks are taken by the first read, so a scope without reads costs nothing.
     db->PrepareCached(QStringLiteral("BEGIN")).Execute();
     m_db = std::move(db);

@@ -57,7 +57,7 @@ bool IsValidUtf8(const QByteArray& bytes) {
     return QByteArrayView(bytes).isValidUtf8();
 }
 
-QString DecodeCp1252(const QByteArray& bytes) {
+QString DecodeCp1252(QByteArrayView bytes) {
     // Latin-1 (widened in bulk), then the few characters where code page 1252 differs.
     QString text = QString::fromLatin1(bytes);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());

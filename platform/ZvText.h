@@ -6,7 +6,7 @@ namespace zv {
 
 // Files of the earlier Windows system are code page 1252; ours are UTF-8.
 bool IsValidUtf8(const QByteArray& bytes);
-QString DecodeCp1252(const QByteArray& bytes);
+QString DecodeCp1252(QByteArrayView bytes);
 // Code page 850, the OEM page of German systems (the text of the program's first version's tables).
 QString DecodeCp850(const QByteArray& bytes);
 // Characters outside code page 1252 become "?"; lossless (when given) tells whether none did.

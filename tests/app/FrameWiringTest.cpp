@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -33,6 +34,7 @@
 #include "DlgCDiaRestore.h"
 #include "FakePasswordVault.h"
 #include "LookScope.h"
+#include "PictureNavigation.h"
 #include "ScriptedServices.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
@@ -183,6 +185,46 @@ TEST_F(FrameWiringTest, BulkChangeWorksOnTheChosenPicturesAndShowsTheirNewRows) 
             for (int column = 0; column < model->columnCount(); ++column)
                 texts << model->index(row, column).data().toString();
             EXPECT_TRUE(texts.contains(c.places[row])) << c.name << " row " << row;
+        }
+        m_frame->Windows().Forget(WindowKind::Picture, true);
+    }
+}
+
+// A bulk change keeps what the list shows: its rows in their order, the marks and the current picture;
+// only the changed texts are new.
+TEST_F(FrameWiringTest, ABulkChangeKeepsTheRowsMarksAndCurrentPictureOfTheList) {
+    for (const int radio : {DlgCDiaBildChangeType::RadioMarked, DlgCDiaBildChangeType::RadioAll}) {
+        m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Ort2 = 'Thun'"));
+        CFormBild* form = OpenPictureWindow();
+        ASSERT_NE(form, nullptr) << radio;
+        CPictureListView* list = form->GetPictureListCtrl();
+        // The last picture current, the first one marked beside it (as a click with Ctrl does).
+        form->Navigate(static_cast<int>(NavigationType::Last));
+        list->selectionModel()->select(list->model()->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const std::vector<qint32> rows = list->PictureModel()->RecordNumbers();
+        const int current = form->GetCurrentPicture();
+        ASSERT_EQ(current, rows[2]) << radio;
+        test::WhenModal([this, radio](CDialogBase& choice) {
+            test::WhenModalNamed(QStringLiteral("CDiaBildChange"), [this](CDialogBase& dialog) {
+                ChangePlace(dialog, QStringLiteral("Genf"));
+            });
+            ChooseScope(choice, radio);
+        });
+        m_frame->RunCommand(Cmd::BulkChange);
+        EXPECT_EQ(list->PictureModel()->RecordNumbers(), rows) << radio;
+        EXPECT_EQ(list->SelectedRows(), (std::vector<int>{0, 2})) << radio;
+        EXPECT_EQ(list->currentIndex().row(), 2) << radio;
+        EXPECT_EQ(form->GetCurrentPicture(), current) << radio;
+        const bool all = radio == DlgCDiaBildChangeType::RadioAll;
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < 3; ++row) {
+            QStringList texts;
+            for (int column = 0; column < model->columnCount(); ++column)
+                texts << model->index(row, column).data().toString();
+            const bool changed = all || row != 1;
+            EXPECT_TRUE(texts.contains(changed ? QStringLiteral("Genf") : QStringLiteral("Thun")))
+                << radio << " row " << row;
         }
         m_frame->Windows().Forget(WindowKind::Picture, true);
     }

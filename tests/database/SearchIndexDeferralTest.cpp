@@ -43,6 +43,13 @@ class SearchIndexDeferralTest : public ::testing::Test {
                 "FROM Tbl_Bild ORDER BY BI_Nr)"))
             .toString();
     }
+    // The index's own settings.
+    QString Settings() const {
+        return m_db
+            ->QueryValue(QStringLiteral("SELECT group_concat(k || '=' || v, ';') FROM (SELECT k, v FROM "
+                                        "Zv_SearchText_config ORDER BY k)"))
+            .toString();
+    }
     int Triggers() const {
         return m_db
             ->QueryValue(QStringLiteral(
@@ -108,7 +115,8 @@ TEST_F(SearchIndexDeferralTest, TheIndexFollowsTheRunOnceAtItsEnd) {
 }
 
 // A run that adds pictures puts off the trigger of new pictures too: at its end the index holds the new
-// ones, also those written again or deleted later in the run, as the triggers would have made it.
+// ones, also those written again or deleted later in the run, as the triggers would have made it, and its
+// settings are as before (it may hold more pending rows while it adds them).
 TEST_F(SearchIndexDeferralTest, NewPicturesAreIndexedOnceAtTheEnd) {
     struct Case {
         const char* what;
@@ -125,6 +133,7 @@ TEST_F(SearchIndexDeferralTest, NewPicturesAreIndexedOnceAtTheEnd) {
          {}},
     };
     int next = 41;
+    const QString settings = Settings();
     for (const Case& c : cases) {
         CSqliteTransaction transaction(*m_db);
         CSearchIndexDeferral deferral(*m_db, true);
@@ -148,8 +157,24 @@ TEST_F(SearchIndexDeferralTest, NewPicturesAreIndexedOnceAtTheEnd) {
         transaction.Commit();
         EXPECT_EQ(Triggers(), 3) << c.what;
         EXPECT_EQ(IndexRows(), FollowingRows()) << c.what;
+        EXPECT_EQ(Settings(), settings) << c.what;
     }
     m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title) VALUES (500, 'X', 'Möwe')"));
+    EXPECT_EQ(IndexRows(), FollowingRows());
+
+    // A setting of the index's own is kept too.
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Zv_SearchText (Zv_SearchText, rank) VALUES ('hashsize', 2097152)"));
+    const QString own = Settings();
+    ASSERT_TRUE(own.contains(QStringLiteral("hashsize=2097152")));
+    CSqliteTransaction transaction(*m_db);
+    CSearchIndexDeferral deferral(*m_db, true);
+    m_db->Exec(
+        QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_Title) VALUES (501, 'Y', 'Kiebitz')"));
+    deferral.NoteNew(501);
+    deferral.Finish();
+    transaction.Commit();
+    EXPECT_EQ(Settings(), own);
     EXPECT_EQ(IndexRows(), FollowingRows());
 }
 

@@ -216,6 +216,14 @@ TEST_F(TextImportRunTest, RecordsBecomePicturesAsTheFieldTableSays) {
                   " ORDER BY ST_Name",
          .rows = "Berg;See;Wald",
          .adjust = [](CKvImportOption& o) { o.SetDelimField(CKvImportOption::kDelimTab); }},
+        {.what = "a picture added and written again in one run keeps one link per keyword",
+         .file = "N1;\"See;Fels\"\r\nN1;\"Fels;Wald;Fels\"\r\nA000001;\"Berg;Fels\"\r\n",
+         .table = {{0, F::Number}, {1, F::Keywords}},
+         .counters = {3, 1, 2},
+         .query = "SELECT BI_Nummer, (SELECT group_concat(ST_Name, '|') FROM (SELECT ST_Name FROM "
+                  "Tbl_LnkBildStichwort JOIN Tbl_Stichwort ON ST_Nummer = LBS_StichwortNr WHERE LBS_BildNr = "
+                  "BI_Nr ORDER BY ST_Name)) FROM Tbl_Bild ORDER BY BI_Nr",
+         .rows = "A000001|Berg|Fels;N1|Fels|See|Wald"},
         {.what = "an empty keyword delimiter makes the field one keyword",
          .file = "A000001\ta; b\r\n",
          .table = {{0, F::Number}, {1, F::Keywords}},
@@ -422,6 +430,12 @@ TEST_F(TextImportRunTest, DatabaseErrorKeepsTheRecordsBefore) {
               QStringLiteral("Bayern,K1"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT group_concat(ST_Name) FROM Tbl_Stichwort")),
               QStringLiteral("Berg,w1"));
+    EXPECT_EQ(
+        Rows(QStringLiteral(
+            "SELECT group_concat(l, ',') FROM (SELECT BI_Nummer || ':' || ST_Name AS l FROM "
+            "Tbl_LnkBildStichwort JOIN Tbl_Bild ON BI_Nr = LBS_BildNr JOIN Tbl_Stichwort ON ST_Nummer = "
+            "LBS_StichwortNr ORDER BY l)")),
+        QStringLiteral("A000001:Berg,ok:w1"));
 }
 
 // The quick search's index is brought up to date per commit, not by its triggers per picture: afterwards

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "CKvImportFilterText.h"
+#include "CTextRecordPrefetch.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -23,7 +26,7 @@ struct ReaderCase {
 };
 
 QString FixtureFile(const QByteArray& bytes) {
-    const QString path =
+    QString path =
         QDir(test::MakeTempFolder(QStringLiteral("text-reader"))).filePath(QStringLiteral("data.txt"));
     test::WriteFile(path, bytes);
     return path;
@@ -122,6 +125,35 @@ TEST(TextReader, RecordsAndFieldsFollowTheFormat) {
          semi,
          apos,
          {{"Nr", "Ort"}, {"1", QString::fromUtf8("B\xc3\xa4r")}}},
+        {"a byte-order mark inside the text stays",
+         "\xef\xbb\xbf\xef\xbb\xbf"
+         "a;\xef\xbb\xbf"
+         "b",
+         semi,
+         apos,
+         {{QString(QChar(0xFEFF)) + u'a', QString(QChar(0xFEFF)) + u'b'}}},
+        {"long runs around the delimiter and a lone CR",
+         "abcdefgh;abcdefghi;abcdefghijklmno;x\rabcdefghijklmnopq\r\n'abcdefghij''klmnopq\rrstuvwxyz'",
+         semi,
+         apos,
+         {{"abcdefgh", "abcdefghi", "abcdefghijklmno", "x\rabcdefghijklmnopq"},
+          {"abcdefghij'klmnopq\rrstuvwxyz"}}},
+        {"UTF-8 delimiter sharing its first byte with a letter",
+         "x\xc3\xbcy\xc3\xa4z\xc3\xa4\n",
+         QString::fromUtf8("\xc3\xa4"),
+         apos,
+         {{QString::fromUtf8("x\xc3\xbcy"), "z", ""}}},
+        {"code page 1252 delimiter",
+         "a\x80"
+         "b\xfc\n",
+         QString::fromUtf8("\xe2\x82\xac"),
+         apos,
+         {{"a", QString::fromUtf8("b\xc3\xbc")}}},
+        {"a delimiter code page 1252 cannot hold never splits its file",
+         "a?b;c\xfc",
+         QString::fromUtf8("\xe2\x86\x92"),
+         QString::fromUtf8("\xe2\x86\x92"),
+         {{QString::fromUtf8("a?b;c\xc3\xbc")}}},
     };
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,6 +222,103 @@ TEST(TextReader, FileThatCannotBeReadOrExceedsTheBound) {
         EXPECT_EQ(reader.Next(),
                   result == CKvImportFilter::kOk ? CKvImportFilter::kOk : CKvImportFilter::kNotOpen);
     }
+}
+
+// Records "0", "1", ... up to count; Next throws when it would reach failAt.
+class CountingSource : public CKvImportFilter {
+  public:
+    CountingSource(int count, int failAt) : m_count(count), m_failAt(failAt) {}
+    int Open() override { return kOk; }
+    int Close() override { return kOk; }
+    int First() override {
+        m_at = 0;
+        return m_count > 0 ? kOk : kEndOfFile;
+    }
+    int Next() override {
+        if (m_at + 1 == m_failAt) throw std::runtime_error("unreadable");
+        return ++m_at < m_count ? kOk : kEndOfFile;
+    }
+    int Last() override { return kEndOfFile; }
+    int GetFieldCount() const override { return m_at < m_count ? 1 : 0; }
+    QString GetField(int n) const override { return n == 0 ? QString::number(m_at) : QString(); }
+
+  private:
+    int m_count;
+    int m_failAt;
+    int m_at = 0;
+};
+
+// Takes every record the prefetch hands over, as numbers.
+std::vector<int> Numbers(CTextRecordPrefetch& ahead) {
+    std::vector<int> numbers;
+    QStringList fields;
+    while (ahead.Next(fields)) numbers.push_back(fields.value(0).toInt());
+    return numbers;
+}
+
+std::vector<int> Range(int first, int end) {
+    std::vector<int> numbers;
+    for (int n = first; n < end; ++n) numbers.push_back(n);
+    return numbers;
+}
+
+// The records come in order and whole, however many parts they make and whether the first is skipped;
+// what the reading thread throws comes after the records read before it.
+TEST(TextRecordPrefetch, HandsOverEveryRecordInOrder) {
+    const int many =
+        static_cast<int>(CTextRecordPrefetch::kPartRecords * CTextRecordPrefetch::kPartsAhead * 2 + 5);
+    for (const auto& [count, skipFirst, expected] :
+         {std::tuple{0, false, std::vector<int>{}}, std::tuple{1, true, std::vector<int>{}},
+          std::tuple{3, false, Range(0, 3)}, std::tuple{many, true, Range(1, many)}}) {
+        SCOPED_TRACE(count);
+        CountingSource source(count, -1);
+        CTextRecordPrefetch ahead(source, skipFirst);
+        EXPECT_EQ(Numbers(ahead), expected);
+        QStringList fields;
+        EXPECT_FALSE(ahead.Next(fields));
+    }
+
+    CountingSource failing(many, 100);
+    CTextRecordPrefetch ahead(failing, false);
+    std::vector<int> numbers;
+    QStringList fields;
+    EXPECT_THROW(
+        {
+            while (ahead.Next(fields)) numbers.push_back(fields.value(0).toInt());
+        },
+        std::runtime_error);
+    EXPECT_EQ(numbers, Range(0, 100));
+}
+
+// Stopped while its thread waits for room, the prefetch hands over nothing more and the reader is the
+// caller's again; a file's fields come through as the reader reads them.
+TEST(TextRecordPrefetch, StopsAnywhereAndLeavesTheReaderToTheCaller) {
+    QByteArray bytes = "Nr;Ort\n";
+    for (int n = 0; n < 3000; ++n)
+        bytes += QByteArray::number(n) + ";\"Z\xfcrich; " + QByteArray::number(n) + "\"\r\n";
+    CKvImportFilterText reader;
+    reader.SetFilename(FixtureFile(bytes));
+    reader.SetDelimiter(QStringLiteral(";"));
+    reader.SetQualifier(QStringLiteral("\""));
+    ASSERT_EQ(reader.Open(), CKvImportFilter::kOk);
+    Records direct = ReadAll(reader);
+    direct.erase(direct.begin());
+    ASSERT_EQ(direct.size(), 3000U);
+    {
+        CTextRecordPrefetch ahead(reader, true);
+        Records handed;
+        for (QStringList fields; ahead.Next(fields);) handed.push_back(fields);
+        EXPECT_EQ(handed, direct);
+    }
+    CTextRecordPrefetch ahead(reader, false);
+    QStringList fields;
+    ASSERT_TRUE(ahead.Next(fields));
+    EXPECT_EQ(fields, (QStringList{"Nr", "Ort"}));
+    ahead.Stop();
+    EXPECT_FALSE(ahead.Next(fields));
+    ASSERT_EQ(reader.First(), CKvImportFilter::kOk);
+    ASSERT_EQ(reader.Next(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.GetField(1), QString::fromUtf8("Z\xc3\xbcrich; 0"));
 }
 
 }  // namespace

@@ -257,6 +257,79 @@ TEST_F(COpBildChangeTest, AFailureChangesNoPictureAndRemovesTheCopies) {
     EXPECT_EQ(test::Links(*m_db, 1), QString());
 }
 
+// The commit runs on a thread of its own while the caller's wait turns (a progress window paints then); a
+// commit the engine refuses leaves every picture and file as before, as a failure of the run itself does.
+TEST_F(COpBildChangeTest, TheRunCommitsElsewhereAndARefusedCommitChangesNothing) {
+    const QString from = test::MakeTempFolder(QStringLiteral("from"));
+    const QString to = test::MakeTempFolder(QStringLiteral("to"));
+    test::AddMedium(*m_db, 1, from);
+    test::AddMedium(*m_db, 2, to);
+    for (int nr = 1; nr <= 4; ++nr) {
+        test::SetColumn(*m_db, nr, "BI_DigiMedium", 1);
+        test::SetColumn(*m_db, nr, "BI_DigiFilePict", QStringLiteral("p%1.jpg").arg(nr));
+        test::WriteFile(from + QStringLiteral("/p%1.jpg").arg(nr), "jpeg");
+    }
+    const auto run = [this](const QList<int>& pictures, int* waits, bool* busy) {
+        CBildChangeValues values;
+        values.SetColumn(QStringLiteral("BI_Title"), QStringLiteral("neu"));
+        values.SetMedium(2, EFile::Move);
+        COpBildChange op(*m_db);
+        op.SetValues(values);
+        op.SetPictureList(pictures);
+        op.SetToday(kToday);
+        op.SetCommitWait([this, waits, busy] {
+            ++*waits;
+            *busy = *busy && m_db->IsBusyElsewhere() && m_db->InTransaction();
+        });
+        op.Run();
+    };
+
+    int waits = 0;
+    bool busy = true;
+    run({1, 2}, &waits, &busy);
+    EXPECT_GE(waits, 1);
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(m_db->IsBusyElsewhere());
+    CSqliteDatabase other(m_db->Path());
+    EXPECT_EQ(other
+                  .QueryValue(QStringLiteral("SELECT group_concat(BI_Nr) FROM Tbl_Bild WHERE BI_Title='neu' "
+                                             "AND BI_DigiMedium=2"))
+                  .toString(),
+              QStringLiteral("1,2"));
+    EXPECT_TRUE(QFile::exists(to + QStringLiteral("/p1.jpg")));
+    EXPECT_FALSE(QFile::exists(from + QStringLiteral("/p1.jpg")));
+    // Half the pictures changed: the search index was filled anew on that thread too.
+    const QString found = QStringLiteral(
+        "SELECT group_concat(rowid) FROM (SELECT rowid FROM Zv_SearchText WHERE Zv_SearchText MATCH 'neu' "
+        "ORDER BY rowid)");
+    const QString triggers = QStringLiteral(
+        "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'Zv_SearchText_%'");
+    EXPECT_EQ(other.QueryValue(found).toString(), QStringLiteral("1,2"));
+    const int indexTriggers = other.QueryValue(triggers).toInt();
+    EXPECT_GT(indexTriggers, 0);
+
+    // A check the engine makes only at the commit: a link to nothing written for picture 4.
+    m_db->Exec(
+        QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY);"
+                       "CREATE TABLE child (p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED);"
+                       "CREATE TRIGGER link_for_4 AFTER UPDATE ON Tbl_Bild WHEN NEW.BI_Nr=4 "
+                       "BEGIN INSERT INTO child (p) VALUES (99); END;"
+                       "PRAGMA foreign_keys=ON"));
+    waits = 0;
+    EXPECT_THROW(run({3, 4}, &waits, &busy), CDbException);
+    EXPECT_GE(waits, 1);
+    EXPECT_FALSE(m_db->InTransaction());
+    for (int nr : {3, 4}) {
+        EXPECT_EQ(Value(nr, QStringLiteral("BI_Title")).toString(), QString()) << nr;
+        EXPECT_EQ(Value(nr, QStringLiteral("BI_DigiMedium")).toInt(), 1) << nr;
+        EXPECT_TRUE(QFile::exists(from + QStringLiteral("/p%1.jpg").arg(nr))) << nr;
+        EXPECT_FALSE(QFile::exists(to + QStringLiteral("/p%1.jpg").arg(nr))) << nr;
+    }
+    EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT COUNT(*) FROM child")).toInt(), 0);
+    EXPECT_EQ(m_db->QueryValue(found).toString(), QStringLiteral("1,2"));
+    EXPECT_EQ(m_db->QueryValue(triggers).toInt(), indexTriggers);
+}
+
 class COpBildChangeFilesTest : public COpBildChangeTest {
   protected:
     void SetUp() override {

@@ -971,5 +971,37 @@ TEST_F(PictureListModelTest, ScatteredRowsRemovedKeepTheShownList) {
     }
 }
 
+// While a run commits on another thread on the connection the list reads its texts from, a paint shows the
+// rows it has and reads none (the connection is not this thread's then); the rest come with a later paint,
+// as committed.
+TEST_F(PictureListModelTest, APaintDuringACommitElsewhereReadsNoRowAndALaterOneDoes) {
+    for (int nr = 1; nr <= 200; ++nr) Add(nr, QStringLiteral("N%1").arg(nr));
+    CPictureListModel model;
+    Open(model, {0}, QStringLiteral("SELECT BI_Nr FROM Tbl_Bild ORDER BY BI_Nr;"));
+    model.FetchAll();
+    ASSERT_EQ(model.rowCount(), 200);
+    const ShownList shown(model);
+    shown.view.viewport()->repaint();
+    ASSERT_EQ(model.CellText(0, 0), QStringLiteral("N1"));
+
+    auto db = CConnectionRegistry::ForPath(m_path);
+    QStringList duringCommit;
+    {
+        CSqliteTransaction transaction(*db);
+        db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_Nummer = 'X' || BI_Nr"));
+        transaction.Commit([&] {
+            shown.view.viewport()->repaint();
+            duringCommit = QStringList{model.CellText(0, 0), model.CellText(150, 0)};
+        });
+    }
+    // The row read before keeps its text until refreshed; the one never read waits.
+    EXPECT_EQ(duringCommit, (QStringList{QStringLiteral("N1"), QString()}));
+    EXPECT_EQ(model.CellText(150, 0), QStringLiteral("X151"));
+    model.RefreshRow(0);
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("X1"));
+    shown.view.viewport()->repaint();
+    EXPECT_FALSE(db->InTransaction());
+}
+
 }  // namespace
 }  // namespace zv

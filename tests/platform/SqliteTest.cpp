@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "CConnectionRegistry.h"
@@ -107,6 +108,88 @@ TEST(Sqlite, TransactionsRollBackUnlessCommittedAndNest) {
     EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT group_concat(id) FROM t")).toString(),
               QStringLiteral("1"));
     EXPECT_FALSE(db.InTransaction());
+}
+
+// A long commit runs on a thread of its own while the caller's thread turns; whatever happens, the caller
+// learns the commit's outcome and the transaction's state follows it.
+TEST(Sqlite, ACommitElsewhereLetsTheCallerTurnAndReportsItsOutcome) {
+    const QString path = MakeDatabase(QStringLiteral("elsewhere.db"));
+    CSqliteDatabase db(path);
+    db.Exec(
+        QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY);"
+                       "CREATE TABLE child (p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED);"
+                       "PRAGMA foreign_keys=ON"));
+    CSqliteDatabase reader(path);
+    const auto rows = [&reader] {
+        return reader.QueryValue(QStringLiteral("SELECT count(*) FROM t")).toInt() +
+               reader.QueryValue(QStringLiteral("SELECT count(*) FROM child")).toInt();
+    };
+    std::thread::id committedOn;
+    sqlite3_commit_hook(
+        db.Handle(),
+        [](void* on) {
+            *static_cast<std::thread::id*>(on) = std::this_thread::get_id();
+            return 0;
+        },
+        &committedOn);
+    int waits = 0;
+    bool busyWhileWaiting = true;
+    const auto wait = [&] {
+        ++waits;
+        busyWhileWaiting = busyWhileWaiting && db.IsBusyElsewhere();
+    };
+
+    {
+        CSqliteTransaction transaction(db);
+        db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+        {
+            // A savepoint is released at once, on this thread.
+            CSqliteTransaction inner(db);
+            db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
+            inner.Commit(wait);
+            EXPECT_EQ(waits, 0);
+            EXPECT_TRUE(db.InTransaction());
+        }
+        transaction.Commit(wait);
+    }
+    EXPECT_GE(waits, 1);
+    EXPECT_TRUE(busyWhileWaiting);
+    EXPECT_NE(committedOn, std::this_thread::get_id());
+    EXPECT_NE(committedOn, std::thread::id());
+    EXPECT_FALSE(db.IsBusyElsewhere());
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(rows(), 2);
+
+    // A commit refused by the engine: its error here, the transaction still open and rolled back.
+    {
+        CSqliteTransaction transaction(db);
+        db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (3); INSERT INTO child (p) VALUES (99)"));
+        EXPECT_THROW(transaction.Commit(wait), CDbException);
+        EXPECT_FALSE(db.IsBusyElsewhere());
+        EXPECT_TRUE(db.InTransaction());
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(rows(), 2);
+
+    // A wait that fails: the commit went through all the same, the failure reaches the caller after it,
+    // and nothing is left to roll back.
+    {
+        CSqliteTransaction transaction(db);
+        db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (4)"));
+        int failedWaits = 0;
+        EXPECT_THROW(transaction.Commit([&failedWaits] {
+            ++failedWaits;
+            throw std::runtime_error("wait failed");
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(failedWaits, 1);
+        EXPECT_FALSE(db.IsBusyElsewhere());
+        EXPECT_FALSE(db.InTransaction());
+    }
+    EXPECT_EQ(rows(), 3);
+    // The connection is this thread's again.
+    db.Exec(QStringLiteral("INSERT INTO t (id) VALUES (5)"));
+    EXPECT_EQ(rows(), 4);
 }
 
 TEST(Sqlite, CachedStatementsComeBackResetWithoutBindings) {
