@@ -1,9 +1,10 @@
 // The light table over 10,000 pictures: the time until every tile has loaded once beside a plain
 // QImageReader loop over the same thumbnail files with as many threads as the table's loader has, the longest
 // gap between ticks of a 10 ms UI-thread timer during the fill, and the peak memory. First the fill of a list
-// of a million pictures (without thumbnail files): the longest gap until its rows are shown and the peak
-// memory of that part alone. Fails when the table did not load every tile or a tile shows no picture, when
-// the long list's rows are not all shown, or when the window goes on changing after the measured time.
+// of a million pictures (without thumbnail files): the longest gap until its rows are shown, laid out and
+// the loop idle, and the peak memory of that part alone. Fails when the table did not load every tile or a
+// tile shows no picture, when the long list's rows are not all shown, or when the window goes on changing
+// after the measured time.
 //   bench_light_table [number of pictures, default 10000] [pictures of the long list, default 1000000]
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QEventLoop>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
@@ -72,7 +74,8 @@ std::vector<qint32> MakePictures(const QString& database, int count, const QStri
     return numbers;
 }
 
-// The fill of a long list: the longest event-loop gap until its rows are shown, and the peak memory.
+// The fill of a long list: the longest event-loop gap until its rows are shown and laid out, and the peak
+// memory.
 bool FillLongList(const QString& folder, int count) {
     const QString database = folder + QStringLiteral("/long.db");
     CNumbers list(MakePictures(database, count, QString()));
@@ -92,8 +95,17 @@ bool FillLongList(const QString& folder, int count) {
         QElapsedTimer timer;
         timer.start();
         table.Refresh();
-        while (table.IsFilling()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // Until the view has laid out the last tile and painted, then idle: the view lays its tiles out
+        // after the reading.
+        const auto laidOut = [&table] {
+            const int last = table.Tiles().Count() - 1;
+            return last >= 0 && table.TileList()->visualRect(table.Tiles().index(last)).isValid();
+        };
+        while (table.IsFilling() || !laidOut()) QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents);
         gapMs = stall.StopMs();
         shown = table.Tiles().Count() == count;
         std::printf("%d rows: shown after %.2f s, longest tick gap %.1f ms\n", count,

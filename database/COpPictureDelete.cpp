@@ -1,6 +1,10 @@
 #include "COpPictureDelete.h"
 
 #include <QFile>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <utility>
 
 #include "COpCheckMessageQueue.h"
 #include "CSearchIndexDeferral.h"
@@ -14,6 +18,36 @@ COpPictureDelete::COpPictureDelete(CSqliteDatabase& db) : m_db(db) {}
 
 int COpPictureDelete::Run(const std::vector<qint32>& pictureNrs) {
     const std::vector<CDeletedPicture> deleted = DeleteRecords(pictureNrs);
+    RemoveFiles(deleted);
+    return static_cast<int>(deleted.size());
+}
+
+int COpPictureDelete::RunAside(const std::vector<qint32>& pictureNrs,
+                               const std::function<void(int)>& waiting) {
+    const auto recordsOn = [&pictureNrs](CSqliteDatabase& db, std::function<void(int)> progress) {
+        COpPictureDelete records(db);
+        records.SetProgress(std::move(progress));
+        return records.DeleteRecords(pictureNrs);
+    };
+    std::vector<CDeletedPicture> deleted;
+    if (m_db.InTransaction()) {
+        // The caller's transaction holds the write lock: another connection would wait for it in vain.
+        deleted = recordsOn(m_db, waiting);
+    } else {
+        std::atomic<int> handled{0};
+        const QString path = m_db.Path();
+        // Destroyed first when waiting raises: the thread ends before what it uses goes.
+        std::future<std::vector<CDeletedPicture>> records = std::async(std::launch::async, [&] {
+            CSqliteDatabase db(path);
+            db.LeaveLogTo(m_db);
+            return recordsOn(db, [&handled](int count) { handled = count; });
+        });
+        const CWriteRunScope pumping;
+        while (records.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            if (waiting) waiting(handled);
+        }
+        deleted = records.get();
+    }
     RemoveFiles(deleted);
     return static_cast<int>(deleted.size());
 }

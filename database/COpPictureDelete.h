@@ -37,6 +37,12 @@ class COpPictureDelete {
 
     // Deletes the listed pictures; returns how many existed (those that do not are passed over).
     int Run(const std::vector<qint32>& pictureNrs);
+    // As Run, but the records go on a connection of its own on a thread of its own, so that a delete of
+    // many pictures holds up the caller's window for no longer than its own steps: until they are gone,
+    // waiting is called here every few milliseconds with the number of pictures handled so far (a
+    // progress window paints; nothing may write to the archive meanwhile). Inside a transaction of the
+    // caller's connection the records go on this thread, in that transaction, waiting called per picture.
+    int RunAside(const std::vector<qint32>& pictureNrs, const std::function<void(int)>& waiting);
 
     struct CDeletedPicture {
         int nr = 0;

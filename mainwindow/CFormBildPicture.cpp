@@ -23,7 +23,6 @@
 #include "CFormBild.h"
 #include "CFormDisabler.h"
 #include "CGdPictureImaging.h"
-#include "CIntervalGate.h"
 #include "CKeywordTreePanel.h"
 #include "CLogFile.h"
 #include "COpBildNr.h"
@@ -436,7 +435,6 @@ void CFormBild::DeleteMarkedPictures() {
     CDiaStatus1 progress;
     progress.ShowCentered();
     progress.SetRange(n);
-    CIntervalGate progressDue;
     COpPictureDelete op(*CConnectionRegistry::ForPath(m_databasePath));
     op.SetImageFileRule(m_appData.GetOptionDigital().GetImageFileDelete());
     op.SetThumbnailFolder(m_appData.GetOptionThumb().GetFolder());
@@ -450,14 +448,13 @@ void CFormBild::DeleteMarkedPictures() {
         box.DoModal();
         return static_cast<int>(box.GetAnswer());
     });
-    // The records go in one transaction: while its bar moves, windows paint, and user input and commands
-    // wait for its end. The rows go only after it, so a failed delete leaves them listed.
-    op.SetProgress([&](int handled) {
-        if (handled != n && !progressDue.IsDue()) return;
+    // The records go in one transaction on a thread of their own: while its bar moves, windows paint, and
+    // user input and commands wait for its end. The rows go only after it, so a failed delete leaves them
+    // listed.
+    op.RunAside(pictures, [&](int handled) {
         progress.SetPos(handled);
         COpCheckMessageQueue::PumpMessages();
     });
-    op.Run(pictures);
     if (!removedLinks.isEmpty()) SendToMainFrame(UM_PICTURE_DELETED, removedLinks, 0);
     m_model->RemoveRows(rows);
     COpCheckMessageQueue::PumpMessages();

@@ -139,6 +139,10 @@ qint64 CSqliteDatabase::DataVersion() const {
     return QueryValue(QStringLiteral("PRAGMA data_version")).toLongLong();
 }
 
+void CSqliteDatabase::LeaveLogTo(const CSqliteDatabase& other) {
+    if (m_checkpointer && other.m_checkpointer) other.m_checkpointer->Hook(m_db);
+}
+
 bool CSqliteDatabase::InTransaction() const {
     return sqlite3_get_autocommit(m_db) == 0;
 }

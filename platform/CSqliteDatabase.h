@@ -56,6 +56,10 @@ class CSqliteDatabase {
     qint64 DataVersion() const;
     bool InTransaction() const;
     bool TableExists(const QString& table) const;
+    // From now on the log that this connection's commits leave is copied into the file by other's thread
+    // (a connection to the same file that outlives this one): a connection closed right after a large
+    // commit leaves the copy to the one that stays open instead of cutting it short.
+    void LeaveLogTo(const CSqliteDatabase& other);
 
   private:
     sqlite3* m_db = nullptr;

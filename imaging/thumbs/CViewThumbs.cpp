@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "CLogFile.h"
 #include "CMainFrameHub.h"
@@ -54,6 +55,29 @@ constexpr CRotateCommand kRotate[] = {
     {Cmd::LightTableMirrorVertical, 4},
 };
 
+// The tiles in rows that wrap, drawn as the icon mode draws them (the picture above its centred caption).
+// The list mode places tiles of equal size by one running position each (a tenth of a second for a million);
+// the icon mode places every tile apart and sorts all of them into a tree of areas, which froze the window
+// for a third of a second and more (laid out in batches, far longer in all).
+class CTileListView : public QListView {
+  public:
+    explicit CTileListView(QWidget* parent) : QListView(parent) {
+        setViewMode(QListView::ListMode);
+        setFlow(QListView::LeftToRight);
+        setWrapping(true);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    }
+
+  protected:
+    void initViewItemOption(QStyleOptionViewItem* option) const override {
+        QListView::initViewItemOption(option);
+        option->showDecorationSelected = false;
+        option->decorationPosition = QStyleOptionViewItem::Top;
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
 bool IsNavigationKey(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
            key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -66,9 +90,8 @@ CViewThumbs::CViewThumbs(const QString& databasePath, QWidget* parent)
     m_fillTimer.setSingleShot(true);
     m_fillTimer.setInterval(0);
     connect(&m_fillTimer, &QTimer::timeout, this, &CViewThumbs::FillStep);
-    m_list = new QListView(this);
+    m_list = new CTileListView(this);
     m_list->setObjectName(QString::number(kTileListId));
-    m_list->setViewMode(QListView::IconMode);
     m_list->setMovement(QListView::Static);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setUniformItemSizes(true);
@@ -169,23 +192,30 @@ bool CViewThumbs::Fill() {
     m_fillTimer.stop();
     m_fillKeys.clear();
     m_fillRows.clear();
+    m_fillTiles.clear();
     CThumbList* list = m_source == kPictureList ? m_pictureList.data() : m_folderList.data();
     if (!list) {
-        ShowRows({});
+        ShowRows({}, {});
         return false;
     }
     std::vector<qint32> keys = list->RowKeys();
     const bool links = list->ListKind() == CThumbList::Kind::FolderLinks;
     if (keys.size() <= kFillAtOnce) {
-        ShowRows(links ? m_reader.FromFolderLinks(keys) : m_reader.FromPictures(keys));
+        std::vector<CThumbTileRow> rows =
+            links ? m_reader.FromFolderLinks(keys) : m_reader.FromPictures(keys);
+        std::vector<CThumbTile> tiles;
+        tiles.reserve(rows.size());
+        for (const CThumbTileRow& row : rows) tiles.push_back(row.tile);
+        ShowRows(std::move(rows), std::move(tiles));
         return true;
     }
     // A long list: the table stays empty until its rows are read, and the window paints meanwhile.
-    ShowRows({});
+    ShowRows({}, {});
     m_fillKeys = std::move(keys);
     m_fillLinks = links;
     m_fillNext = 0;
     m_fillRows.reserve(m_fillKeys.size());
+    m_fillTiles.reserve(m_fillKeys.size());
     m_fillTimer.start();
     return false;
 }
@@ -199,6 +229,9 @@ void CViewThumbs::FillStep() {
         const std::vector<qint32> chunk(first, first + static_cast<std::ptrdiff_t>(count));
         std::vector<CThumbTileRow> rows =
             m_fillLinks ? m_reader.FromFolderLinks(chunk) : m_reader.FromPictures(chunk);
+        // The loader's tiles are gathered by the steps too: a million of them copied at the end took a
+        // tenth of a second, most of it for the new memory.
+        for (const CThumbTileRow& row : rows) m_fillTiles.push_back(row.tile);
         std::move(rows.begin(), rows.end(), std::back_inserter(m_fillRows));
         m_fillNext += count;
         if (clock.nsecsElapsed() >= kFillStepNanoseconds) break;
@@ -208,16 +241,11 @@ void CViewThumbs::FillStep() {
         return;
     }
     m_fillKeys = {};
-    std::vector<CThumbTileRow> rows = std::move(m_fillRows);
-    m_fillRows = {};
-    ShowRows(std::move(rows));
+    ShowRows(std::exchange(m_fillRows, {}), std::exchange(m_fillTiles, {}));
     if (m_options) StartLoader(-1);
 }
 
-void CViewThumbs::ShowRows(std::vector<CThumbTileRow> rows) {
-    std::vector<CThumbTile> tiles;
-    tiles.reserve(rows.size());
-    for (const CThumbTileRow& row : rows) tiles.push_back(row.tile);
+void CViewThumbs::ShowRows(std::vector<CThumbTileRow> rows, std::vector<CThumbTile> tiles) {
     m_work.SetTiles(std::move(tiles));
     m_model.SetRows(std::move(rows));
     m_seen.assign(static_cast<size_t>(m_model.Count()), 0);

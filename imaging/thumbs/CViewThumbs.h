@@ -74,7 +74,8 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     bool Fill();
     void FillStep();
     // Shows the rows read.
-    void ShowRows(std::vector<CThumbTileRow> rows);
+    // rows and the loader's tiles of them, one per row.
+    void ShowRows(std::vector<CThumbTileRow> rows, std::vector<CThumbTile> tiles);
     void StartLoader(int startIndex);
     void SetTileOrientation(int index, int turns, int mirror);
     void Navigate(ThumbNavigation step, int message);
@@ -117,6 +118,7 @@ class CViewThumbs : public QWidget, public CUserMessageReceiver, public CCommand
     bool m_fillLinks = false;
     size_t m_fillNext = 0;
     std::vector<CThumbTileRow> m_fillRows;
+    std::vector<CThumbTile> m_fillTiles;
     QTimer m_fillTimer;
 };
 

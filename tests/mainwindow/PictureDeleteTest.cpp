@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
+#include <memory>
 
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -187,6 +189,67 @@ TEST_F(PictureDeleteTest, ACommandDeletesEveryListedPictureOrNone) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr = 1"), 1);
     EXPECT_TRUE(QFile::exists(ImageFile(1)));
     EXPECT_TRUE(QFile::exists(Thumbnail(1)));
+}
+
+// Deleted aside, the records go on another thread while the caller's thread goes on waiting (a second
+// writer holds the archive until the caller's thread lets it go, which a delete on the caller's thread
+// would wait for in vain); the caller's connection then sees them gone, the folder links are reported and
+// the files removed as by Run. A failure reaches the caller and keeps everything. Inside the caller's
+// transaction the delete joins it.
+TEST_F(PictureDeleteTest, ADeleteAsideKeepsTheCallersThreadGoing) {
+    const auto allGone = [this] {
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_Bild"), 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildFolder"), 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildStichwort"), 0);
+        EXPECT_EQ(m_folderLinks, (std::vector<int>{1, 2, 3, 4}));
+    };
+    {
+        auto writer = std::make_unique<CSqliteDatabase>(m_path);
+        writer->Exec(QStringLiteral("BEGIN IMMEDIATE; UPDATE Tbl_Bild SET BI_Ort2 = 'Bern'"));
+        std::vector<int> seen;
+        EXPECT_EQ(MakeOp(COpPictureDelete::kAlwaysDelete)
+                      .RunAside({1, 2},
+                                [&](int handled) {
+                                    seen.push_back(handled);
+                                    if (writer) writer->Exec(QStringLiteral("COMMIT"));
+                                    writer.reset();
+                                }),
+                  2);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front(), 0);
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_LE(seen.back(), 2);
+        allGone();
+        EXPECT_FALSE(QFile::exists(ImageFile(1)));
+        EXPECT_FALSE(QFile::exists(Thumbnail(2)));
+    }
+
+    Prepare(QStringLiteral("aside-failure"));
+    m_folderLinks.clear();
+    m_db->Exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Tbl_Bild WHEN old.BI_Nr = 2 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    EXPECT_THROW(MakeOp(COpPictureDelete::kAlwaysDelete).RunAside({1, 2}, {}), CDbException);
+    EXPECT_EQ(m_folderLinks, std::vector<int>{});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_Bild"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildFolder"), 4);
+    EXPECT_TRUE(QFile::exists(ImageFile(1)));
+    EXPECT_TRUE(QFile::exists(Thumbnail(1)));
+
+    Prepare(QStringLiteral("aside-joined"));
+    m_folderLinks.clear();
+    {
+        CSqliteTransaction caller(*m_db);
+        std::vector<int> seen;
+        EXPECT_EQ(MakeOp(COpPictureDelete::kAlwaysDelete)
+                      .RunAside({1, 2}, [&](int handled) { seen.push_back(handled); }),
+                  2);
+        EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+        allGone();
+        // Undone with the caller's transaction.
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_Bild"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Tbl_LnkBildFolder"), 4);
 }
 
 // Killed at any point, a delete leaves the records wholly before or wholly after; killed after its commit

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include "CSqliteDatabase.h"
 #include "CWalCheckpointer.h"
@@ -115,6 +118,26 @@ TEST(WalCheckpointer, AFileThatCannotBeOpenedLeavesTheCheckpointToTheCommit) {
     }
     sqlite3_close(db);
     EXPECT_EQ(RowsInTheFileAlone(path), 200);
+}
+
+// A connection that leaves its log to another one is closed right after a large commit; the other one,
+// still open, copies that commit into the file (the file grows only by a copy from the log).
+TEST(WalCheckpointer, ALogLeftToAnotherConnectionIsCopiedAfterItsWriterClosed) {
+    const QString path = test::TestHome() + QStringLiteral("/left.db");
+    CSqliteDatabase stays(path, CSqliteDatabase::OpenMode::ReadWriteCreate);
+    stays.Exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, payload TEXT)"));
+    // The size the file reaches once the commit is copied: 1,500 rows of 4,000 characters more.
+    const qint64 grown = QFileInfo(path).size() + qint64{1500} * 4000;
+    {
+        CSqliteDatabase writer(path);
+        writer.LeaveLogTo(stays);
+        // Some 1,500 pages: over the limit of a thousand.
+        writer.Exec(Fill(1, 1500));
+    }
+    QDeadlineTimer patience(60000);
+    while (QFileInfo(path).size() < grown && !patience.hasExpired()) QThread::msleep(10);
+    EXPECT_GE(QFileInfo(path).size(), grown);
+    EXPECT_EQ(stays.QueryValue(kRowsAsMade).toInt(), 1500);
 }
 
 // The archive's connection: commits of every size, deletes between them and reads after each, while its

@@ -277,6 +277,24 @@ TEST_F(LightTableTest, ALongListIsReadInStepsAndThenShownWhole) {
         ++row;
     }
     EXPECT_EQ(view.Work().Count(), view.Tiles().Count());
+    // The tiles are laid out from the event loop in rows that wrap, each in its place of the grid; the
+    // last one shown when selected.
+    view.show();
+    QListView& list = *view.TileList();
+    const int last = view.Tiles().Count() - 1;
+    ASSERT_TRUE(ProcessUntil([&] { return list.visualRect(view.Tiles().index(last)).isValid(); }));
+    const QSize grid = list.gridSize();
+    const int columns = list.viewport()->width() / grid.width();
+    ASSERT_GT(columns, 1);
+    for (int tile : {0, 1, columns, last - 1, last}) {
+        const QRect place = list.visualRect(view.Tiles().index(tile));
+        const QRect first = list.visualRect(view.Tiles().index(0));
+        EXPECT_EQ(place.left() - first.left(), tile % columns * grid.width()) << tile;
+        EXPECT_EQ(place.top() - first.top(), tile / columns * grid.height()) << tile;
+    }
+    view.SelectPicture(numbers.back(), 0, 0);
+    EXPECT_EQ(view.SelectedIndex(), last);
+    EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(view.Tiles().index(last)).center()));
 
     view.Refresh();
     EXPECT_TRUE(view.IsFilling());
