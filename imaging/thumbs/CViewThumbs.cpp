@@ -15,6 +15,7 @@
 #include "COptionThumb.h"
 #include "CServices.h"
 #include "CStringTable.h"
+#include "CTileGridView.h"
 #include "CommandIds.h"
 #include "StringIds.h"
 #include "UserMessages.h"
@@ -55,29 +56,6 @@ constexpr CRotateCommand kRotate[] = {
     {Cmd::LightTableMirrorVertical, 4},
 };
 
-// The tiles in rows that wrap, drawn as the icon mode draws them (the picture above its centred caption).
-// The list mode places tiles of equal size by one running position each (a tenth of a second for a million);
-// the icon mode places every tile apart and sorts all of them into a tree of areas, which froze the window
-// for a third of a second and more (laid out in batches, far longer in all).
-class CTileListView : public QListView {
-  public:
-    explicit CTileListView(QWidget* parent) : QListView(parent) {
-        setViewMode(QListView::ListMode);
-        setFlow(QListView::LeftToRight);
-        setWrapping(true);
-        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    }
-
-  protected:
-    void initViewItemOption(QStyleOptionViewItem* option) const override {
-        QListView::initViewItemOption(option);
-        option->showDecorationSelected = false;
-        option->decorationPosition = QStyleOptionViewItem::Top;
-        option->displayAlignment = Qt::AlignCenter;
-    }
-};
-
 bool IsNavigationKey(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
            key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -90,7 +68,7 @@ CViewThumbs::CViewThumbs(const QString& databasePath, QWidget* parent)
     m_fillTimer.setSingleShot(true);
     m_fillTimer.setInterval(0);
     connect(&m_fillTimer, &QTimer::timeout, this, &CViewThumbs::FillStep);
-    m_list = new CTileListView(this);
+    m_list = new CTileGridView(this);
     m_list->setObjectName(QString::number(kTileListId));
     m_list->setMovement(QListView::Static);
     m_list->setResizeMode(QListView::Adjust);
