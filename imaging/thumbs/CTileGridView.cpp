@@ -99,8 +99,9 @@ void CTileGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 void CTileGridView::doItemsLayout() {
-    // Nothing to place: only the scroll range follows the count and the width.
-    QAbstractItemView::doItemsLayout();
+    // Nothing to place: only the scroll range follows the count and the width. The list view's own pass
+    // would place every tile.
+    QAbstractItemView::doItemsLayout();  // NOLINT(bugprone-parent-virtual-call): skips that pass
 }
 
 QModelIndex CTileGridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers /*modifiers*/) {
@@ -206,12 +207,13 @@ void CTileGridView::updateGeometries() {
     bar->setRange(
         0, static_cast<int>(std::clamp<qint64>(height - viewportHeight, 0, std::numeric_limits<int>::max())));
     horizontalScrollBar()->setRange(0, 0);
-    QAbstractItemView::updateGeometries();
+    // The list view's ranges come from its own layout, which this view does not keep.
+    QAbstractItemView::updateGeometries();  // NOLINT(bugprone-parent-virtual-call): skips them
 }
 
 void CTileGridView::resizeEvent(QResizeEvent* event) {
-    // Another width wraps the tiles anew; their places follow from it at once.
-    QAbstractItemView::resizeEvent(event);
+    // Another width wraps the tiles anew; their places follow from it at once, with no delayed layout.
+    QAbstractItemView::resizeEvent(event);  // NOLINT(bugprone-parent-virtual-call): skips the delay
     viewport()->update();
 }
 
