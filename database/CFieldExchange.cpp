@@ -115,6 +115,32 @@ void BindMember(const SFieldBinding& binding, CSqliteStatement& statement, int i
     }
 }
 
+void AppendMember(const SFieldBinding& binding, CSqliteRowBuffer& rows) {
+    switch (binding.type) {
+        case EFieldType::Text:
+            rows.AddText(*static_cast<const QString*>(binding.member));
+            break;
+        case EFieldType::Long:
+            rows.AddInt(*static_cast<const qint32*>(binding.member));
+            break;
+        case EFieldType::Short:
+            rows.AddInt(*static_cast<const qint16*>(binding.member));
+            break;
+        case EFieldType::Byte:
+            rows.AddInt(*static_cast<const quint8*>(binding.member));
+            break;
+        case EFieldType::Bool:
+            rows.AddInt(*static_cast<const bool*>(binding.member) ? 1 : 0);
+            break;
+        case EFieldType::Double:
+            rows.AddDouble(*static_cast<const double*>(binding.member));
+            break;
+        case EFieldType::Binary:
+            rows.AddBlob(*static_cast<const QByteArray*>(binding.member));
+            break;
+    }
+}
+
 void BindFieldValue(CSqliteStatement& statement, int index, const FieldValue& value) {
     if (const auto* i = std::get_if<qint64>(&value)) {
         statement.BindInt(index, *i);

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "CSqliteRowBuffer.h"
 #include "CSqliteStatement.h"
 
 namespace zv {
@@ -57,6 +58,8 @@ void WriteMember(const SFieldBinding& binding, const FieldValue& value);
 void LoadMember(const SFieldBinding& binding, const CSqliteStatement& statement, int column);
 // Binds the member's value as parameter index.
 void BindMember(const SFieldBinding& binding, CSqliteStatement& statement, int index);
+// Adds the member's value as the next value of rows, as BindMember would bind it.
+void AppendMember(const SFieldBinding& binding, CSqliteRowBuffer& rows);
 void BindFieldValue(CSqliteStatement& statement, int index, const FieldValue& value);
 bool MemberEquals(const SFieldBinding& binding, const FieldValue& value);
 

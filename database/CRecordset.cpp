@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <limits>
+#include <stdexcept>
 
 #include "CConnectionRegistry.h"
 #include "CDbException.h"
@@ -550,6 +551,50 @@ void CRecordset::InsertRow() {
     statement.Reset();
     m_lastInsertId = m_db->LastInsertRowId();
     FinishEditMode();
+}
+
+void CRecordset::StageNew(CSqliteRowBuffer& rows) {
+    EnsureOpen();
+    if (m_editMode != EEditMode::AddNew) {
+        Refuse(kDbErrUpdateWithoutEdit, QStringLiteral("Aktualisieren ohne AddNew oder Edit."));
+    }
+    if (rows.ColumnCount() != GetFieldCount() || m_rowidColumn < 0 ||
+        MemberEquals(m_bindings[m_rowidColumn], kUnassignedKey)) {
+        throw std::invalid_argument("StageNew: the rows do not fit the table or the key is unassigned");
+    }
+    StopWalk();
+    for (const SFieldBinding& binding : m_bindings) AppendMember(binding, rows);
+    m_lastInsertId = std::get<qint64>(ReadMember(m_bindings[m_rowidColumn]));
+    FinishEditMode();
+}
+
+void CRecordset::InsertStaged(const CSqliteRowBuffer& rows) {
+    EnsureOpen();
+    if (rows.ColumnCount() != GetFieldCount()) {
+        throw std::invalid_argument("InsertStaged: the rows do not fit the table");
+    }
+    if (rows.IsEmpty()) return;
+    StopWalk();
+    const QString key = QStringLiteral("insert-staged");
+    auto it = m_writeStatements.find(key);
+    if (it == m_writeStatements.end()) {
+        QStringList columns;
+        for (const SFieldBinding& binding : m_bindings) columns << binding.column;
+        const QString sql = QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" (") +
+                            columns.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") +
+                            rows.SelectList() + QStringLiteral(" FROM zv_rows(?1)");
+        it = m_writeStatements.emplace(key, m_db->Prepare(sql)).first;
+    }
+    auto& statement = it->second;
+    statement.Reset();
+    rows.Bind(statement, 1);
+    try {
+        statement.Execute();
+    } catch (...) {
+        statement.Reset();
+        throw;
+    }
+    statement.Reset();
 }
 
 void CRecordset::UpdateRow() {

@@ -9,6 +9,7 @@
 
 #include "CFieldExchange.h"
 #include "CSqliteDatabase.h"
+#include "CSqliteRowBuffer.h"
 #include "WindowMessages.h"
 
 namespace zv {
@@ -75,6 +76,11 @@ class CRecordset {
     // Begins changing the current row; Update writes the members changed since.
     void Edit();
     void Update();
+    // Instead of Update after AddNew: adds the row's values to rows (one column per bound column, the key
+    // assigned) for InsertStaged, and the row that was current before AddNew is current again.
+    void StageNew(CSqliteRowBuffer& rows);
+    // Adds the rows staged by StageNew in one statement.
+    void InsertStaged(const CSqliteRowBuffer& rows);
     // Drops a pending AddNew or Edit and gives the members back their values from before it.
     void CancelUpdate();
     // Deletes the current row; MoveNext then reaches the row after it.

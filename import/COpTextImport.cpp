@@ -20,6 +20,7 @@
 #include "CRunPageCache.h"
 #include "CSearchIndexDeferral.h"
 #include "CSqliteStatement.h"
+#include "CStagedPictures.h"
 #include "CStringTable.h"
 #include "CTextRecordPrefetch.h"
 #include "NameText.h"
@@ -76,9 +77,14 @@ class CPendingLinks {
 // The records written between two commits: one transaction, with the keyword links and the quick
 // search's index written once before the commit. The step may pump meanwhile: windows paint, user input
 // waits.
+// New pictures are staged and added in one statement before the links; without pictures to stage with
+// (when a failed batch is written again) each is added at once.
 struct CRecordBatch {
-    explicit CRecordBatch(CSqliteDatabase& db) : transaction(db), searchIndex(db, true), m_db(db) {}
+    CRecordBatch(CSqliteDatabase& db, CRecBild* staging) : transaction(db), searchIndex(db, true), m_db(db) {
+        if (staging != nullptr) staged.emplace(*staging);
+    }
     void Commit() {
+        if (staged) staged->Flush();
         links.Write(m_db);
         searchIndex.Finish();
         transaction.Commit();
@@ -87,6 +93,7 @@ struct CRecordBatch {
     CSqliteTransaction transaction;
     CSearchIndexDeferral searchIndex;
     CPendingLinks links;
+    std::optional<CStagedPictures> staged;
 
   private:
     CSqliteDatabase& m_db;
@@ -224,7 +231,7 @@ class COpTextImport::CRecordWriter {
         bool write = true;
         if (m_numberColumn >= 0) {
             m_number = Cut(Field(m_numberColumn), kNumberLength, QStringLiteral("'Nummer'"), false);
-            if (!m_number.isEmpty() && m_pictures.SeekNummer(m_number)) {
+            if (!m_number.isEmpty() && SeekNummer(m_number)) {
                 exists = true;
                 m_pictureNr = m_pictures.BI_Nr;
                 switch (m_op.m_option.GetNumberIntoDB()) {
@@ -264,7 +271,24 @@ class COpTextImport::CRecordWriter {
         return true;
     }
 
+    // The pictures held back for the open batch's commit.
+    CRecBild& Pictures() { return m_pictures; }
+
   private:
+    // Finds the picture of a number, among the staged ones too (they are added first). Most numbers of
+    // a file are new: a bare look into the number index answers them without loading a row.
+    bool SeekNummer(const QString& number) {
+        if (m_batch != nullptr && m_batch->staged && m_batch->staged->Holds(number)) m_batch->staged->Flush();
+        if (!m_numberProbe)
+            m_numberProbe.emplace(
+                Database().Prepare(QStringLiteral("SELECT 1 FROM Tbl_Bild WHERE BI_Nummer = ?1 LIMIT 1")));
+        m_numberProbe->Reset();
+        m_numberProbe->BindText(1, number);
+        const bool found = m_numberProbe->Step();
+        m_numberProbe->Reset();
+        return found && m_pictures.SeekNummer(number);
+    }
+
     // A number no picture has yet, from the prefix and the running number; false when cutting it to
     // the column's length leaves no free number (the prefix fills it).
     bool MakeUpNumber() {
@@ -279,7 +303,7 @@ class COpTextImport::CRecordWriter {
                         .arg(number));
                 return false;
             }
-            if (!m_pictures.SeekNummer(number)) {
+            if (!SeekNummer(number)) {
                 m_number = number;
                 return true;
             }
@@ -320,6 +344,10 @@ class COpTextImport::CRecordWriter {
             p.BI_DatumMod = -1;
             p.BI_DigiFlip = 0;
             p.BI_DigiRotate = 0;
+        }
+        if (!exists && m_batch != nullptr && m_batch->staged) {
+            m_pictureNr = m_batch->staged->Stage();
+            if (m_pictureNr != 0) return;
         }
         p.Update();
         if (!exists) m_pictureNr = static_cast<qint32>(p.GetLastInsertId());
@@ -611,6 +639,7 @@ class COpTextImport::CRecordWriter {
     } m_mark;
     bool m_quiet = false;
     CRecordBatch* m_batch = nullptr;
+    std::optional<CSqliteStatement> m_numberProbe;
     // The record being written.
     QString m_number;
     qint32 m_pictureNr = 0;
@@ -644,8 +673,8 @@ int COpTextImport::Run() {
     // Records are written in batches of about a second: a transaction per record would write every
     // changed page again, a savepoint per record copies them. The step runs about every m_stepMs; inside
     // a batch its pump only paints, and after a commit it also takes user input (Cancel). The
-    // existing-number question runs between batches, outside a transaction. A failed record rolls its
-    // batch back; the records before it in the batch are written again.
+    // existing-number question runs between batches, outside a transaction. A failed batch is rolled
+    // back and its records are written again one by one up to the failed one.
     std::optional<CRecordBatch> batch;
     // Records read, and those read before the batch began: a failed batch's records are read again.
     int records = 0;
@@ -656,16 +685,61 @@ int COpTextImport::Run() {
         batch->Commit();
         batch.reset();
     };
+    // The file is split and decoded on a thread of its own meanwhile.
+    std::optional<CTextRecordPrefetch> ahead(std::in_place, reader, reader.FirstLineNames());
+    // After a failure in the batch: its records before upTo are written again, each at once, and kept;
+    // a record that fails again ends it with its own error.
+    const auto writeAgain = [&](int upTo) {
+        writer.SetBatch(nullptr);
+        if (!batch) return;
+        batch.reset();
+        writer.Restore();
+        writer.SetQuiet(true);
+        // The reader is this thread's again.
+        ahead.reset();
+        CRecordBatch again(db, nullptr);
+        writer.SetBatch(&again);
+        if (reader.First() == CKvImportFilter::kOk && reader.FirstLineNames()) reader.Next();
+        for (int n = 0; n < batchStart; ++n) reader.Next();
+        QStringList fields;
+        for (int n = batchStart; n < upTo; ++n) {
+            fields.clear();
+            for (int field = 0; field < reader.GetFieldCount(); ++field)
+                fields.append(reader.GetField(field));
+            const CCounters before = m_counters;
+            try {
+                // What the failing record wrote before its error (a new object, say) is undone with it.
+                CSqliteTransaction record(db);
+                writer.Write(fields, [] {});
+                record.Commit();
+            } catch (...) {
+                m_counters = before;
+                writer.SetBatch(nullptr);
+                // An error that ended the transaction leaves nothing to keep.
+                if (db.InTransaction()) again.Commit();
+                throw;
+            }
+            reader.Next();
+        }
+        writer.SetBatch(nullptr);
+        again.Commit();
+    };
+    const auto commit = [&] {
+        try {
+            leaveBatch();
+        } catch (...) {
+            writeAgain(records);
+            throw;
+        }
+    };
     QElapsedTimer sinceStep;
     sinceStep.start();
     QElapsedTimer sinceCommit;
-    // The file is split and decoded on a thread of its own meanwhile.
-    std::optional<CTextRecordPrefetch> ahead(std::in_place, reader, reader.FirstLineNames());
     QStringList fields;
     bool more = ahead->Next(fields);
     while (more) {
         if (!batch) {
-            batch.emplace(db);
+            batch.emplace(db, &writer.Pictures());
             writer.SetBatch(&*batch);
             batchStart = records;
             writer.Mark();
@@ -673,32 +747,11 @@ int COpTextImport::Run() {
         }
         try {
             if (!writer.Write(fields, leaveBatch)) {
-                leaveBatch();
+                commit();
                 return kCancelled;
             }
         } catch (...) {
-            writer.SetBatch(nullptr);
-            if (batch) {
-                batch.reset();
-                writer.Restore();
-                writer.SetQuiet(true);
-                // The reader is this thread's again: the batch's records before the failed one are read
-                // once more.
-                ahead.reset();
-                CRecordBatch again(db);
-                writer.SetBatch(&again);
-                if (reader.First() == CKvImportFilter::kOk && reader.FirstLineNames()) reader.Next();
-                for (int n = 0; n < batchStart; ++n) reader.Next();
-                for (int n = batchStart; n < records; ++n) {
-                    fields.clear();
-                    for (int field = 0; field < reader.GetFieldCount(); ++field)
-                        fields.append(reader.GetField(field));
-                    writer.Write(fields, [] {});
-                    reader.Next();
-                }
-                writer.SetBatch(nullptr);
-                again.Commit();
-            }
+            writeAgain(records);
             throw;
         }
         ++records;
@@ -707,15 +760,15 @@ int COpTextImport::Run() {
         more = ahead->Next(fields);
         const bool last = !more;
         if (last || sinceStep.elapsed() >= m_stepMs) {
-            if (last || (batch && sinceCommit.elapsed() >= kCommitMs)) leaveBatch();
+            if (last || (batch && sinceCommit.elapsed() >= kCommitMs)) commit();
             if (m_hooks.step && m_hooks.step(m_counters)) {
-                leaveBatch();
+                commit();
                 return kCancelled;
             }
             sinceStep.restart();
         }
     }
-    leaveBatch();
+    commit();
     return writer.Truncated() ? kTruncated : kDone;
 }
 

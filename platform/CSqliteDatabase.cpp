@@ -9,6 +9,7 @@
 #include <future>
 
 #include "CDbException.h"
+#include "CSqliteRowBuffer.h"
 #include "CStatementCache.h"
 #include "CWalCheckpointer.h"
 #include "CaseFolding.h"
@@ -48,6 +49,7 @@ CSqliteDatabase::CSqliteDatabase(const QString& path, OpenMode mode)
         }
         sqlite3_busy_timeout(m_db, 5000);
         RegisterCaseFolding(m_db);
+        CSqliteRowBuffer::Register(m_db);
         // Reading the schema makes a file that is no database fail here rather than at first use.
         QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         if (mode != OpenMode::ReadOnly) {

@@ -103,6 +103,10 @@ void CSqliteStatement::BindUtf8(int index, QByteArrayView utf8) {
     }
 }
 
+void CSqliteStatement::BindPointer(int index, void* pointer, const char* type) {
+    if (const int rc = sqlite3_bind_pointer(m_stmt, index, pointer, type, nullptr); rc != SQLITE_OK) Fail(rc);
+}
+
 void CSqliteStatement::Bind(int index, const QVariant& value) {
     if (value.isNull()) {
         BindNull(index);

@@ -30,6 +30,9 @@ class CSqliteStatement {
     void BindBlob(int index, const QByteArray& value);
     // Binds text given as UTF-8 bytes (no conversion; the bytes are copied).
     void BindUtf8(int index, QByteArrayView utf8);
+    // Binds a pointer that only a table function asking for the same type can read (SQLite's pointer
+    // passing); SQL sees NULL. The pointee must outlive the statement's run.
+    void BindPointer(int index, void* pointer, const char* type);
     // Null QVariant binds NULL; numbers, texts and byte arrays bind as their type.
     void Bind(int index, const QVariant& value);
 

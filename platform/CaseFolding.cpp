@@ -190,9 +190,23 @@ std::optional<int> CompareFast(const Source& a, const Source& b) {
     return CompareKeys(a, b, false);
 }
 
+bool IsContinuation(const char* text, int length, int at) {
+    return at < length && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+}
+
 int CollationCallback(void*, int lengthA, const void* a, int lengthB, const void* b) {
     const auto* ta = static_cast<const char*>(a);
     const auto* tb = static_cast<const char*>(b);
+    // Both keys are made code point by code point, so a prefix the texts share adds the same to both:
+    // only what follows it is compared (index entries next to each other share long prefixes).
+    int same = 0;
+    const int shorter = std::min(lengthA, lengthB);
+    while (same < shorter && ta[same] == tb[same]) ++same;
+    while (same > 0 && (IsContinuation(ta, lengthA, same) || IsContinuation(tb, lengthB, same))) --same;
+    ta += same;
+    tb += same;
+    lengthA -= same;
+    lengthB -= same;
     if (IsAscii(ta, lengthA) && IsAscii(tb, lengthB)) {
         return AsciiCompare(ta, lengthA, tb, lengthB);
     }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <stdexcept>
+
 #include "ArchiveFixture.h"
 #include "CDataDefault.h"
+#include "CDbException.h"
 #include "CRecBild.h"
+#include "CSqliteRowBuffer.h"
 #include "DlgCDiaStatus1.h"
 #include "PictureFields.h"
 
@@ -76,6 +81,69 @@ TEST(RecBild, TakeDefaultsFillsTheColumnOfEveryDefault) {
             EXPECT_EQ(std::get<qint64>(stored), expected.toLongLong()) << field.column;
         }
     }
+}
+
+// Pictures staged and added in one statement are the rows AddNew and Update write, column by column and
+// type by type; after staging, the members are the current row's again. Staging wants AddNew and a key.
+TEST(RecBild, StagedPicturesAreTheRowsUpdateWrites) {
+    const QString path = test::NewArchive();
+    CRecBild rec(path);
+    rec.Open();
+    const auto fill = [&rec](qint32 nr) {
+        rec.AddNew();
+        rec.BI_Nr = nr;
+        rec.BI_Nummer = QStringLiteral("Nr-%1 ä").arg(nr % 100);
+        rec.BI_Beschreibung = QStringLiteral("Zeile 1\r\nZeile \"2\"");
+        rec.BI_Blende = 5.6;
+        rec.BI_Model = true;
+        rec.BI_Kamera = 7;
+        rec.BI_ISO = 400;
+    };
+    AddPicture(rec, 1, QStringLiteral("Vorher"));
+    ASSERT_TRUE(rec.SeekNr(1));
+    fill(101);
+    rec.Update();
+    CSqliteRowBuffer staged(rec.GetFieldCount());
+    fill(201);
+    rec.StageNew(staged);
+    EXPECT_EQ(rec.GetLastInsertId(), 201);
+    EXPECT_EQ(rec.BI_Nummer, QStringLiteral("Vorher"));
+    fill(202);
+    rec.StageNew(staged);
+    rec.InsertStaged(staged);
+
+    CSqliteDatabase& db = rec.Database();
+    const auto row = [&db](int nr) {
+        QStringList columns;
+        auto select = db.Prepare(QStringLiteral("SELECT * FROM Tbl_Bild WHERE BI_Nr = %1").arg(nr));
+        if (!select.Step()) return columns;
+        for (int c = 0; c < select.ColumnCount(); ++c) {
+            if (select.ColumnName(c) == QLatin1String("BI_Nr")) continue;
+            columns << select.ColumnText(c);
+        }
+        return columns;
+    };
+    const auto types = [&db](int nr) {
+        return db
+            .QueryValue(QStringLiteral("SELECT typeof(BI_Nummer) || typeof(BI_Blende) || typeof(BI_Model) "
+                                       "FROM Tbl_Bild WHERE BI_Nr = %1")
+                            .arg(nr))
+            .toString();
+    };
+    ASSERT_FALSE(row(101).isEmpty());
+    EXPECT_EQ(row(201), row(101));
+    EXPECT_EQ(types(201), types(101));
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT BI_Nummer FROM Tbl_Bild WHERE BI_Nr = 202")).toString(),
+              QStringLiteral("Nr-2 ä"));
+
+    CSqliteRowBuffer more(rec.GetFieldCount());
+    EXPECT_THROW(rec.StageNew(more), CDbException);  // no AddNew
+    rec.AddNew();
+    EXPECT_THROW(rec.StageNew(more), std::invalid_argument);  // no key
+    rec.BI_Nr = 300;
+    CSqliteRowBuffer narrow(3);
+    EXPECT_THROW(rec.StageNew(narrow), std::invalid_argument);
+    rec.CancelUpdate();
 }
 
 TEST(RecBild, GetNewNrIsHighestPlusOneAndReusesADeletedHighest) {

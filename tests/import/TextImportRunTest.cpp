@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <clocale>
 #include <functional>
 #include <memory>
@@ -162,6 +163,26 @@ TEST_F(TextImportRunTest, RecordsBecomePicturesAsTheFieldTableSays) {
          .counters = {1, 0, 1},
          .query = "SELECT BI_Nummer, BI_Ort2 FROM Tbl_Bild",
          .rows = "A000001|neu"},
+        {.what = "a number that comes again in the file, in other letter case, finds the picture just added",
+         .file = "n1;a\r\nN1;b\r\nn2;c\r\n",
+         .table = {{0, F::Number}, {1, F::Place}},
+         .counters = {3, 2, 1},
+         .query = "SELECT BI_Nummer, BI_Ort2 FROM Tbl_Bild ORDER BY BI_Nr",
+         .rows = "A000001|alt;n1|b;n2|c"},
+        {.what = "mode 1 asks for a number the file added before",
+         .file = "n1;a\r\nN1;b\r\n",
+         .table = {{0, F::Number}, {1, F::Place}},
+         .counters = {2, 1, 1},
+         .query = "SELECT BI_Nummer, BI_Ort2 FROM Tbl_Bild ORDER BY BI_Nr",
+         .rows = "A000001|alt;n1|b",
+         .mode = 1,
+         .answers = {Answer::Yes}},
+        {.what = "a made-up number passes over one the file added before",
+         .file = "A000002;x\r\n;y\r\n",
+         .table = {{0, F::Number}, {1, F::Place}},
+         .counters = {2, 2, 0},
+         .query = "SELECT BI_Nr, BI_Nummer, BI_Ort2 FROM Tbl_Bild ORDER BY BI_Nr",
+         .rows = "1|A000001|alt;2|A000002|x;3|A000003|y"},
         {.what = "mode 1, Yes overwrites",
          .file = "A000001;neu\r\n",
          .table = {{0, F::Number}, {1, F::Place}},
@@ -436,6 +457,35 @@ TEST_F(TextImportRunTest, DatabaseErrorKeepsTheRecordsBefore) {
             "Tbl_LnkBildStichwort JOIN Tbl_Bild ON BI_Nr = LBS_BildNr JOIN Tbl_Stichwort ON ST_Nummer = "
             "LBS_StichwortNr ORDER BY l)")),
         QStringLiteral("A000001:Berg,ok:w1"));
+}
+
+// Among many records (pictures are added a part at a time), a refused one ends the run with exactly
+// the records before it kept, whether it comes before or after the first part was added.
+TEST_F(TextImportRunTest, ARefusedRecordAmongManyKeepsExactlyThoseBefore) {
+    for (const int refused : {10, 1050}) {
+        SCOPED_TRACE(refused);
+        Seed();
+        Exec(
+            QStringLiteral("DROP TRIGGER IF EXISTS refuse; CREATE TRIGGER refuse BEFORE INSERT ON Tbl_Bild "
+                           "WHEN NEW.BI_Nummer = 'bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QByteArray file;
+        for (int n = 0; n < 1100; ++n)
+            file += (n == refused ? QByteArray("bad") : "R" + QByteArray::number(n)) + ";K" +
+                    QByteArray::number(n % 3) + ";w" + QByteArray::number(n) + "\r\n";
+        COpTextImport::CCounters counters;
+        QStringList asked;
+        QStringList log;
+        EXPECT_THROW(Run(file, Settings({{0, F::Number}, {1, F::Camera}, {2, F::Keywords}}, 0), {}, &counters,
+                         &asked, &log),
+                     CDbException);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*), MIN(BI_Nummer = 'R' || (BI_Nr - 2)), MAX(BI_Nr) FROM "
+                                      "Tbl_Bild WHERE BI_Nr > 1")),
+                  QStringLiteral("%1|1|%2").arg(refused).arg(refused + 1));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Tbl_LnkBildStichwort WHERE LBS_BildNr > 1")),
+                  QString::number(refused));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Tbl_Objekt WHERE OB_Typ = 4")),
+                  QString::number(1 + std::min(refused, 3)));
+    }
 }
 
 // The quick search's index is brought up to date per commit, not by its triggers per picture: afterwards

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "CDbException.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteReadScope.h"
+#include "CSqliteRowBuffer.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -60,6 +62,51 @@ TEST(Sqlite, BindsAndReadsEveryType) {
     ASSERT_TRUE(select.Step());
     EXPECT_TRUE(select.IsNull(1));
     EXPECT_FALSE(select.Step());
+}
+
+// Rows handed to one statement as a table: every kind of value arrives as it was added, with its type;
+// a statement without a buffer reads no rows, one that names none is refused, and a row not yet complete
+// is not read.
+TEST(Sqlite, ARowBufferIsReadAsATableByOneStatement) {
+    CSqliteDatabase db(MakeDatabase(QStringLiteral("rows.db")));
+    db.Exec(QStringLiteral("CREATE TABLE r (i INTEGER, d REAL, s TEXT, b BLOB)"));
+    CSqliteRowBuffer rows(4);
+    const QByteArray bytes("\0\x01\xff", 3);
+    rows.AddInt(-5);
+    rows.AddDouble(2.5);
+    rows.AddText(QStringLiteral("Grüße \"zitiert\""));
+    rows.AddBlob(bytes);
+    rows.AddInt(std::numeric_limits<qint64>::max());
+    rows.AddDouble(-0.0001);
+    rows.AddText(QString());
+    rows.AddBlob(QByteArray());
+    rows.AddInt(9);  // a third row begun, not complete
+    EXPECT_EQ(rows.RowCount(), 2);
+    auto insert =
+        db.Prepare(QStringLiteral("INSERT INTO r SELECT %1 FROM zv_rows(?1)").arg(rows.SelectList()));
+    rows.Bind(insert, 1);
+    insert.Execute();
+
+    auto read = db.Prepare(QStringLiteral("SELECT i, d, s, b, typeof(s) || typeof(b) FROM r ORDER BY rowid"));
+    ASSERT_TRUE(read.Step());
+    EXPECT_EQ(read.ColumnInt64(0), -5);
+    EXPECT_DOUBLE_EQ(read.ColumnDouble(1), 2.5);
+    EXPECT_EQ(read.ColumnText(2), QStringLiteral("Grüße \"zitiert\""));
+    EXPECT_EQ(read.ColumnBlob(3), bytes);
+    EXPECT_EQ(read.ColumnText(4), QStringLiteral("textblob"));
+    ASSERT_TRUE(read.Step());
+    EXPECT_EQ(read.ColumnInt64(0), std::numeric_limits<qint64>::max());
+    EXPECT_DOUBLE_EQ(read.ColumnDouble(1), -0.0001);
+    EXPECT_EQ(read.ColumnText(4), QStringLiteral("textblob"));  // empty, not NULL
+    EXPECT_FALSE(read.Step());
+
+    // Cleared, the buffer is empty and can be filled again.
+    rows.Clear();
+    EXPECT_TRUE(rows.IsEmpty());
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT COUNT(*) FROM zv_rows(NULL)")).toInt(), 0);
+    EXPECT_THROW(db.QueryValue(QStringLiteral("SELECT COUNT(*) FROM zv_rows")), CDbException);
+    EXPECT_THROW(CSqliteRowBuffer(0), std::invalid_argument);
+    EXPECT_THROW(CSqliteRowBuffer(CSqliteRowBuffer::kMaxColumns + 1), std::invalid_argument);
 }
 
 TEST(Sqlite, FailuresRaiseTheEngineException) {
