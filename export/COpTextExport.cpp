@@ -3,15 +3,17 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include "CConnectionRegistry.h"
+#include "CPictureLinePipe.h"
 #include "CRecBild.h"
-#include "CRecLnkBildStichwort.h"
-#include "CRecMedium.h"
-#include "CRecObject.h"
 #include "CRecStichwort.h"
 #include "CSqliteReadScope.h"
+#include "CSqliteStatement.h"
 #include "CStringTable.h"
 #include "CWholeFile.h"
 #include "KvTextValue.h"
@@ -25,11 +27,6 @@ namespace zv {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString CodeText(int code, std::initializer_list<int> texts) {
-    if (code < 0 || code >= static_cast<int>(texts.size())) return {};
-    return LoadString(*(texts.begin() + code));
-}
 
 QString Flag(bool value) {
     return value ? QStringLiteral("1") : QStringLiteral("0");
@@ -59,81 +56,93 @@ QString TimeText(qint32 seconds) {
 
 }  // namespace
 
-// The record sets and lookups of one run; names of objects, media and keywords are read once each.
-class COpTextExport::CWriter {
+// The names of a picture's keywords in ascending keyword number, read on the caller's thread; each
+// keyword's name is read once.
+class CKeywordNames {
   public:
-    CWriter(const COpTextExport& op, const QString& databasePath)
-        : m_op(op),
-          m_pictures(databasePath),
-          m_objects(databasePath),
-          m_media(databasePath),
-          m_links(databasePath),
-          m_keywords(databasePath) {
-        m_pictures.Open();
-        m_objects.Open();
-        m_media.Open();
-        m_links.Open();
+    explicit CKeywordNames(const QString& databasePath)
+        : m_keywords(databasePath),
+          m_links(CConnectionRegistry::ForPath(databasePath)
+                      ->Prepare(QStringLiteral("SELECT LBS_StichwortNr FROM Tbl_LnkBildStichwort WHERE "
+                                               "LBS_BildNr = ?1 ORDER BY LBS_StichwortNr"))) {
         m_keywords.Open();
-        m_breaks.replaceByBlank = op.m_replaceCrLf;
-        m_breaks.sign = op.m_lineFeedSign;
-        m_anyPicture = !m_pictures.IsTableEmpty();
     }
 
-    // The picture's values in column order; none when it is not in the archive.
-    std::optional<QStringList> Values(qint32 pictureNr) {
-        if (!m_anyPicture || !m_pictures.SeekNr(pictureNr)) return std::nullopt;
+    QStringList Of(qint32 picture) {
+        QStringList names;
+        m_links.BindInt(1, picture);
+        while (m_links.Step()) {
+            const auto keyword = static_cast<qint32>(m_links.ColumnInt64(0));
+            auto found = m_names.constFind(keyword);
+            if (found == m_names.constEnd()) {
+                std::optional<QString> name;
+                if (m_keywords.SeekNr(keyword)) name = m_keywords.ST_Name;
+                found = m_names.insert(keyword, name);
+            }
+            if (found->has_value()) names.append(**found);
+        }
+        // Reset, so that the statement holds no read transaction between steps.
+        m_links.Reset();
+        return names;
+    }
+
+  private:
+    CRecStichwort m_keywords;
+    CSqliteStatement m_links;
+    QHash<qint32, std::optional<QString>> m_names;
+};
+
+// Formats a picture's values into the run's columns, on the line thread: object and medium names are
+// read once per run (the tables are small), the keyword names come with the picture.
+class COpTextExport::CWriter {
+  public:
+    CWriter(const COpTextExport& op, CSqliteDatabase& db)
+        : m_op(op),
+          m_formatWords(
+              Texts({Str::FormatPortrait, Str::FormatSquare, Str::FormatLandscape, Str::FormatPanorama})),
+          m_qualityWords(Texts({Str::QualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
+                                Str::PrintQualitySufficient, Str::PrintQualityInsufficient})) {
+        m_breaks.replaceByBlank = op.m_replaceCrLf;
+        m_breaks.sign = op.m_lineFeedSign;
+        CSqliteStatement objects = db.Prepare(QStringLiteral("SELECT OB_Nummer, OB_Name FROM Tbl_Objekt"));
+        // Qualified once, not for each of the pictures that name them.
+        while (objects.Step()) m_objectTexts.insert(objects.ColumnInt64(0), Text(objects.ColumnText(1)));
+        CSqliteStatement media = db.Prepare(QStringLiteral("SELECT ME_Nr, ME_Path FROM Tbl_Medium"));
+        while (media.Step()) m_mediumPaths.insert(media.ColumnInt64(0), media.ColumnText(1));
+    }
+
+    // The picture's values in column order.
+    QStringList Values(const CRecBild& p, const QStringList& keywords) const {
         QStringList values;
         values.reserve(static_cast<qsizetype>(m_op.m_fields.size()));
-        for (const int field : m_op.m_fields) values.append(Value(field));
+        for (const int field : m_op.m_fields) values.append(Value(p, keywords, field));
         return values;
     }
 
   private:
+    static QStringList Texts(std::initializer_list<int> ids) {
+        QStringList texts;
+        for (const int id : ids) texts << LoadString(id);
+        return texts;
+    }
+
+    static QString CodeText(int code, const QStringList& texts) {
+        return code >= 0 && code < texts.size() ? texts[code] : QString();
+    }
+
     QString Text(const QString& value, bool signField = false) const {
         return KvTextValue(value, m_op.m_qualifier, signField, m_breaks);
     }
 
     // An object's name, qualified; empty when there is no such object.
-    QString Object(qint32 nr) {
-        auto found = m_objectNames.constFind(nr);
-        if (found == m_objectNames.constEnd()) {
-            std::optional<QString> name;
-            if (nr >= -32768 && nr <= 32767 && m_objects.SeekNr(static_cast<qint16>(nr)))
-                name = m_objects.OB_Name;
-            found = m_objectNames.insert(nr, name);
-        }
-        return found->has_value() ? Text(**found) : QString();
+    QString Object(qint32 nr) const {
+        if (nr < -32768 || nr > 32767) return {};
+        return m_objectTexts.value(nr);
     }
 
-    QString MediumPath(qint16 nr) {
-        auto found = m_mediumPaths.constFind(nr);
-        if (found == m_mediumPaths.constEnd())
-            found = m_mediumPaths.insert(nr, m_media.SeekNr(nr) ? m_media.ME_Path : QString());
-        return *found;
-    }
+    QString MediumPath(qint16 nr) const { return m_mediumPaths.value(nr); }
 
-    // The names of the picture's keywords in ascending keyword number, joined by the keyword delimiter.
-    QString Keywords() {
-        QStringList names;
-        const qint32 picture = m_pictures.BI_Nr;
-        if (m_links.SeekFirstOfBild(picture)) {
-            while (!m_links.IsEOF() && m_links.LBS_BildNr == picture) {
-                const qint32 keyword = m_links.LBS_StichwortNr;
-                auto found = m_keywordNames.constFind(keyword);
-                if (found == m_keywordNames.constEnd()) {
-                    std::optional<QString> name;
-                    if (m_keywords.SeekNr(keyword)) name = m_keywords.ST_Name;
-                    found = m_keywordNames.insert(keyword, name);
-                }
-                if (found->has_value()) names.append(**found);
-                m_links.MoveNext();
-            }
-        }
-        return Text(names.join(m_op.m_keyDelimiter));
-    }
-
-    QString Value(int field) {
-        const CRecBild& p = m_pictures;
+    QString Value(const CRecBild& p, const QStringList& keywords, int field) const {
         // The wizard does not offer 25 and 26: the second accessory's column (the aspect ratio's) and the
         // third's.
         constexpr int kSecondAccessory = 25;
@@ -150,12 +159,9 @@ class COpTextExport::CWriter {
             case EPictureField::Description:
                 return Text(p.BI_Beschreibung, true);
             case EPictureField::Format:
-                return CodeText(p.BI_Format, {Str::FormatPortrait, Str::FormatSquare, Str::FormatLandscape,
-                                              Str::FormatPanorama});
+                return CodeText(p.BI_Format, m_formatWords);
             case EPictureField::Quality:
-                return CodeText(p.BI_Quality,
-                                {Str::QualityExcellent, Str::PrintQualityVeryGood, Str::PrintQualityGood,
-                                 Str::PrintQualitySufficient, Str::PrintQualityInsufficient});
+                return CodeText(p.BI_Quality, m_qualityWords);
             case EPictureField::Camera:
                 return Object(p.BI_Kamera);
             case EPictureField::Lens:
@@ -175,7 +181,7 @@ class COpTextExport::CWriter {
             case EPictureField::Correction:
                 return QString::number(p.BI_Korrektur, 'f', 3);
             case EPictureField::Keywords:
-                return Keywords();
+                return Text(keywords.join(m_op.m_keyDelimiter));
             case EPictureField::Remarks:
                 return Text(p.BI_Bemerkungen, true);
             case EPictureField::Storage:
@@ -257,16 +263,11 @@ class COpTextExport::CWriter {
     }
 
     const COpTextExport& m_op;
-    CRecBild m_pictures;
-    CRecObject m_objects;
-    CRecMedium m_media;
-    CRecLnkBildStichwort m_links;
-    CRecStichwort m_keywords;
+    const QStringList m_formatWords;
+    const QStringList m_qualityWords;
     KvLineBreaks m_breaks;
-    bool m_anyPicture = false;
-    QHash<qint32, std::optional<QString>> m_objectNames;
-    QHash<qint16, QString> m_mediumPaths;
-    QHash<qint32, std::optional<QString>> m_keywordNames;
+    QHash<qint64, QString> m_objectTexts;
+    QHash<qint64, QString> m_mediumPaths;
 };
 
 COpTextExport::COpTextExport(const QString& databasePath, const CKvImportOption& option,
@@ -294,20 +295,20 @@ COpTextExport::CResult COpTextExport::Run(const std::vector<qint32>& pictures) {
         result.message = LoadString(Str::MsgTextExportCannotCreate).arg(m_filename, file.ErrorString());
         return result;
     }
-    bool written = true;
+    // Set by the line thread, read here between pictures and after its end.
+    std::atomic<bool> written = true;
+    const QByteArray delimiter = EncodeCp1252(m_fieldDelimiter);
+    QByteArray bytes;
     const auto write = [&](const QStringList& values) {
-        QString line = values.join(m_fieldDelimiter);
-        line += kCrLf;
-        bool lossless = true;
-        const QByteArray bytes = EncodeCp1252(line, &lossless);
-        if (!lossless) {
-            for (const QString& value : values) {
-                bool valueLossless = true;
-                EncodeCp1252(value, &valueLossless);
-                if (!valueLossless) ++result.replacedValues;
-            }
+        bytes.resize(0);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            if (i > 0) bytes += delimiter;
+            bool lossless = true;
+            AppendCp1252(bytes, values[i], &lossless);
+            if (!lossless) ++result.replacedValues;
         }
-        written = written && file.write(bytes) == bytes.size();
+        bytes += "\r\n";
+        if (written && file.write(bytes) != bytes.size()) written = false;
     };
 
     if (m_nameLine) {
@@ -317,17 +318,31 @@ COpTextExport::CResult COpTextExport::Run(const std::vector<qint32>& pictures) {
         write(names);
     }
     {
-        CWriter writer(*this, m_databasePath);
+        const std::shared_ptr<CSqliteDatabase> db = CConnectionRegistry::ForPath(m_databasePath);
+        const CWriter writer(*this, *db);
+        const bool withKeywords = std::find(m_fields.cbegin(), m_fields.cend(),
+                                            static_cast<int>(EPictureField::Keywords)) != m_fields.cend();
+        CKeywordNames keywords(m_databasePath);
+        const bool anyPicture =
+            db->QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Bild)")).toBool();
+        // Rows are read here and written as lines on a thread of their own; the pipe ends before the file
+        // is given up.
+        std::optional<CPictureLinePipe> lines(
+            std::in_place, m_databasePath,
+            [&](const CRecBild& row, const QStringList& names) { write(writer.Values(row, names)); });
         // The reads between two steps share one read transaction: locks once, not per statement. The
         // step, with its message pump, runs outside it.
         std::optional<CSqliteReadScope> reads;
         QElapsedTimer sinceStep;
         sinceStep.start();
         for (const qint32 picture : pictures) {
-            if (!reads) reads.emplace(CConnectionRegistry::ForPath(m_databasePath));
-            if (std::optional<QStringList> values = writer.Values(picture)) {
-                write(*values);
+            if (!reads) reads.emplace(db);
+            CRecBild& row = lines->Take();
+            if (anyPicture && row.SeekNr(picture)) {
+                lines->Hand(row, withKeywords ? keywords.Of(picture) : QStringList());
                 ++result.lines;
+            } else {
+                lines->GiveBack(row);
             }
             ++result.processed;
             if (result.processed < static_cast<int>(pictures.size()) && sinceStep.elapsed() < m_stepMs)
@@ -335,6 +350,7 @@ COpTextExport::CResult COpTextExport::Run(const std::vector<qint32>& pictures) {
             reads.reset();
             sinceStep.restart();
             if (m_step && m_step(result.processed)) {
+                lines.reset();
                 file.Cancel();
                 result.outcome = EOutcome::Cancelled;
                 result.message = LoadString(Str::MsgTextExportCancelled);
@@ -342,6 +358,8 @@ COpTextExport::CResult COpTextExport::Run(const std::vector<qint32>& pictures) {
             }
             if (!written) break;
         }
+        reads.reset();
+        lines->Finish();
     }
     if (!written || !file.Commit()) {
         file.Cancel();

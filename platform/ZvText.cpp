@@ -79,31 +79,39 @@ QString DecodeCp850(const QByteArray& bytes) {
     return text;
 }
 
-QByteArray EncodeCp1252(const QString& text, bool* lossless) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+void AppendCp1252(QByteArray& bytes, const QString& text, bool* lossless) {
+    // One byte per UTF-16 unit.
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
+    const QChar* in = text.constData();
     bool allMapped = true;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = in[i].unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            bytes += static_cast<char>(u);
+            out[i] = static_cast<char>(u);
             continue;
         }
         int found = -1;
-        for (int i = 0; i < 32; ++i) {
-            if (kCp1252High[i] == u) {
-                found = i;
+        for (int k = 0; k < 32; ++k) {
+            if (kCp1252High[k] == u) {
+                found = k;
                 break;
             }
         }
         if (found >= 0) {
-            bytes += static_cast<char>(0x80 + found);
+            out[i] = static_cast<char>(0x80 + found);
         } else {
-            bytes += '?';
+            out[i] = '?';
             allMapped = false;
         }
     }
     if (lossless) *lossless = allMapped;
+}
+
+QByteArray EncodeCp1252(const QString& text, bool* lossless) {
+    QByteArray bytes;
+    AppendCp1252(bytes, text, lossless);
     return bytes;
 }
 

@@ -11,6 +11,8 @@ QString DecodeCp1252(QByteArrayView bytes);
 QString DecodeCp850(const QByteArray& bytes);
 // Characters outside code page 1252 become "?"; lossless (when given) tells whether none did.
 QByteArray EncodeCp1252(const QString& text, bool* lossless = nullptr);
+// As EncodeCp1252, appended to bytes.
+void AppendCp1252(QByteArray& bytes, const QString& text, bool* lossless = nullptr);
 // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is dropped), else code page 1252.
 QString DecodeUtf8OrCp1252(const QByteArray& bytes);
 // Reads a whole text file with DecodeUtf8OrCp1252; false when it cannot be read.

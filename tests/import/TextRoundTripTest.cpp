@@ -42,6 +42,8 @@ TEST(TextValueWriter, QualifiesAndTreatsLineBreaks) {
         {"without qualifier a kept break becomes a blank", "a\r\nb\nc", QString(), false, keep, "a b c"},
         {"without qualifier every text field takes the sign", "a\r\nb", QString(), false, sign, "a<br>b"},
         {"a qualifier inside the sign is doubled", "a\r\nb", apos, true, KvLineBreaks{false, apos}, "'a''b'"},
+        {"a qualifier of two characters is doubled too", "a<>b", "<>", false, keep, "<>a<><>b<>"},
+        {"half of a two-character qualifier stays single", "a<b>", "<>", false, keep, "<>a<b><>"},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.what);

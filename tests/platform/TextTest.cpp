@@ -42,6 +42,13 @@ TEST(Text, EncodesCp1252AndReportsLosses) {
         const QByteArray one(1, static_cast<char>(b));
         EXPECT_EQ(EncodeCp1252(DecodeCp1252(one)), one) << b;
     }
+    // Appended, each call reports its own text.
+    QByteArray line("x;");
+    AppendCp1252(line, QStringLiteral("ä→"), &lossless);
+    EXPECT_FALSE(lossless);
+    AppendCp1252(line, QStringLiteral("€"), &lossless);
+    EXPECT_TRUE(lossless);
+    EXPECT_EQ(line, QByteArray("x;\xe4?\x80"));
 }
 
 TEST(Text, DecodesCodePage850) {
