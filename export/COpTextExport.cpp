@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "CConnectionRegistry.h"
 #include "CPictureLinePipe.h"
@@ -60,10 +61,10 @@ QString TimeText(qint32 seconds) {
 // keyword's name is read once.
 class CKeywordNames {
   public:
-    explicit CKeywordNames(const QString& databasePath)
-        : m_keywords(databasePath),
-          m_links(CConnectionRegistry::ForPath(databasePath)
-                      ->Prepare(QStringLiteral("SELECT LBS_StichwortNr FROM Tbl_LnkBildStichwort WHERE "
+    CKeywordNames(std::shared_ptr<CSqliteDatabase> db, const QString& databasePath)
+        : m_db(std::move(db)),
+          m_keywords(databasePath),
+          m_links(m_db->Prepare(QStringLiteral("SELECT LBS_StichwortNr FROM Tbl_LnkBildStichwort WHERE "
                                                "LBS_BildNr = ?1 ORDER BY LBS_StichwortNr"))) {
         m_keywords.Open();
     }
@@ -87,6 +88,7 @@ class CKeywordNames {
     }
 
   private:
+    std::shared_ptr<CSqliteDatabase> m_db;
     CRecStichwort m_keywords;
     CSqliteStatement m_links;
     QHash<qint32, std::optional<QString>> m_names;
@@ -322,7 +324,7 @@ COpTextExport::CResult COpTextExport::Run(const std::vector<qint32>& pictures) {
         const CWriter writer(*this, *db);
         const bool withKeywords = std::find(m_fields.cbegin(), m_fields.cend(),
                                             static_cast<int>(EPictureField::Keywords)) != m_fields.cend();
-        CKeywordNames keywords(m_databasePath);
+        CKeywordNames keywords(db, m_databasePath);
         const bool anyPicture =
             db->QueryValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Bild)")).toBool();
         // Rows are read here and written as lines on a thread of their own; the pipe ends before the file

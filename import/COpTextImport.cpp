@@ -74,11 +74,10 @@ class CPendingLinks {
     std::vector<quint64> m_links;
 };
 
-// The records written between two commits: one transaction, with the keyword links and the quick
-// search's index written once before the commit. The step may pump meanwhile: windows paint, user input
-// waits.
-// New pictures are staged and added in one statement before the links; without pictures to stage with
-// (when a failed batch is written again) each is added at once.
+// The records written between two commits: one transaction, with the new pictures (a part at a time),
+// the keyword links and the quick search's index written before the commit. The step may pump meanwhile:
+// windows paint, user input waits. Without a picture table to stage with (a failed batch written again),
+// each new picture is added at once.
 struct CRecordBatch {
     CRecordBatch(CSqliteDatabase& db, CRecBild* staging) : transaction(db), searchIndex(db, true), m_db(db) {
         if (staging != nullptr) staged.emplace(*staging);
@@ -271,7 +270,7 @@ class COpTextImport::CRecordWriter {
         return true;
     }
 
-    // The pictures held back for the open batch's commit.
+    // The picture table, which the batches stage new pictures with.
     CRecBild& Pictures() { return m_pictures; }
 
   private:
