@@ -19,6 +19,18 @@ enum EStatementKind { kFirst = 0, kLast = 1, kPrev = 3, kByRowid = 4, kWalk = 5,
 // What a new row's integer key holds until the caller assigns one: the database then numbers it.
 constexpr qint64 kUnassignedKey = std::numeric_limits<qint32>::min();
 
+// Runs a write statement and leaves it reset, also when it fails: a statement left mid-run would hold the
+// connection's locks.
+void ExecuteAndReset(CSqliteStatement& statement) {
+    try {
+        statement.Execute();
+    } catch (...) {
+        statement.Reset();
+        throw;
+    }
+    statement.Reset();
+}
+
 }  // namespace
 
 // The columns of one named index (binding positions), or the table's rowid order when it has none.
@@ -542,13 +554,7 @@ void CRecordset::InsertRow() {
             BindMember(m_bindings[i], statement, index++);
         }
     }
-    try {
-        statement.Execute();
-    } catch (...) {
-        statement.Reset();
-        throw;
-    }
-    statement.Reset();
+    ExecuteAndReset(statement);
     m_lastInsertId = m_db->LastInsertRowId();
     FinishEditMode();
 }
@@ -588,13 +594,7 @@ void CRecordset::InsertStaged(const CSqliteRowBuffer& rows) {
     auto& statement = it->second;
     statement.Reset();
     rows.Bind(statement, 1);
-    try {
-        statement.Execute();
-    } catch (...) {
-        statement.Reset();
-        throw;
-    }
-    statement.Reset();
+    ExecuteAndReset(statement);
 }
 
 void CRecordset::UpdateRow() {
@@ -620,13 +620,7 @@ void CRecordset::UpdateRow() {
             BindMember(m_bindings[column], statement, index++);
         }
         statement.BindInt(index, m_rowid);
-        try {
-            statement.Execute();
-        } catch (...) {
-            statement.Reset();
-            throw;
-        }
-        statement.Reset();
+        ExecuteAndReset(statement);
         CapturePositionFromMembers();
     }
     m_editMode = EEditMode::None;
