@@ -19,6 +19,7 @@
 #include "CRecStichwort.h"
 #include "CRunPageCache.h"
 #include "CSearchIndexDeferral.h"
+#include "CSqliteRowBuffer.h"
 #include "CSqliteStatement.h"
 #include "CStagedPictures.h"
 #include "CStringTable.h"
@@ -52,19 +53,16 @@ class CPendingLinks {
     void Write(CSqliteDatabase& db) {
         if (m_links.empty()) return;
         std::sort(m_links.begin(), m_links.end());
-        QByteArray list;
-        list.reserve(static_cast<qsizetype>(m_links.size()) * 14 + 2);
-        list += '[';
+        CSqliteRowBuffer rows(2);
         for (const quint64 link : m_links) {
-            if (list.size() > 1) list += ',';
-            list += QByteArray::number(link);
+            rows.AddInt(static_cast<qint64>(link & 0xFFFFFFFFU));
+            rows.AddInt(static_cast<qint64>(link >> 32));
         }
-        list += ']';
         m_links.clear();
         CSqliteStatement insert = db.Prepare(
             QStringLiteral("INSERT OR IGNORE INTO Tbl_LnkBildStichwort (LBS_BildNr, LBS_StichwortNr) "
-                           "SELECT value & 4294967295, value >> 32 FROM json_each(?)"));
-        insert.BindUtf8(1, list);
+                           "SELECT c0, c1 FROM zv_rows(?1)"));
+        rows.Bind(insert, 1);
         insert.Execute();
     }
 
