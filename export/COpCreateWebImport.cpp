@@ -16,7 +16,7 @@
 #include "CXmlWriter.h"
 #include "IWebRunProgress.h"
 #include "WebText.h"
-#include "ZvText.h"
+#include "WebValueBytes.h"
 
 namespace zv {
 
@@ -59,8 +59,11 @@ class CWebTextFile {
     // A text field from its UTF-8 bytes.
     CWebTextFile& Text(QByteArrayView utf8) {
         m_buffer.Append("#");
-        if (!AppendLatin1Text(utf8)) {
-            AppendEscaped(utf8);
+        // At most three bytes for one: "#" as "!=!".
+        if (char* end = WebFieldFromUtf8(m_buffer.Room(3 * utf8.size()), utf8)) {
+            m_buffer.Used(end);
+        } else {
+            m_buffer.Append(WebFieldGeneral(utf8, &m_unencodable));
         }
         return *this;
     }
@@ -78,67 +81,6 @@ class CWebTextFile {
         m_buffer.Used(std::to_chars(at, at + 20, value).ptr);
     }
 
-    // The text escaped and in code page 1252, straight from its bytes, when it holds ASCII and the
-    // letters from U+00A0 to U+00FF only (nearly every text); false, with nothing appended, otherwise.
-    bool AppendLatin1Text(QByteArrayView utf8) {
-        const qsizetype n = utf8.size();
-        // At most three bytes for one: "#" as "!=!".
-        char* out = m_buffer.Room(3 * n);
-        for (qsizetype i = 0; i < n; ++i) {
-            const auto b = static_cast<unsigned char>(utf8[i]);
-            if (b == '#') {
-                out = std::copy_n("!=!", 3, out);
-            } else if (b == '\r' && i + 1 < n && utf8[i + 1] == '\n') {
-                out = std::copy_n("<br>", 4, out);
-                ++i;
-            } else if (b == '\r' || b == '\n') {
-                // left out
-            } else if (b < 0x80) {
-                *out++ = static_cast<char>(b);
-            } else {
-                // Two bytes from C2 or C3 on: U+0080 to U+00FF; from U+00A0 on, code page 1252 holds them.
-                const auto next = i + 1 < n ? static_cast<unsigned char>(utf8[i + 1]) : 0;
-                const auto letter = static_cast<char16_t>(((b & 0x1F) << 6) | (next & 0x3F));
-                if ((b != 0xC2 && b != 0xC3) || (next & 0xC0) != 0x80 || letter < 0xA0) {
-                    return false;
-                }
-                ++i;
-                if (const char* code = WebLetterCode(letter)) {
-                    out = std::copy_n(code, 3, out);
-                } else {
-                    *out++ = static_cast<char>(letter);
-                }
-            }
-        }
-        m_buffer.Used(out);
-        return true;
-    }
-
-    // Any other text: decoded, "#" and the line escapes applied, then through the code page's table; a
-    // character it cannot hold is one "?" (also beyond the BMP) and counted.
-    void AppendEscaped(QByteArrayView utf8) {
-        QString text = WebFieldText(QString::fromUtf8(utf8));
-        WebLineEscape(text);
-        text.chop(1);  // the line end, written by EndRecord
-        char* out = m_buffer.Room(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            const char16_t u = c.unicode();
-            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-                *out++ = static_cast<char>(u);
-                continue;
-            }
-            bool lossless = true;
-            const QByteArray mapped = EncodeCp1252(QString(c), &lossless);
-            m_unencodable += lossless ? 0 : 1;
-            *out++ = mapped.isEmpty() ? '?' : mapped[0];
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-                ++i;
-            }
-        }
-        m_buffer.Used(out);
-    }
-
     bool Flush() { return m_buffer.WriteTo(m_file); }
 
     CWholeFile m_file;
@@ -146,67 +88,14 @@ class CWebTextFile {
     int m_unencodable = 0;
 };
 
-// The length of the UTF-8 sequence at text (n bytes left, the first from 0x80 on) when it is well formed
-// and a character XML 1.0 allows; 0 otherwise.
-int XmlUtf8Sequence(const unsigned char* text, qsizetype n) {
-    const unsigned char b = text[0];
-    auto follows = [&](int i, unsigned char low = 0x80, unsigned char high = 0xBF) {
-        return i < n && text[i] >= low && text[i] <= high;
-    };
-    if (b >= 0xC2 && b <= 0xDF) {
-        return follows(1) ? 2 : 0;
-    }
-    if (b >= 0xE0 && b <= 0xEF) {
-        // No overlong form, no surrogate, not U+FFFE or U+FFFF.
-        const bool second = b == 0xE0 ? follows(1, 0xA0) : b == 0xED ? follows(1, 0x80, 0x9F) : follows(1);
-        if (!second || !follows(2) || (b == 0xEF && text[1] == 0xBF && text[2] >= 0xBE)) {
-            return 0;
-        }
-        return 3;
-    }
-    if (b >= 0xF0 && b <= 0xF4) {
-        const bool second = b == 0xF0 ? follows(1, 0x90) : b == 0xF4 ? follows(1, 0x80, 0x8F) : follows(1);
-        return second && follows(2) && follows(3) ? 4 : 0;
-    }
-    return 0;
-}
-
-// An XML element with a text value from its UTF-8 bytes, escaped straight into the file: "&", "<" and
-// ">" as entities, a CR LF pair or an LF as one CR LF. A text with other control characters, invalid
-// UTF-8, U+FFFE or U+FFFF goes through XmlTextEscape.
+// An XML element with a text value from its UTF-8 bytes, escaped straight into the file when it can be.
 void XmlText(CXmlWriter& xml, QLatin1StringView name, QByteArrayView utf8) {
-    const qsizetype n = utf8.size();
-    const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
     // At most five bytes for one: "&" as "&amp;".
-    char* out = xml.BeginElement(name, 5 * n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char b = in[i];
-        if (b >= 0x80) {
-            const int length = XmlUtf8Sequence(in + i, n - i);
-            if (length == 0) {
-                xml.WriteElement(name, XmlTextEscape(QString::fromUtf8(utf8)));
-                return;
-            }
-            out = std::copy_n(utf8.data() + i, length, out);
-            i += length - 1;
-        } else if (b == '&') {
-            out = std::copy_n("&amp;", 5, out);
-        } else if (b == '<') {
-            out = std::copy_n("&lt;", 4, out);
-        } else if (b == '>') {
-            out = std::copy_n("&gt;", 4, out);
-        } else if (b == '\n' || (b == '\r' && i + 1 < n && in[i + 1] == '\n')) {
-            *out++ = '\r';
-            *out++ = '\n';
-            i += b == '\r' ? 1 : 0;
-        } else if (b < 0x20 && b != '\t') {
-            xml.WriteElement(name, XmlTextEscape(QString::fromUtf8(utf8)));
-            return;
-        } else {
-            *out++ = static_cast<char>(b);
-        }
+    if (char* end = XmlValueFromUtf8(xml.BeginElement(name, 5 * utf8.size()), utf8)) {
+        xml.EndElement(name, end);
+    } else {
+        xml.WriteElement(name, XmlTextEscape(QString::fromUtf8(utf8)));
     }
-    xml.EndElement(name, out);
 }
 
 void XmlBool(CXmlWriter& xml, QLatin1StringView name, bool value) {
