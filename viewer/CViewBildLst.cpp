@@ -151,6 +151,8 @@ void CViewBildLst::OnFirstRowTimer() {
         m_currentNr = -1;
         return;
     }
+    // A row the user chose before the timer ran stays current.
+    if (CurrentRow() >= 0) return;
     SelectFirst();
 }
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "CDiaPictlistRowSelect.h"
 #include "CGdViewerCtrl.h"
@@ -194,6 +195,16 @@ TEST_F(ViewerFrame, NavigationMovesTheSelection) {
         EXPECT_EQ(list.CurrentRow(), step.row) << step.command;
         EXPECT_EQ(frame->ImageView()->GetCurrentPictureNr(), step.picture) << step.command;
     }
+}
+
+// The list makes its first row current a moment after the start; a row chosen before that stays.
+TEST_F(ViewerFrame, ARowChosenBeforeTheFirstRowTimerStaysCurrent) {
+    WriteExport(FolderExport());
+    auto frame = MakeFrame();
+    frame->RunCommand(Cmd::LastPicture);
+    QTest::qWait(400);  // the start's delay for the first row is 200 ms
+    EXPECT_EQ(frame->ListView()->CurrentRow(), 2);
+    EXPECT_EQ(frame->ImageView()->GetCurrentPictureNr(), 13);
 }
 
 TEST_F(ViewerFrame, PicturesShowTurnedAndCopyToTheClipboard) {
