@@ -2,16 +2,17 @@
 
 #include <sqlite3.h>
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "CDbException.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
 #include "PictureListQuery.h"
+#include "QueryParts.h"
 
 namespace zv {
 
@@ -26,42 +27,33 @@ constexpr size_t kSortedFound = 4096;
 // Rows of the walk between two looks at the stop.
 constexpr int kStepsPerLook = 4096;
 
-// The statement that reads the found record numbers between ?1 and ?2. A search of Tbl_Bild alone whose
-// condition is one bracket gets the range in its condition; any other is wrapped, which costs the engine a
-// step more per row.
-QString RangeSql(const QString& filterSql) {
-    static const QRegularExpression oneTable(
-        QStringLiteral("^(SELECT (DISTINCT )?Tbl_Bild\\.BI_Nr FROM Tbl_Bild WHERE )(\\(.*)$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = oneTable.match(filterSql.trimmed());
-    if (match.hasMatch()) {
-        // The condition's first bracket must close at its end, quoted texts aside.
-        const QString condition = match.captured(3);
-        int depth = 0;
-        bool quoted = false;
-        qsizetype closed = -1;
-        for (qsizetype at = 0; at < condition.size() && closed < 0; ++at) {
-            const QChar c = condition[at];
-            if (c == QLatin1Char('\'')) {
-                quoted = !quoted;  // a doubled quote leaves and enters again
-            } else if (!quoted && c == QLatin1Char('(')) {
-                ++depth;
-            } else if (!quoted && c == QLatin1Char(')') && --depth == 0) {
-                closed = at;
-            }
-        }
-        if (closed == condition.size() - 1)
-            return match.captured(1) + QStringLiteral("Tbl_Bild.BI_Nr BETWEEN ?1 AND ?2 AND ") + condition;
-    }
-    return QStringLiteral("SELECT BI_Nr FROM (") + filterSql +
-           QStringLiteral(") WHERE BI_Nr BETWEEN ?1 AND ?2");
+// The statement that reads the found record numbers between ?1 and ?2: the range joins the filter's own
+// condition, so that the engine reads only the range's pictures. None for a filter that cannot take it:
+// that one is read once, never wrapped, which would read the whole filter again for every range.
+std::optional<QString> RangeSql(const QString& filterSql) {
+    const std::optional<QueryParts> parts = SplitQuery(filterSql);
+    if (!parts) return std::nullopt;
+    return parts->Where(QStringLiteral("Tbl_Bild.BI_Nr BETWEEN ?1 AND ?2"));
 }
 
 }  // namespace
 
 CPictureFilter::CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges,
                                const QString& orderBy, CSqliteDatabase* orderDb)
-    : m_db(db), m_inRanges(inRanges), m_orderBy(orderBy), m_orderDb(orderDb) {
+    : m_db(db), m_orderBy(orderBy), m_orderDb(orderDb) {
+    const std::optional<QString> rangeSql = inRanges ? RangeSql(filterSql) : std::nullopt;
+    if (rangeSql) {
+        try {
+            m_statement = std::make_unique<CSqliteStatement>(db.Prepare(*rangeSql));
+            if (m_orderDb)
+                m_helperStatement = std::make_unique<CSqliteStatement>(m_orderDb->Prepare(*rangeSql));
+        } catch (const CDbException&) {
+            // Tbl_Bild under another name, say: the filter is read once; its own errors are raised then.
+            m_statement.reset();
+            m_helperStatement.reset();
+        }
+    }
+    m_inRanges = m_statement != nullptr;
     if (m_inRanges) {
         // Each bound by itself: the engine looks up a lone min() or max() in the key, but scans the table
         // for both in one select.
@@ -72,10 +64,6 @@ CPictureFilter::CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bo
             m_last = span.ColumnInt64(1);
         }
         m_nextRange = m_first;
-        // Each range reads only its own rows.
-        m_statement = std::make_unique<CSqliteStatement>(db.Prepare(RangeSql(filterSql)));
-        if (m_orderDb)
-            m_helperStatement = std::make_unique<CSqliteStatement>(m_orderDb->Prepare(RangeSql(filterSql)));
     } else {
         m_statement = std::make_unique<CSqliteStatement>(db.Prepare(filterSql));
     }

@@ -25,8 +25,10 @@ class CSqliteStatement;
 class CPictureFilter {
   public:
     // filterSql selects the record numbers (first column, named BI_Nr) of the pictures searched for; orderBy
-    // is the order over Tbl_Bild they are listed in; orderDb, when given, walks the order. Engine errors of
-    // the preparation raise CDbException.
+    // is the order over Tbl_Bild they are listed in; orderDb, when given, walks the order. inRanges asks for
+    // the reading by ranges, which a filter gets when its range can join its own condition (a plain
+    // SELECT ... FROM ... WHERE ...); any other is read once. Engine errors of the preparation raise
+    // CDbException.
     CPictureFilter(CSqliteDatabase& db, const QString& filterSql, bool inRanges, const QString& orderBy,
                    CSqliteDatabase* orderDb = nullptr);
     // Stops a running reading and waits for its thread.
@@ -59,7 +61,7 @@ class CPictureFilter {
 
     CSqliteDatabase& m_db;
     std::unique_ptr<CSqliteStatement> m_statement;
-    bool m_inRanges;
+    bool m_inRanges = false;
     QString m_orderBy;
     qint64 m_first = 0;
     qint64 m_last = -1;

@@ -5,6 +5,7 @@
 #include "CDbException.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "QueryParts.h"
 
 namespace zv {
 
@@ -33,8 +34,11 @@ QString BuildCountSql(const QString& baseSql, const QString& selectList) {
 }
 
 QString BuildHoldsSql(const QString& baseSql) {
-    return QStringLiteral("SELECT 1 FROM (") + WithSelectList(baseSql, QStringLiteral("Tbl_Bild.BI_Nr ")) +
-           QStringLiteral(") WHERE BI_Nr = ? LIMIT 1;");
+    const QString numbers = WithSelectList(baseSql, QStringLiteral("Tbl_Bild.BI_Nr "));
+    // The picture joins the query's own condition: the engine looks at its row alone.
+    if (const std::optional<QueryParts> parts = SplitQuery(numbers))
+        return parts->Where(QStringLiteral("Tbl_Bild.BI_Nr = ?")) + QStringLiteral(" LIMIT 1;");
+    return QStringLiteral("SELECT 1 FROM (") + numbers + QStringLiteral(") WHERE BI_Nr = ? LIMIT 1;");
 }
 
 QString WithTieBreak(const QString& orderBy) {

@@ -261,12 +261,11 @@ CSearchSql CSearchCriteria::BuildSql(const std::vector<CSearchCriterion>& criter
         where += part;
     }
     if (groupOpen) where += QLatin1Char(')');
-    // The conditions are met in one pass over the table, whatever order the picture window asks for: an
-    // order by an index would otherwise read a row for every entry of that index.
-    result.sql = QStringLiteral(
-                     "SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE Tbl_Bild.BI_Nr IN (SELECT Tbl_Bild.BI_Nr "
-                     "FROM Tbl_Bild WHERE (") +
-                 where + QStringLiteral(")) ");
+    // One condition over Tbl_Bild itself: a reading of a part of the list (a range of record numbers, one
+    // picture) joins it and reads only that part. The picture list of a long archive meets it apart from
+    // the order it shows.
+    result.sql =
+        QStringLiteral("SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE (") + where + QStringLiteral(") ");
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "CPictureSearchIndex.h"
 #include "CSqliteDatabase.h"
 #include "PictureListQuery.h"
+#include "QueryParts.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -60,6 +61,66 @@ TEST(PictureListQuery, CountAndTieBreakForTheLastRows) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(WithTieBreak(c.orderBy), c.expected) << c.orderBy.toStdString();
+}
+
+// A query is taken apart at its own clauses only: words inside brackets, quoted texts, quoted names and
+// comments do not count; what cannot take a further condition beside its own has no parts.
+TEST(PictureListQuery, AQueryIsTakenApartAtItsOwnClauses) {
+    struct Case {
+        const char* sql;
+        bool split;
+        bool distinct;
+        const char* tables;
+        const char* condition;
+    };
+    const Case cases[] = {
+        {"SELECT Tbl_Bild.BI_Nr FROM Tbl_Bild ", true, false, "Tbl_Bild", ""},
+        {"select distinct BI_Nr from Tbl_Bild \r\nwhere (a = 1) OR b = 2;", true, true, "Tbl_Bild",
+         "(a = 1) OR b = 2"},
+        {"SELECT DISTINCT Tbl_Bild.BI_Nr FROM (Tbl_Bild INNER JOIN L ON Tbl_Bild.BI_Nr = L.N) INNER JOIN L "
+         "AS "
+         "L_1 ON L.N = L_1.N\r\nWHERE (((L.K) = 2)) AND (((L_1.K) = 1))",
+         true, true, "(Tbl_Bild INNER JOIN L ON Tbl_Bild.BI_Nr = L.N) INNER JOIN L AS L_1 ON L.N = L_1.N",
+         "(((L.K) = 2)) AND (((L_1.K) = 1))"},
+        // Clause words inside texts, names, brackets and comments.
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE BI_Title = ' where x order by y; ' AND \"group\" = 1 AND [limit] "
+         "= 2 -- union\n AND BI_Nr IN (SELECT n FROM t WHERE k = 1 ORDER BY n LIMIT 3) /* having */",
+         true, false, "Tbl_Bild",
+         "BI_Title = ' where x order by y; ' AND \"group\" = 1 AND [limit] = 2 -- union\n AND BI_Nr IN "
+         "(SELECT n "
+         "FROM t WHERE k = 1 ORDER BY n LIMIT 3) /* having */"},
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE BI_Title = 'it''s (' ", true, false, "Tbl_Bild",
+         "BI_Title = 'it''s ('"},
+        // Whatever a further condition would change or break.
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE a = 1 ORDER BY BI_Nummer", false, false, "", ""},
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE a = 1 LIMIT 5", false, false, "", ""},
+        {"SELECT BI_Nr FROM Tbl_Bild UNION SELECT BI_Nr FROM Tbl_Bild", false, false, "", ""},
+        {"SELECT BI_Nr FROM Tbl_Bild GROUP BY BI_Nummer", false, false, "", ""},
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr > ?", false, false, "", ""},
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr > :first", false, false, "", ""},
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE (a = 1", false, false, "", ""},
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE a = 'open", false, false, "", ""},
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE a = 1; DELETE FROM Tbl_Bild", false, false, "", ""},
+        {"WITH x AS (SELECT 1) SELECT BI_Nr FROM Tbl_Bild", false, false, "", ""},
+        {"SELECT 1", false, false, "", ""},
+        {"SELECT BI_Nr FROM Tbl_Bild WHERE ", false, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const std::optional<QueryParts> parts = SplitQuery(QString::fromUtf8(c.sql));
+        ASSERT_EQ(parts.has_value(), c.split);
+        if (!parts) continue;
+        EXPECT_EQ(parts->distinct, c.distinct);
+        EXPECT_EQ(parts->tables, QString::fromUtf8(c.tables));
+        EXPECT_EQ(parts->condition, QString::fromUtf8(c.condition));
+    }
+    const std::optional<QueryParts> search =
+        SplitQuery(QStringLiteral("SELECT DISTINCT Tbl_Bild.BI_Nr FROM Tbl_Bild WHERE a = 1 OR b = 2"));
+    ASSERT_TRUE(search);
+    EXPECT_EQ(
+        search->Where(QStringLiteral("Tbl_Bild.BI_Nr = ?")),
+        QStringLiteral(
+            "SELECT DISTINCT Tbl_Bild.BI_Nr FROM Tbl_Bild WHERE Tbl_Bild.BI_Nr = ? AND (a = 1 OR b = 2)"));
 }
 
 TEST(PictureListQuery, EmptyBaseMeansAllPictures) {

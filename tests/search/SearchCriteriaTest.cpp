@@ -292,12 +292,10 @@ TEST(SearchCriteria, StatementGroupsAndRefusal) {
     const QString linked = QStringLiteral(
         "(Tbl_Bild.BI_Nr IN (SELECT LBS_BildNr FROM Tbl_LnkBildStichwort WHERE LBS_StichwortNr = %1))");
     // The worked example; the last line's relation changes nothing.
-    EXPECT_EQ(
-        criteria.BuildSql({a, b, place}).sql,
-        QStringLiteral("SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE Tbl_Bild.BI_Nr IN (SELECT Tbl_Bild.BI_Nr "
-                       "FROM Tbl_Bild WHERE ((") +
-            linked.arg(1) + QStringLiteral(" AND ") + linked.arg(2) +
-            QStringLiteral(") OR ((Tbl_Bild.BI_Ort2) LIKE '%x%' ESCAPE '\\'))) "));
+    EXPECT_EQ(criteria.BuildSql({a, b, place}).sql,
+              QStringLiteral("SELECT DISTINCT %s FROM Tbl_Bild \r\nWHERE ((") + linked.arg(1) +
+                  QStringLiteral(" AND ") + linked.arg(2) +
+                  QStringLiteral(") OR ((Tbl_Bild.BI_Ort2) LIKE '%x%' ESCAPE '\\')) "));
     EXPECT_EQ(criteria.BuildSql({a, b}).sql, criteria.BuildSql({a, CSearchCriterion{7, 0, 2, {}, 2}}).sql);
 
     // The refused criterion is named by its place; nothing of its text reaches a statement.
