@@ -329,18 +329,25 @@ void CMainFrame::OnQuickSearch() {
 }
 
 void CMainFrame::RunQuickSearch() {
-    // The run lets the windows repaint; nothing may be chosen or clicked until it ends.
-    const CFormDisabler disabled([this](bool enable) {
-        menuBar()->setEnabled(enable);
-        for (QToolBar* bar : findChildren<QToolBar*>()) bar->setEnabled(enable);
-        if (centralWidget()) centralWidget()->setEnabled(enable);
-    });
-    CDiaStatus progress(this);
-    progress.SetCaption(LoadString(Str::SearchingPictures));
-    progress.show();
-    COpSearchBase search;
-    search.SetData(m_data);
-    if (search.Execute(&progress) == 0 && m_list) m_list->FillList();
+    {
+        // The run lets the windows repaint; nothing may be chosen or clicked until it ends.
+        const CFormDisabler disabled([this](bool enable) {
+            menuBar()->setEnabled(enable);
+            for (QToolBar* bar : findChildren<QToolBar*>()) bar->setEnabled(enable);
+            if (centralWidget()) centralWidget()->setEnabled(enable);
+        });
+        CDiaStatus progress(this);
+        progress.SetCaption(LoadString(Str::SearchingPictures));
+        progress.show();
+        COpSearchBase search;
+        search.SetData(m_data);
+        if (search.Execute(&progress) != 0 || !m_list) return;
+        m_list->FillList();
+    }
+    // An empty list beside the picture shown before would look like a search that did nothing.
+    if (m_list->Model().rowCount() == 0)
+        ZvMessageBox(this, LoadString(Str::NothingFound).arg(m_data.GetOptions().GetSearchText()),
+                     LoadString(Str::Information), MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnShowHelp(int topic) {

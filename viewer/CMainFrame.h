@@ -45,7 +45,8 @@ class CMainFrame : public QMainWindow, public CMainFrameHub {
     void UpdateCommands();
     void ApplyLook(int look);
     // The quick search with the options' text, relation and UseResult (as after the dialog's OK): the
-    // frame takes no input while it runs, then the list shows the marked pictures.
+    // frame takes no input while it runs, then the list shows the marked pictures, or the user is told
+    // that none matched.
     void RunQuickSearch();
 
     // CMainFrameHub: the shared dialogs' help requests; the viewer has no other messages of theirs.

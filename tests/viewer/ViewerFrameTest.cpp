@@ -177,6 +177,30 @@ TEST_F(ViewerFrame, ColumnClicksSortThePictures) {
     EXPECT_EQ(Column(list, 5), QStringList({"640 x 480", "640 x 480", ""}));
 }
 
+// A quick search that finds nothing says so (the picture shown before stays); one that finds pictures
+// says nothing and shows the first of them.
+TEST_F(ViewerFrame, AQuickSearchThatFindsNothingSaysSo) {
+    WriteExport(FolderExport());
+    auto frame = MakeFrame();
+    const CViewBildLst& list = *frame->ListView();
+    COptions& options = frame->Data().GetOptions();
+    options.SetSearchText(QStringLiteral("Strand"));
+    frame->RunQuickSearch();
+    EXPECT_EQ(list.Model().rowCount(), 0);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1U);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text,
+              QStringLiteral("Kein Bild entspricht dem Suchtext \"Strand\"."));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Information"));
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_TRUE(frame->centralWidget()->isEnabled());
+
+    options.SetSearchText(QStringLiteral("gipfel"));
+    frame->RunQuickSearch();
+    EXPECT_EQ(Column(list, 0), QStringList{"10"});
+    EXPECT_EQ(frame->ImageView()->GetCurrentPictureNr(), 12);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1U);
+}
+
 TEST_F(ViewerFrame, NavigationMovesTheSelection) {
     WriteExport(FolderExport());
     auto frame = MakeFrame();
