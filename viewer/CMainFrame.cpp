@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -14,6 +15,7 @@
 #include "CDiaSearchBase.h"
 #include "CDiaStatus.h"
 #include "CFormDisabler.h"
+#include "CFramePlacement.h"
 #include "CFrameResource.h"
 #include "COpSearchBase.h"
 #include "COpSearchContent.h"
@@ -189,6 +191,22 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
     const int w = width();
     m_outer->setSizes({h * 70 / 100, h * 30 / 100});
     m_inner->setSizes({w * 30 / 100, w - w * 30 / 100});
+}
+
+void CMainFrame::RestorePlacement() {
+    CFramePlacement placement;
+    placement.Load(m_store);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) setGeometry(placement.OnScreen(screen->availableGeometry()));
+    if (placement.GetMaximized()) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    CFramePlacement placement;
+    placement.SetNormal(normalGeometry());
+    placement.SetMaximized(isMaximized());
+    placement.Save(m_store);
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::UpdateCommands() {
