@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <QFileInfo>
+#include <QProcess>
 #include <iterator>
 
 #include "ArchiveFixture.h"
@@ -167,6 +170,27 @@ TEST_F(ImageImportRun, CopiesIntoTheMediumAndRefusesAClashingFile) {
               ReadFile(m_folder + QStringLiteral("/new.jpg")));
     EXPECT_EQ(Picture(QStringLiteral("same"))->BI_DigiFilePict, QStringLiteral("same.jpg"));
     EXPECT_EQ(ReadFile(m_mediumFolder + QStringLiteral("/clash.jpg")), QByteArray("another picture"));
+}
+
+// The next import removes the thumbnails a killed run left (those of a process that no longer lives) and
+// keeps those of a living one.
+TEST_F(ImageImportRun, LeftoversOfAKilledRunGo) {
+    WriteCamera(QStringLiteral("new.jpg"));
+    QProcess killed;
+    killed.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(killed.waitForStarted());
+    const qint64 dead = killed.processId();
+    ASSERT_TRUE(killed.waitForFinished());
+    const QStringList deadFiles = {QStringLiteral("~import-%1-0.jpg").arg(dead),
+                                   QStringLiteral("~import-%1-1.jpg.tmp5e2a").arg(dead)};
+    const QString living = QStringLiteral("~import-%1-0.jpg").arg(getppid());
+    for (const QString& file : deadFiles + QStringList{living}) WriteFile(m_thumbFolder + u'/' + file, "x");
+
+    EXPECT_EQ(Run(Input({QStringLiteral("new.jpg")})).imported, 1);
+
+    for (const QString& file : deadFiles)
+        EXPECT_FALSE(QFileInfo::exists(m_thumbFolder + u'/' + file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_thumbFolder + u'/' + living));
 }
 
 TEST_F(ImageImportRun, FilesKeptInPlaceStoreTheirPathBelowTheMedium) {
