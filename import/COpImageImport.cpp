@@ -218,8 +218,13 @@ bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFil
     // A failing file uses up its running number too.
     const QString number = NextNumber(input, file.name);
     bool copiedHere = false;
-    if (!PlaceImportFile(source, target, &copiedHere)) {
-        Report(Str::ImportCopyFailed, file.name);
+    QString reason;
+    if (!PlaceImportFile(source, target, &copiedHere, &reason)) {
+        // A failed write says why; a target that holds other bytes has no system reason.
+        if (reason.isEmpty())
+            Report(Str::ImportCopyFailed, file.name);
+        else
+            Report(Str::ImportCopyFailedReason, file.name, reason);
         return false;
     }
     bool belowMedium = false;

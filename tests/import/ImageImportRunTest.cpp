@@ -7,6 +7,8 @@
 #include "ArchiveFixture.h"
 #include "COptionExif.h"
 #include "CRecObject.h"
+#include "CopyNewFile.h"
+#include "FullDisk.h"
 #include "ImageImportFixture.h"
 #include "PictureFilePath.h"
 #include "T_ODate.h"
@@ -170,6 +172,30 @@ TEST_F(ImageImportRun, CopiesIntoTheMediumAndRefusesAClashingFile) {
               ReadFile(m_folder + QStringLiteral("/new.jpg")));
     EXPECT_EQ(Picture(QStringLiteral("same"))->BI_DigiFilePict, QStringLiteral("same.jpg"));
     EXPECT_EQ(ReadFile(m_mediumFolder + QStringLiteral("/clash.jpg")), QByteArray("another picture"));
+}
+
+// A copy that fails (here: the disk is full) names the file and the system's reason.
+TEST_F(ImageImportRun, AFailedCopyNamesItsReason) {
+    AddMedium(1, m_mediumFolder);
+    WriteCamera(QStringLiteral("new.jpg"));
+    CImageImportInput input = Input({QStringLiteral("new.jpg")});
+    input.medium = 1;
+
+    COpImageImport::CResult result;
+    QString reason;
+    {
+        const CFullDisk full;
+        result = Run(input);
+        // The same write of the same file, for the system's reason.
+        EXPECT_NE(CopyNewFile(m_folder + QStringLiteral("/new.jpg"),
+                              m_mediumFolder + QStringLiteral("/probe.jpg"), &reason),
+                  ECopyResult::kDone);
+    }
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_EQ(result.report, QStringList({QStringLiteral("new.jpg: Datei konnte nicht kopiert werden: ") +
+                                          reason + QStringLiteral("\r\n")}));
+    EXPECT_FALSE(QFileInfo::exists(m_mediumFolder + QStringLiteral("/new.jpg")));
 }
 
 // The next import removes the thumbnails a killed run left (those of a process that no longer lives) and
