@@ -28,6 +28,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "ImportFilePlacement.h"
+#include "ImportThumbLeftovers.h"
 #include "LeadingNumber.h"
 #include "PictureFileOrientation.h"
 #include "PictureFilePath.h"
@@ -117,6 +118,8 @@ COpImageImport::CResult COpImageImport::RunFiles(const CImageImportInput& input)
             m_mediumFolder = medium.ME_Path;
         }
     }
+    // What a killed run left in the thumbnail folder goes before this run adds its own.
+    if (m_options.thumb && m_options.thumb->GetOn()) RemoveImportThumbLeftovers(m_options.thumb->GetFolder());
     std::vector<const CImportFile*> checked;
     for (const CImportFile& file : input.files) {
         if (file.checked) checked.push_back(&file);
@@ -215,8 +218,13 @@ bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFil
     // A failing file uses up its running number too.
     const QString number = NextNumber(input, file.name);
     bool copiedHere = false;
-    if (!PlaceImportFile(source, target, &copiedHere)) {
-        Report(Str::ImportCopyFailed, file.name);
+    QString reason;
+    if (!PlaceImportFile(source, target, &copiedHere, &reason)) {
+        // A failed write says why; a target that holds other bytes has no system reason.
+        if (reason.isEmpty())
+            Report(Str::ImportCopyFailed, file.name);
+        else
+            Report(Str::ImportCopyFailedReason, file.name, reason);
         return false;
     }
     bool belowMedium = false;

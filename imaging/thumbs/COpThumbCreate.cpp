@@ -15,6 +15,7 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "FolderHelpers.h"
+#include "ImportThumbLeftovers.h"
 #include "PictureFilePath.h"
 #include "StringIds.h"
 #include "ZvText.h"
@@ -147,6 +148,8 @@ void COpThumbCreate::CreateForMedium(int mediumNr, CThumbProgress* progress, boo
 
 void COpThumbCreate::DeleteOrphans(CThumbProgress* progress) {
     if (!m_options) return;
+    // Thumbnails an import made ahead and a killed run left; they belong to no picture.
+    RemoveImportThumbLeftovers(m_options->GetFolder());
     const QDir folder(m_options->GetFolder());
     const QFileInfoList files = folder.entryInfoList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden,
                                                      QDir::Name | QDir::IgnoreCase);

@@ -1,9 +1,14 @@
+#include <unistd.h>
+
 #include <QFileInfo>
+#include <QProcess>
 #include <iterator>
 
 #include "ArchiveFixture.h"
 #include "COptionExif.h"
 #include "CRecObject.h"
+#include "CopyNewFile.h"
+#include "FullDisk.h"
 #include "ImageImportFixture.h"
 #include "PictureFilePath.h"
 #include "T_ODate.h"
@@ -167,6 +172,51 @@ TEST_F(ImageImportRun, CopiesIntoTheMediumAndRefusesAClashingFile) {
               ReadFile(m_folder + QStringLiteral("/new.jpg")));
     EXPECT_EQ(Picture(QStringLiteral("same"))->BI_DigiFilePict, QStringLiteral("same.jpg"));
     EXPECT_EQ(ReadFile(m_mediumFolder + QStringLiteral("/clash.jpg")), QByteArray("another picture"));
+}
+
+// A copy that fails (here: the disk is full) names the file and the system's reason.
+TEST_F(ImageImportRun, AFailedCopyNamesItsReason) {
+    AddMedium(1, m_mediumFolder);
+    WriteCamera(QStringLiteral("new.jpg"));
+    CImageImportInput input = Input({QStringLiteral("new.jpg")});
+    input.medium = 1;
+
+    COpImageImport::CResult result;
+    QString reason;
+    {
+        const CFullDisk full;
+        result = Run(input);
+        // The same write of the same file, for the system's reason.
+        EXPECT_NE(CopyNewFile(m_folder + QStringLiteral("/new.jpg"),
+                              m_mediumFolder + QStringLiteral("/probe.jpg"), &reason),
+                  ECopyResult::kDone);
+    }
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_EQ(result.report, QStringList({QStringLiteral("new.jpg: Datei konnte nicht kopiert werden: ") +
+                                          reason + QStringLiteral("\r\n")}));
+    EXPECT_FALSE(QFileInfo::exists(m_mediumFolder + QStringLiteral("/new.jpg")));
+}
+
+// The next import removes the thumbnails a killed run left (those of a process that no longer lives) and
+// keeps those of a living one.
+TEST_F(ImageImportRun, LeftoversOfAKilledRunGo) {
+    WriteCamera(QStringLiteral("new.jpg"));
+    QProcess killed;
+    killed.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(killed.waitForStarted());
+    const qint64 dead = killed.processId();
+    ASSERT_TRUE(killed.waitForFinished());
+    const QStringList deadFiles = {QStringLiteral("~import-%1-0.jpg").arg(dead),
+                                   QStringLiteral("~import-%1-1.jpg.tmp5e2a").arg(dead)};
+    const QString living = QStringLiteral("~import-%1-0.jpg").arg(getppid());
+    for (const QString& file : deadFiles + QStringList{living}) WriteFile(m_thumbFolder + u'/' + file, "x");
+
+    EXPECT_EQ(Run(Input({QStringLiteral("new.jpg")})).imported, 1);
+
+    for (const QString& file : deadFiles)
+        EXPECT_FALSE(QFileInfo::exists(m_thumbFolder + u'/' + file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_thumbFolder + u'/' + living));
 }
 
 TEST_F(ImageImportRun, FilesKeptInPlaceStoreTheirPathBelowTheMedium) {

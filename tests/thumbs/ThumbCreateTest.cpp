@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "CConnectionRegistry.h"
 #include "CGdPictureImaging.h"
@@ -174,6 +175,42 @@ TEST_F(ThumbCreateTest, OrphansAreOnlyThumbnailNamesWithoutPicture) {
     op.DeleteOrphans(nullptr);
     for (const Case& c : cases)
         EXPECT_EQ(QFile::exists(archive.thumbs + u'/' + QLatin1String(c.name)), c.kept) << c.name;
+    EXPECT_TRUE(op.Problems().isEmpty());
+}
+
+// A killed picture import leaves its thumbnails made ahead ("~import-<pid>-<n>.jpg" and the temporary
+// files of their writing); the orphan step removes those of a process that no longer lives and keeps those
+// of a living one (an import going on) and names of another form.
+TEST_F(ThumbCreateTest, OrphansIncludeThumbnailsOfAKilledImport) {
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 dead = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    const qint64 living = getppid();
+    const auto name = [](qint64 pid, const char* rest) {
+        return QStringLiteral("~import-%1-%2").arg(pid).arg(QLatin1String(rest));
+    };
+    const struct {
+        QString name;
+        bool kept;
+    } cases[] = {
+        {name(dead, "0.jpg"), false},
+        {name(dead, "12.jpg.tmp1f3a9c0e"), false},
+        {name(dead, "3.jpg.tmp"), false},
+        {name(living, "0.jpg"), true},
+        {name(living, "4.jpg.tmp0badf00d"), true},
+        {name(dead, "0.png"), true},
+        {name(dead, "x.jpg"), true},
+        {QStringLiteral("~import--0.jpg"), true},
+        {QStringLiteral("import-%1-0.jpg").arg(dead), true},
+    };
+    for (const auto& c : cases) test::WriteFile(archive.thumbs + u'/' + c.name, "x");
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    op.DeleteOrphans(nullptr);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFile::exists(archive.thumbs + u'/' + c.name), c.kept) << c.name.toStdString();
     EXPECT_TRUE(op.Problems().isEmpty());
 }
 
