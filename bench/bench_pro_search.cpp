@@ -166,14 +166,19 @@ int main(int argc, char** argv) {
     for (int run = 0; run < kRuns; ++run) {
         frame.RunCommand(zv::Cmd::ShowAllPictures);
         QCoreApplication::processEvents();
-        ours = std::min(ours, zv::bench::TimeMs([&] {
-                            searchButton->click();
-                            // The count stands once the list has read all its rows.
-                            do {
-                                QCoreApplication::processEvents();
-                            } while (list->PictureModel()->IsFetching());
-                            list->viewport()->repaint();
-                        }));
+        ours = std::min(
+            ours, zv::bench::TimeMs([&] {
+                searchButton->click();
+                // The result arrives posted; the count stands once the list has read all its rows.
+                // Waiting for events as the program's own loop does: a loop that spins takes a core
+                // from the reading.
+                while (list->PictureModel()->IsFetching() || picture->GetBaseSql() != search->SearchSql())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                // The first hit becomes current as its row comes: what that posted is part of the
+                // answer.
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                list->viewport()->repaint();
+            }));
         // The list is read to its end inside the measured time, so nothing may change the window after it.
         if (zv::bench::GoesOnChanging(frame)) {
             std::printf("MISMATCH run %d: the window went on changing after the measured time\n", run);
