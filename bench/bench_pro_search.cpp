@@ -17,6 +17,7 @@
 #include "BenchArchive.h"
 #include "BenchHome.h"
 #include "BenchScreen.h"
+#include "BenchSize.h"
 #include "BenchTiming.h"
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
@@ -38,7 +39,7 @@
 namespace {
 
 constexpr int kShownRows = 50;
-constexpr int kRuns = 5;
+const int kRuns = zv::bench::Sized(5, 1);
 constexpr int kKeywordA = 1;
 constexpr int kKeywordB = 398;  // linked with keyword 1 to every 400th picture
 const char* const kPlace = "Bern 1";
