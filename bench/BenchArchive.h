@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "BenchSize.h"
+
 namespace zv {
 class CSqliteDatabase;
 }
@@ -11,7 +13,7 @@ namespace zv::bench {
 
 // The archive the benches share: a million pictures with texts, dates, places and file names, 2000
 // keywords and five keyword links per picture.
-inline constexpr int kPictures = 1000000;
+inline const int kPictures = Sized(1000000, 20000);
 inline constexpr int kKeywords = 2000;
 inline constexpr int kNewPictures = 97;  // every this many-th picture is new
 

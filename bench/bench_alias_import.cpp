@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <random>
 
+#include "BenchSize.h"
 #include "BenchTiming.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
@@ -21,10 +22,10 @@ namespace {
 
 using namespace zv;
 
-constexpr int kKeywords = 20000;
-constexpr int kExistingAliases = 5000;
-constexpr int kLines = 100000;
-constexpr int kAliasNames = 30000;
+const int kKeywords = zv::bench::Sized(20000, 500);
+const int kExistingAliases = zv::bench::Sized(5000, 200);
+const int kLines = zv::bench::Sized(100000, 2000);
+const int kAliasNames = zv::bench::Sized(30000, 800);
 
 // The archive, and the lines "alias TAB keyword": names in varying letter case, one keyword in twenty
 // unknown, many lines repeating a link already made.

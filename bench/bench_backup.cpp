@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "BenchSize.h"
 #include "CArchiveSchema.h"
 #include "CBackup.h"
 #include "CBackupProgress.h"
@@ -18,9 +19,9 @@ using namespace zv;
 
 namespace {
 
-constexpr int kPictures = 100000;
+const int kPictures = zv::bench::Sized(100000, 2000);
 constexpr int kLinksPerPicture = 5;
-constexpr int kKeywords = 2000;
+const int kKeywords = zv::bench::Sized(2000, 200);
 
 void Fill(const QString& path) {
     const auto db = CConnectionRegistry::ForPath(path);

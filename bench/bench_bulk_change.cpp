@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BenchSize.h"
 #include "BulkChangeRun.h"
 #include "CArchiveSchema.h"
 #include "CBildChangeValues.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int kPictures = 200000;
-constexpr int kRounds = 3;
+const int kPictures = zv::bench::Sized(200000, 3000);
+const int kRounds = zv::bench::Sized(3, 1);
 
 void Fill(zv::CSqliteDatabase& db) {
     zv::CSqliteTransaction transaction(db);

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchSize.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CDataKeywordTree.h"
@@ -25,8 +26,8 @@ namespace {
 using namespace zv;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPictures = 100000;
-constexpr int kNodes = 2000;
+const int kPictures = zv::bench::Sized(100000, 2000);
+const int kNodes = zv::bench::Sized(2000, 200);
 constexpr int kMaxDepth = 8;
 
 double Seconds(Clock::time_point start) {

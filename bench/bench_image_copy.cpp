@@ -21,6 +21,7 @@
 
 #include "BenchArchive.h"
 #include "BenchHome.h"
+#include "BenchSize.h"
 #include "CDiaStatusBreak.h"
 #include "CGdPictureImaging.h"
 #include "COpCheckMessageQueue.h"
@@ -36,8 +37,8 @@ namespace {
 
 constexpr int kMaxEdge = 1024;
 constexpr int kQuality = 90;
-constexpr int kPlainCopies = 1000;
-constexpr int kPlainRounds = 5;
+const int kPlainCopies = zv::bench::Sized(1000, 20);
+const int kPlainRounds = zv::bench::Sized(5, 1);
 
 // The seconds of one copy run over every picture of the archive, with the progress window the dialog shows;
 // -1 when a file was not copied.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "BenchSize.h"
 #include "CGdPictureImaging.h"
 #include "CImgExif.h"
 #include "CImgIptc.h"
@@ -27,7 +28,7 @@ using namespace zv;
 
 namespace {
 
-constexpr int kFiles = 1000;
+const int kFiles = zv::bench::Sized(1000, 20);
 
 test::CameraMeta MetaOf(int i) {
     test::CameraMeta meta;

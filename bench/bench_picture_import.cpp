@@ -3,7 +3,9 @@
 // format and thumbnails on, as the import dialog runs it. Beside it, in the same run over the same files:
 // vipsthumbnail making thumbnails of the same size (one process over the list) plus the exiv2 reader
 // (exiv2_metadata_read), and one exiftool run for scale. Fails when a picture's size, date or keyword
-// count differs from what exiv2 reads, or its thumbnail's size from vipsthumbnail's.
+// count differs from what exiv2 reads, or its thumbnail's size from the import's rule (the longer side 150,
+// the other in proportion, truncated), which vipsthumbnail's rounding may pass by one pixel. The small run
+// of the tests makes every other file 1600 x 1200, whose short side truncates to 112 where vips gives 113.
 //   bench_picture_import [number of files, default 1000]
 //   RATIO picture_import           ours / (vipsthumbnail + exiv2)
 //   RATIO picture_import_exiftool  ours / exiftool
@@ -15,11 +17,14 @@
 #include <QImageWriter>
 #include <QProcess>
 #include <cstdio>
+#include <cstdlib>
 
 #include "BenchArchive.h"
 #include "BenchHome.h"
+#include "BenchSize.h"
 #include "CConnectionRegistry.h"
 #include "CDataDefault.h"
+#include "CImgTransform.h"
 #include "COpImageImport.h"
 #include "COptionDigital.h"
 #include "COptionExif.h"
@@ -69,13 +74,23 @@ QStringList WriteCard(const QString& folder, int count) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(92);
-    if (!writer.write(bench::CameraScene({}))) return {};
+    const QImage camera = bench::CameraScene({});
+    if (!writer.write(camera)) return {};
+    QByteArray fourThirds;
+    if (bench::SmallRun()) {
+        QBuffer smaller(&fourThirds);
+        smaller.open(QIODevice::WriteOnly);
+        QImageWriter small(&smaller, "jpeg");
+        small.setQuality(92);
+        if (!small.write(camera.scaled(1600, 1200))) return {};
+    }
     QStringList paths;
     for (int i = 0; i < count; ++i) {
         const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
         QFile file(path);
+        const QByteArray& picture = !fourThirds.isEmpty() && i % 2 == 1 ? fourThirds : scene;
         if (!file.open(QIODevice::WriteOnly) ||
-            file.write(test::InsertSegments(scene, test::CameraSegments(MetaOf(i)))) < 0)
+            file.write(test::InsertSegments(picture, test::CameraSegments(MetaOf(i)))) < 0)
             return {};
         paths << path;
     }
@@ -233,10 +248,20 @@ int main(int argc, char** argv) {
             QImageReader(folders.Reference() + u'/' + QFileInfo(files[i]).completeBaseName() +
                          QStringLiteral(".jpg"))
                 .size();
-        if (ourThumbnail != vipsThumbnail || ourThumbnail.isEmpty())
+        // The file as it is stored, unturned, as both sides make the thumbnail.
+        const QSize fileSize(fields.value(15).section(u'x', 0, 0).toInt(),
+                             fields.value(15).section(u'x', 1).toInt());
+        const QSize wanted = CImgTransform::FitToMaxSize(fileSize, kThumbnailEdge);
+        const QSize vipsOff = vipsThumbnail - wanted;
+        if (ourThumbnail != wanted || ourThumbnail.isEmpty() || std::abs(vipsOff.width()) > 1 ||
+            std::abs(vipsOff.height()) > 1)
             return Disagree(i, "thumbnail size",
                             QStringLiteral("%1x%2").arg(ourThumbnail.width()).arg(ourThumbnail.height()),
-                            QStringLiteral("%1x%2").arg(vipsThumbnail.width()).arg(vipsThumbnail.height()));
+                            QStringLiteral("%1x%2 (vipsthumbnail %3x%4)")
+                                .arg(wanted.width())
+                                .arg(wanted.height())
+                                .arg(vipsThumbnail.width())
+                                .arg(vipsThumbnail.height()));
     }
     std::printf("%d files: ours %.2f s, vipsthumbnail %.2f s + exiv2 %.2f s, exiftool %.2f s\n", count,
                 oursSeconds, vipsSeconds, exiv2Seconds, exiftoolSeconds);

@@ -24,6 +24,7 @@
 #include "BenchArchive.h"
 #include "BenchHome.h"
 #include "BenchScreen.h"
+#include "BenchSize.h"
 #include "BenchTiming.h"
 #include "BulkChangeRun.h"
 #include "CAppData.h"
@@ -55,7 +56,7 @@ using zv::bench::TimeMs;
 using zv::bench::WaitPainted;
 using zv::bench::WindowReference;
 constexpr int kShownRows = 50;
-constexpr int kRuns = 5;
+const int kRuns = zv::bench::Sized(5, 1);
 constexpr int kNewFilterCheckBox = 1586;
 constexpr char kFirstOpenOnly[] = "--first-open";
 

@@ -17,6 +17,7 @@
 #include "BenchArchive.h"
 #include "BenchHome.h"
 #include "BenchScreen.h"
+#include "BenchSize.h"
 #include "BenchTiming.h"
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
@@ -38,7 +39,7 @@
 namespace {
 
 constexpr int kShownRows = 50;
-constexpr int kRuns = 5;
+const int kRuns = zv::bench::Sized(5, 1);
 constexpr int kKeywordA = 1;
 constexpr int kKeywordB = 398;  // linked with keyword 1 to every 400th picture
 const char* const kPlace = "Bern 1";
@@ -166,14 +167,19 @@ int main(int argc, char** argv) {
     for (int run = 0; run < kRuns; ++run) {
         frame.RunCommand(zv::Cmd::ShowAllPictures);
         QCoreApplication::processEvents();
-        ours = std::min(ours, zv::bench::TimeMs([&] {
-                            searchButton->click();
-                            // The count stands once the list has read all its rows.
-                            do {
-                                QCoreApplication::processEvents();
-                            } while (list->PictureModel()->IsFetching());
-                            list->viewport()->repaint();
-                        }));
+        ours = std::min(
+            ours, zv::bench::TimeMs([&] {
+                searchButton->click();
+                // The result arrives posted; the count stands once the list has read all its rows.
+                // Waiting for events as the program's own loop does: a loop that spins takes a core
+                // from the reading.
+                while (list->PictureModel()->IsFetching() || picture->GetBaseSql() != search->SearchSql())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                // The first hit becomes current as its row comes: what that posted is part of the
+                // answer.
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                list->viewport()->repaint();
+            }));
         // The list is read to its end inside the measured time, so nothing may change the window after it.
         if (zv::bench::GoesOnChanging(frame)) {
             std::printf("MISMATCH run %d: the window went on changing after the measured time\n", run);

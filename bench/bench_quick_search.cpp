@@ -27,6 +27,7 @@
 #include "BenchArchive.h"
 #include "BenchHome.h"
 #include "BenchScreen.h"
+#include "BenchSize.h"
 #include "BenchTiming.h"
 #include "CAppData.h"
 #include "CConnectionRegistry.h"
@@ -52,10 +53,10 @@
 namespace {
 
 int pictures = 1000000;
-constexpr int kKeywords = 20000;
-constexpr int kAliases = 2000;
+const int kKeywords = zv::bench::Sized(20000, 500);
+const int kAliases = zv::bench::Sized(2000, 100);
 constexpr int kShownRows = 50;
-constexpr int kRuns = 3;
+const int kRuns = zv::bench::Sized(3, 1);
 const char* const kPlaces[] = {"Äschi",   "Zürich", "Köln",  "Öhningen", "Überlingen", "Aarau",
                                "München", "Bern",   "Basel", "Graz",     "Olten",      "Übach"};
 

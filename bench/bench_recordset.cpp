@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchSize.h"
 #include "CArchiveSchema.h"
 #include "CConnectionRegistry.h"
 #include "CRecBild.h"
@@ -21,7 +22,7 @@ namespace {
 using namespace zv;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPictures = 100000;
+const int kPictures = zv::bench::Sized(100000, 2000);
 
 double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

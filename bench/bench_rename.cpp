@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "BenchSize.h"
 #include "COpRenameFiles.h"
 #include "MetaFileBuilder.h"
 
@@ -18,7 +19,7 @@ using namespace zv;
 
 namespace {
 
-constexpr int kFiles = 1000;
+const int kFiles = zv::bench::Sized(1000, 20);
 
 QByteArray Hash(const QString& path) {
     QFile file(path);

@@ -17,12 +17,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "BenchSize.h"
 #include "CSqliteDatabase.h"
 
 namespace {
 
-constexpr int kPictures = 100000;
-constexpr int kRuns = 5;
+const int kPictures = zv::bench::Sized(100000, 2000);
+const int kRuns = zv::bench::Sized(5, 1);
 
 // Writes the marker once the watched window has been painted and the events up to then handled, as the
 // program logs "Event loop idle".

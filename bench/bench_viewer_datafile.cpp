@@ -9,6 +9,7 @@
 
 #include "BenchArchive.h"
 #include "BenchHome.h"
+#include "BenchSize.h"
 #include "BenchTiming.h"
 #include "CConnectionRegistry.h"
 #include "CDbConnection.h"
@@ -21,8 +22,8 @@ namespace {
 
 using namespace zv;
 
-constexpr int kPictures = 100000;
-constexpr int kAliases = 1000;
+const int kPictures = zv::bench::Sized(100000, 2000);
+const int kAliases = zv::bench::Sized(1000, 100);
 constexpr int kMedia = 10;
 
 void Fill(CSqliteDatabase& db) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchHome.h"
+#include "BenchSize.h"
 #include "BenchTiming.h"
 #include "CDataBild.h"
 #include "CDataLnkBildStichwort.h"
@@ -26,7 +27,7 @@ using namespace zv;
 
 namespace {
 
-constexpr int kRuns = 3;
+const int kRuns = zv::bench::Sized(3, 1);
 
 struct PlainPicture {
     QString texts[5];

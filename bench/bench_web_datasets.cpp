@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "BenchArchive.h"
+#include "BenchSize.h"
 #include "BenchTiming.h"
 #include "CConnectionRegistry.h"
 #include "COpCreateWebImport.h"
@@ -21,10 +22,10 @@ namespace {
 
 using namespace zv;
 
-constexpr int kOnlinePictures = 100000;
-constexpr int kUsers = 100;
-constexpr int kAliases = 2000;
-constexpr int kContentRows = 3000;
+const int kOnlinePictures = zv::bench::Sized(100000, 2000);
+const int kUsers = zv::bench::Sized(100, 10);
+const int kAliases = zv::bench::Sized(2000, 100);
+const int kContentRows = zv::bench::Sized(3000, 100);
 
 void Fill(CSqliteDatabase& db) {
     CSqliteTransaction transaction(db);

@@ -12,7 +12,8 @@ endfunction()
 # zv_check_floors(FLOOR <libraries> FLOOR <libraries> ...)
 # The floors of the house, lowest first, each naming its libraries. A library reaches (directly or through
 # others, privately too) only libraries on floors below its own, and every library of the project
-# (name "zv_...", outside tests/ and bench/) stands on a floor: a new library is one name added to a floor.
+# (name "zv_...", outside tests/, testsupport/ and bench/) stands on a floor: a new library is one name
+# added to a floor.
 function(zv_check_floors)
   set(floors "")
   set(current "")
@@ -85,7 +86,7 @@ function(_zv_project_libraries out dir)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(subdir IN LISTS subdirs)
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${subdir})
-    if(relative MATCHES "^(tests|bench)(/|$)")
+    if(relative MATCHES "^(tests|testsupport|bench)(/|$)")
       continue()
     endif()
     _zv_project_libraries(below ${subdir})
