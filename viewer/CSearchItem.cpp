@@ -24,6 +24,7 @@ bool SlotTextFound(const std::vector<QString>& foldedSlots, const CSearchPicture
 
 std::vector<QString> FoldedSlotTexts(const CSearchKeywordAliasTab& tab) {
     std::vector<QString> texts;
+    texts.reserve(static_cast<std::size_t>(tab.GetCount()));
     for (int slot = 0; slot < tab.GetCount(); ++slot) texts.push_back(FoldForSearch(tab.GetSlotText(slot)));
     return texts;
 }
