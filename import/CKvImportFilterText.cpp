@@ -43,6 +43,7 @@ bool CKvImportFilterText::GuessUtf8() {
     for (;;) {
         qint64 step = kDefaultPieceBytes;
         if (m_guessBytes >= 0) step = qMin(step, m_guessBytes - seen);
+        if (const qint64 left = m_file.size() - m_file.pos(); left >= 0) step = qMin(step, left + 1);
         if (step <= 0) return true;
         const qsizetype carried = piece.size();
         piece.resize(carried + step);
@@ -65,6 +66,8 @@ bool CKvImportFilterText::ReadMore(qsizetype want) {
         m_pos -= m_recordStart;
         m_recordStart = 0;
     }
+    // A small file costs no buffer of a piece's size.
+    if (const qint64 left = m_file.size() - m_file.pos(); left >= 0) want = qMin<qint64>(want, left + 1);
     const qsizetype before = m_bytes.size();
     m_bytes.resize(before + want);
     qsizetype got = 0;
