@@ -1,5 +1,7 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace zv {
 
@@ -20,6 +22,19 @@ class CPumpingClock : public IFtpClock {
 
   private:
     std::atomic<bool> m_cancel{false};
+};
+
+// Sleeps on the calling thread (a worker's); RequestCancel, from any thread, ends the wait at once and
+// every later one.
+class CSleepingClock : public IFtpClock {
+  public:
+    bool Pause(int ms) override;
+    void RequestCancel();
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_cancel = false;
 };
 
 }  // namespace zv
