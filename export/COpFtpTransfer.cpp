@@ -1,11 +1,16 @@
 #include "COpFtpTransfer.h"
 
+#include <sys/socket.h>
+
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
 
 #include "CCurlLibrary.h"
+#include "CFtpDataRelay.h"
 #include "CLogFile.h"
 #include "COptionWeb.h"
 #include "CStringTable.h"
@@ -131,6 +136,8 @@ int COpFtpTransfer::Connect() {
     m_lib->easySetopt(m_curl, CURLOPT_NOPROGRESS, 0L);
     m_lib->easySetopt(m_curl, CURLOPT_XFERINFOFUNCTION, &COpFtpTransfer::OnTransferInfo);
     m_lib->easySetopt(m_curl, CURLOPT_XFERINFODATA, this);
+    m_lib->easySetopt(m_curl, CURLOPT_OPENSOCKETFUNCTION, &COpFtpTransfer::OnOpenSocket);
+    m_lib->easySetopt(m_curl, CURLOPT_OPENSOCKETDATA, this);
 
     bool connected = false;
     for (int attempt = 0; attempt < kConnectAttempts && !connected && !m_cancelled; ++attempt) {
@@ -300,6 +307,7 @@ QString COpFtpTransfer::GetErrorText() const {
 
 bool COpFtpTransfer::Perform(const QString& folder, const QString& fileName, QFile* upload) {
     m_answers.clear();
+    m_dataNext = false;
     const QByteArray url = Url(folder, fileName);
     if (url.isEmpty()) {
         m_lastCurlCode = CURLE_URL_MALFORMAT;
@@ -321,6 +329,7 @@ bool COpFtpTransfer::Perform(const QString& folder, const QString& fileName, QFi
         m_lib->easySetopt(m_curl, CURLOPT_NOBODY, 1L);
     }
     m_lastCurlCode = RunTransfer();
+    m_relay.reset();
     if (upload != nullptr) {
         m_lib->easySetopt(m_curl, CURLOPT_UPLOAD, 0L);
         m_lib->easySetopt(m_curl, CURLOPT_READDATA, nullptr);
@@ -412,6 +421,14 @@ void COpFtpTransfer::Log(const QString& text) const {
 size_t COpFtpTransfer::OnAnswer(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<COpFtpTransfer*>(self);
     const size_t bytes = size * count;
+    // One answer line per call.
+    const QByteArrayView line(data, static_cast<qsizetype>(bytes));
+    if (line.startsWith("229 ") || line.startsWith("227 ")) {
+        transfer->m_dataNext = true;
+    }
+    if ((line.startsWith("150") || line.startsWith("125")) && transfer->m_relay) {
+        transfer->m_relay->Release();
+    }
     transfer->m_answers.append(data, static_cast<qsizetype>(bytes));
     if (transfer->m_answers.size() > kMaxKeptAnswerBytes) {
         transfer->m_answers.remove(0, transfer->m_answers.size() - kMaxKeptAnswerBytes);
@@ -434,6 +451,27 @@ int COpFtpTransfer::OnTransferInfo(void* self, curl_off_t, curl_off_t, curl_off_
         }
     }
     return 0;
+}
+
+curl_socket_t COpFtpTransfer::OnOpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address) {
+    auto* transfer = static_cast<COpFtpTransfer*>(self);
+    // libcurl's address holds IPv4 (the data connections of IPv6 servers go direct).
+    if (purpose == CURLSOCKTYPE_IPCXN && transfer->m_dataNext && transfer->m_encrypted &&
+        address->family == AF_INET) {
+        transfer->m_dataNext = false;
+        transfer->m_relay =
+            CFtpDataRelay::Open(&address->addr, address->addrlen, qMax(transfer->m_connectTimeoutMs, 1000));
+        // libcurl connects to the relay instead.
+        if (transfer->m_relay && transfer->m_relay->LocalAddressLength() <= sizeof address->addr) {
+            std::memcpy(&address->addr, &transfer->m_relay->LocalAddress(),
+                        transfer->m_relay->LocalAddressLength());
+            address->addrlen = transfer->m_relay->LocalAddressLength();
+        } else {
+            transfer->m_relay.reset();
+        }
+    }
+    const int socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    return socket < 0 ? CURL_SOCKET_BAD : socket;
 }
 
 }  // namespace zv

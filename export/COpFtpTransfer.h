@@ -13,6 +13,7 @@
 namespace zv {
 
 class CCurlLibrary;
+class CFtpDataRelay;
 class COptionWeb;
 class IWebRunProgress;
 
@@ -36,8 +37,10 @@ class COpFtpTransfer {
     };
     static constexpr int kConnectAttempts = 3;
     static constexpr int kPutAttempts = 6;
-    // The longest wait of a request between two looks at a cancel request.
-    static constexpr int kPollMs = 50;
+    // The longest wait of a request between two turns of libcurl: it does not see a server's answer that
+    // already sits decrypted in its TLS buffer and waits its poll out (about 1 s per upload inside
+    // curl_easy_perform), and it is the longest a cancel request waits.
+    static constexpr int kPollMs = 2;
 
     // Pauses through clock (none: sleeps that a cancel request ends).
     explicit COpFtpTransfer(IFtpClock* clock = nullptr);
@@ -95,6 +98,7 @@ class COpFtpTransfer {
     static size_t OnAnswer(char* data, size_t size, size_t count, void* self);
     static int OnTransferInfo(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
                               curl_off_t upNow);
+    static curl_socket_t OnOpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address);
 
     std::unique_ptr<CSleepingClock> m_ownClock;
     IFtpClock* m_clock;
@@ -120,6 +124,8 @@ class COpFtpTransfer {
     QString m_subStep;
     QString m_currentFolder;
     QByteArray m_answers;     // what the server answered during the last request
+    bool m_dataNext = false;  // the server named its data port: the next connection is the data connection
+    std::unique_ptr<CFtpDataRelay> m_relay;  // of the request's encrypted data connection
     long m_lastCurlCode = 0;
     qint64 m_uploadSize = 0;  // of the file being sent; 0 between uploads
     int m_shownPerMille = -1;

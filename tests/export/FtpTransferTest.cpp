@@ -224,30 +224,41 @@ TEST_F(FtpTransferTest, RetriesAfterReconnecting) {
     }
 }
 
+// Against pyftpdlib as it comes, TLS offered or required: several files, each on an encrypted data
+// connection of its own, arrive whole; the server's certificate is verified first.
 TEST_F(FtpTransferTest, EncryptsWhenTheServerOffersTlsAndRefusesAnUnverifiedOne) {
-    test::CFtpTestServer server({.tls = true});
-    ASSERT_SERVER(server);
-    QDir(server.Root()).mkpath(QStringLiteral("gallery"));
-    const QString local = LocalFile(QStringLiteral("t.jpg"), 5000);
+    for (const bool required : {false, true}) {
+        SCOPED_TRACE(required ? "TLS required" : "TLS offered");
+        test::CFtpTestServer server({.tls = true, .tlsRequired = required});
+        ASSERT_SERVER(server);
+        QDir(server.Root()).mkpath(QStringLiteral("gallery"));
+        const QString local = LocalFile(QStringLiteral("t.jpg"), 5000);
+        const QString large = LocalFile(QStringLiteral("large.jpg"), 3'000'001);
 
-    auto unverified = Transfer(server);
-    EXPECT_EQ(unverified->Connect(), COpFtpTransfer::kConnectFailed);
-    EXPECT_EQ(Count(server.Events(), QStringLiteral("LOGIN")), 0)
-        << "no login to a server that is not verified";
+        auto unverified = Transfer(server);
+        EXPECT_EQ(unverified->Connect(), COpFtpTransfer::kConnectFailed);
+        EXPECT_EQ(Count(server.Events(), QStringLiteral("LOGIN")), 0)
+            << "no login to a server that is not verified";
 
-    auto transfer = Transfer(server);
-    transfer->SetTrustedCertificates(server.Certificate());
-    ASSERT_EQ(transfer->Connect(), COpFtpTransfer::kOk) << transfer->GetErrorText().toStdString();
-    EXPECT_TRUE(transfer->IsEncrypted());
-    ASSERT_EQ(transfer->SetCurrentDirectory(QStringLiteral("gallery")), COpFtpTransfer::kOk);
-    ASSERT_EQ(transfer->CopyFileToFtpServer(local), COpFtpTransfer::kOk)
-        << transfer->GetErrorText().toStdString();
-    const QStringList events = server.Events(QStringLiteral("STORED"), 1);
-    EXPECT_TRUE(events.contains(QStringLiteral("LOGIN gallery tls=1")))
-        << events.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(events.contains(QStringLiteral("STOR /gallery/t.jpg tls=1 prot=1")));
-    EXPECT_TRUE(events.contains(QStringLiteral("STORED /gallery/t.jpg 5000")));
-    EXPECT_FALSE(Log().contains(QLatin1String(test::CFtpTestServer::kPassword)));
+        auto transfer = Transfer(server);
+        transfer->SetTrustedCertificates(server.Certificate());
+        ASSERT_EQ(transfer->Connect(), COpFtpTransfer::kOk) << transfer->GetErrorText().toStdString();
+        EXPECT_TRUE(transfer->IsEncrypted());
+        ASSERT_EQ(transfer->SetCurrentDirectory(QStringLiteral("gallery")), COpFtpTransfer::kOk);
+        for (const QString& file : {local, large, local}) {
+            ASSERT_EQ(transfer->CopyFileToFtpServer(file), COpFtpTransfer::kOk)
+                << transfer->GetErrorText().toStdString();
+        }
+        const QStringList events = server.Events(QStringLiteral("STORED"), 3);
+        EXPECT_TRUE(events.contains(QStringLiteral("LOGIN gallery tls=1")))
+            << events.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Count(events, QStringLiteral("STOR /gallery/t.jpg tls=1 prot=1")), 2);
+        EXPECT_TRUE(events.contains(QStringLiteral("STORED /gallery/t.jpg 5000")));
+        EXPECT_TRUE(events.contains(QStringLiteral("STORED /gallery/large.jpg 3000001")));
+        EXPECT_EQ(test::ReadFile(server.Root() + QStringLiteral("/gallery/large.jpg")),
+                  test::ReadFile(large));
+        EXPECT_FALSE(Log().contains(QLatin1String(test::CFtpTestServer::kPassword)));
+    }
 }
 
 // A server that cuts the upload or answers a line too long: the message is the failing step's, neither an
