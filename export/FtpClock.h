@@ -1,5 +1,5 @@
 #pragma once
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -11,17 +11,6 @@ class IFtpClock {
     virtual ~IFtpClock() = default;
     // Waits ms milliseconds; false when a cancel request ended the wait early.
     virtual bool Pause(int ms) = 0;
-};
-
-// Waits while the windows repaint (user input waits until the run is done); RequestCancel, from a timer
-// or another thread, ends the wait and every later one.
-class CPumpingClock : public IFtpClock {
-  public:
-    bool Pause(int ms) override;
-    void RequestCancel() { m_cancel = true; }
-
-  private:
-    std::atomic<bool> m_cancel{false};
 };
 
 // Sleeps on the calling thread (a worker's); RequestCancel, from any thread, ends the wait at once and

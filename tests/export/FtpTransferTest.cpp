@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
 #include <thread>
 
 #include "CLogFile.h"
@@ -325,14 +324,6 @@ TEST_F(FtpTransferTest, CancelEndsTheWaitForASilentServer) {
     EXPECT_EQ(transfer->GetErrorText(), "Connect / Connect\n" + LoadString(Str::MsgFtpCancelled));
     // Loose on purpose: the point is "long before the first time-out", not a measure of speed.
     EXPECT_LT(elapsed, 30000);
-}
-
-TEST(FtpClock, ACancelRequestEndsTheWait) {
-    CPumpingClock clock;
-    EXPECT_TRUE(clock.Pause(30));
-    QTimer::singleShot(20, [&] { clock.RequestCancel(); });
-    EXPECT_FALSE(clock.Pause(60 * 60 * 1000)) << "a timer still fires during the wait";
-    EXPECT_FALSE(clock.Pause(10)) << "and later waits end at once";
 }
 
 TEST(FtpClock, ACancelRequestFromAnotherThreadEndsTheSleep) {
