@@ -248,6 +248,14 @@ QImage CGdPictureImaging::CreateGdiPlusBitmap(int id) {
     return pixels ? pixels->copy() : QImage();
 }
 
+QImage CGdPictureImaging::TakePixels(int id) {
+    CLazyImage* image = Find(id);
+    QImage* pixels = image ? image->Pixels() : nullptr;
+    QImage taken = pixels ? std::move(*pixels) : QImage();
+    ReleaseImage(id);
+    return taken;
+}
+
 ImagingStatus CGdPictureImaging::SaveAsBmp(int id, const QString& path) {
     return Save(id, path, "bmp", -1, -1);
 }

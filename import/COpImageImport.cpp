@@ -81,6 +81,8 @@ struct COpImageImport::CFileMeta {
     std::optional<int> orientation;
     // The thumbnail made ahead under a name of its own, renamed to the picture's once it has its number.
     QString thumbnail;
+    // Why the file got no thumbnail; empty when it got one or none was wanted.
+    QString thumbnailProblem;
 };
 
 COpImageImport::COpImageImport(const QString& databasePath, const COptions& options)
@@ -151,6 +153,8 @@ COpImageImport::CResult COpImageImport::RunFiles(const CImageImportInput& input)
                 if (ImportFile(input, file, meta)) {
                     ++result.imported;
                     result.importedFiles << file.name;
+                    if (!meta.thumbnailProblem.isEmpty())
+                        Report(Str::ImportNoThumbnail, file.name, meta.thumbnailProblem);
                 }
                 if (!meta.thumbnail.isEmpty()) QFile::remove(meta.thumbnail);
                 meta = CFileMeta();
@@ -197,8 +201,12 @@ void COpImageImport::Prepare(const QString& path, int index, CFileMeta& meta) co
                                  .arg(m_options.thumb->GetFolder())
                                  .arg(QCoreApplication::applicationPid())
                                  .arg(index);
-        // Without a thumbnail the run goes on; the thumbnail run can make it later.
-        if (thumbs.CreateThumbnail(path, name, imaging) == 0) meta.thumbnail = name;
+        // Without a thumbnail the run goes on (the report says why); the thumbnail run can make it later.
+        const int made = thumbs.CreateThumbnail(path, name, imaging);
+        if (made == 0)
+            meta.thumbnail = name;
+        else
+            meta.thumbnailProblem = COpThumbCreate::ReasonText(made, path);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "CStringTable.h"
 #include "FolderHelpers.h"
 #include "ImportThumbLeftovers.h"
+#include "ImageLimits.h"
 #include "PictureFilePath.h"
 #include "StringIds.h"
 #include "ZvText.h"
@@ -34,18 +35,21 @@ struct CPictureFile {
     QString file;
 };
 
-QString ReasonText(int result) {
+}  // namespace
+
+QString COpThumbCreate::ReasonText(int result, const QString& source) {
     switch (result) {
         case CImgTransform::kSourceMissing:
             return LoadString(Str::ThumbSourceMissing);
-        case CImgTransform::kLoadFailed:
-            return LoadString(Str::ThumbSourceUnreadable);
+        case CImgTransform::kLoadFailed: {
+            // A picture past the memory limit is readable in itself: say so.
+            const QString tooLarge = TooLargeReason(source);
+            return tooLarge.isEmpty() ? LoadString(Str::ThumbSourceUnreadable) : tooLarge;
+        }
         default:
             return LoadString(Str::ThumbNotWritten);
     }
 }
-
-}  // namespace
 
 int COpThumbCreate::JpegQuality(int qualitySetting) {
     return qualitySetting == 0 ? 97 : qualitySetting == 1 ? 90 : 80;
@@ -141,7 +145,8 @@ void COpThumbCreate::CreateForMedium(int mediumNr, CThumbProgress* progress, boo
             ++m_made;
         } else {
             ++m_failed;
-            m_problems << QStringLiteral("%1: %2: %3").arg(picture.number, source, ReasonText(result));
+            m_problems
+                << QStringLiteral("%1: %2: %3").arg(picture.number, source, ReasonText(result, source));
         }
     }
 }

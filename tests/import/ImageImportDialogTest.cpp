@@ -188,6 +188,7 @@ TEST_F(ImageImportDialog, RotationButtonsCountTurnsAndTurnThePreview) {
     WriteCamera(QStringLiteral("b.jpg"), CameraMeta(), QSize(48, 32));
     Open([&](CDiaImageImport& d) {
         CGdViewerCtrl* view = d.Viewer();
+        view->WaitForPicture();
         ASSERT_EQ(view->Picture().size(), QSize(48, 32));
         const struct {
             int button;
@@ -205,6 +206,7 @@ TEST_F(ImageImportDialog, RotationButtonsCountTurnsAndTurnThePreview) {
         // Shown again, the file comes turned by its counter (7: three quarter turns).
         Click(d, Dlg::NextFile);
         Click(d, Dlg::FirstFile);
+        view->WaitForPicture();
         EXPECT_EQ(view->Picture().size(), QSize(32, 48));
         // Without a current entry the buttons do nothing.
         Files(d)->setCurrentItem(nullptr);

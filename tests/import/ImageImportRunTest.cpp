@@ -250,6 +250,26 @@ TEST_F(ImageImportRun, AnUnreadableFileGetsItsRowWithoutMetadata) {
     EXPECT_EQ(bad->BI_Date, -1);
 }
 
+// A scan past Qt's own default memory limit gets its thumbnail; a file whose header claims more than
+// the program reads becomes a picture without one, and the report says why.
+TEST_F(ImageImportRun, ALargeScanGetsItsThumbnailAndAPictureTooLargeIsReported) {
+    QImage scan(6000, 6000, QImage::Format_RGB32);  // 144 MB decoded
+    scan.fill(QColor(30, 90, 160));
+    ASSERT_TRUE(scan.save(m_folder + QStringLiteral("/scan.png"), "PNG", 0));
+    scan = QImage();
+    WriteBytes(QStringLiteral("forged.ppm"), QByteArray("P6\n20000 20000\n255\n") + QByteArray(64, 'x'));
+
+    const COpImageImport::CResult result =
+        Run(Input({QStringLiteral("scan.png"), QStringLiteral("forged.ppm")}));
+    ASSERT_EQ(result.imported, 2);
+    EXPECT_TRUE(QFileInfo(ThumbnailFilePath(m_thumbFolder, Picture(QStringLiteral("scan"))->BI_Nr)).isFile());
+    EXPECT_FALSE(
+        QFileInfo(ThumbnailFilePath(m_thumbFolder, Picture(QStringLiteral("forged"))->BI_Nr)).exists());
+    EXPECT_EQ(result.report,
+              QStringList({Line("forged.ppm: Kein Vorschaubild: Bild zu gross: 20000 × 20000 Bildpunkte "
+                                "brauchen 1526 MB Speicher, gelesen werden Bilder bis 1024 MB.")}));
+}
+
 TEST_F(ImageImportRun, ADatabaseErrorRollsBackOnlyThatFile) {
     AddMedium(1, m_mediumFolder);
     CameraMeta own;

@@ -123,7 +123,8 @@ TEST_F(ViewerFrame, ShowsTheExportAndItsFirstPicture) {
     const CViewImage& image = *frame->ImageView();
     EXPECT_EQ(image.GetCurrentPictureNr(), 11);
     EXPECT_EQ(image.LastPath(), QDir(m_folder).filePath(QStringLiteral("pics/b.jpg")));
-    EXPECT_EQ(image.Control()->Picture().size(), QSize(40, 30));
+    image.Control()->WaitForPicture();
+    EXPECT_EQ(image.Control()->PictureSize(), QSize(40, 30));
 
     // The first sizing gives the panes 70/30 of the height and 30 % of the width.
     frame->show();
@@ -322,7 +323,8 @@ TEST_F(ViewerFrame, PicturesShowTurnedAndCopyToTheClipboard) {
               QStringLiteral("Das Bild wurde erfolgreich in die Zwischenablage kopiert !"));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(40, 30));
     frame->RunCommand(Cmd::OneForward);  // picture 12 is stored with one quarter turn
-    EXPECT_EQ(frame->ImageView()->Control()->Picture().size(), QSize(30, 40));
+    frame->ImageView()->Control()->WaitForPicture();
+    EXPECT_EQ(frame->ImageView()->Control()->PictureSize(), QSize(30, 40));
     QGuiApplication::clipboard()->clear();
 }
 
