@@ -90,8 +90,7 @@ TEST_F(ImageImportThreads, ReadingAheadGivesTheResultOfOneThread) {
     EXPECT_EQ(parallel.imported, single.imported);
     EXPECT_EQ(parallel.report, single.report);
     EXPECT_EQ(parallel.importedFiles, single.importedFiles);
-    // p3 met twice, the clash, the name without a number, the file that is no picture left without a
-    // thumbnail.
+    // p3 met twice, the clash, the name without a number, the file that holds no picture.
     EXPECT_EQ(single.report.size(), 4);
     EXPECT_EQ(Dump(m_db), singleRows);
     EXPECT_EQ(Thumbnails(m_thumb.GetFolder()), singleThumbnails);
