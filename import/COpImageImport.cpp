@@ -174,7 +174,8 @@ COpImageImport::CResult COpImageImport::RunFiles(const CImageImportInput& input)
                 if (ImportFile(input, file, number, meta)) {
                     ++result.imported;
                     result.importedFiles << file.name;
-                    if (!meta.thumbnailProblem.isEmpty())
+                    // A file that is no image has its line already, thumbnail included.
+                    if (!meta.thumbnailProblem.isEmpty() && !meta.unreadable)
                         Report(Str::ImportNoThumbnail, file.name, meta.thumbnailProblem);
                 }
                 if (!meta.thumbnail.isEmpty()) QFile::remove(meta.thumbnail);

@@ -90,7 +90,8 @@ TEST_F(ImageImportThreads, ReadingAheadGivesTheResultOfOneThread) {
     EXPECT_EQ(parallel.imported, single.imported);
     EXPECT_EQ(parallel.report, single.report);
     EXPECT_EQ(parallel.importedFiles, single.importedFiles);
-    // p3 met twice, the clash, the name without a number, the file that holds no picture.
+    // p3 met twice, the clash, the name without a number, the file that holds no picture (its line says it
+    // got no thumbnail).
     EXPECT_EQ(single.report.size(), 4);
     EXPECT_EQ(Dump(m_db), singleRows);
     EXPECT_EQ(Thumbnails(m_thumb.GetFolder()), singleThumbnails);
