@@ -32,7 +32,7 @@ run_target() {
   # The metadata walkers bound what they hold and read: any input must stay well inside these limits.
   local rss=4096 timeout=30
   case "$target" in
-    fuzz_jpeg_segments | fuzz_tiff_ifd) rss=512 timeout=2 ;;
+    fuzz_jpeg_segments | fuzz_tiff_ifd | fuzz_jpeg_metadata_copy) rss=512 timeout=2 ;;
   esac
   local start=$SECONDS
   if "$build/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout="$timeout" \
