@@ -77,6 +77,7 @@ TEST_F(CdromDialogTest, GroupsFollowTheirSwitchesAndTheCopySwitch) {
         EXPECT_TRUE(Enabled(d, D::MaxSize));
         EXPECT_FALSE(d.IsDlgButtonChecked(D::Sign));
         EXPECT_FALSE(Enabled(d, D::SignText));
+        test::SaveScreenshot(&d, "CDiaFolderCdrom-first-start");
         test::Click(d, D::Sign);
         EXPECT_TRUE(Enabled(d, D::SignText));
         EXPECT_FALSE(Enabled(d, D::SharpenNormal));
