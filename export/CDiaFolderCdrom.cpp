@@ -180,17 +180,18 @@ void CDiaFolderCdrom::OnExport() {
     }
     // The viewer's files come also after a cancel: the folder stays browsable.
     progress.SetTotalPos(3);
-    QStringList viewerProblems;
-    CopyViewerBundle(QDir(m_programFolder).filePath(QStringLiteral("ZvView")), m_options.GetFolder(),
-                     viewerProblems);
+    const qsizetype pictureLines = copy.GetProblems().size();
+    copy.CopyViewerFiles(QDir(m_programFolder).filePath(QStringLiteral("ZvView")));
     progress.hide();
+    const QStringList pictureProblems = copy.GetProblems().first(pictureLines);
+    const QStringList viewerProblems = copy.GetProblems().mid(pictureLines);
 
     QStringList parts;
     if (cancelled) parts << LoadString(Str::MsgStatExportCancelled);
-    if (!copy.GetProblems().isEmpty()) {
+    if (!pictureProblems.isEmpty()) {
         parts << LoadString(Str::MsgExportProblems)
                      .arg(copy.GetFailedCount())
-                     .arg(copy.GetProblems().join(QLatin1Char('\n')));
+                     .arg(pictureProblems.join(QLatin1Char('\n')));
     }
     // A folder without the viewer cannot be browsed by the customer: never a success.
     if (!viewerProblems.isEmpty())
