@@ -184,7 +184,7 @@ QByteArray WithMetadataSegments(const QByteArray& jpeg, const QByteArray& segmen
             out += jpeg.mid(start, 2);
             continue;
         }
-        const auto end = static_cast<qsizetype>(marker.dataPosition + marker.dataLength);
+        const qsizetype end = static_cast<qsizetype>(marker.dataPosition) + qsizetype{marker.dataLength};
         if (end > jpeg.size()) return {};
         const QByteArray data = jpeg.mid(static_cast<qsizetype>(marker.dataPosition), marker.dataLength);
         // JFIF's APP0 stays first.
