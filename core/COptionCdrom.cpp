@@ -3,8 +3,10 @@
 namespace zv {
 
 namespace {
+// The watermark starts off: its text starts empty, and a switched-on watermark without a text would fail
+// the dialogs' own check on the first export.
 const CImageParamKeys kImageKeys =
-    CImageParamKeys::Plain("CheckResize", "MaxSize", {.resizeOn = 1, .maxSize = 300, .signOn = 1});
+    CImageParamKeys::Plain("CheckResize", "MaxSize", {.resizeOn = 1, .maxSize = 300, .signOn = 0});
 }  // namespace
 
 QString COptionCdrom::Section(int flag) {

@@ -18,6 +18,7 @@
 #include "CServices.h"
 #include "CStringTable.h"
 #include "DlgCDiaFolderCdrom.h"
+#include "FolderHelpers.h"
 #include "StringIds.h"
 #include "TargetFolderCheck.h"
 #include "UserMessages.h"
@@ -69,11 +70,16 @@ void CDiaFolderCdrom::Browse() {
 
 bool CDiaFolderCdrom::CheckInput() {
     QString folder = GetDlgItemText(D::Folder).trimmed();
-    if (!CheckTargetFolder(this, folder, true)) {
+    // Every value is checked before the folder is made or cleared: a value refused later would leave it
+    // behind.
+    QString named = folder;
+    const int state = CheckFolderPath(named);
+    if (state != kFolderExists && state != kFolderMissing) {
+        ZvMessageBox(this, LoadString(Str::MsgValidFolderName), LoadString(Str::CaptionInformation),
+                     MB_OK | MB_ICONINFORMATION);
         GotoDlgCtrl(D::Folder);
         return false;
     }
-    SetDlgItemText(D::Folder, folder);
     const bool copy = IsDlgButtonChecked(D::CopyPictures);
     // Only values in use are checked: a disabled control never holds the export up.
     const auto on = [this, copy](int id) { return copy && IsDlgButtonChecked(id); };
@@ -82,6 +88,11 @@ bool CDiaFolderCdrom::CheckInput() {
     if (on(D::Sharpen) && !m_imageOptions->CheckSharpen()) return false;
     if (on(D::Sign) && !m_imageOptions->CheckAlpha()) return false;
     if (on(D::Compress) && !m_imageOptions->CheckQuality()) return false;
+    if (!CheckTargetFolder(this, folder, true)) {
+        GotoDlgCtrl(D::Folder);
+        return false;
+    }
+    SetDlgItemText(D::Folder, folder);
 
     m_options.SetFolder(folder);
     m_options.SetCheckData(copy ? 1 : 0);
@@ -169,17 +180,28 @@ void CDiaFolderCdrom::OnExport() {
     }
     // The viewer's files come also after a cancel: the folder stays browsable.
     progress.SetTotalPos(3);
+    const qsizetype pictureLines = copy.GetProblems().size();
     copy.CopyViewerFiles(QDir(m_programFolder).filePath(QStringLiteral("ZvView")));
     progress.hide();
+    const QStringList pictureProblems = copy.GetProblems().first(pictureLines);
+    const QStringList viewerProblems = copy.GetProblems().mid(pictureLines);
 
-    QString text = LoadString(cancelled ? Str::MsgStatExportCancelled : Str::MsgStatExportDone);
-    if (!copy.GetProblems().isEmpty()) {
-        const QString problems = LoadString(Str::MsgExportProblems)
-                                     .arg(copy.GetFailedCount())
-                                     .arg(copy.GetProblems().join(QLatin1Char('\n')));
-        text = cancelled ? text + QStringLiteral("\n\n") + problems : problems;
+    QStringList parts;
+    if (cancelled) parts << LoadString(Str::MsgStatExportCancelled);
+    if (!pictureProblems.isEmpty()) {
+        parts << LoadString(Str::MsgExportProblems)
+                     .arg(copy.GetFailedCount())
+                     .arg(pictureProblems.join(QLatin1Char('\n')));
     }
-    ZvMessageBox(this, text, LoadString(Str::CaptionInformation), MB_OK | MB_ICONINFORMATION);
+    // A folder without the viewer cannot be browsed by the customer: never a success.
+    if (!viewerProblems.isEmpty())
+        parts << LoadString(Str::MsgExportWithoutViewer).arg(viewerProblems.join(QLatin1Char('\n')));
+    const bool success = parts.isEmpty();
+    const QString text = success ? LoadString(Str::MsgStatExportDone) : parts.join(QStringLiteral("\n\n"));
+    ZvMessageBox(this, text, LoadString(Str::CaptionInformation),
+                 MB_OK | (success ? MB_ICONINFORMATION : MB_ICONWARNING));
+    // Done: nothing is left to do here. Otherwise the dialog stays for another try.
+    if (success) EndDialog(IDOK);
 }
 
 void CDiaFolderCdrom::OnHelpKey() {

@@ -41,12 +41,14 @@ CDiaHTMLStep5::CDiaHTMLStep5(QString databasePath, COptionHTML& option, QWidget*
       m_option(option) {}
 
 QString CDiaHTMLStep5::ResultText(int result, int pages, int previews, int images, const QString& error,
-                                  const QStringList& problems) {
+                                  const QStringList& problems, const QString& startPage) {
     QString text;
     if (result == COpCreateHTMLOverview::kDone) {
         text = LoadString(Str::GalleryCountPages).arg(pages) +
                LoadString(Str::GalleryCountPreviews).arg(previews) +
                LoadString(Str::GalleryCountImages).arg(images);
+        // Where to open the gallery: the pages lie in a folder of their own.
+        if (!startPage.isEmpty()) text += LoadString(Str::GalleryStartPage).arg(startPage);
     } else if (result == COpCreateHTMLOverview::kCancelled) {
         text = LoadString(Str::MsgGalleryCancelled);
     } else {
@@ -85,9 +87,9 @@ void CDiaHTMLStep5::Run() {
     generator.SetProgressWindow(&status);
     const int result = generator.Run(m_imaging);
     progress.hide();
-    SetDlgItemText(D::Result,
-                   ResultText(result, generator.GetPageCount(), generator.GetPreviewCount(),
-                              generator.GetImageCount(), generator.GetErrorText(), generator.GetProblems()));
+    SetDlgItemText(D::Result, ResultText(result, generator.GetPageCount(), generator.GetPreviewCount(),
+                                         generator.GetImageCount(), generator.GetErrorText(),
+                                         generator.GetProblems(), generator.GetStartPage()));
 }
 
 }  // namespace zv

@@ -22,9 +22,10 @@ class CDiaHTMLStep5 : public CWizardPage {
     // Writes the gallery of the saved settings; database errors are thrown.
     void Run();
 
-    // The counts (or the reason of a stop) and the first problem lines, as the page shows them.
+    // The counts and the start page (or the reason of a stop) and the first problem lines, as the page
+    // shows them.
     static QString ResultText(int result, int pages, int previews, int images, const QString& error,
-                              const QStringList& problems);
+                              const QStringList& problems, const QString& startPage = {});
 
   private:
     QString m_databasePath;

@@ -156,6 +156,12 @@ bool CopyViewerBundle(const QString& viewerFolder, const QString& target, QStrin
         problems << LoadString(Str::MsgViewerFolderMissing).arg(viewerFolder);
         return false;
     }
+    // A folder without the program (the archive manager was built alone) gives no viewer at all.
+    const QString program = folder.filePath(QStringLiteral("ZvView"));
+    if (!QFileInfo(program).isFile()) {
+        problems << LoadString(Str::MsgViewerProgramMissing).arg(program);
+        return false;
+    }
     const QDir targetFolder(target);
     // The program and its help pages, sub-folders included; links are not followed out of the bundle.
     QDirIterator it(viewerFolder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,

@@ -61,8 +61,8 @@ class COpCdromCopy {
 };
 
 // Copies every file of the viewer's folder (with its sub-folders) into target, replacing files of the same
-// name; one line per file that was not copied goes to problems. False when the folder is missing (a line
-// says so).
+// name; one line per file that was not copied goes to problems. False when the folder or the program
+// "ZvView" in it is missing (a line says so; nothing is copied then).
 bool CopyViewerBundle(const QString& viewerFolder, const QString& target, QStringList& problems);
 
 }  // namespace zv

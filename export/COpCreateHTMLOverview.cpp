@@ -74,6 +74,7 @@ int COpCreateHTMLOverview::Run(CGdPictureImaging& imaging) {
     m_cancelled = false;
     m_problems.clear();
     m_errorText.clear();
+    m_startPage.clear();
 
     CreateFolders();
     WriteStyleFiles();
@@ -188,6 +189,7 @@ bool COpCreateHTMLOverview::WritePages(CRecBild& picture) {
             return false;
         }
         ++m_pageCount;
+        if (page == 1) m_startPage = path;
         if (m_progress) m_progress->SetPartPos(page);
         if (stop) return false;
     }
@@ -359,7 +361,9 @@ int COpCreateHTMLOverview::CreateImage(const QString& source, const QString& des
     if (m_option->GetPicCreateOnlyMissing() != 0 && FileExists(destination)) return kNothingMade;
     const CImageParams& params = m_option->GetImageParams();
     CImgTransform transform;
-    transform.SetMaxSize(edge);
+    // A picture smaller than the preview or detail edge keeps its size; the copies keep their metadata.
+    transform.SetMaxSize(edge, CImgTransform::Fit::kReduceOnly);
+    transform.SetKeepMetadata(true);
     if (params.signOn != 0) {
         transform.SetWatermark(CImgSign::Expand(params.sign, creator, m_year), params.font, params.color,
                                params.signPos, params.signAlpha);

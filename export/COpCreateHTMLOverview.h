@@ -66,6 +66,8 @@ class COpCreateHTMLOverview {
     const QStringList& GetProblems() const { return m_problems; }
     // Why the run ended with kPageFailed.
     const QString& GetErrorText() const { return m_errorText; }
+    // The gallery's first page, where a visitor starts; empty until it was written.
+    const QString& GetStartPage() const { return m_startPage; }
 
     // The file name of page page of gallery gallery ("007_012.html").
     static QString PageFileName(int gallery, int page);
@@ -104,6 +106,7 @@ class COpCreateHTMLOverview {
     int m_imageCount = 0;
     QStringList m_problems;
     QString m_errorText;
+    QString m_startPage;
 };
 
 }  // namespace zv

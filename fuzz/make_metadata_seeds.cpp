@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
         meta.intel = intel;
         const QString order = intel ? QStringLiteral("ii") : QStringLiteral("mm");
         Write(root + "/fuzz_jpeg_segments", "camera_" + order + ".jpg", BuildCameraJpeg(meta, pixels));
+        Write(root + "/fuzz_jpeg_metadata_copy", "camera_" + order + ".jpg", BuildCameraJpeg(meta, pixels));
+        Write(root + "/fuzz_jpeg_metadata_copy", "exif_" + order, BuildExifBlock(meta));
         Write(root + "/fuzz_tiff_ifd", "camera_" + order + ".tif", BuildCameraTiff(meta, pixels));
         Write(root + "/fuzz_tiff_ifd", "exif_" + order, BuildExifBlock(meta));
         meta.iptcUtf8 = !intel;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "CGdPictureImaging.h"
+#include "JpegMetadataCopy.h"
 #include "PictureRotation.h"
 
 namespace zv {
@@ -66,7 +67,9 @@ void CImgTransform::SetJpegQuality(int quality) {
 }
 
 void CImgTransform::SetImageParams(const CImageParams& params) {
-    m_maxEdge = params.resizeOn != 0 ? params.maxSize : -1;
+    // "Verkleinern" asks for a reduction: a smaller picture is never blown up.
+    SetMaxSize(params.resizeOn != 0 ? params.maxSize : -1, Fit::kReduceOnly);
+    m_keepMetadata = true;
     m_sharpen = params.sharpenOn != 0;
     m_sharpenMode = params.sharpenMode;
     SetUnsharpMask(params.unsharpRadius, params.unsharpAmount, params.unsharpThreshold);
@@ -90,7 +93,7 @@ int CImgTransform::Run(const QString& source, QString& destination, CGdPictureIm
     }
     const int id = imaging.LoadFromFile(source);
     if (id == 0) return kLoadFailed;
-    const int result = Transform(id, code, destination, imaging);
+    const int result = Transform(id, code, source, destination, imaging);
     imaging.ReleaseImage(id);
     return result;
 }
@@ -100,7 +103,7 @@ bool CImgTransform::NothingToChange(int rotationCode) const {
            !m_jpegQualitySet;
 }
 
-int CImgTransform::Transform(int id, int rotationCode, QString& destination,
+int CImgTransform::Transform(int id, int rotationCode, const QString& source, QString& destination,
                              CGdPictureImaging& imaging) const {
     if (rotationCode != 0) imaging.RotateFlip(id, rotationCode);
     int format = CGdPictureImaging::GetFormatFromFileName(destination);
@@ -111,7 +114,9 @@ int CImgTransform::Transform(int id, int rotationCode, QString& destination,
     if (!m_watermarkText.isEmpty() || m_maxEdge > 0 || m_sharpen) {
         QSize size(imaging.GetWidth(id), imaging.GetHeight(id));
         if (!size.isEmpty()) {
-            if (m_maxEdge > 0) size = FitToMaxSize(size, m_maxEdge);
+            if (m_maxEdge > 0)
+                size = m_fit == Fit::kReduceOnly ? ReduceToMaxSize(size, m_maxEdge)
+                                                 : FitToMaxSize(size, m_maxEdge);
             ImagingStatus status = imaging.Resize(id, size.width(), size.height(), kHighQualityBicubic);
             if (status == ImagingStatus::Ok && m_sharpen) {
                 if (m_sharpenMode == kSharpenNormal)
@@ -124,6 +129,14 @@ int CImgTransform::Transform(int id, int rotationCode, QString& destination,
             if (status != ImagingStatus::Ok) return ResultOf(status);
             if (!m_watermarkText.isEmpty()) DrawWatermark(imaging, id, size.width(), size.height());
         }
+    }
+    // Taken before the save: the destination may be the source itself.
+    QByteArray metadata;
+    if (m_keepMetadata && format == ImageFormat::kJpeg) {
+        const JpegMetadataChanges changes{.orientationApplied = m_turns >= 0,
+                                          .pixelsTurned = rotationCode != 0,
+                                          .size = QSize(imaging.GetWidth(id), imaging.GetHeight(id))};
+        metadata = KeptMetadataSegments(source, changes);
     }
     ImagingStatus saved = ImagingStatus::InvalidParameter;
     switch (format) {
@@ -143,7 +156,8 @@ int CImgTransform::Transform(int id, int rotationCode, QString& destination,
             saved = imaging.SaveAsTiff(id, destination);
             break;
     }
-    return ResultOf(saved);
+    if (saved != ImagingStatus::Ok || metadata.isEmpty()) return ResultOf(saved);
+    return PutMetadataSegments(destination, metadata) ? kDone : kSaveFailed;
 }
 
 void CImgTransform::DrawWatermark(CGdPictureImaging& imaging, int id, int width, int height) const {
@@ -166,6 +180,11 @@ QSize CImgTransform::FitToMaxSize(QSize size, int edge) {
     // A side that truncates to nothing keeps one pixel.
     if (w > h) return QSize(edge, int(std::max<qint64>(1, edge * h / w)));
     return QSize(int(std::max<qint64>(1, edge * w / h)), edge);
+}
+
+QSize CImgTransform::ReduceToMaxSize(QSize size, int edge) {
+    if (edge > 0 && size.width() <= edge && size.height() <= edge) return size;
+    return FitToMaxSize(size, edge);
 }
 
 QPoint CImgTransform::WatermarkPosition(int position, QSize imageSize, QSize textSize) {

@@ -28,8 +28,17 @@ class CImgTransform {
     CImgTransform() = default;
     virtual ~CImgTransform() = default;
 
+    // How a maximum edge treats a picture that is smaller already.
+    enum class Fit { kAlsoEnlarge, kReduceOnly };
+
     // Longest edge of the result; 0 or less keeps the size.
-    void SetMaxSize(int edge) { m_maxEdge = edge; }
+    void SetMaxSize(int edge, Fit fit = Fit::kAlsoEnlarge) {
+        m_maxEdge = edge;
+        m_fit = fit;
+    }
+    // A JPEG written from a JPEG keeps the source's Exif and IPTC segments, told what became of the
+    // pixels (an applied orientation is upright now, the size is the copy's).
+    void SetKeepMetadata(bool keep) { m_keepMetadata = keep; }
     // Clockwise quarter turns and the mirror flag (non-zero: mirrored left to right).
     void SetRotation(int turns, int mirror);
     void SetSharpen(int mode);
@@ -39,7 +48,8 @@ class CImgTransform {
     // Clamped to 1..100.
     void SetJpegQuality(int quality);
     // Size, sharpening, watermark and JPEG quality as an export keeps them: a part switched off changes
-    // nothing. The watermark text is taken as it stands (CImgSign::Expand makes it per picture).
+    // nothing; the size only ever reduces and the copies keep their metadata. The watermark text is taken
+    // as it stands (CImgSign::Expand makes it per picture).
     void SetImageParams(const CImageParams& params);
 
     // Writes destination from source. When the destination's format cannot be written, the file is written
@@ -49,6 +59,8 @@ class CImgTransform {
 
     // width x height fitted to edge on the longer side (also enlarged), in truncating integers.
     static QSize FitToMaxSize(QSize size, int edge);
+    // The same, but a picture that fits already keeps its size.
+    static QSize ReduceToMaxSize(QSize size, int edge);
     // Top left of a text box of textSize at position on a picture of imageSize; (0, 0) outside 0..8.
     static QPoint WatermarkPosition(int position, QSize imageSize, QSize textSize);
     // ARGB of a COLORREF with alpha percent x 255 / 100 in the top byte.
@@ -61,10 +73,13 @@ class CImgTransform {
 
   private:
     bool NothingToChange(int rotationCode) const;
-    int Transform(int id, int rotationCode, QString& destination, CGdPictureImaging& imaging) const;
+    int Transform(int id, int rotationCode, const QString& source, QString& destination,
+                  CGdPictureImaging& imaging) const;
     void DrawWatermark(CGdPictureImaging& imaging, int id, int width, int height) const;
 
     int m_maxEdge = -1;
+    Fit m_fit = Fit::kAlsoEnlarge;
+    bool m_keepMetadata = false;
     int m_turns = -1;
     int m_mirror = -1;
     QString m_watermarkText;

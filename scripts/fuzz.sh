@@ -32,7 +32,7 @@ run_target() {
   # The metadata walkers bound what they hold and read: any input must stay well inside these limits.
   local rss=4096 timeout=30
   case "$target" in
-    fuzz_jpeg_segments | fuzz_tiff_ifd) rss=512 timeout=2 ;;
+    fuzz_jpeg_segments | fuzz_tiff_ifd | fuzz_jpeg_metadata_copy) rss=512 timeout=2 ;;
     # Files of a few megabytes in any order of ids: read in time linear in their size.
     fuzz_viewer_data_scale) rss=1024 timeout=15 ;;
   esac

@@ -80,9 +80,10 @@ ImageSection Section(const char* section, int flag, const char* prefix, const ch
 }
 
 std::vector<ImageSection> ImageSections() {
-    // Both CD-ROM sections take the web images' watermark font while none is stored.
+    // Both CD-ROM sections take the web images' watermark font while none is stored; their watermark
+    // starts off, as its text starts empty.
     const CImageParams cdromFresh{
-        .resizeOn = 1, .maxSize = 300, .signOn = 1, .font = COptionWebImage::DefaultFont()};
+        .resizeOn = 1, .maxSize = 300, .signOn = 0, .font = COptionWebImage::DefaultFont()};
     const CImageParams webFresh{
         .maxSize = 400, .signOn = 1, .sign = "Copyright", .font = COptionWebImage::DefaultFont()};
     return {

@@ -98,5 +98,20 @@ TEST_F(CdromCopyTest, StopsAfterThePictureAtHandAndStillCopiesTheViewer) {
               QStringList{LoadString(Str::MsgViewerFolderMissing).arg(m_files + "/no-such-folder")});
 }
 
+// The folder of a build that made the archive manager alone: there, but without the program.
+TEST_F(CdromCopyTest, AViewerFolderWithoutItsProgramCopiesNothingAndSaysSo) {
+    const QString viewer = m_files + "/program/ZvView";
+    test::WriteFile(viewer + "/help/index.html", "<html></html>");
+    QStringList problems;
+    EXPECT_FALSE(CopyViewerBundle(viewer, m_target, problems));
+    EXPECT_EQ(problems, QStringList{LoadString(Str::MsgViewerProgramMissing).arg(viewer + "/ZvView")});
+    EXPECT_FALSE(QFileInfo::exists(m_target + "/help"));
+    // A folder named like the program is no program either.
+    QDir().mkpath(viewer + "/ZvView");
+    problems.clear();
+    EXPECT_FALSE(CopyViewerBundle(viewer, m_target, problems));
+    EXPECT_EQ(problems.size(), 1);
+}
+
 }  // namespace
 }  // namespace zv

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
 #include "CDiaFolderCdrom.h"
 #include "CDiaStatusBreak.h"
+#include "CImgExif.h"
+#include "CImgIptc.h"
+#include "CImgMetadata.h"
 #include "CStringTable.h"
 #include "CViewerData.h"
 #include "CdromFixture.h"
@@ -32,9 +37,9 @@ namespace D = DlgCDiaFolderCdrom;
 class CdromDialogTest : public test::CdromFixture {
   protected:
     // Runs the dialog on the fixture's pictures; script drives it and ends it.
-    int Run(const std::function<void(CDialogBase&)>& script) {
+    int Run(const std::function<void(CDialogBase&)>& script, std::vector<qint32> pictures = {}) {
         CDiaFolderCdrom dialog(appData);
-        dialog.SetPictureList(Rows());
+        dialog.SetPictureList(pictures.empty() ? Rows() : std::move(pictures));
         dialog.SetProgramFolder(m_program);
         return test::RunModal(dialog, script);
     }
@@ -42,8 +47,10 @@ class CdromDialogTest : public test::CdromFixture {
     // Everything on, with values that pass, into an empty target.
     void PutPassingValues(CDialogBase& d) {
         d.SetDlgItemText(D::Folder, m_target);
-        for (const int box : {D::CopyPictures, D::Resize, D::Sign, D::Sharpen, D::Compress})
-            d.CheckDlgButton(box, true);
+        // Clicked as the user would, so that the groups' fields are enabled and can take the focus.
+        for (const int box : {D::CopyPictures, D::Resize, D::Sign, D::Sharpen, D::Compress}) {
+            if (!d.IsDlgButtonChecked(box)) test::Click(d, box);
+        }
         d.CheckDlgButton(D::SharpenCustom, true);
         d.SetDlgItemText(D::MaxSize, "640");
         d.SetDlgItemText(D::SignText, "(c) %F %J");
@@ -64,9 +71,14 @@ bool Enabled(CDialogBase& d, int id) {
 TEST_F(CdromDialogTest, GroupsFollowTheirSwitchesAndTheCopySwitch) {
     Run([](CDialogBase& d) {
         test::ExpectControlsInside(d);
-        // A fresh profile: copies on, resize and watermark on, sharpening and compression off.
+        // A fresh profile: copies on, resize on, the watermark (without a text yet), sharpening and
+        // compression off.
         EXPECT_TRUE(d.IsDlgButtonChecked(D::CopyPictures));
         EXPECT_TRUE(Enabled(d, D::MaxSize));
+        EXPECT_FALSE(d.IsDlgButtonChecked(D::Sign));
+        EXPECT_FALSE(Enabled(d, D::SignText));
+        test::SaveScreenshot(&d, "CDiaFolderCdrom-first-start");
+        test::Click(d, D::Sign);
         EXPECT_TRUE(Enabled(d, D::SignText));
         EXPECT_FALSE(Enabled(d, D::SharpenNormal));
         EXPECT_FALSE(Enabled(d, D::Quality));
@@ -272,6 +284,95 @@ TEST_F(CdromDialogTest, ChecksOnlyWhatIsUsedInItsOrderWithTheFocusOnTheFault) {
         });
         EXPECT_EQ(TakeBoxes(), c.boxes);
     }
+}
+
+// A refused value leaves the disk as it was: no folder made, nothing cleared, no question asked.
+TEST_F(CdromDialogTest, EveryValueIsCheckedBeforeTheFolderIsMadeOrCleared) {
+    const QString missing = m_target + "/neu";
+    test::WriteFile(m_target + "/old.txt", "mine");
+    const struct {
+        const char* name;
+        QString folder;
+        std::function<void(CDialogBase&)> change;
+        int box;
+        int focus;
+    } cases[] = {
+        {"watermark without text, folder missing", missing,
+         [](CDialogBase& d) { d.SetDlgItemText(D::SignText, ""); }, 613, D::SignText},
+        {"edge too small, folder missing", missing, [](CDialogBase& d) { d.SetDlgItemText(D::MaxSize, "1"); },
+         608, D::MaxSize},
+        {"quality too high, folder full", m_target,
+         [](CDialogBase& d) { d.SetDlgItemText(D::Quality, "101"); }, 958, D::Quality},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeBoxes();
+        Run([&](CDialogBase& d) {
+            PutPassingValues(d);
+            d.SetDlgItemText(D::Folder, c.folder);
+            c.change(d);
+            test::Click(d, D::Export);
+            EXPECT_EQ(d.focusWidget(), d.GetDlgItem(c.focus));
+            test::Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(TakeBoxes(), QStringList{LoadString(c.box)});
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        EXPECT_EQ(test::ReadFile(m_target + "/old.txt"), "mine");
+    }
+
+    // A fresh profile's values pass: only the folder is asked for.
+    services.messageBoxes.Answer(IDYES);
+    Run([&](CDialogBase& d) {
+        d.SetDlgItemText(D::Folder, missing);
+        EXPECT_TRUE(static_cast<CDiaFolderCdrom&>(d).CheckInput());
+        test::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(TakeBoxes(), QStringList{LoadString(Str::AskCreateTargetFolder)});
+    EXPECT_TRUE(QFileInfo(missing).isDir());
+}
+
+TEST_F(CdromDialogTest, ASuccessfulExportClosesWithCopiesNeverEnlargedThatKeepTheirMetadata) {
+    test::WriteFile(m_program + "/ZvView/ZvView", "viewer program");
+    const int result = Run(
+        [&](CDialogBase& d) {
+            PutPassingValues(d);
+            // Reduce to 640: the pictures are smaller and keep their size.
+            test::Click(d, D::Export);
+        },
+        {1, 2});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(TakeBoxes(), QStringList{LoadString(Str::MsgStatExportDone)});
+    EXPECT_EQ(test::ReadFile(m_target + "/ZvView"), "viewer program");
+    // 40 x 20 turned a quarter, and 16 x 16.
+    EXPECT_EQ(QImageReader(m_target + "/pics/turned.jpg").size(), QSize(20, 40));
+    EXPECT_EQ(QImageReader(m_target + "/pics/same.jpg").size(), QSize(16, 16));
+    for (const char* name : {"turned.jpg", "same.jpg"}) {
+        CImgExif exif;
+        CImgIptc iptc;
+        CImgMetadata::Read(m_target + "/pics/" + name, exif, iptc);
+        EXPECT_EQ(exif.GetCopyright(), "(c) Anna Muster") << name;
+        EXPECT_EQ(iptc.GetCaption(), "Abend am See") << name;
+    }
+}
+
+// The folder of a build that made the archive manager alone holds no program.
+TEST_F(CdromDialogTest, AnExportWithoutTheViewerProgramIsNoSuccess) {
+    QDir().mkpath(m_program + "/ZvView");
+    Run(
+        [&](CDialogBase& d) {
+            PutPassingValues(d);
+            test::Click(d, D::Export);
+            // Still open for another try.
+            EXPECT_TRUE(Enabled(d, D::Export));
+            test::Click(d, IDCANCEL);
+        },
+        {1, 2});
+    EXPECT_EQ(
+        TakeBoxes(),
+        QStringList{LoadString(Str::MsgExportWithoutViewer)
+                        .arg(LoadString(Str::MsgViewerProgramMissing).arg(m_program + "/ZvView/ZvView"))});
+    EXPECT_EQ(QDir(m_target + "/pics").entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(m_target + "/ZvView"));
 }
 
 TEST_F(CdromDialogTest, SavesWhatIsOnAndKeepsTheKeysItDoesNotShow) {

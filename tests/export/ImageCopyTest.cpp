@@ -270,7 +270,7 @@ class ImageCopyDialogTest : public ImageCopyTest {
     }
 };
 
-TEST_F(ImageCopyDialogTest, AFreshProfilesFirstCopyAsksForTheWatermark) {
+TEST_F(ImageCopyDialogTest, AFreshProfilesValuesPassTheirOwnChecks) {
     Run([this](CDialogBase& d) {
         test::ExpectControlsInside(d);
         // The template holds every image option control the CD-ROM export's has, under the same ids.
@@ -285,26 +285,28 @@ TEST_F(ImageCopyDialogTest, AFreshProfilesFirstCopyAsksForTheWatermark) {
         shared.insert(shared.end(), ids.positions.begin(), ids.positions.end());
         shared.insert(shared.end(), ids.sharpenModes.begin(), ids.sharpenModes.end());
         for (const int id : shared) EXPECT_NE(d.GetDlgItem(id), nullptr) << id;
-        // Resize on with 300, turning on, the watermark on with an empty text; the rest off.
+        // Resize on with 300, turning on, the watermark with its empty text off; the rest off.
         EXPECT_TRUE(d.IsDlgButtonChecked(D::Resize));
         EXPECT_EQ(d.GetDlgItemText(D::MaxSize), "300");
         EXPECT_TRUE(d.IsDlgButtonChecked(D::FlipRotate));
-        EXPECT_TRUE(d.IsDlgButtonChecked(D::Sign));
+        EXPECT_FALSE(d.IsDlgButtonChecked(D::Sign));
         EXPECT_EQ(d.GetDlgItemText(D::SignText), "");
         EXPECT_FALSE(d.IsDlgButtonChecked(D::FilenameBildNr));
         EXPECT_FALSE(Enabled(d, D::SharpenNormal));
         EXPECT_FALSE(Enabled(d, D::Quality));
         EXPECT_EQ(d.Item<QLabel>(D::FontSample)->font().family(), "Arial");
-        d.SetDlgItemText(D::Folder, m_target);
-        test::Click(d, D::Copy);
-        EXPECT_EQ(d.focusWidget(), d.GetDlgItem(D::SignText));
         test::SaveScreenshot(&d, "CDiaImageCopy");
+        d.SetDlgItemText(D::Folder, m_target);
+        EXPECT_TRUE(CheckAndSave(d));
+        // Switched on without a text, the watermark is asked for.
+        test::Click(d, D::Sign);
+        EXPECT_FALSE(CheckAndSave(d));
+        EXPECT_EQ(d.focusWidget(), d.GetDlgItem(D::SignText));
         test::Click(d, IDCANCEL);
     });
     EXPECT_EQ(TakeBoxes(), QStringList{LoadString(Str::MsgWatermarkMissing)});
     EXPECT_EQ(Files(m_target), QStringList{});
-    // Refused values save nothing.
-    EXPECT_FALSE(appData.GetSettingsStore().Contains(COptionCdrom::Section(1), "Folder"));
+    EXPECT_EQ(appData.GetSettingsStore().GetString(COptionCdrom::Section(1), "Folder"), m_target);
 }
 
 TEST_F(ImageCopyDialogTest, ChecksTheValuesInUseInOrderWithTheFocusOnTheFault) {

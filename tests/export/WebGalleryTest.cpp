@@ -7,6 +7,9 @@
 #include <algorithm>
 
 #include "CDiaHTMLStep5.h"
+#include "CImgExif.h"
+#include "CImgIptc.h"
+#include "CImgMetadata.h"
 #include "CStringTable.h"
 #include "MetaFileBuilder.h"
 #include "StringIds.h"
@@ -266,12 +269,21 @@ TEST_F(WebGalleryRun, MakesPreviewAndDetailImagesUpright) {
         QSize size;
     } images[] = {{"pics/Ts.jpg", {87, 175}},
                   {"pics/Tl.jpg", {200, 400}},
-                  {"pics/Ss.jpg", {175, 116}},
-                  {"pics/Sl.jpg", {400, 266}}};
+                  // Smaller than both edges: never enlarged.
+                  {"pics/Ss.jpg", {60, 40}},
+                  {"pics/Sl.jpg", {60, 40}}};
     for (const auto& image : images) {
         QImageReader reader(GalleryFile(QString::fromLatin1(image.file)));
         EXPECT_EQ(reader.format(), "jpeg") << image.file;
         EXPECT_EQ(reader.size(), image.size) << image.file;
+    }
+    // The camera's texts go along with the turned copies.
+    for (const char* file : {"pics/Ts.jpg", "pics/Tl.jpg"}) {
+        CImgExif exif;
+        CImgIptc iptc;
+        CImgMetadata::Read(GalleryFile(QString::fromLatin1(file)), exif, iptc);
+        EXPECT_EQ(exif.GetCopyright(), "(c) Anna Muster") << file;
+        EXPECT_EQ(iptc.GetCaption(), "Abend am See") << file;
     }
 
     ASSERT_EQ(RunGallery({1, 2}), COpCreateHTMLOverview::kDone);
@@ -333,8 +345,9 @@ TEST_F(WebGalleryRun, CancelStopsAfterThePageOrPictureAtHand) {
         EXPECT_EQ(stop.partTexts, QStringList({LoadString(Str::ProgressGalleryPages),
                                                LoadString(Str::ProgressGalleryImages)}));
     }
-    EXPECT_EQ(CDiaHTMLStep5::ResultText(COpCreateHTMLOverview::kCancelled, 3, 2, 2, {}, {}),
-              LoadString(Str::MsgGalleryCancelled));
+    EXPECT_EQ(
+        CDiaHTMLStep5::ResultText(COpCreateHTMLOverview::kCancelled, 3, 2, 2, {}, {}, m_run->GetStartPage()),
+        LoadString(Str::MsgGalleryCancelled));
 }
 
 // A page that cannot be written ends the run with its reason; nothing loops on.
@@ -343,6 +356,7 @@ TEST_F(WebGalleryRun, UnwritablePagesFolderEndsTheRun) {
     const int result = RunGallery(AddPictures(30));
     ASSERT_EQ(result, COpCreateHTMLOverview::kPageFailed);
     EXPECT_EQ(m_run->GetPageCount(), 0);
+    EXPECT_TRUE(m_run->GetStartPage().isEmpty());
     EXPECT_TRUE(m_run->GetErrorText().contains(GalleryFile(QStringLiteral("pages/001_001.html"))));
     EXPECT_EQ(m_run->GetPreviewCount(), 0);
     const QString text =

@@ -109,7 +109,8 @@ TEST_F(WebGalleryWizard, WalksThePagesAndMakesTheGallery) {
     // The field shows the lines, whatever it makes of their CR LF.
     EXPECT_EQ(result.replace(QLatin1String("\r\n"), QLatin1String("\n")),
               QStringLiteral("Anzahl erzeugte HTML-Seiten: 2\nAnzahl erzeugte Vorschaubilder: 12\n"
-                             "Anzahl erzeugte Bilder: 12\n"));
+                             "Anzahl erzeugte Bilder: 12\nStartseite der Galerie: %1\n")
+                  .arg(GalleryFile(QStringLiteral("pages/007_001.html"))));
     EXPECT_TRUE(QFileInfo::exists(GalleryFile(QStringLiteral("pages/007_002.html"))));
     EXPECT_TRUE(Page(QStringLiteral("007_001.html")).contains("<span class=main>Sommer</span>"));
     EXPECT_TRUE(QFileInfo::exists(GalleryFile(QStringLiteral("pics/P12l.jpg"))));

@@ -15,6 +15,7 @@
 #include "CStringTable.h"
 #include "FtpTestServer.h"
 #include "IWebRunProgress.h"
+#include "MetaFileBuilder.h"
 #include "StringIds.h"
 #include "TestFiles.h"
 #include "WebTransferFixture.h"
@@ -191,11 +192,16 @@ TEST_F(WebTransferRunTest, ImagesHaveTheirSizesAndTheDataFilesArriveWhole) {
     m_web.SetFtpPassword(kPassword);
     m_detail.ImageParams().resizeOn = 1;
     m_detail.ImageParams().maxSize = 150;
+    // Larger than both edges; the third picture (30 x 20) is smaller and keeps its size.
+    ASSERT_TRUE(test::TestPixels(400, 300).save(m_files + "/one.jpg", "JPEG"));
+    ASSERT_TRUE(test::TestPixels(300, 400).save(m_files + "/two.jpg", "JPEG"));
     auto op = Op(server.Port());
     ASSERT_EQ(op->Run(), 0) << op->ResultText(-1).toStdString();
     const QString root = server.Root();
     EXPECT_EQ(QImage(root + "/gallery/pic_small/W-1.jpg").size(), QSize(175, 131));
     EXPECT_EQ(QImage(root + "/events/pic_large/W-2.jpg").size(), QSize(112, 150));
+    for (const char* folder : {"pic_small", "pic_large"})
+        EXPECT_EQ(QImage(root + "/gallery/" + folder + "/W-3.jpg").size(), QSize(30, 20)) << folder;
     EXPECT_EQ(test::ReadFile(root + "/gallery/sqlimport/data.txt"),
               test::ReadFile(Work("sqlimport/data.txt")));
     EXPECT_EQ(test::ReadFile(root + "/gallery/sqlimport/Data.zip"),

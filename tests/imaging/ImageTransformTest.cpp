@@ -6,10 +6,19 @@
 #include <QImageReader>
 
 #include "CGdPictureImaging.h"
+#include "CImgExif.h"
+#include "CImgIptc.h"
+#include "CImgMetadata.h"
 #include "CImgSign.h"
 #include "CImgTransform.h"
+#include "CJpegSegments.h"
+#include "CMetaByteSource.h"
+#include "CMetaTags.h"
+#include "CTiffWalker.h"
 #include "CameraFiles.h"
 #include "ImageTestSupport.h"
+#include "JpegMetadataCopy.h"
+#include "MetaFileBuilder.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -122,6 +131,40 @@ TEST_F(ImageTransform, FitTable) {
     QString destination = Path("wide150.png");
     ASSERT_EQ(Run(transform, source, destination), CImgTransform::kDone);
     EXPECT_EQ(QImage(destination).size(), QSize(150, 75));
+}
+
+// "Verkleinern" reduces: a picture that fits keeps its size, whichever way the edge is asked for.
+TEST_F(ImageTransform, ReducingNeverEnlarges) {
+    struct Case {
+        QSize size;
+        int edge;
+        QSize reduced;
+    };
+    const Case cases[] = {
+        {{100, 68}, 1200, {100, 68}},     {{1200, 800}, 1200, {1200, 800}}, {{1201, 800}, 1200, {1200, 799}},
+        {{800, 1600}, 1200, {600, 1200}}, {{3000, 1}, 150, {150, 1}},       {{40, 40}, 0, {40, 40}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CImgTransform::ReduceToMaxSize(c.size, c.edge), c.reduced)
+            << c.size.width() << "/" << c.edge;
+
+    const QString source = WritePng("small.png", test::QuarterPicture(100, 68));
+    CImgTransform byParams;
+    byParams.SetImageParams({.resizeOn = 1, .maxSize = 1200});
+    CImgTransform byEdge;
+    byEdge.SetMaxSize(1200, CImgTransform::Fit::kReduceOnly);
+    CImgTransform turned = byEdge;
+    turned.SetRotation(1, 0);
+    const struct {
+        const char* name;
+        const CImgTransform& transform;
+        QSize size;
+    } runs[] = {{"params", byParams, {100, 68}}, {"edge", byEdge, {100, 68}}, {"turned", turned, {68, 100}}};
+    for (const auto& run : runs) {
+        QString destination = Path(QStringLiteral("small-%1.png").arg(QLatin1String(run.name)));
+        ASSERT_EQ(Run(run.transform, source, destination), CImgTransform::kDone) << run.name;
+        EXPECT_EQ(QImage(destination).size(), run.size) << run.name;
+    }
 }
 
 TEST_F(ImageTransform, TurnsBeforeSaving) {
@@ -351,6 +394,145 @@ TEST_F(ImageTransform, ImageParamsTakeOnlyThePartsSwitchedOn) {
                   test::JpegQuantisationTables(test::QtJpeg(white, c.compressOn ? 30 : 95)))
             << c.name;
     }
+}
+
+// A camera JPEG of 120 x 80 pixels standing on its side (orientation 6), with an embedded thumbnail, the
+// pixel dimensions in its Exif directory, GPS and IPTC.
+QByteArray CameraSource(bool intel) {
+    test::CameraMeta meta;
+    meta.intel = intel;
+    meta.orientation = 6;
+    test::TiffLayout layout{.intel = intel,
+                            .ifd0 = test::CameraIfd0(meta),
+                            .exif = test::CameraExifIfd(meta).Short(0xA002, {120}).Long(0xA003, {80}),
+                            .gps = test::CameraGpsIfd(meta),
+                            .ifd1 = test::TiffIfd().Short(259, {6}),
+                            .thumbnail = test::QtJpeg(test::QuarterPicture(32, 24), 80),
+                            .strip = {}};
+    const QByteArray segments =
+        test::JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + test::BuildTiff(layout)) +
+        test::JpegSegment(0xED, test::BuildPhotoshopIptc(test::BuildIim(meta.iptc, meta.iptcUtf8)));
+    return test::JpegWithSegments(test::QuarterPicture(120, 80), segments);
+}
+
+// What a copy's metadata says: the Exif numbers that follow the pixels, whether IFD1 is there, and the
+// texts of the photographer.
+struct CopiedMetadata {
+    QString orientation;
+    QString pixelX;
+    QString pixelY;
+    bool thumbnail = false;
+    QString copyright;
+    QString caption;
+    int keywords = 0;
+    bool gps = false;
+};
+
+CopiedMetadata ReadCopied(const QString& path) {
+    CopiedMetadata read;
+    CMetaTags tags;
+    EXPECT_TRUE(tags.ReadFile(path));
+    for (int i = 1; i <= tags.GetExifTagCount(); ++i) {
+        const int id = tags.GetExifTagId(i);
+        if (id == 0x0112) read.orientation = tags.GetExifTagValueString(i);
+        if (id == 0xA002) read.pixelX = tags.GetExifTagValueString(i);
+        if (id == 0xA003) read.pixelY = tags.GetExifTagValueString(i);
+    }
+    const CFileSource file(path);
+    CJpegSegments segments;
+    segments.Walk(file);
+    CTiffWalker walker;
+    const CMemorySource exifBlock(segments.ExifBlock());
+    if (walker.Walk(exifBlock, 0)) {
+        for (const CTiffEntry& entry : walker.Entries()) read.thumbnail |= entry.ifd == ETiffIfd::Ifd1;
+    }
+    CImgExif exif;
+    CImgIptc iptc;
+    CImgMetadata::Read(path, exif, iptc);
+    read.copyright = exif.GetCopyright();
+    read.caption = iptc.GetCaption();
+    read.keywords = iptc.GetKeywordCount();
+    read.gps = exif.HasGpsLatitude();
+    return read;
+}
+
+TEST_F(ImageTransform, ExportCopiesKeepExifAndIptcTellingTheTruthAboutThePixels) {
+    struct Case {
+        const char* name;
+        bool intel;
+        int turns;  // -1: the picture's orientation is not applied
+        const char* file;
+        QSize size;
+        const char* orientation;
+        bool thumbnail;
+    };
+    const Case cases[] = {
+        {"turned", true, 1, "turned.jpg", {40, 60}, "1", false},
+        {"turned, Motorola order", false, 1, "turned-mm.jpg", {40, 60}, "1", false},
+        {"upright as stored", true, 0, "upright.jpg", {60, 40}, "1", true},
+        {"orientation not applied", true, -1, "as-stored.jpg", {60, 40}, "6", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = Path(QStringLiteral("camera-%1.jpg").arg(c.intel ? "ii" : "mm"));
+        test::WriteFile(source, CameraSource(c.intel));
+        CImgTransform transform;
+        transform.SetImageParams({.resizeOn = 1, .maxSize = 60});
+        if (c.turns >= 0) transform.SetRotation(c.turns, 0);
+        QString destination = Path(QString::fromLatin1(c.file));
+        ASSERT_EQ(Run(transform, source, destination), CImgTransform::kDone);
+        EXPECT_EQ(QImage(destination).size(), c.size);
+        const CopiedMetadata copied = ReadCopied(destination);
+        EXPECT_EQ(copied.orientation, QLatin1String(c.orientation));
+        EXPECT_EQ(copied.pixelX, QString::number(c.size.width()));
+        EXPECT_EQ(copied.pixelY, QString::number(c.size.height()));
+        EXPECT_EQ(copied.thumbnail, c.thumbnail);
+        EXPECT_EQ(copied.copyright, "(c) Anna Muster");
+        EXPECT_EQ(copied.caption, "Abend am See");
+        EXPECT_EQ(copied.keywords, 2);
+        EXPECT_TRUE(copied.gps);
+    }
+
+    // Re-encoded in place the file keeps what it had; a thumbnail (no export) carries none of it.
+    const QString inPlace = Path("in-place.jpg");
+    test::WriteFile(inPlace, CameraSource(true));
+    CImgTransform quality;
+    quality.SetImageParams({.compressOn = 1, .compressQuality = 50});
+    QString same = inPlace;
+    ASSERT_EQ(Run(quality, inPlace, same), CImgTransform::kDone);
+    EXPECT_EQ(ReadCopied(inPlace).orientation, "6");
+    EXPECT_EQ(ReadCopied(inPlace).caption, "Abend am See");
+    CImgTransform thumbnail;
+    thumbnail.SetMaxSize(30);
+    QString small = Path("thumbnail.jpg");
+    ASSERT_EQ(Run(thumbnail, inPlace, small), CImgTransform::kDone);
+    EXPECT_TRUE(ReadCopied(small).orientation.isEmpty());
+    EXPECT_TRUE(ReadCopied(small).caption.isEmpty());
+}
+
+TEST(JpegMetadataSegments, PlacedBehindApp0InsteadOfTheCopysOwn) {
+    const QByteArray exif = test::JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + "new exif");
+    const QByteArray iptc = test::JpegSegment(0xED, QByteArray("Photoshop 3.0\0", 14) + "new iptc");
+    const QByteArray xmp = test::JpegSegment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "x");
+    const QByteArray own = test::JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + "old exif") +
+                           test::JpegSegment(0xED, QByteArray("Photoshop 3.0\0", 14) + "old iptc") + xmp;
+    const QByteArray plain = test::QtJpeg(test::QuarterPicture(16, 8), 90);
+    const QByteArray copy = test::InsertSegments(plain, own);
+    const QByteArray placed = WithMetadataSegments(copy, exif + iptc);
+    // SOI and APP0, the new segments, then the copy's other segments and its image data.
+    const qsizetype behindApp0 = copy.indexOf(own);
+    ASSERT_GT(behindApp0, plain.indexOf("JFIF"));
+    EXPECT_EQ(placed.left(behindApp0), copy.left(behindApp0));
+    EXPECT_EQ(placed.indexOf(exif + iptc), behindApp0);
+    EXPECT_EQ(placed.count("old"), 0);
+    EXPECT_EQ(placed.count(xmp), 1);
+    EXPECT_EQ(placed.size(), copy.size() - own.size() + xmp.size() + exif.size() + iptc.size());
+    EXPECT_EQ(QImage::fromData(placed).size(), QSize(16, 8));
+
+    // Nothing comes of what is not a JPEG leading to its scan.
+    EXPECT_TRUE(WithMetadataSegments("not a jpeg", exif).isEmpty());
+    EXPECT_TRUE(WithMetadataSegments(plain.left(plain.indexOf("\xFF\xDA")), exif).isEmpty());
+    EXPECT_TRUE(WithMetadataSegments(QByteArray("\xFF\xD8\xFF\xD9", 4), exif).isEmpty());
 }
 
 TEST(ImgSign, ExpandsNameThenYearAndKeepsTheTemplate) {
