@@ -215,8 +215,12 @@ bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFil
     // A failing file uses up its running number too.
     const QString number = NextNumber(input, file.name);
     bool copiedHere = false;
-    if (!PlaceImportFile(source, target, &copiedHere)) {
-        Report(Str::ImportCopyFailed, file.name);
+    QString reason;
+    if (!PlaceImportFile(source, target, &copiedHere, &reason)) {
+        if (reason.isEmpty())
+            Report(Str::ImportCopyFailed, file.name);
+        else
+            Report(Str::ImportCopyFailedReason, file.name, reason);
         return false;
     }
     bool belowMedium = false;

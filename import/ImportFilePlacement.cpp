@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "CGdPictureImaging.h"
-#include "CImgTransform.h"
+#include "CopyNewFile.h"
+#include "SystemReason.h"
 
 namespace zv {
 
@@ -25,14 +25,18 @@ bool SameContent(const QString& a, const QString& b) {
 
 }  // namespace
 
-bool PlaceImportFile(const QString& source, const QString& target, bool* copiedHere) {
+bool PlaceImportFile(const QString& source, const QString& target, bool* copiedHere, QString* reason) {
     *copiedHere = false;
+    if (reason) reason->clear();
     if (!QFileInfo(source).isFile()) return false;
     if (source == target) return true;
     if (QFileInfo::exists(target)) return SameContent(source, target);
-    CGdPictureImaging imaging;
-    QString destination = target;
-    if (CImgTransform().Run(source, destination, imaging) != CImgTransform::kDone) return false;
+    // Linked under its name only when whole; never over a file that came meanwhile.
+    int failure = 0;
+    if (CopyNewFile(source, target, &failure) != ECopyResult::kDone) {
+        if (reason) *reason = SystemReason(failure);
+        return false;
+    }
     *copiedHere = true;
     return true;
 }
