@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "CDescriptor.h"
@@ -18,8 +17,8 @@ namespace zv {
 
 namespace {
 
-ECopyResult Fail(ECopyResult result, QString* reason) {
-    if (reason) *reason = QString::fromLocal8Bit(std::strerror(errno));
+ECopyResult Fail(ECopyResult result, int* error) {
+    if (error) *error = errno;
     return result;
 }
 
@@ -52,15 +51,16 @@ bool CopyContent(int in, int out, off_t size) {
 
 }  // namespace
 
-ECopyResult CopyNewFile(const QString& source, const QString& destination, QString* reason) {
+ECopyResult CopyNewFile(const QString& source, const QString& destination, int* failure) {
+    if (failure) *failure = 0;
     const QByteArray to = QFile::encodeName(destination);
     const QByteArray folder = QFile::encodeName(QFileInfo(destination).absolutePath());
     CDescriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
-    if (in.Get() < 0 || ::fstat(in.Get(), &status) != 0) return Fail(ECopyResult::kSourceUnreadable, reason);
+    if (in.Get() < 0 || ::fstat(in.Get(), &status) != 0) return Fail(ECopyResult::kSourceUnreadable, failure);
     if (!S_ISREG(status.st_mode)) {
         errno = EISDIR;
-        return Fail(ECopyResult::kSourceUnreadable, reason);
+        return Fail(ECopyResult::kSourceUnreadable, failure);
     }
     const mode_t mode = status.st_mode & 0777;
     // An unnamed file where the file system has them; else a hidden temporary name beside the target.
@@ -69,7 +69,7 @@ ECopyResult CopyNewFile(const QString& source, const QString& destination, QStri
     if (fd < 0) {
         temporary = folder + "/.zvcopy-XXXXXX";
         fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-        if (fd < 0) return Fail(ECopyResult::kFailed, reason);
+        if (fd < 0) return Fail(ECopyResult::kFailed, failure);
     }
     CDescriptor out(fd);
     bool done = CopyContent(in.Get(), out.Get(), status.st_size);
@@ -97,7 +97,7 @@ ECopyResult CopyNewFile(const QString& source, const QString& destination, QStri
     if (!temporary.isEmpty()) ::unlink(temporary.constData());
     if (done) return ECopyResult::kDone;
     errno = error;
-    return Fail(error == EEXIST ? ECopyResult::kDestinationExists : ECopyResult::kFailed, reason);
+    return Fail(error == EEXIST ? ECopyResult::kDestinationExists : ECopyResult::kFailed, failure);
 }
 
 bool SyncFileSystemOf(const QString& folder) {

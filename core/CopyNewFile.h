@@ -9,8 +9,8 @@ enum class ECopyResult { kDone, kSourceUnreadable, kDestinationExists, kFailed }
 // destination's folder and linked under its name only when complete, so an existing file (or link) of that
 // name is never replaced and a failed copy leaves nothing behind. The copy takes the source's permission
 // bits. Not synced to disk: a run of many copies syncs once at its end (SyncFileSystemOf). On a failure
-// *reason (when given) holds the system's reason.
-ECopyResult CopyNewFile(const QString& source, const QString& destination, QString* reason = nullptr);
+// *failure (when given) holds the system's error number (0 after a success).
+ECopyResult CopyNewFile(const QString& source, const QString& destination, int* failure = nullptr);
 
 // Flushes the file system that holds folder to disk; false when it could not.
 bool SyncFileSystemOf(const QString& folder);

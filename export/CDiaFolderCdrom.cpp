@@ -138,7 +138,7 @@ bool CDiaFolderCdrom::WriteDataFile() {
     // Copies without their data file would be a folder the viewer cannot open.
     const QString file = QDir(m_options.GetFolder()).filePath(QStringLiteral("bildcd.dat"));
     const QString reason = writer.GetErrorText().isEmpty() ? QString::number(result) : writer.GetErrorText();
-    ZvMessageBox(this, LoadString(Str::MsgDataFileFailed).arg(file, reason),
+    ZvMessageBox(this, LoadString(Str::MsgDataFileAfterCopiesFailed).arg(file, reason),
                  LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
     return false;
 }
@@ -158,7 +158,6 @@ void CDiaFolderCdrom::OnExport() {
     progress.SetPartRange(3);
     progress.SetPartPos(1);
     COpCheckMessageQueue::PumpOnce();
-    if (!WriteDataFile()) return;
 
     COpCdromCopy copy(m_appData.GetDatabasePath(), m_imaging);
     copy.SetPictureList(m_pictures);
@@ -182,6 +181,23 @@ void CDiaFolderCdrom::OnExport() {
     progress.SetTotalPos(3);
     const qsizetype pictureLines = copy.GetProblems().size();
     copy.CopyViewerFiles(QDir(m_programFolder).filePath(QStringLiteral("ZvView")));
+    // The data file comes last, and only over copies that were all written: a viewer never reads one that
+    // names a picture the folder lacks, and an earlier export stays usable when the disk fills.
+    progress.SetTotalPos(4);
+    progress.SetPartText(LoadString(Str::ProgressDataFile));
+    const QString dataFile = QDir(m_options.GetFolder()).filePath(QStringLiteral("bildcd.dat"));
+    if (copy.GetUnwrittenCount() > 0) {
+        progress.hide();
+        ZvMessageBox(this,
+                     LoadString(Str::MsgDataFileKeptForCopies).arg(dataFile) + QStringLiteral("\n\n") +
+                         LoadString(Str::MsgExportProblems)
+                             .arg(copy.GetFailedCount())
+                             .arg(copy.GetProblems().join(QLatin1Char('\n'))),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    COpCheckMessageQueue::PumpOnce();
+    if (!WriteDataFile()) return;
     progress.hide();
     const QStringList pictureProblems = copy.GetProblems().first(pictureLines);
     const QStringList viewerProblems = copy.GetProblems().mid(pictureLines);

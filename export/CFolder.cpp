@@ -7,6 +7,7 @@
 
 #include "CStringTable.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 
 namespace zv {
 
@@ -23,7 +24,7 @@ QString FromPath(const fs::path& path) {
 }
 
 QString Line(const QString& path, const std::error_code& error) {
-    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.message()));
+    return QStringLiteral("%1: %2").arg(path, SystemReason(error.value()));
 }
 
 }  // namespace

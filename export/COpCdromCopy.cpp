@@ -4,6 +4,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 #include "CDataMediumBildLst.h"
 #include "CGdPictureImaging.h"
@@ -12,11 +15,13 @@
 #include "CRecBild.h"
 #include "CRecMedium.h"
 #include "CStringTable.h"
-#include "FolderHelpers.h"
+#include "CopyNewFile.h"
+#include "FolderBelowTarget.h"
 #include "PicsFileNames.h"
 #include "PictureFilePath.h"
 #include "PictureRotation.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 
 namespace zv {
 
@@ -83,10 +88,12 @@ bool COpCdromCopy::CopyPictures() {
     if (rows.empty()) return true;
     const QHash<qint32, QString> names = NamesOf(rows);
 
-    const QString pics = QDir(m_target).filePath(QStringLiteral("pics"));
-    if (!QDir().mkpath(pics)) {
-        Problem(Str::MsgFolderNotCreated, pics);
+    QString reason;
+    const QString pics = FolderBelowTarget(m_target, QStringLiteral("pics"), &reason);
+    if (pics.isEmpty()) {
+        m_problems << reason;
         m_failed += static_cast<int>(rows.size());
+        m_unwritten += static_cast<int>(rows.size());
         return true;
     }
     CImgTransform transform;
@@ -108,6 +115,7 @@ bool COpCdromCopy::CopyPictures() {
             mediumPath = row.medium > 0 && mediumFound ? medium.ME_Path : QString();
         }
         const QString name = names.value(row.nr);
+        reason.clear();
         if (!mediumFound) {
             Problem(Str::CopyProblemMedium, name, QString::number(row.medium));
             continue;
@@ -120,11 +128,41 @@ bool COpCdromCopy::CopyPictures() {
                                  m_params.color, m_params.signPos, m_params.signAlpha);
         }
         const QString target = QDir(pics).filePath(name);
-        // The name already says whether a format that cannot be written becomes JPEG.
-        QString destination = target;
-        // An earlier export's copy is replaced (a plain copy never replaces).
-        QFile::remove(target);
-        const int result = picture.Run(source, destination, m_imaging);
+        // Made aside and put over an earlier export's copy only when whole: a full disk leaves the old one.
+        const QString aside = AsideName(pics, name);
+        QString written = aside;
+        const bool reencoded = ImageChanges() || RotationCode({row.rotate, row.flip}) != 0;
+        int result = CImgTransform::kDone;
+        if (reencoded) {
+            result = picture.Run(source, written, m_imaging);
+            if (result == CImgTransform::kSaveFailed) reason = m_imaging.LastWriteError();
+        } else {
+            // Nothing to change: the file itself.
+            int failure = 0;
+            switch (CopyNewFile(source, aside, &failure)) {
+                case ECopyResult::kDone:
+                    break;
+                case ECopyResult::kSourceUnreadable:
+                    result = CImgTransform::kSourceMissing;
+                    break;
+                default:
+                    result = CImgTransform::kSaveFailed;
+                    reason = SystemReason(failure);
+                    break;
+            }
+        }
+        if (result == CImgTransform::kDone && written != aside) {
+            // The aside name keeps the copy's extension, so the writer never renames it; should it, the
+            // copy is not the one the data file names.
+            QFile::remove(written);
+            result = CImgTransform::kCopyFailed;
+        }
+        if (result == CImgTransform::kDone &&
+            std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData()) != 0) {
+            reason = SystemReason(errno);
+            result = CImgTransform::kSaveFailed;
+        }
+        if (result != CImgTransform::kDone) QFile::remove(aside);
         switch (result) {
             case CImgTransform::kDone:
                 break;
@@ -134,11 +172,12 @@ bool COpCdromCopy::CopyPictures() {
             case CImgTransform::kSourceMissing:
                 Problem(Str::CopyProblemSourceMissing, source);
                 break;
-            case CImgTransform::kSaveFailed:
-                Problem(Str::CopyProblemSave, target);
-                break;
             default:
-                Problem(Str::CopyProblemCopy, target);
+                ++m_unwritten;
+                if (reason.isEmpty())
+                    Problem(Str::CopyProblemCopy, target);
+                else
+                    Problem(Str::CopyProblemSaveReason, target, reason);
                 break;
         }
     }
@@ -162,18 +201,35 @@ bool CopyViewerBundle(const QString& viewerFolder, const QString& target, QStrin
         problems << LoadString(Str::MsgViewerProgramMissing).arg(program);
         return false;
     }
-    const QDir targetFolder(target);
-    // The program and its help pages, sub-folders included; links are not followed out of the bundle.
+    // The program and its help pages, sub-folders included; links are not followed out of the bundle, nor
+    // into a folder below the target.
     QDirIterator it(viewerFolder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString relative = folder.relativeFilePath(source);
-        const QString destination = targetFolder.filePath(relative);
-        // The system copy replaces; Qt's refuses an existing file.
-        QFile::remove(destination);
-        if (!QDir().mkpath(QFileInfo(destination).path()) || !QFile::copy(source, destination))
-            problems << LoadString(Str::CopyProblemViewerFile).arg(destination);
+        const qsizetype separator = relative.lastIndexOf(QLatin1Char('/'));
+        QString reason;
+        const QString into =
+            FolderBelowTarget(target, relative.left(std::max<qsizetype>(separator, 0)), &reason);
+        if (into.isEmpty()) {
+            problems << reason;
+            continue;
+        }
+        const QString name = relative.mid(separator + 1);
+        const QString destination = QDir(into).filePath(name);
+        // Aside first, then over the file of the same name: an earlier viewer stays whole on a full disk.
+        const QString aside = AsideName(into, name);
+        int failure = 0;
+        if (CopyNewFile(source, aside, &failure) == ECopyResult::kDone) {
+            if (std::rename(QFile::encodeName(aside).constData(),
+                            QFile::encodeName(destination).constData()) == 0)
+                continue;
+            failure = errno;
+        }
+        reason = SystemReason(failure);
+        QFile::remove(aside);
+        problems << LoadString(Str::CopyProblemViewerFile).arg(destination) + QLatin1Char(' ') + reason;
     }
     return true;
 }

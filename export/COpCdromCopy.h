@@ -40,6 +40,8 @@ class COpCdromCopy {
     // One line per picture or file that was not copied.
     const QStringList& GetProblems() const { return m_problems; }
     int GetFailedCount() const { return m_failed; }
+    // Pictures whose copy could not be written (not those whose source was missing or unreadable).
+    int GetUnwrittenCount() const { return m_unwritten; }
 
   private:
     struct Row;
@@ -58,11 +60,12 @@ class COpCdromCopy {
     std::function<bool(int)> m_step;
     QStringList m_problems;
     int m_failed = 0;
+    int m_unwritten = 0;
 };
 
-// Copies every file of the viewer's folder (with its sub-folders) into target, replacing files of the same
-// name; one line per file that was not copied goes to problems. False when the folder or the program
-// "ZvView" in it is missing (a line says so; nothing is copied then).
+// Copies every file of the viewer's folder (with its sub-folders) into target, each written aside and put
+// over a file of the same name when whole; one line per file that was not copied goes to problems. False when
+// the folder or the program "ZvView" in it is missing (a line says so; nothing is copied then).
 bool CopyViewerBundle(const QString& viewerFolder, const QString& target, QStringList& problems);
 
 }  // namespace zv

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "CDataMediumBildLst.h"
+#include "CGdPictureImaging.h"
 #include "CImgSign.h"
 #include "CImgTransform.h"
 #include "CLogFile.h"
@@ -15,8 +16,10 @@
 #include "CRecMedium.h"
 #include "CStringTable.h"
 #include "CWholeFile.h"
+#include "FolderBelowTarget.h"
 #include "FolderHelpers.h"
 #include "GalleryText.h"
+#include "PicsFileNames.h"
 #include "PictureFilePath.h"
 #include "SafeFileName.h"
 #include "StringIds.h"
@@ -41,6 +44,8 @@ QString Joined(const QStringList& lines) {
 // What a page shows of one picture, in the forms the page needs.
 struct COpCreateHTMLOverview::Block {
     QString number;
+    // The name part of its images.
+    QString stem;
     QString place;
     QString description;
     QString date;
@@ -76,10 +81,12 @@ int COpCreateHTMLOverview::Run(CGdPictureImaging& imaging) {
     m_errorText.clear();
     m_startPage.clear();
 
-    CreateFolders();
+    // A folder that cannot be used (a link in its place above all) ends the run before anything is written.
+    if (!CreateFolders()) return kPageFailed;
     WriteStyleFiles();
     CRecBild picture(m_databasePath);
     picture.Open();
+    NameImages(picture);
     const bool pagesWritten = WritePages(picture);
     picture.Close();
     if (m_cancelled) return kCancelled;
@@ -92,17 +99,32 @@ void COpCreateHTMLOverview::Problem(const QString& line) {
     CLogFile::GetInstance().Log(QStringLiteral("Web gallery: ") + line);
 }
 
+void COpCreateHTMLOverview::NameImages(CRecBild& picture) {
+    std::vector<NumberedPicture> numbered;
+    numbered.reserve(m_pictures->size());
+    for (const qint32 nr : *m_pictures) {
+        if (picture.SeekNr(nr)) numbered.push_back({nr, picture.BI_Nummer});
+    }
+    m_stems = NumberFileStems(numbered, kGalleryStemBytes);
+}
+
 bool COpCreateHTMLOverview::Cancelled() {
     if (m_progress && !m_cancelled) m_cancelled = m_progress->Cancelled();
     return m_cancelled;
 }
 
-void COpCreateHTMLOverview::CreateFolders() {
+bool COpCreateHTMLOverview::CreateFolders() {
+    QString folder = m_folder;
+    if (CheckFolderPath(folder) == kFolderMissing) CreateFolderPath(folder);
     for (const char* name : {"pages", "style", "pics", "picsstd"}) {
-        QString path = QDir(m_folder).filePath(QLatin1String(name));
-        if (CheckFolderPath(path) == kFolderMissing) CreateFolderPath(path);
-        if (!QFileInfo(path).isDir()) Problem(LoadString(Str::GalleryProblemFolder).arg(path));
+        QString reason;
+        if (FolderBelowTarget(m_folder, QLatin1String(name), &reason).isEmpty()) {
+            m_errorText = reason;
+            Problem(reason);
+            return false;
+        }
     }
+    return true;
 }
 
 bool COpCreateHTMLOverview::CopyWhole(const QString& source, const QString& target) {
@@ -177,8 +199,8 @@ bool COpCreateHTMLOverview::WritePages(CRecBild& picture) {
         std::vector<Block> blocks;
         for (const int end = std::min(next + kPicturesPerPage, entries); next < end; ++next) {
             if (!picture.SeekNr((*m_pictures)[static_cast<size_t>(next)])) continue;
-            blocks.push_back({picture.BI_Nummer, picture.BI_Ort2, picture.BI_Beschreibung, picture.BI_Datum,
-                              picture.BI_Format == 0});
+            blocks.push_back({picture.BI_Nummer, m_stems.value(picture.BI_Nr), picture.BI_Ort2,
+                              picture.BI_Beschreibung, picture.BI_Datum, picture.BI_Format == 0});
         }
         const QString path = QDir(m_pagesFolder).filePath(PageFileName(m_gallery, page));
         QString error;
@@ -255,17 +277,24 @@ void COpCreateHTMLOverview::AppendHead(QStringList& lines) const {
 }
 
 void COpCreateHTMLOverview::AppendBlock(QStringList& lines, const Block& block) const {
-    const QString number = GalleryUrlText(GalleryFileStem(block.number));
-    QString oneLine = block.description;
-    oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    QString paragraph = GalleryHtmlText(block.description);
-    paragraph.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    const QString number = GalleryUrlText(block.stem);
+    // The detail page shows the number itself where its images' name differs from it.
+    const QString shown =
+        block.stem == block.number ? QString() : QStringLiteral("&pNum=") + GalleryUrlText(block.number);
+    // Lines of a description end in CR LF, a bare LF or a bare CR: each one a line on the page.
+    QString description = block.description;
+    description.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    description.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString oneLine = description;
+    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString paragraph = GalleryHtmlText(description);
+    paragraph.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     const QString link =
-        QStringLiteral("<A HREF=detail.html?pNr=%1&pCR=%2&pCB=%3&pCT=%4&pExt=%5&pOrt=%6&pNote=%7&pDate=%8>")
+        QStringLiteral("<A HREF=detail.html?pNr=%1%9&pCR=%2&pCB=%3&pCT=%4&pExt=%5&pOrt=%6&pNote=%7&pDate=%8>")
             .arg(number, m_option->GetShowCopyright() != 0 ? QStringLiteral("1") : QStringLiteral("0"),
                  GalleryColorHex(m_option->GetBackColor()), GalleryColorHex(m_option->GetTextColor()),
                  GalleryUrlText(m_option->GetBackBitmapExt()), GalleryUrlText(block.place),
-                 GalleryUrlText(oneLine), GalleryUrlText(block.date));
+                 GalleryUrlText(oneLine), GalleryUrlText(block.date), shown);
     lines << QStringLiteral("<TR>") << QStringLiteral("\t<TD WIDTH=180 ROWSPAN=2 ALIGN=CENTER>") << link
           << QStringLiteral("\t\t<IMG SRC=../pics/%1s.jpg WIDTH=%2 BORDER=0></a>")
                  .arg(number)
@@ -340,7 +369,7 @@ int COpCreateHTMLOverview::CreateImages(CGdPictureImaging& imaging) {
         }
         if (picture.SeekNr(pair->GetBildNr())) {
             const QString source = PictureFilePath(mediumPath, picture.BI_DigiFilePict);
-            const QString stem = QDir(m_picsFolder).filePath(GalleryFileStem(picture.BI_Nummer));
+            const QString stem = QDir(m_picsFolder).filePath(m_stems.value(picture.BI_Nr));
             if (CreateImage(source, stem + QStringLiteral("s.jpg"), kPreviewEdge, picture.BI_DigiRotate,
                             picture.BI_DigiFlip, picture.BI_Creator, imaging) == kDone)
                 ++m_previewCount;
@@ -384,7 +413,9 @@ int COpCreateHTMLOverview::CreateImage(const QString& source, const QString& des
             Problem(LoadString(Str::CopyProblemSourceMissing).arg(source));
             break;
         case CImgTransform::kSaveFailed:
-            Problem(LoadString(Str::CopyProblemSave).arg(destination));
+            Problem(imaging.LastWriteError().isEmpty()
+                        ? LoadString(Str::CopyProblemSave).arg(destination)
+                        : LoadString(Str::CopyProblemSaveReason).arg(destination, imaging.LastWriteError()));
             break;
         default:
             Problem(LoadString(Str::CopyProblemCopy).arg(destination));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -56,7 +57,8 @@ class COpCreateHTMLOverview {
     // The year of a watermark's %J (today's by default).
     void SetYear(int year) { m_year = year; }
 
-    // kDone (also without settings or list: nothing is written), kCancelled or kPageFailed.
+    // kDone (also without settings or list: nothing is written), kCancelled or kPageFailed (also when a
+    // folder of the gallery cannot be used).
     int Run(CGdPictureImaging& imaging);
 
     int GetPageCount() const { return m_pageCount; }
@@ -74,7 +76,12 @@ class COpCreateHTMLOverview {
 
   private:
     struct Block;
-    void CreateFolders();
+    // Makes or reuses the gallery's folders, never through a link; false (the reason in m_errorText) when
+    // one cannot be used.
+    bool CreateFolders();
+    // The name part of each listed picture's images, by record number (numbers that meet get their record
+    // number).
+    void NameImages(CRecBild& picture);
     void WriteStyleFiles();
     bool CopyTemplate(const QString& name, const QString& folder);
     bool CopyWhole(const QString& source, const QString& target);
@@ -104,6 +111,7 @@ class COpCreateHTMLOverview {
     int m_pageCount = 0;
     int m_previewCount = 0;
     int m_imageCount = 0;
+    QHash<qint32, QString> m_stems;
     QStringList m_problems;
     QString m_errorText;
     QString m_startPage;

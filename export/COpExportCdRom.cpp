@@ -110,7 +110,9 @@ int COpExportCdRom::WriteDataFile(CDbConnection& connection) {
     m_errorText.clear();
     m_picsNames.clear();
     const QString path = QDir(m_folder).filePath(QString::fromLatin1(kViewerDataFileName));
-    CWholeFile device(path, CWholeFile::Access::OwnerOnly);
+    // Read by other users too (a colleague on the share, a customer's CD-ROM), as every other file of the
+    // export.
+    CWholeFile device(path, CWholeFile::Access::Published);
     if (m_folder.isEmpty() || !device.Open()) {
         m_errorText = device.ErrorString();
         return kNotCreated;

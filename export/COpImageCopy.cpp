@@ -16,6 +16,7 @@
 #include "PictureRotation.h"
 #include "SafeFileName.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 
 namespace zv {
 
@@ -106,7 +107,8 @@ void COpImageCopy::CopyOne(const Picture& picture, const QString& mediumPath) {
     if (!Reencodes(picture.rotate, picture.flip)) {
         // Nothing to change: the file itself, copied by the kernel where it can; the copy itself refuses
         // an existing name.
-        switch (CopyNewFile(source, destination)) {
+        int failure = 0;
+        switch (CopyNewFile(source, destination, &failure)) {
             case ECopyResult::kDone:
                 ++m_copied;
                 break;
@@ -117,7 +119,7 @@ void COpImageCopy::CopyOne(const Picture& picture, const QString& mediumPath) {
                 m_problems << LoadString(Str::CopyProblemExists).arg(destination);
                 break;
             case ECopyResult::kFailed:
-                m_problems << LoadString(Str::CopyProblemCopy).arg(destination);
+                m_problems << LoadString(Str::CopyProblemSaveReason).arg(destination, SystemReason(failure));
                 break;
         }
         return;
@@ -154,7 +156,10 @@ void COpImageCopy::CopyOne(const Picture& picture, const QString& mediumPath) {
             m_problems << LoadString(Str::CopyProblemSourceMissing).arg(source);
             break;
         case CImgTransform::kSaveFailed:
-            m_problems << LoadString(Str::CopyProblemSave).arg(destination);
+            m_problems << (m_imaging.LastWriteError().isEmpty()
+                               ? LoadString(Str::CopyProblemSave).arg(destination)
+                               : LoadString(Str::CopyProblemSaveReason)
+                                     .arg(destination, m_imaging.LastWriteError()));
             break;
         default:
             m_problems << LoadString(Str::CopyProblemCopy).arg(destination);

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <cerrno>
 #include <cstdio>
 
 #include "CDataMediumBildLst.h"
 #include "CDbConnection.h"
 #include "CFtpWorker.h"
+#include "CGdPictureImaging.h"
 #include "CImgSign.h"
 #include "CImgTransform.h"
 #include "CLogFile.h"
@@ -21,10 +24,14 @@
 #include "CRecBild.h"
 #include "CRecMedium.h"
 #include "CStringTable.h"
+#include "CopyNewFile.h"
+#include "FolderBelowTarget.h"
 #include "IWebRunProgress.h"
+#include "PicsFileNames.h"
 #include "PictureFilePath.h"
 #include "SafeFileName.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 #include "WebDataZip.h"
 #include "WebTransferFolder.h"
 
@@ -118,6 +125,7 @@ int COpWebTransfer::Run() {
         m_detailText = LoadString(Str::MsgWebWorkFolderRefused).arg(reason);
         return kWorkFolderRefused;
     }
+    NameImages();
     int code = kOk;
     // A wrong login or a missing server folder shows before the images are made, not after.
     if (m_web.GetTypeFtp() == 1 && m_web.GetDoOnlyCreateData() == 0) {
@@ -205,9 +213,23 @@ std::vector<COpWebTransfer::Picture> COpWebTransfer::ReadPictures() const {
     return pictures;
 }
 
+void COpWebTransfer::NameImages() {
+    std::vector<NumberedPicture> numbered;
+    numbered.reserve(m_pictures.size());
+    CRecBild record(m_databasePath);
+    record.Open();
+    for (const qint32 nr : m_pictures) {
+        if (record.SeekNr(nr)) numbered.push_back({nr, record.BI_Nummer});
+    }
+    record.Close();
+    // ".jpg" follows the stem.
+    m_imageStems = NumberFileStems(numbered, kMaxFileNameBytes - 4);
+}
+
 QString COpWebTransfer::LocalImage(const QString& folder, const Picture& picture) const {
-    // The number is data: it names one file in the folder and nothing else, locally and on the server.
-    return Join(m_root, folder) + QLatin1Char('/') + SafeFileName(picture.number + QStringLiteral(".jpg"));
+    // The number is data: it names one file in the folder and nothing else, locally and on the server;
+    // numbers that would share a file each get their record number.
+    return Join(m_root, folder) + QLatin1Char('/') + m_imageStems.value(picture.nr) + QStringLiteral(".jpg");
 }
 
 int COpWebTransfer::CreateImages(const COptionWebImage& options, const QString& folder, int size) {
@@ -264,7 +286,14 @@ int COpWebTransfer::CreateImages(const COptionWebImage& options, const QString& 
             // The first failure is the pass's; the rest are still made.
             if (code == kOk) code = result;
             // A failure of an earlier pass keeps its own words.
-            if (m_detailText.isEmpty()) m_detailText = LoadString(Str::MsgWebImageFailed).arg(source);
+            if (m_detailText.isEmpty()) {
+                m_detailText = LoadString(Str::MsgWebImageFailed).arg(source);
+                // Where the copy could not be written, the system's reason (a full disk above all).
+                if (result == CImgTransform::kSaveFailed && !m_imaging.LastWriteError().isEmpty())
+                    m_detailText +=
+                        QLatin1Char(' ') +
+                        LoadString(Str::MsgWebImageNotWritten).arg(destination, m_imaging.LastWriteError());
+            }
         }
     }
     medium.Close();
@@ -451,7 +480,13 @@ int COpWebTransfer::UploadFile(const QString& localPath, const QString& remoteNa
 int COpWebTransfer::CopyImages(const QString& folder, bool events) {
     const QString root = events ? m_web.GetPcRootEventPic() : m_web.GetPcRootFolder();
     if (events && root.isEmpty()) return kOk;
-    const QString target = Join(root, folder);
+    // Made or reused below the PC folder, never through a link in its place.
+    QString reason;
+    const QString target = FolderBelowTarget(root.isEmpty() ? QStringLiteral(".") : root, folder, &reason);
+    if (target.isEmpty()) {
+        m_detailText = reason;
+        return kCopyFailed;
+    }
     CRecBild record(m_databasePath);
     record.Open();
     int code = kOk;
@@ -459,6 +494,7 @@ int COpWebTransfer::CopyImages(const QString& folder, bool events) {
         if (!m_running || code != kOk) break;
         if (m_skipped.contains(nr) || !record.SeekNr(nr) || record.BI_EventPic != events) continue;
         Picture picture;
+        picture.nr = record.BI_Nr;
         picture.number = record.BI_Nummer;
         const QString local = LocalImage(folder, picture);
         code = CopyFile(local, target + QLatin1Char('/') + QFileInfo(local).fileName());
@@ -469,7 +505,14 @@ int COpWebTransfer::CopyImages(const QString& folder, bool events) {
 }
 
 int COpWebTransfer::CopyDatabaseFiles(const QString& textPath) {
-    const QString target = Join(m_web.GetPcRootFolder(), kSqlImport);
+    const QString root = m_web.GetPcRootFolder();
+    QString reason;
+    const QString target =
+        FolderBelowTarget(root.isEmpty() ? QStringLiteral(".") : root, kSqlImport, &reason);
+    if (target.isEmpty()) {
+        m_detailText = reason;
+        return kCopyFailed;
+    }
     const int code = CopyFile(textPath, target + QStringLiteral("/data.txt"));
     if (code != kOk) return code;
     return CopyFile(Join(m_root, kSqlImport) + QStringLiteral("/data.zip"),
@@ -482,15 +525,19 @@ int COpWebTransfer::CopyFile(const QString& source, const QString& target) {
         return COpFtpTransfer::kLocalFileMissing;
     }
     // Beside the target first: an earlier copy is replaced whole or stays.
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    // rename replaces the target in one step.
-    const bool copied =
-        QFile::copy(source, partial) &&
-        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
-    if (copied) return kOk;
-    QFile::remove(partial);
-    m_detailText = LoadString(Str::MsgWebCopyFailed).arg(source, target);
+    const QFileInfo info(target);
+    const QString aside = AsideName(info.path(), info.fileName());
+    QString reason;
+    int failure = 0;
+    if (CopyNewFile(source, aside, &failure) == ECopyResult::kDone) {
+        // rename replaces the target (or a link in its place) in one step.
+        if (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData()) == 0)
+            return kOk;
+        failure = errno;
+    }
+    reason = SystemReason(failure);
+    QFile::remove(aside);
+    m_detailText = LoadString(Str::MsgWebCopyFailed).arg(source, target) + QLatin1Char(' ') + reason;
     return kCopyFailed;
 }
 

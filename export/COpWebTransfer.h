@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,8 @@ class COpWebTransfer {
     struct Picture;
 
     std::vector<Picture> ReadPictures() const;
+    // The file stem of each listed picture's images, by record number.
+    void NameImages();
     QString LocalImage(const QString& folder, const Picture& picture) const;
     int CreateImages(const COptionWebImage& options, const QString& folder, int size);
     int CreateDataFiles(const QString& textPath, const QString& xmlFolder);
@@ -119,6 +122,7 @@ class COpWebTransfer {
     QString m_detailText;  // what the failing step said about itself
     QStringList m_missing;
     QSet<qint32> m_skipped;  // no image made in this run: not sent either
+    QHash<qint32, QString> m_imageStems;
 };
 
 }  // namespace zv

@@ -6,11 +6,6 @@
 
 namespace zv {
 
-namespace {
-// "s.jpg" and "l.jpg" follow the stem.
-constexpr int kSuffixBytes = 5;
-}  // namespace
-
 QString GalleryHtmlText(const QString& text) {
     QString result;
     result.reserve(text.size());
@@ -58,7 +53,7 @@ QByteArray GalleryPageBytes(const QString& page) {
 }
 
 QString GalleryFileStem(const QString& pictureNumber) {
-    return SafeFileName(pictureNumber, kMaxFileNameBytes - kSuffixBytes);
+    return SafeFileName(pictureNumber, kGalleryStemBytes);
 }
 
 QString GalleryColorHex(ColorRef colour) {

@@ -20,6 +20,9 @@ QString GalleryUrlText(const QString& text);
 // that the page reads the same whatever encoding a browser or server assumes.
 QByteArray GalleryPageBytes(const QString& page);
 
+// Room for the name part of a gallery image: a file name less "s.jpg" or "l.jpg".
+inline constexpr int kGalleryStemBytes = 255 - 5;
+
 // The name part of a picture's gallery images ("<stem>s.jpg", "<stem>l.jpg") from its number: a file
 // name that stays in "pics" with room for the suffix.
 QString GalleryFileStem(const QString& pictureNumber);

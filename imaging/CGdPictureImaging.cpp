@@ -15,7 +15,9 @@
 #include <algorithm>
 
 #include "CLazyImage.h"
+#include "CStringTable.h"
 #include "CWholeFile.h"
+#include "SharedStringIds.h"
 #include "Sharpening.h"
 
 namespace zv {
@@ -342,12 +344,17 @@ ImagingStatus CGdPictureImaging::Save(int id, const QString& path, const char* f
     const QImage* pixels = image->Pixels();
     if (!pixels) return ImagingStatus::DecodeFailed;
     // Written beside the target and renamed over it: a failed write leaves an existing file as it was.
+    m_lastWriteError.clear();
     CWholeFile file(path);
-    if (!file.Open()) return ImagingStatus::WriteFailed;
     QImageWriter writer(&file, format);
     if (quality >= 0) writer.setQuality(quality);
     if (compression >= 0) writer.setCompression(compression);
-    if (!writer.write(*pixels) || !file.Commit()) return ImagingStatus::WriteFailed;
+    if (!file.Open() || !writer.write(*pixels) || !file.Commit()) {
+        // The file's reason where the system refused; the encoder's own words are not German.
+        m_lastWriteError =
+            file.ErrorString().isEmpty() ? LoadString(shared::Str::ReasonEncoderFailed) : file.ErrorString();
+        return ImagingStatus::WriteFailed;
+    }
     return ImagingStatus::Ok;
 }
 

@@ -74,6 +74,8 @@ class CGdPictureImaging : public IMetaTagSource {
     QImage TakePixels(int id);
 
     ImagingStatus SaveAsBmp(int id, const QString& path);
+    // Why the last save that answered WriteFailed failed, as a German sentence (empty after a success).
+    const QString& LastWriteError() const { return m_lastWriteError; }
     // Larger than 256 pixels: fitted into 256 x 256.
     ImagingStatus SaveAsIco(int id, const QString& path);
     // Quality is clamped to 1..100.
@@ -111,6 +113,7 @@ class CGdPictureImaging : public IMetaTagSource {
     mutable std::map<int, CMetaTags> m_tags;
     int m_nextId = 1;
     int m_textMode = 0;
+    QString m_lastWriteError;
 };
 
 }  // namespace zv

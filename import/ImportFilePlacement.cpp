@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "CopyNewFile.h"
+#include "SystemReason.h"
 
 namespace zv {
 
@@ -26,17 +27,20 @@ bool SameContent(const QString& a, const QString& b) {
 
 bool PlaceImportFile(const QString& source, const QString& target, bool* copiedHere, QString* reason) {
     *copiedHere = false;
+    if (reason) reason->clear();
     if (!QFileInfo(source).isFile()) return false;
     if (source == target) return true;
     if (QFileInfo::exists(target)) return SameContent(source, target);
     // Linked under its name only when whole, never over a file that came meanwhile.
-    switch (CopyNewFile(source, target, reason)) {
+    int failure = 0;
+    switch (CopyNewFile(source, target, &failure)) {
         case ECopyResult::kDone:
             *copiedHere = true;
             return true;
         case ECopyResult::kDestinationExists:
             return SameContent(source, target);
         default:
+            if (reason) *reason = SystemReason(failure);
             return false;
     }
 }

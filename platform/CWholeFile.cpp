@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <utility>
+
+#include "SystemReason.h"
 
 namespace zv {
 
@@ -21,10 +22,6 @@ constexpr qsizetype kChunk = qsizetype{64} * 1024;
 // After this many bytes the disk starts writing them while more are made: the sync at Commit then waits
 // for the last part only, not for the whole of a large file.
 constexpr qint64 kWriteBackBytes = qint64{4} * 1024 * 1024;
-
-QString SystemText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Tries of a fresh temporary name before giving up.
 constexpr int kNameTries = 16;
@@ -61,7 +58,7 @@ bool CWholeFile::Open() {
 
 bool CWholeFile::Commit() {
     if (m_fd < 0) {
-        if (m_error.isEmpty()) m_error = SystemText(EBADF);
+        if (m_error.isEmpty()) m_error = SystemReason(EBADF);
         return false;
     }
     if (!m_error.isEmpty() || !Drain()) {
@@ -99,7 +96,7 @@ bool CWholeFile::Write(const QString& target, const QByteArray& content, Access 
 bool CWholeFile::seek(qint64 pos) {
     if (m_fd < 0 || !m_error.isEmpty() || !Drain()) return false;
     if (::lseek(m_fd, off_t(pos), SEEK_SET) < 0) {
-        m_error = SystemText(errno);
+        m_error = SystemReason(errno);
         setErrorString(m_error);
         return false;
     }
@@ -127,7 +124,7 @@ qint64 CWholeFile::writeData(const char* data, qint64 size) {
 }
 
 bool CWholeFile::Fail(int error) {
-    if (m_error.isEmpty()) m_error = SystemText(error);
+    if (m_error.isEmpty()) m_error = SystemReason(error);
     setErrorString(m_error);
     Discard();
     return false;
@@ -147,7 +144,7 @@ bool CWholeFile::WriteOut(const char* data, qint64 size) {
         if (written <= 0) {
             // A write of nothing is a full disk too.
             const int error = written < 0 ? errno : ENOSPC;
-            if (m_error.isEmpty()) m_error = SystemText(error);
+            if (m_error.isEmpty()) m_error = SystemReason(error);
             setErrorString(m_error);
             return false;
         }

@@ -14,6 +14,8 @@ class CWholeFile : public QIODevice {
     enum class Access {
         Shared,     // the rights of the file it replaces, else readable by everyone the user's umask allows
         OwnerOnly,  // readable and writable by its owner alone (files that hold archive data)
+        Published,  // readable by everyone the user's umask allows, whatever the file it replaces had
+                    // (files that other users read, such as the viewer data file of an export)
     };
 
     explicit CWholeFile(QString target, Access access = Access::Shared);
@@ -31,7 +33,7 @@ class CWholeFile : public QIODevice {
     const QString& Target() const { return m_target; }
     // The temporary file while open (empty otherwise).
     const QString& TemporaryPath() const { return m_temporary; }
-    // The system's reason for the first failure.
+    // The system's reason for the first failure, as a German sentence.
     const QString& ErrorString() const { return m_error; }
 
     // Open, write content, Commit in one.

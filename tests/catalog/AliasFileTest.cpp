@@ -13,6 +13,7 @@
 #include "CatalogFixture.h"
 #include "FullDisk.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -151,7 +152,7 @@ TEST_F(AliasFileTest, ExportOntoAFullDiskKeepsTheFile) {
         result = op.Run(m_file);
     }
     EXPECT_EQ(result, COpAliasFileExport::kCannotCreate);
-    EXPECT_EQ(op.WriteError(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(op.WriteError(), SystemReason(EFBIG));
     EXPECT_EQ(test::ReadFile(m_file), QByteArray("vorher"));
     EXPECT_EQ(QDir(test::TestHome()).entryList({QStringLiteral("aliases.txt*")}, QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("aliases.txt")});

@@ -42,12 +42,12 @@ TEST(CopyNewFile, CopiesWholeFilesAndNeverReplacesOrLeavesAnythingBehind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.destination);
-        QString reason;
+        int failure = -1;
         const QString destination = folder + "/" + c.destination;
-        const ECopyResult result = CopyNewFile(sources + "/" + c.source, destination, &reason);
+        const ECopyResult result = CopyNewFile(sources + "/" + c.source, destination, &failure);
         EXPECT_EQ(static_cast<int>(result), static_cast<int>(c.result));
         const bool copied = c.result == ECopyResult::kDone;
-        EXPECT_EQ(reason.isEmpty(), copied) << reason.toStdString();
+        EXPECT_EQ(failure == 0, copied) << failure;
         if (copied) {
             EXPECT_EQ(test::ReadFile(destination), test::ReadFile(sources + "/" + c.source));
             EXPECT_EQ(QFileInfo(destination).permissions(),

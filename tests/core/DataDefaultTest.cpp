@@ -12,6 +12,7 @@
 #include "CLogFile.h"
 #include "FakePasswordVault.h"
 #include "FullDisk.h"
+#include "SystemReason.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -295,7 +296,7 @@ TEST(DataDefaultTest, AFullDiskKeepsTheOldFileAndGivesTheReason) {
         const test::CFullDisk full;
         EXPECT_EQ(CDataDefault().Write(path, &reason), 1);
     }
-    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(reason, SystemReason(EFBIG));
     EXPECT_EQ(test::ReadFile(path), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("BildDefault.xml")});

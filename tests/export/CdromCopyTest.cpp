@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -8,7 +9,9 @@
 #include "COpCdromCopy.h"
 #include "CStringTable.h"
 #include "CdromFixture.h"
+#include "FullDisk.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -111,6 +114,79 @@ TEST_F(CdromCopyTest, AViewerFolderWithoutItsProgramCopiesNothingAndSaysSo) {
     problems.clear();
     EXPECT_FALSE(CopyViewerBundle(viewer, m_target, problems));
     EXPECT_EQ(problems.size(), 1);
+}
+
+// Every entry of a folder, hidden ones too.
+QStringList AllEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// A link in the place of "pics" or of a folder of the viewer's bundle is never written through.
+TEST_F(CdromCopyTest, ALinkedFolderInTheTargetIsRefusedAndNamed) {
+    const QString victim = test::MakeTempFolder("victim");
+    test::WriteFile(victim + "/same_2.jpg", "9 bytes!!");
+    test::WriteFile(victim + "/index.html", "9 bytes!!");
+    ASSERT_TRUE(QFile::link(victim, m_target + "/pics"));
+    ASSERT_TRUE(QFile::link(victim, m_target + "/help"));
+    CGdPictureImaging imaging;
+    COpCdromCopy copy(m_path, imaging);
+    copy.SetPictureList(Rows());
+    copy.SetTargetFolder(m_target);
+    EXPECT_TRUE(copy.CopyPictures());
+    EXPECT_TRUE(copy.CopyViewerFiles(MakeViewerFolder()));
+    EXPECT_EQ(copy.GetProblems(),
+              (QStringList{LoadString(Str::MsgFolderBelowIsLink).arg(m_target + "/pics"),
+                           LoadString(Str::MsgFolderBelowIsLink).arg(m_target + "/help")}));
+    EXPECT_EQ(copy.GetUnwrittenCount(), 6);
+    EXPECT_EQ(AllEntries(victim), (QStringList{"index.html", "same_2.jpg"}));
+    EXPECT_EQ(test::ReadFile(victim + "/same_2.jpg"), "9 bytes!!");
+    EXPECT_EQ(test::ReadFile(victim + "/index.html"), "9 bytes!!");
+    // The rest of the viewer came.
+    EXPECT_EQ(test::ReadFile(m_target + "/ZvView"), "viewer program");
+}
+
+// A copy is written aside and put over the earlier export's only when whole: a full disk leaves the old
+// copy (plain and turned alike), no half file and the reason.
+TEST_F(CdromCopyTest, ACopyThatCannotBeWrittenLeavesTheEarlierOne) {
+    // Picture 2 alone: its name is the file's own.
+    test::WriteFile(m_target + "/pics/same.jpg", "old copy");
+    test::WriteFile(m_target + "/pics/turned.jpg", "old turned");
+    test::WriteFile(m_target + "/ZvView", "old viewer");
+    const QString viewer = MakeViewerFolder();
+    test::WriteFile(viewer + "/ZvView", QByteArray(4096, 'v'));
+    CGdPictureImaging imaging;
+    COpCdromCopy copy(m_path, imaging);
+    copy.SetPictureList({1, 2});
+    copy.SetTargetFolder(m_target);
+    {
+        const test::CFullDisk full(64);
+        EXPECT_TRUE(copy.CopyPictures());
+        EXPECT_TRUE(copy.CopyViewerFiles(viewer));
+    }
+    const QString pics = m_target + "/pics";
+    EXPECT_EQ(test::ReadFile(pics + "/same.jpg"), "old copy");
+    EXPECT_EQ(test::ReadFile(pics + "/turned.jpg"), "old turned");
+    EXPECT_EQ(test::ReadFile(m_target + "/ZvView"), "old viewer");
+    EXPECT_EQ(AllEntries(pics), (QStringList{"same.jpg", "turned.jpg"}));
+    EXPECT_FALSE(AllEntries(m_target).join(' ').contains(".zvnew"))
+        << AllEntries(m_target).join(' ').toStdString();
+    EXPECT_EQ(copy.GetUnwrittenCount(), 2);
+    const QString reason = SystemReason(EFBIG);
+    const QStringList& problems = copy.GetProblems();
+    ASSERT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems[0], LoadString(Str::CopyProblemSaveReason).arg(pics + "/same.jpg", reason));
+    EXPECT_EQ(problems[1], LoadString(Str::CopyProblemSaveReason).arg(pics + "/turned.jpg", reason));
+    EXPECT_EQ(problems[2], LoadString(Str::CopyProblemViewerFile).arg(m_target + "/ZvView") + " " + reason);
+
+    // With room again the same run replaces them.
+    COpCdromCopy again(m_path, imaging);
+    again.SetPictureList({1, 2});
+    again.SetTargetFolder(m_target);
+    EXPECT_TRUE(again.CopyPictures());
+    EXPECT_TRUE(again.GetProblems().isEmpty()) << again.GetProblems().join('\n').toStdString();
+    EXPECT_EQ(ImageSize(pics + "/turned.jpg"), QSize(20, 40));
+    EXPECT_EQ(ImageSize(pics + "/same.jpg"), QSize(16, 16));
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "CDiaFolderCdrom.h"
 #include "CDiaStatusBreak.h"
@@ -23,6 +28,7 @@
 #include "FontColor.h"
 #include "RecordingHub.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "UserMessages.h"
@@ -503,7 +509,105 @@ TEST_F(CdromDialogTest, ExportCopiesShowsProblemsAndEndsWith784AfterCancel) {
     EXPECT_EQ(QDir(m_target + "/pics").entryList(QDir::Files, QDir::Name), named);
 }
 
-TEST_F(CdromDialogTest, ADataFileThatCannotBeWrittenEndsTheExport) {
+// A small file system of its own over a folder while the object lives; Mounted() is false where this
+// machine does not let the test make one.
+class CSmallFileSystem {
+  public:
+    CSmallFileSystem(const QString& folder, const char* size) : m_folder(QFile::encodeName(folder)) {
+        const QByteArray options = QByteArray("size=") + size;
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~CSmallFileSystem() {
+        if (m_mounted) ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    CSmallFileSystem(const CSmallFileSystem&) = delete;
+    CSmallFileSystem& operator=(const CSmallFileSystem&) = delete;
+    bool Mounted() const { return m_mounted; }
+    // Fills the file system up to keep bytes.
+    void FillUpTo(qint64 keep) const {
+        struct statvfs info {};
+        ASSERT_EQ(::statvfs(m_folder.constData(), &info), 0);
+        const qint64 free = static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
+        ASSERT_GT(free, keep);
+        test::WriteFile(QFile::decodeName(m_folder) + "/filler", QByteArray(free - keep, 'x'));
+    }
+
+  private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+// Pixels that do not compress: a JPEG of them is large.
+QImage Noise(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525U + 1013904223U;
+            image.setPixel(x, y, state >> 8);
+        }
+    }
+    return image;
+}
+
+// Export 1 fills a folder on a small disk; the disk is then nearly full and export 2 into the same folder
+// ("Nein" to clearing) brings larger pictures: the earlier export stays whole and usable, its data file
+// unchanged, and the box names the disk as full.
+TEST_F(CdromDialogTest, AnExportOverAnEarlierOneOnAFullDiskLeavesTheEarlierOneUsable) {
+    const CSmallFileSystem disk(m_target, "1m");
+    if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+    test::WriteFile(m_program + "/ZvView/ZvView", "viewer program");
+    const auto exportOnce = [&] {
+        Run([&](CDialogBase& d) {
+            PutPassingValues(d);
+            for (const int box : {D::Resize, D::Sign, D::Sharpen, D::Compress}) d.CheckDlgButton(box, false);
+            test::Click(d, D::Export);
+            test::Click(d, IDCANCEL);
+        });
+    };
+    exportOnce();
+    TakeBoxes();
+    const QByteArray dataFile = test::ReadFile(m_target + "/bildcd.dat");
+    CViewerData data;
+    ASSERT_EQ(ReadViewerData(m_target + "/bildcd.dat", data), kZvOk);
+    const QStringList copies = QDir(m_target + "/pics").entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(copies, (QStringList{"same_2.jpg", "same_3.jpg", "scan.webp", "turned.jpg"}));
+    std::map<QString, QByteArray> earlier;
+    for (const QString& name : copies) earlier[name] = test::ReadFile(m_target + "/pics/" + name);
+
+    // Each picture many times its size, the turned one too: none of them fits.
+    ASSERT_TRUE(Noise(400, 200).save(m_files + "/medium/turned.jpg", "JPEG", 100));
+    ASSERT_TRUE(Noise(300, 300).save(m_files + "/a/same.jpg", "JPEG", 100));
+    ASSERT_TRUE(Noise(300, 300).save(m_files + "/b/same.jpg", "JPEG", 100));
+    disk.FillUpTo(64 * 1024);
+    services.messageBoxes.Answer(IDNO);
+    exportOnce();
+
+    const QStringList boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], LoadString(Str::AskClearTargetFolder));
+    EXPECT_TRUE(boxes[1].startsWith(LoadString(Str::MsgDataFileKeptForCopies).arg(m_target + "/bildcd.dat")))
+        << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[1].contains(SystemReason(ENOSPC))) << boxes[1].toStdString();
+    EXPECT_EQ(test::ReadFile(m_target + "/bildcd.dat"), dataFile);
+    // Every picture the data file names that was copied then is there, whole: the earlier copy or a new one.
+    for (T_ONode* node = data.pictures.GetHead(); node; node = node->GetNext()) {
+        const QString name = static_cast<const CDataBild*>(node)->GetPictureFile();
+        if (!earlier.count(name)) continue;
+        const QString path = m_target + "/pics/" + name;
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(path));
+        if (test::ReadFile(path) != earlier[name]) {
+            EXPECT_FALSE(QImage(path).isNull());
+        }
+    }
+    EXPECT_EQ(QDir(m_target + "/pics").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              copies);
+}
+
+// The data file comes last: one that cannot be put in place is said after the copies, and whatever stood
+// in its place stays.
+TEST_F(CdromDialogTest, ADataFileThatCannotBeWrittenIsSaidAfterTheCopies) {
     // A folder where the file should go: the rename over it fails.
     test::WriteFile(m_target + "/bildcd.dat/blocked", "x");
     test::WriteFile(m_program + "/ZvView/ZvView", "viewer program");
@@ -516,11 +620,13 @@ TEST_F(CdromDialogTest, ADataFileThatCannotBeWrittenEndsTheExport) {
     });
     const QStringList boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_TRUE(boxes[1].startsWith(LoadString(Str::MsgDataFileFailed).section('\'', 0, 0)))
-        << boxes[1].toStdString();
-    EXPECT_FALSE(QFileInfo::exists(m_target + "/pics"));
-    EXPECT_FALSE(QFileInfo::exists(m_target + "/ZvView"));
+    EXPECT_EQ(
+        boxes[1],
+        LoadString(Str::MsgDataFileAfterCopiesFailed).arg(m_target + "/bildcd.dat", SystemReason(EISDIR)));
+    EXPECT_EQ(QDir(m_target + "/pics").entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(test::ReadFile(m_target + "/ZvView"), "viewer program");
     EXPECT_TRUE(QFileInfo(m_target + "/bildcd.dat").isDir());
+    EXPECT_TRUE(QFileInfo::exists(m_target + "/bildcd.dat/blocked"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <functional>
 
 #include "ArchiveTest.h"
@@ -11,6 +13,7 @@
 #include "COpExportCdRom.h"
 #include "CViewerData.h"
 #include "FullDisk.h"
+#include "SystemReason.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "ViewerBytes.h"
@@ -144,7 +147,12 @@ TEST_F(ViewerDataFileWriterTest, AnEmptyExportIsTheGoldenBytes) {
     COpExportCdRom op;
     ASSERT_EQ(Export(op, {}), COpExportCdRom::kDone);
     EXPECT_EQ(test::ReadFile(DataFile()), kEmptyExport);
-    EXPECT_EQ(QFile::permissions(DataFile()) & (QFile::ReadOther | QFile::ReadGroup), 0);
+    // Readable as the rest of the export: what the user's umask allows.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(DataFile()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
 TEST_F(ViewerDataFileWriterTest, ACdRomExportNamesThePicturesInPicsUpright) {
@@ -248,9 +256,24 @@ TEST_F(ViewerDataFileWriterTest, ReplacesAnOldFileOnlyWhenTheWholeFileIsWritten)
         result = Export(full, {10, 11, 12});
     }
     EXPECT_EQ(result, COpExportCdRom::kNotWritten);
-    EXPECT_EQ(full.GetErrorText(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(full.GetErrorText(), SystemReason(EFBIG));
     EXPECT_EQ(test::ReadFile(DataFile()), written);
     EXPECT_EQ(QDir(m_target).entryList(QDir::Files | QDir::Hidden), QStringList({"bildcd.dat"}));
+}
+
+TEST_F(ViewerDataFileWriterTest, TheDataFileIsReadableByOthersAsTheRestOfTheExport) {
+    FillArchive();
+    // An earlier export's owner-only file takes the rights of a new one.
+    test::WriteFile(DataFile(), "alt");
+    ASSERT_TRUE(QFile::setPermissions(DataFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const mode_t saved = ::umask(022);
+    COpExportCdRom op;
+    const int result = Export(op, {10});
+    ::umask(saved);
+    ASSERT_EQ(result, COpExportCdRom::kDone);
+    EXPECT_EQ(
+        QFileInfo(DataFile()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 TEST_F(ViewerDataFileWriterTest, AnswersOneWhenTheFileCannotBeCreated) {

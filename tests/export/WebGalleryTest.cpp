@@ -176,11 +176,12 @@ TEST_F(WebGalleryPages, PictureTextsBecomeTextLinksAndFileNames) {
          {.number = "A 12"},
          "A 12s.jpg",
          {"<IMG SRC=../pics/A%2012s.jpg WIDTH=175 BORDER=0></a>", "detail.html?pNr=A%2012&pCR=0&"},
-         {}},
+         {"pNum"}},
         {"a separator in the number",
          {.number = "A/B"},
          "A_Bs.jpg",
-         {"../pics/A_Bs.jpg", "pNr=A_B&"},
+         // The images' name links them; the detail page shows the number itself.
+         {"../pics/A_Bs.jpg", "pNr=A_B&pNum=A%2FB&"},
          {"A/B"}},
         {"a number that climbs out",
          {.number = ".."},
@@ -201,6 +202,11 @@ TEST_F(WebGalleryPages, PictureTextsBecomeTextLinksAndFileNames) {
          {.number = "D", .description = "first\r\nsecond"},
          "Ds.jpg",
          {"<P CLASS=text>first<br>second</P>", "&pNote=first%20second&"},
+         {}},
+        {"a description with bare LF and CR line ends",
+         {.number = "L", .description = "first\nsecond\rthird\r\nfourth"},
+         "Ls.jpg",
+         {"<P CLASS=text>first<br>second<br>third<br>fourth</P>", "&pNote=first%20second%20third%20fourth&"},
          {}},
         {"markup in the texts",
          {.number = "M",
@@ -235,6 +241,9 @@ TEST_F(WebGalleryPages, PictureTextsBecomeTextLinksAndFileNames) {
         for (const char* text : c.notInPage) EXPECT_FALSE(page.contains(text)) << text;
         EXPECT_TRUE(std::all_of(page.begin(), page.end(),
                                 [](char b) { return static_cast<unsigned char>(b) < 128; }));
+        // Every line ends in CR LF, whatever the texts held.
+        EXPECT_EQ(page.count('\n'), page.count("\r\n"));
+        EXPECT_EQ(page.count('\r'), page.count("\r\n"));
         EXPECT_EQ(Entries(m_gallery), QStringList({"pages", "pics", "picsstd", "style"}))
             << "nothing outside";
     }
@@ -357,15 +366,57 @@ TEST_F(WebGalleryRun, UnwritablePagesFolderEndsTheRun) {
     ASSERT_EQ(result, COpCreateHTMLOverview::kPageFailed);
     EXPECT_EQ(m_run->GetPageCount(), 0);
     EXPECT_TRUE(m_run->GetStartPage().isEmpty());
-    EXPECT_TRUE(m_run->GetErrorText().contains(GalleryFile(QStringLiteral("pages/001_001.html"))));
+    EXPECT_EQ(m_run->GetErrorText(), LoadString(Str::MsgFolderBelowNotFolder).arg(GalleryFile("pages")));
     EXPECT_EQ(m_run->GetPreviewCount(), 0);
     const QString text =
         CDiaHTMLStep5::ResultText(result, 0, 0, 0, m_run->GetErrorText(), m_run->GetProblems());
     EXPECT_TRUE(text.startsWith(LoadString(Str::MsgGalleryFailed).arg(m_run->GetErrorText())))
         << text.toStdString();
     EXPECT_NE(text, LoadString(Str::MsgGalleryCancelled));
-    EXPECT_TRUE(
-        text.contains(LoadString(Str::GalleryProblemFolder).arg(GalleryFile(QStringLiteral("pages")))));
+}
+
+// A link in the place of a gallery folder is never written through: the run ends before any file and
+// names it.
+TEST_F(WebGalleryRun, ALinkedFolderInTheGalleryIsRefused) {
+    const QString victim = MakeTempFolder(QStringLiteral("victim"));
+    WriteFile(victim + "/P1s.jpg", "9 bytes!!");
+    for (const char* folder : {"pics", "pages"}) {
+        SCOPED_TRACE(folder);
+        QDir(m_gallery).removeRecursively();
+        QDir().mkpath(m_gallery);
+        ASSERT_TRUE(QFile::link(victim, GalleryFile(QLatin1String(folder))));
+        ASSERT_EQ(RunGallery(AddPictures(3)), COpCreateHTMLOverview::kPageFailed);
+        EXPECT_EQ(m_run->GetErrorText(), LoadString(Str::MsgFolderBelowIsLink).arg(GalleryFile(folder)));
+        EXPECT_EQ(m_run->GetPageCount(), 0);
+        EXPECT_EQ(m_run->GetPreviewCount(), 0);
+        EXPECT_EQ(Entries(victim), QStringList{"P1s.jpg"});
+        EXPECT_EQ(ReadFile(victim + "/P1s.jpg"), "9 bytes!!");
+        Exec("DELETE FROM Tbl_Bild");
+    }
+}
+
+// Numbers that give one file name each get their record number: no picture shows another's image.
+TEST_F(WebGalleryRun, NumbersThatMeetInAFileNameGetDistinctImages) {
+    const QString other = MakeTempFolder(QStringLiteral("other")) + "/other.jpg";
+    ASSERT_TRUE(TestPixels(30, 10).save(other, "JPEG"));
+    AddPicture(1, {.number = "Reise/1"});
+    AddPicture(2, {.number = "Reise_1", .file = other});
+    AddPicture(3, {.number = "Gleich"});
+    AddPicture(4, {.number = "Gleich"});
+    AddPicture(5, {.number = "Allein"});
+    ASSERT_EQ(RunGallery({1, 2, 3, 4, 5}), COpCreateHTMLOverview::kDone);
+    EXPECT_EQ(Entries(GalleryFile(QStringLiteral("pics"))),
+              (QStringList{"Alleinl.jpg", "Alleins.jpg", "Gleich_3l.jpg", "Gleich_3s.jpg", "Gleich_4l.jpg",
+                           "Gleich_4s.jpg", "Reise_1_1l.jpg", "Reise_1_1s.jpg", "Reise_1_2l.jpg",
+                           "Reise_1_2s.jpg"}));
+    // The other picture's own photo, not the first one's.
+    const QSize otherSize = QImageReader(GalleryFile(QStringLiteral("pics/Reise_1_2l.jpg"))).size();
+    EXPECT_EQ(otherSize.width() / otherSize.height(), 3);
+    const QByteArray page = Page(QStringLiteral("001_001.html"));
+    for (const char* text : {"pNr=Reise_1_1&pNum=Reise%2F1&", "../pics/Reise_1_1s.jpg",
+                             "pNr=Reise_1_2&pNum=Reise_1&", "../pics/Reise_1_2s.jpg",
+                             "pNr=Gleich_3&pNum=Gleich&", "pNr=Gleich_4&pNum=Gleich&", "pNr=Allein&pCR="})
+        EXPECT_TRUE(page.contains(text)) << text;
 }
 
 TEST_F(WebGalleryRun, MissingSourcesAndTemplatesAreListed) {

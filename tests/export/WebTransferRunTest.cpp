@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTimer>
 #include <functional>
 
@@ -17,6 +18,7 @@
 #include "IWebRunProgress.h"
 #include "MetaFileBuilder.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 #include "TestFiles.h"
 #include "WebTransferFixture.h"
 #include "WebTransferFolder.h"
@@ -322,7 +324,12 @@ TEST_F(WebTransferRunTest, AFailedImageEndsTheRunEvenWhenLaterOnesWork) {
         auto op = Op();
         const int code = op->Run();
         EXPECT_EQ(code, c.code);
-        EXPECT_EQ(op->ResultText(code), LoadString(Str::MsgWebImageFailed).arg(c.source) + "\n" +
+        // Where the image could not be written, the file and the system's reason in German.
+        const QString reason = c.code == 1002
+                                   ? " " + LoadString(Str::MsgWebImageNotWritten)
+                                               .arg(Work("pic_small/W-1.jpg"), SystemReason(EISDIR))
+                                   : QString();
+        EXPECT_EQ(op->ResultText(code), LoadString(Str::MsgWebImageFailed).arg(c.source) + reason + "\n" +
                                             LoadString(Str::MsgWebUnknownError).arg(c.code));
         EXPECT_TRUE(QFile::exists(Work("pic_small/W-3.jpg"))) << "the pass goes on after a failure";
         EXPECT_EQ(Tree(m_work + "/pic_large").filter(".jpg").filter(QRegularExpression("^[^/]+$")).size(),
@@ -332,6 +339,55 @@ TEST_F(WebTransferRunTest, AFailedImageEndsTheRunEvenWhenLaterOnesWork) {
         EXPECT_TRUE(Log().contains("Processing file '" + one + "' / '" + Work("pic_small/W-1.jpg") +
                                    "' failed. Code: " + QString::number(c.code)));
     }
+}
+
+// The copy into the PC folder never writes through a link in the place of "pic_small", "pic_large" or
+// "sqlimport": the run ends and names it.
+TEST_F(WebTransferRunTest, ALinkedFolderInThePcFolderIsRefused) {
+    m_web.SetTypeFtp(0);
+    const QString victim = test::MakeTempFolder("victim");
+    test::WriteFile(victim + "/W-1.jpg", "9 bytes!!");
+    for (const char* folder : {"pic_small", "pic_large", "sqlimport"}) {
+        SCOPED_TRACE(folder);
+        const QString target = test::MakeTempFolder(QStringLiteral("pc-%1").arg(folder));
+        for (const char* made : {"pic_small", "pic_large", "sqlimport"}) {
+            if (QLatin1String(made) != QLatin1String(folder)) QDir(target).mkpath(QLatin1String(made));
+        }
+        ASSERT_TRUE(QFile::link(victim, target + "/" + folder));
+        m_web.SetPcRootFolder(target);
+        auto op = Op();
+        const int code = op->Run();
+        EXPECT_EQ(code, COpWebTransfer::kCopyFailed);
+        EXPECT_TRUE(
+            op->ResultText(code).startsWith(LoadString(Str::MsgFolderBelowIsLink).arg(target + "/" + folder)))
+            << op->ResultText(code).toStdString();
+        EXPECT_EQ(QDir(victim).entryList(QDir::Files), QStringList{"W-1.jpg"});
+        EXPECT_EQ(test::ReadFile(victim + "/W-1.jpg"), "9 bytes!!");
+    }
+}
+
+// Numbers that give one file name ("R/1" and "R_1", or one number twice) each get their record number,
+// in the working folder and in the PC folder alike.
+TEST_F(WebTransferRunTest, NumbersThatMeetInAFileNameGetDistinctImages) {
+    m_web.SetTypeFtp(0);
+    m_web.SetDbCreate(0);
+    m_web.SetPcRootFolder(test::MakeTempFolder("target"));
+    Exec("UPDATE Tbl_Bild SET BI_Nummer = 'R/1' WHERE BI_Nr = 1");
+    Exec("UPDATE Tbl_Bild SET BI_Nummer = 'R_1' WHERE BI_Nr = 2");
+    Exec("UPDATE Tbl_Bild SET BI_Nummer = 'R_1' WHERE BI_Nr = 3");
+    auto op = Op();
+    const int code = op->Run();
+    ASSERT_EQ(code, 0) << op->ResultText(code).toStdString();
+    EXPECT_EQ(QDir(m_work + "/pic_large").entryList(QDir::Files, QDir::Name),
+              (QStringList{"R_1_1.jpg", "R_1_2.jpg", "R_1_3.jpg"}));
+    // The event picture W-2 stays home without an event folder.
+    EXPECT_EQ(QDir(m_web.GetPcRootFolder() + "/pic_large").entryList(QDir::Files, QDir::Name),
+              (QStringList{"R_1_1.jpg", "R_1_3.jpg"}));
+    // Each its own picture: W-1 is 64 x 48, W-2 48 x 64.
+    const QSize first = QImageReader(m_work + "/pic_large/R_1_1.jpg").size();
+    const QSize second = QImageReader(m_work + "/pic_large/R_1_2.jpg").size();
+    EXPECT_GT(first.width(), first.height());
+    EXPECT_LT(second.width(), second.height());
 }
 
 TEST_F(WebTransferRunTest, PicturesWithoutTheirFileAreListedAndNotSent) {

@@ -57,6 +57,7 @@
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TextExportCommandCases.h"
@@ -565,7 +566,7 @@ TEST_F(PictureFormCommandsTest, DefaultsThatCannotBeWrittenAreSaid) {
     // The file and the system's reason are named; nothing is left beside it.
     EXPECT_EQ(m_services.messageBoxes.Texts(),
               QStringList{QStringLiteral("Die Vorgabewerte konnten nicht gespeichert werden:\n") +
-                          FileNotWrittenText(file, QString::fromLocal8Bit(std::strerror(EISDIR)))});
+                          FileNotWrittenText(file, SystemReason(EISDIR))});
     EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList({QFileInfo(file).fileName() + QLatin1Char('*')}),
               QStringList{QFileInfo(file).fileName()});
 }

@@ -34,6 +34,7 @@
 #include "ScriptedServices.h"
 #include "SearchCommands.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 #include "TestFiles.h"
 #include "UserMessages.h"
 #include "WinTypes.h"
@@ -143,8 +144,7 @@ TEST_F(PrintCommandsTest, APdfOnAFullDiskLeavesThePreviousFileAndSaysSo) {
     EXPECT_EQ(QDir(QFileInfo(m_pdf).absolutePath()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("job.pdf")});
     ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1u);
-    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text,
-              FileNotWrittenText(m_pdf, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text, FileNotWrittenText(m_pdf, SystemReason(EFBIG)));
 
     // With room again the file is replaced by the whole print.
     ConfirmPrintSetup();

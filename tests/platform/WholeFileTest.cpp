@@ -10,6 +10,7 @@
 
 #include "CWholeFile.h"
 #include "FullDisk.h"
+#include "SystemReason.h"
 #include "TestFiles.h"
 
 namespace zv {
@@ -89,8 +90,8 @@ TEST(WholeFile, AFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
         std::function<bool(const QString& target, QString& error)> write;
         QString reason;  // part of the error text; empty: nothing was committed, so there is none
     };
-    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
-    const QString badHandle = QString::fromLocal8Bit(std::strerror(EBADF));
+    const QString tooLarge = SystemReason(EFBIG);
+    const QString badHandle = SystemReason(EBADF);
     const std::vector<Case> cases = {
         // Small content sits in the buffer until the commit: the failure shows there (QSaveFile reports
         // success here and leaves an empty file).
@@ -125,7 +126,7 @@ TEST(WholeFile, AFailureKeepsTheOldFileAndRemovesTheTemporaryOne) {
              return CWholeFile::Write(target + QStringLiteral(".d/x"), "new", CWholeFile::Access::Shared,
                                       &error);
          },
-         QString::fromLocal8Bit(std::strerror(ENOENT))},
+         SystemReason(ENOENT)},
         {"commit of a file never opened",
          [](const QString& target, QString& error) {
              CWholeFile file(target);

@@ -23,6 +23,7 @@
 #include "LookScope.h"
 #include "SearchCommands.h"
 #include "SearchFixture.h"
+#include "SystemReason.h"
 #include "TestFiles.h"
 #include "WinTypes.h"
 
@@ -194,14 +195,15 @@ TEST_F(StatisticsTest, TreeCountsAndExport) {
         EXPECT_TRUE(d.GetDlgItem(D::Export)->isEnabled());
         test::Click(d, IDCANCEL);
     });
-    EXPECT_EQ(TakeBoxes(), (QStringList{QStringLiteral("Der Export wurde erfolgreich durchgeführt."),
-                                        QStringLiteral("Die Operation wurde erfolgreich abgeschlossen."),
-                                        QStringLiteral("Die Operation wurde erfolgreich abgeschlossen."),
-                                        QStringLiteral("Der Export wurde erfolgreich durchgeführt."),
-                                        QStringLiteral("Die Datei konnte nicht erzeugt werden.\n") +
-                                            FileNotWrittenText(folder + QStringLiteral("/fehlt/baum.txt"),
-                                                               QString::fromLocal8Bit(std::strerror(ENOENT))),
-                                        QStringLiteral("Der Export wurde vom Benutzer abgebrochen.")}));
+    EXPECT_EQ(
+        TakeBoxes(),
+        (QStringList{QStringLiteral("Der Export wurde erfolgreich durchgeführt."),
+                     QStringLiteral("Die Operation wurde erfolgreich abgeschlossen."),
+                     QStringLiteral("Die Operation wurde erfolgreich abgeschlossen."),
+                     QStringLiteral("Der Export wurde erfolgreich durchgeführt."),
+                     QStringLiteral("Die Datei konnte nicht erzeugt werden.\n") +
+                         FileNotWrittenText(folder + QStringLiteral("/fehlt/baum.txt"), SystemReason(ENOENT)),
+                     QStringLiteral("Der Export wurde vom Benutzer abgebrochen.")}));
 }
 
 // A cancel in the progress window of "Statistik berechnen" leaves the counts taken so far, says so (786)
