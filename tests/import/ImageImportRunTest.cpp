@@ -10,6 +10,7 @@
 #include "CRecObject.h"
 #include "CopyNewFile.h"
 #include "FullDisk.h"
+#include "SystemReason.h"
 #include "ImageImportFixture.h"
 #include "PictureFilePath.h"
 #include "T_ODate.h"
@@ -209,16 +210,18 @@ TEST_F(ImageImportRun, AFailedCopyNamesItsReason) {
     input.medium = 1;
 
     COpImageImport::CResult result;
-    QString reason;
+    int failure = 0;
     {
         const CFullDisk full;
         result = Run(input);
         // The same write of the same file, for the system's reason.
         EXPECT_NE(CopyNewFile(m_folder + QStringLiteral("/new.jpg"),
-                              m_mediumFolder + QStringLiteral("/probe.jpg"), &reason),
+                              m_mediumFolder + QStringLiteral("/probe.jpg"), &failure),
                   ECopyResult::kDone);
     }
-    ASSERT_FALSE(reason.isEmpty());
+    ASSERT_NE(failure, 0);
+    const QString reason = SystemReason(failure);
+    EXPECT_FALSE(reason.contains(QStringLiteral("No space")));
     EXPECT_EQ(result.imported, 0);
     EXPECT_EQ(result.report, QStringList({QStringLiteral("new.jpg: Datei konnte nicht kopiert werden: ") +
                                           reason + QStringLiteral("\r\n")}));
