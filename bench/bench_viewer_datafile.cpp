@@ -1,6 +1,8 @@
 // Times the viewer data file of an export of 100,000 pictures with five keyword links each (collecting the
 // keywords and aliases, then writing every section) against the stock sqlite3 tool writing the same rows of
-// the same archive to a file. Both sides must give the same number of records.
+// the same archive to a file. Both sides must give the same number of records. Then the reading of a
+// topic tree of 320,000 nodes whose sort ids come scattered against the same with ascending ids.
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include "BenchTiming.h"
 #include "CConnectionRegistry.h"
 #include "CDbConnection.h"
+#include "CFileZv.h"
 #include "COpExportCdRom.h"
 #include "CSqliteDatabase.h"
 #include "CViewerData.h"
@@ -136,6 +139,39 @@ qint64 RecordsOf(const QString& path) {
            data.media.GetCount();
 }
 
+// A data file of count topic nodes, numbered ascending or scattered, every other section empty.
+QByteArray TopicFile(int count, bool scattered) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CFileZv file(&buffer);
+    file.WriteHeader(kViewerDataKind, kViewerDataVersion);
+    CDataMisc().Write(file);
+    file.WriteInt32(0);
+    CDataInfoText().Write(file);
+    for (int section = 0; section < 4; ++section) file.WriteInt32(0);
+    file.WriteInt32(count);
+    CDataContent node;
+    node.SetName(QStringLiteral("Stichwort"));
+    for (int i = 0; i < count; ++i) {
+        node.SetNr(i);
+        node.SetSortId(
+            scattered ? static_cast<std::int32_t>(static_cast<std::uint32_t>(i) * 2654435761u % 100000007u)
+                      : i);
+        node.Write(file);
+    }
+    file.WriteInt32(0);
+    return bytes;
+}
+
+// Milliseconds to read a file of topic nodes.
+double ReadTopicsMs(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CViewerData data;
+    return bench::TimeMs([&] { ReadViewerData(buffer, data); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,5 +214,12 @@ int main(int argc, char** argv) {
     std::printf("viewer_datafile: %lld records, ours %.0f ms, sqlite3 %.0f ms\n",
                 static_cast<long long>(ourRows), ourMs, referenceMs);
     std::printf("RATIO viewer_datafile %.2f\n", ourMs / referenceMs);
+    // Reading a topic tree whose sort ids come scattered costs what ascending ones cost.
+    constexpr int kTopics = 320000;
+    const double ascendingMs = ReadTopicsMs(TopicFile(kTopics, false));
+    const double scatteredMs = ReadTopicsMs(TopicFile(kTopics, true));
+    std::printf("viewer_topics: %d nodes, ascending %.0f ms, scattered %.0f ms\n", kTopics, ascendingMs,
+                scatteredMs);
+    std::printf("RATIO viewer_topics_scattered %.2f\n", scatteredMs / ascendingMs);
     return 0;
 }
