@@ -1,7 +1,6 @@
 #include "ImageLimits.h"
 
 #include <QImageReader>
-#include <algorithm>
 #include <mutex>
 
 #include "CStringTable.h"
@@ -17,7 +16,7 @@ void ApplyImageMemoryLimit() {
 qint64 DecodedBytes(QSize size, QImage::Format format) {
     if (size.isEmpty()) return 0;
     const int depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-    return static_cast<qint64>(size.width()) * size.height() * std::max(depth, 8) / 8;
+    return (static_cast<qint64>(size.width()) * size.height() * depth + 7) / 8;
 }
 
 QString TooLargeReason(const QString& path) {

@@ -31,6 +31,8 @@ TEST(ImageLimits, LargeScansAreReadAndForgedHeadersRefusedWithTheirReason) {
         QStringLiteral("Bild zu gross: 20000 × 20000 Bildpunkte brauchen 1526 MB Speicher, gelesen werden "
                        "Bilder bis 1024 MB"));
     EXPECT_EQ(DecodedBytes(QSize(5400, 3600), QImage::Format_RGBA64), 5400LL * 3600 * 8);
+    // A fax-like scan of one bit a pixel takes an eighth of a byte a pixel.
+    EXPECT_EQ(DecodedBytes(QSize(20000, 30000), QImage::Format_Mono), 20000LL * 30000 / 8);
 }
 
 }  // namespace
