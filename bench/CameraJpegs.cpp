@@ -7,9 +7,10 @@
 namespace zv::bench {
 
 QImage CameraScene(const CameraJpegStyle& style) {
-    QImage image(kCameraSize, QImage::Format_RGB32);
+    const QSize size = style.size;
+    QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, kCameraSize.height());
+    QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, QColor(60, 110, 190));
     sky.setColorAt(1, QColor(230, 200, 160));
     painter.fillRect(image.rect(), sky);
@@ -17,7 +18,7 @@ QImage CameraScene(const CameraJpegStyle& style) {
     for (int i = 0; i < 400; ++i) {
         painter.setBrush(QColor::fromHsv((i * 37) % 360, 120 + i % 120, 90 + (i * 13) % 160));
         if (style.outlined) painter.setPen(QPen(Qt::black, 1 + i % 5));
-        painter.drawEllipse(QPoint((i * 7919) % kCameraSize.width(), (i * 104729) % kCameraSize.height()),
+        painter.drawEllipse(QPoint((i * 7919) % size.width(), (i * 104729) % size.height()),
                             20 + (i * 31) % 300, 15 + (i * 17) % 200);
     }
     return image;

@@ -11,6 +11,7 @@ inline constexpr QSize kCameraSize(6000, 4000);
 struct CameraJpegStyle {
     bool outlined = false;  // antialiased ellipses with outlines of several widths: finer detail
     bool labelled = false;  // "Bild N" on each picture, so that no two files are the same
+    QSize size = kCameraSize;
 };
 
 QImage CameraScene(const CameraJpegStyle& style);

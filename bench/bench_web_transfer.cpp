@@ -2,7 +2,10 @@
 // detail images (400), the data sets and "data.zip" written, and everything uploaded to an FTP server on
 // 127.0.0.1, beside vipsthumbnail making the same two sizes, the zip tool packing the same XML files and
 // curl uploading the same files to the same server, in the same run. Fails when the pictures disagree
-// or a side did not send everything.
+// or a side did not send everything. Then our FTP client sends the thumbnails again, once in plain and
+// once over TLS, to pyftpdlib as it comes (RATIO ftp_tls_over_plain); with ZV_BENCH_FTPS set to
+// "tls port,plain port,user,password,certificate,folder" also to such a pair of servers on 127.0.0.1 (two
+// vsftpd, one offering TLS and one without).
 //   bench_web_transfer [number of files, default 1000]
 #include <QApplication>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include "BenchArchive.h"
 #include "BenchHome.h"
 #include "CGdPictureImaging.h"
+#include "COpFtpTransfer.h"
 #include "COpWebTransfer.h"
 #include "COptionWeb.h"
 #include "COptionWebImage.h"
@@ -65,6 +69,44 @@ bool Upload(const QStringList& files, int port, const QString& folder) {
         if (!RunTool(QStringLiteral("curl"), arguments)) return false;
     }
     return true;
+}
+
+// Our client sending files into folder, in plain or over TLS (certificate: the server's); seconds, or -1.
+double SendWithOurClient(const QStringList& files, int port, const QString& user, const QString& password,
+                         const QString& certificate, const QString& folder) {
+    QElapsedTimer timer;
+    timer.start();
+    COpFtpTransfer ftp;
+    ftp.SetServer(QStringLiteral("127.0.0.1"));
+    ftp.SetPort(port);
+    ftp.SetAccount(user);
+    ftp.SetPassword(password);
+    ftp.SetConnectTimeout(10000);
+    ftp.SetDataSendTimeout(5000);
+    ftp.SetDataReceiveTimeout(5000);
+    ftp.SetTrustedCertificates(certificate);
+    bool sent = ftp.Connect() == COpFtpTransfer::kOk && ftp.IsEncrypted() == !certificate.isEmpty() &&
+                ftp.SetCurrentDirectory(folder) == COpFtpTransfer::kOk;
+    for (qsizetype i = 0; sent && i < files.size(); ++i)
+        sent = ftp.CopyFileToFtpServer(files[i]) == COpFtpTransfer::kOk;
+    if (!sent) {
+        std::fprintf(stderr, "our FTP client failed: %s\n", qPrintable(ftp.GetErrorText()));
+        return -1;
+    }
+    return Seconds(timer);
+}
+
+// The thumbnails sent in plain and over TLS to the same server; the ratio, or -1.
+double TlsOverPlain(const char* name, const QStringList& files, int port, const QString& user,
+                    const QString& password, const QString& certificate, const QString& folder,
+                    int plainPort = 0) {
+    const double tls = SendWithOurClient(files, port, user, password, certificate, folder);
+    const double plain =
+        SendWithOurClient(files, plainPort > 0 ? plainPort : port, user, password, QString(), folder);
+    if (tls < 0 || plain < 0) return -1;
+    std::printf("%s: %lld files in plain %.2f s, over TLS %.2f s\n", name,
+                static_cast<long long>(files.size()), plain, tls);
+    return tls / plain;
 }
 
 int CountFiles(const QString& folder) {
@@ -180,5 +222,26 @@ int main(int argc, char** argv) {
     std::printf("web transfer %.2f s; vipsthumbnail %.2f s + %.2f s, zip and curl %.2f s (%d files)\n", ours,
                 small, large, theirs - small - large, count);
     std::printf("RATIO web_transfer %.3f\n", ours / theirs);
+
+    QStringList thumbnails;
+    for (const QString& name : QDir(work + QStringLiteral("/pic_small")).entryList(QDir::Files))
+        thumbnails << work + QStringLiteral("/pic_small/") + name;
+    test::CFtpTestServer tlsServer({.tls = true});
+    if (!tlsServer.StartError().isEmpty()) return 1;
+    QDir(server.Root()).mkpath(QStringLiteral("again"));
+    QDir(tlsServer.Root()).mkpath(QStringLiteral("again"));
+    const double ratio =
+        TlsOverPlain("pyftpdlib", thumbnails, tlsServer.Port(), QLatin1String(test::CFtpTestServer::kUser),
+                     QLatin1String(test::CFtpTestServer::kPassword), tlsServer.Certificate(),
+                     QStringLiteral("again"), server.Port());
+    if (ratio < 0) return 1;
+    std::printf("RATIO ftp_tls_over_plain %.3f\n", ratio);
+    const QStringList other = qEnvironmentVariable("ZV_BENCH_FTPS").split(QLatin1Char(','));
+    if (other.size() == 6) {
+        const double vsftpd = TlsOverPlain("ZV_BENCH_FTPS", thumbnails, other[0].toInt(), other[2], other[3],
+                                           other[4], other[5], other[1].toInt());
+        if (vsftpd < 0) return 1;
+        std::printf("RATIO ftp_tls_over_plain_other %.3f\n", vsftpd);
+    }
     return 0;
 }

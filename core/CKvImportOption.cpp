@@ -44,6 +44,8 @@ void CKvImportOption::Load(const CSettingsStore& store, int importFlag) {
     m_lineFeedSign = store.GetString(section, "LineFeedSign");
     m_mediumOn = store.GetInt(section, "MediumOn", 0);
     m_mediumNr = store.GetInt(section, "MediumNr", -1);
+    // The export always writes code page 1252.
+    m_codePage = importFlag == 1 ? store.GetInt(section, "CodePage", kCodePageGuess) : kCodePageGuess;
 }
 
 void CKvImportOption::Save(CSettingsStore& store, int importFlag) const {
@@ -66,6 +68,7 @@ void CKvImportOption::Save(CSettingsStore& store, int importFlag) const {
     store.PutString(section, "LineFeedSign", m_lineFeedSign);
     store.PutInt(section, "MediumOn", m_mediumOn);
     store.PutInt(section, "MediumNr", m_mediumNr);
+    if (importFlag == 1) store.PutInt(section, "CodePage", m_codePage);
 }
 
 QString CKvImportOption::GetFieldDelimiter() const {

@@ -16,6 +16,9 @@ class CKvImportOption {
     enum : int { kDelimTab = 0, kDelimSemicolon = 1, kDelimComma = 2, kDelimSpace = 3, kDelimOwn = 4 };
     // Text qualifier codes; any other value means none.
     enum : int { kQualifierDouble = 0, kQualifierSingle = 1, kQualifierNone = 2 };
+    // Code pages of the import's file ("CodePage", import only): none set (guessed from the file), 1252,
+    // UTF-8.
+    enum : int { kCodePageGuess = 0, kCodePage1252 = 1252, kCodePageUtf8 = 65001 };
 
     CKvImportOption() = default;
     virtual ~CKvImportOption() = default;
@@ -60,6 +63,8 @@ class CKvImportOption {
     void SetMediumOn(int value) { m_mediumOn = value; }
     int GetMediumNr() const { return m_mediumNr; }
     void SetMediumNr(int value) { m_mediumNr = value; }
+    int GetCodePage() const { return m_codePage; }
+    void SetCodePage(int value) { m_codePage = value; }
 
   private:
     QString m_filename;
@@ -77,6 +82,7 @@ class CKvImportOption {
     QString m_lineFeedSign;
     int m_mediumOn = 0;
     int m_mediumNr = -1;
+    int m_codePage = kCodePageGuess;
 };
 
 }  // namespace zv

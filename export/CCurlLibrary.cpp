@@ -38,7 +38,15 @@ const CLoaded& Loaded() {
                          ResolveSymbol(handle, "curl_url", lib.url) &&
                          ResolveSymbol(handle, "curl_url_cleanup", lib.urlCleanup) &&
                          ResolveSymbol(handle, "curl_url_get", lib.urlGet) &&
-                         ResolveSymbol(handle, "curl_url_set", lib.urlSet);
+                         ResolveSymbol(handle, "curl_url_set", lib.urlSet) &&
+                         ResolveSymbol(handle, "curl_multi_init", lib.multiInit) &&
+                         ResolveSymbol(handle, "curl_multi_cleanup", lib.multiCleanup) &&
+                         ResolveSymbol(handle, "curl_multi_add_handle", lib.multiAddHandle) &&
+                         ResolveSymbol(handle, "curl_multi_remove_handle", lib.multiRemoveHandle) &&
+                         ResolveSymbol(handle, "curl_multi_perform", lib.multiPerform) &&
+                         ResolveSymbol(handle, "curl_multi_poll", lib.multiPoll) &&
+                         ResolveSymbol(handle, "curl_multi_wakeup", lib.multiWakeup) &&
+                         ResolveSymbol(handle, "curl_multi_info_read", lib.multiInfoRead);
         if (!all) {
             loaded.error = QString::fromLocal8Bit(::dlerror());
             return;

@@ -24,6 +24,15 @@ class CCurlLibrary {
     decltype(&::curl_url_cleanup) urlCleanup = nullptr;
     decltype(&::curl_url_get) urlGet = nullptr;
     decltype(&::curl_url_set) urlSet = nullptr;
+    // A transfer runs in a multi handle: its wait can be woken from another thread (Cancel).
+    decltype(&::curl_multi_init) multiInit = nullptr;
+    decltype(&::curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&::curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&::curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&::curl_multi_perform) multiPerform = nullptr;
+    decltype(&::curl_multi_poll) multiPoll = nullptr;
+    decltype(&::curl_multi_wakeup) multiWakeup = nullptr;
+    decltype(&::curl_multi_info_read) multiInfoRead = nullptr;
 };
 
 }  // namespace zv

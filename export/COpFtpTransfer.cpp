@@ -1,16 +1,21 @@
 #include "COpFtpTransfer.h"
 
+#include <sys/socket.h>
+
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
 
 #include "CCurlLibrary.h"
+#include "CFtpDataRelay.h"
 #include "CLogFile.h"
-#include "COpCheckMessageQueue.h"
 #include "COptionWeb.h"
 #include "CStringTable.h"
 #include "FtpAnswer.h"
+#include "FtpFailure.h"
 #include "IWebRunProgress.h"
 #include "StringIds.h"
 
@@ -23,6 +28,7 @@ constexpr int kFolderPauseMs = 300;
 constexpr int kRetryPauseMs = 1000;
 constexpr int kReconnectPauseMs = 10000;
 constexpr qsizetype kMaxKeptAnswerBytes = qsizetype{64} * 1024;
+constexpr int kPerMille = 1000;
 
 long Seconds(int ms) {
     return qMax(1L, static_cast<long>((ms + 999) / 1000));
@@ -54,7 +60,7 @@ size_t ReadLocalFile(char* buffer, size_t size, size_t count, void* file) {
 
 COpFtpTransfer::COpFtpTransfer(IFtpClock* clock) : m_clock(clock) {
     if (m_clock == nullptr) {
-        m_ownClock = std::make_unique<CPumpingClock>();
+        m_ownClock = std::make_unique<CSleepingClock>();
         m_clock = m_ownClock.get();
     }
 }
@@ -75,6 +81,10 @@ void COpFtpTransfer::RequestCancel() {
     if (m_ownClock) {
         m_ownClock->RequestCancel();
     }
+    const std::lock_guard lock(m_multiMutex);
+    if (m_multi != nullptr) {
+        m_lib->multiWakeup(m_multi);
+    }
 }
 
 int COpFtpTransfer::Connect() {
@@ -87,7 +97,12 @@ int COpFtpTransfer::Connect() {
         return kNoSession;
     }
     m_curl = m_lib->easyInit();
-    if (m_curl == nullptr) {
+    {
+        const std::lock_guard lock(m_multiMutex);
+        m_multi = m_lib->multiInit();
+    }
+    if (m_curl == nullptr || m_multi == nullptr) {
+        Close();
         return kNoSession;
     }
     m_subStep = QStringLiteral("Connect");
@@ -97,7 +112,6 @@ int COpFtpTransfer::Connect() {
     const QByteArray trusted = m_trustedCertificates.toLocal8Bit();
     m_lib->easySetopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
     m_lib->easySetopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-    m_curlError[0] = '\0';
     m_lib->easySetopt(m_curl, CURLOPT_USERAGENT, agent.constData());
     // Credentials go by option: a URL may reach error texts.
     m_lib->easySetopt(m_curl, CURLOPT_USERNAME, account.constData());
@@ -119,10 +133,14 @@ int COpFtpTransfer::Connect() {
     m_lib->easySetopt(m_curl, CURLOPT_LOW_SPEED_TIME, Seconds(qMax(m_sendTimeoutMs, m_receiveTimeoutMs)));
     m_lib->easySetopt(m_curl, CURLOPT_HEADERFUNCTION, &COpFtpTransfer::OnAnswer);
     m_lib->easySetopt(m_curl, CURLOPT_HEADERDATA, this);
-    m_lib->easySetopt(m_curl, CURLOPT_ERRORBUFFER, m_curlError);
+    m_lib->easySetopt(m_curl, CURLOPT_NOPROGRESS, 0L);
+    m_lib->easySetopt(m_curl, CURLOPT_XFERINFOFUNCTION, &COpFtpTransfer::OnTransferInfo);
+    m_lib->easySetopt(m_curl, CURLOPT_XFERINFODATA, this);
+    m_lib->easySetopt(m_curl, CURLOPT_OPENSOCKETFUNCTION, &COpFtpTransfer::OnOpenSocket);
+    m_lib->easySetopt(m_curl, CURLOPT_OPENSOCKETDATA, this);
 
     bool connected = false;
-    for (int attempt = 0; attempt < kConnectAttempts && !connected; ++attempt) {
+    for (int attempt = 0; attempt < kConnectAttempts && !connected && !m_cancelled; ++attempt) {
         m_answers.clear();
         connected = Perform(QString(), QString(), nullptr);
         const long code = m_lastCurlCode;
@@ -134,8 +152,7 @@ int COpFtpTransfer::Connect() {
     }
     if (!connected) {
         m_lastError = FailureText(static_cast<int>(m_lastCurlCode));
-        m_lib->easyCleanup(m_curl);
-        m_curl = nullptr;
+        Close();
         return kConnectFailed;
     }
     m_clock->Pause(kConnectPauseMs);
@@ -165,7 +182,6 @@ int COpFtpTransfer::SetCurrentDirectory(const QString& folder) {
     m_subStep = QStringLiteral("SetRootFolder");
     m_lastCurlCode = CURLE_FAILED_INIT;
     const bool atRoot = m_curl != nullptr && Perform(QStringLiteral("/"), QString(), nullptr);
-    COpCheckMessageQueue::PumpMessages();
     if (!atRoot) {
         m_lastError = FailureText(static_cast<int>(m_lastCurlCode));
         return kFolderFailed;
@@ -180,6 +196,26 @@ int COpFtpTransfer::SetCurrentDirectory(const QString& folder) {
     }
     m_currentFolder = target;
     return kOk;
+}
+
+int COpFtpTransfer::CheckFolder(const QString& folder, bool* exists) {
+    m_step = QStringLiteral("CheckFolder");
+    m_subStep = folder;
+    *exists = false;
+    if (m_curl == nullptr) {
+        return kNotConnected;
+    }
+    if (Perform(folder.startsWith(QLatin1Char('/')) ? folder : QLatin1Char('/') + folder, QString(),
+                nullptr)) {
+        *exists = true;
+        return kOk;
+    }
+    // The server's refusal to change into it: the folder is not there (or not ours).
+    if (m_lastCurlCode == CURLE_REMOTE_ACCESS_DENIED) {
+        return kOk;
+    }
+    m_lastError = FailureText(static_cast<int>(m_lastCurlCode));
+    return kFolderFailed;
 }
 
 int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath, const QString& remoteName) {
@@ -200,8 +236,8 @@ int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath, const QString&
     if (m_progress != nullptr) {
         m_progress->SetStatus(status);
         m_progress->StepTotal();
+        m_progress->SetPartRange(kPerMille);
     }
-    COpCheckMessageQueue::PumpMessages();
     Log(status);
 
     for (int attempt = 0; attempt < kPutAttempts; ++attempt) {
@@ -231,11 +267,18 @@ int COpFtpTransfer::CopyFileToFtpServer(const QString& localPath, const QString&
                 QStringLiteral("; Exception: ") + m_lastError);
             return kUploadFailed;
         }
-        if (Perform(m_currentFolder, remote, &file)) {
+        m_uploadSize = file.size();
+        m_shownPerMille = -1;
+        const bool sent = Perform(m_currentFolder, remote, &file);
+        m_uploadSize = 0;
+        if (sent) {
             return kOk;
         }
         m_lastError = FailureText(static_cast<int>(m_lastCurlCode)) +
                       QStringLiteral(" LastError: %1").arg(m_lastCurlCode);
+        if (m_cancelled) {
+            break;
+        }
     }
     return kUploadFailed;
 }
@@ -244,6 +287,12 @@ int COpFtpTransfer::Close() {
     if (m_curl != nullptr) {
         m_lib->easyCleanup(m_curl);
         m_curl = nullptr;
+    }
+    const std::lock_guard lock(m_multiMutex);
+    if (m_multi != nullptr) {
+        // Closes the connection it holds.
+        m_lib->multiCleanup(m_multi);
+        m_multi = nullptr;
     }
     return kOk;
 }
@@ -258,10 +307,14 @@ QString COpFtpTransfer::GetErrorText() const {
 
 bool COpFtpTransfer::Perform(const QString& folder, const QString& fileName, QFile* upload) {
     m_answers.clear();
-    m_curlError[0] = '\0';
+    m_dataNext = false;
     const QByteArray url = Url(folder, fileName);
     if (url.isEmpty()) {
         m_lastCurlCode = CURLE_URL_MALFORMAT;
+        return false;
+    }
+    if (m_cancelled) {
+        m_lastCurlCode = CURLE_ABORTED_BY_CALLBACK;
         return false;
     }
     m_lib->easySetopt(m_curl, CURLOPT_URL, url.constData());
@@ -275,7 +328,8 @@ bool COpFtpTransfer::Perform(const QString& folder, const QString& fileName, QFi
         m_lib->easySetopt(m_curl, CURLOPT_UPLOAD, 0L);
         m_lib->easySetopt(m_curl, CURLOPT_NOBODY, 1L);
     }
-    m_lastCurlCode = m_lib->easyPerform(m_curl);
+    m_lastCurlCode = RunTransfer();
+    m_relay.reset();
     if (upload != nullptr) {
         m_lib->easySetopt(m_curl, CURLOPT_UPLOAD, 0L);
         m_lib->easySetopt(m_curl, CURLOPT_READDATA, nullptr);
@@ -283,18 +337,47 @@ bool COpFtpTransfer::Perform(const QString& folder, const QString& fileName, QFi
     return m_lastCurlCode == CURLE_OK;
 }
 
+long COpFtpTransfer::RunTransfer() {
+    // The wait is the multi handle's: Cancel wakes it, and the transfer-info callback then ends the
+    // transfer in any of its states (a silent server, a stalled upload).
+    if (m_lib->multiAddHandle(m_multi, m_curl) != CURLM_OK) {
+        return CURLE_FAILED_INIT;
+    }
+    long code = CURLE_OK;
+    int running = 1;
+    while (running > 0) {
+        if (m_lib->multiPerform(m_multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running > 0) {
+            m_lib->multiPoll(m_multi, nullptr, 0, kPollMs, nullptr);
+        }
+    }
+    int left = 0;
+    while (const CURLMsg* message = m_lib->multiInfoRead(m_multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == m_curl) {
+            code = message->data.result;
+        }
+    }
+    m_lib->multiRemoveHandle(m_multi, m_curl);
+    return code;
+}
+
 QString COpFtpTransfer::FailureText(int curlCode) const {
-    // The server's own refusal says most; else the client's reason.
-    const QList<CFtpAnswer> answers = ReadFtpAnswers(m_answers);
-    if (!answers.isEmpty() && answers.last().code >= 400) {
-        return QStringLiteral("%1 %2").arg(answers.last().code).arg(answers.last().text);
+    // The server's refusal names the cause only when the request failed on it; after a cut connection, a
+    // time-out or an answer too long the last refusal is an old one (the "AUTH TLS" a server without TLS
+    // declines), and so is the client's first error of the request.
+    if (IsFtpRefusal(curlCode)) {
+        const QList<CFtpAnswer> answers = ReadFtpAnswers(m_answers);
+        if (!answers.isEmpty() && answers.last().code >= 400) {
+            return QStringLiteral("%1 %2").arg(answers.last().code).arg(answers.last().text);
+        }
     }
-    QString reason = QString::fromUtf8(m_curlError).trimmed();
-    if (!reason.isEmpty()) {
-        return reason;
+    if (m_lib == nullptr) {
+        return CCurlLibrary::LoadError();
     }
-    return m_lib != nullptr ? QString::fromUtf8(m_lib->easyStrerror(static_cast<CURLcode>(curlCode)))
-                            : CCurlLibrary::LoadError();
+    return FtpFailureText(curlCode, QString::fromUtf8(m_lib->easyStrerror(static_cast<CURLcode>(curlCode))));
 }
 
 QByteArray COpFtpTransfer::Url(const QString& folder, const QString& fileName) const {
@@ -338,11 +421,57 @@ void COpFtpTransfer::Log(const QString& text) const {
 size_t COpFtpTransfer::OnAnswer(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<COpFtpTransfer*>(self);
     const size_t bytes = size * count;
+    // One answer line per call.
+    const QByteArrayView line(data, static_cast<qsizetype>(bytes));
+    if (line.startsWith("229 ") || line.startsWith("227 ")) {
+        transfer->m_dataNext = true;
+    }
+    if ((line.startsWith("150") || line.startsWith("125")) && transfer->m_relay) {
+        transfer->m_relay->Release();
+    }
     transfer->m_answers.append(data, static_cast<qsizetype>(bytes));
     if (transfer->m_answers.size() > kMaxKeptAnswerBytes) {
         transfer->m_answers.remove(0, transfer->m_answers.size() - kMaxKeptAnswerBytes);
     }
     return bytes;
+}
+
+int COpFtpTransfer::OnTransferInfo(void* self, curl_off_t, curl_off_t, curl_off_t upTotal, curl_off_t upNow) {
+    auto* transfer = static_cast<COpFtpTransfer*>(self);
+    if (transfer->m_cancelled) {
+        return 1;
+    }
+    const qint64 total = transfer->m_uploadSize;
+    if (transfer->m_progress != nullptr && total > 0) {
+        const qint64 sent = qBound(qint64{0}, static_cast<qint64>(upTotal > 0 ? upNow : 0), total);
+        const int perMille = static_cast<int>(sent * kPerMille / total);
+        if (perMille != transfer->m_shownPerMille) {
+            transfer->m_shownPerMille = perMille;
+            transfer->m_progress->SetPartPosition(perMille);
+        }
+    }
+    return 0;
+}
+
+curl_socket_t COpFtpTransfer::OnOpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address) {
+    auto* transfer = static_cast<COpFtpTransfer*>(self);
+    // libcurl's address holds IPv4 (the data connections of IPv6 servers go direct).
+    if (purpose == CURLSOCKTYPE_IPCXN && transfer->m_dataNext && transfer->m_encrypted &&
+        address->family == AF_INET) {
+        transfer->m_dataNext = false;
+        transfer->m_relay =
+            CFtpDataRelay::Open(&address->addr, address->addrlen, qMax(transfer->m_connectTimeoutMs, 1000));
+        // libcurl connects to the relay instead.
+        if (transfer->m_relay && transfer->m_relay->LocalAddressLength() <= sizeof address->addr) {
+            std::memcpy(&address->addr, &transfer->m_relay->LocalAddress(),
+                        transfer->m_relay->LocalAddressLength());
+            address->addrlen = transfer->m_relay->LocalAddressLength();
+        } else {
+            transfer->m_relay.reset();
+        }
+    }
+    const int socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    return socket < 0 ? CURL_SOCKET_BAD : socket;
 }
 
 }  // namespace zv

@@ -1,16 +1,19 @@
 #pragma once
+#include <curl/curl.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "FtpClock.h"
-
-using CURL = void;
 
 namespace zv {
 
 class CCurlLibrary;
+class CFtpDataRelay;
 class COptionWeb;
 class IWebRunProgress;
 
@@ -18,6 +21,8 @@ class IWebRunProgress;
 // root, binary uploads with retries after a reconnection, and the context of the last failure for the
 // run's closing message. Active mode; TLS when the server offers it (its certificate verified), plain
 // only when it offers none. The password travels only to the server, never in a URL or the log.
+// Blocking: the web transfer calls it on a worker thread; RequestCancel, from any thread, ends a request
+// within kPollMs and every pause.
 class COpFtpTransfer {
   public:
     enum : int {
@@ -32,8 +37,12 @@ class COpFtpTransfer {
     };
     static constexpr int kConnectAttempts = 3;
     static constexpr int kPutAttempts = 6;
+    // The longest wait of a request between two turns of libcurl: it does not see a server's answer that
+    // already sits decrypted in its TLS buffer and waits its poll out (about 1 s per upload inside
+    // curl_easy_perform), and it is the longest a cancel request waits.
+    static constexpr int kPollMs = 2;
 
-    // Pauses through clock (none: the windows repaint while it waits).
+    // Pauses through clock (none: sleeps that a cancel request ends).
     explicit COpFtpTransfer(IFtpClock* clock = nullptr);
     ~COpFtpTransfer();
     COpFtpTransfer(const COpFtpTransfer&) = delete;
@@ -53,11 +62,17 @@ class COpFtpTransfer {
     void SetTrustedCertificates(const QString& pemFile) { m_trustedCertificates = pemFile; }
     void SetProgress(IWebRunProgress* progress) { m_progress = progress; }
     void ResetFileCount() { m_fileNumber = 0; }
-    // Ends the pauses between attempts; the upload then fails.
+    // Ends the request at hand and the pauses between attempts; the step then fails (IsCancelled).
     void RequestCancel();
+    bool IsCancelled() const { return m_cancelled; }
 
     int Connect();
     int SetCurrentDirectory(const QString& folder);
+    // Whether the server lets us into folder (from the root), without pauses: kOk with exists set, or the
+    // failure when the server could not be asked.
+    int CheckFolder(const QString& folder, bool* exists);
+    // A pause of the run's clock; false when a cancel request ended it.
+    bool Pause(int ms) { return m_clock->Pause(ms) && !m_cancelled; }
     // The file keeps its name on the server unless remoteName gives another.
     int CopyFileToFtpServer(const QString& localPath, const QString& remoteName = QString());
     int Close();
@@ -74,17 +89,24 @@ class COpFtpTransfer {
     // One request on the connection: into folder (absolute from the root when it begins with "/"), and
     // with upload the file put there under fileName.
     bool Perform(const QString& folder, const QString& fileName, QFile* upload);
+    // The prepared request on the multi handle until it ends; libcurl's result.
+    long RunTransfer();
     QString FailureText(int curlCode) const;
     QByteArray Url(const QString& folder, const QString& fileName) const;
     void Log(const QString& text) const;
 
     static size_t OnAnswer(char* data, size_t size, size_t count, void* self);
+    static int OnTransferInfo(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
+                              curl_off_t upNow);
+    static curl_socket_t OnOpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address);
 
-    std::unique_ptr<CPumpingClock> m_ownClock;
+    std::unique_ptr<CSleepingClock> m_ownClock;
     IFtpClock* m_clock;
     IWebRunProgress* m_progress = nullptr;
     const CCurlLibrary* m_lib = nullptr;  // loaded at the first connection
     CURL* m_curl = nullptr;
+    CURLM* m_multi = nullptr;  // holds the connection between requests
+    std::mutex m_multiMutex;   // m_multi's life against a wake-up from another thread
 
     QString m_agent;
     QString m_server;
@@ -101,10 +123,13 @@ class COpFtpTransfer {
     QString m_step;
     QString m_subStep;
     QString m_currentFolder;
-    QByteArray m_answers;  // what the server answered during the last request
+    QByteArray m_answers;     // what the server answered during the last request
+    bool m_dataNext = false;  // the server named its data port: the next connection is the data connection
+    std::unique_ptr<CFtpDataRelay> m_relay;  // of the request's encrypted data connection
     long m_lastCurlCode = 0;
-    char m_curlError[256] = {};
-    bool m_cancelled = false;
+    qint64 m_uploadSize = 0;  // of the file being sent; 0 between uploads
+    int m_shownPerMille = -1;
+    std::atomic<bool> m_cancelled{false};
     bool m_encrypted = false;
 };
 

@@ -1,14 +1,13 @@
 #include "COpWebTransfer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <cstdio>
 
 #include "CDataMediumBildLst.h"
 #include "CDbConnection.h"
+#include "CFtpWorker.h"
 #include "CImgSign.h"
 #include "CImgTransform.h"
 #include "CLogFile.h"
@@ -58,19 +57,6 @@ struct COpWebTransfer::Picture {
     bool event = false;
 };
 
-bool COpWebTransfer::CRunClock::Pause(int ms) {
-    constexpr int kSliceMs = 20;
-    QElapsedTimer timer;
-    timer.start();
-    while (m_running) {
-        COpCheckMessageQueue::PumpMessages();
-        const qint64 left = ms - timer.elapsed();
-        if (left <= 0) return true;
-        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(left, kSliceMs)));
-    }
-    return false;
-}
-
 COpWebTransfer::COpWebTransfer(QString databasePath, QString connectionString, const COptionWeb& web,
                                const COptionWebImage& thumbs, const COptionWebImage& detail,
                                CGdPictureImaging& imaging)
@@ -107,7 +93,7 @@ int COpWebTransfer::Run() {
     m_detailText.clear();
     m_missing.clear();
     m_skipped.clear();
-    m_ftp = std::make_unique<COpFtpTransfer>(m_clock != nullptr ? m_clock : &m_runClock);
+    m_ftp = std::make_unique<COpFtpTransfer>(m_clock);
     // Both bars go back to the start whatever ends the run.
     struct CBars {
         IWebRunProgress* progress;
@@ -132,10 +118,15 @@ int COpWebTransfer::Run() {
         m_detailText = LoadString(Str::MsgWebWorkFolderRefused).arg(reason);
         return kWorkFolderRefused;
     }
+    int code = kOk;
+    // A wrong login or a missing server folder shows before the images are made, not after.
+    if (m_web.GetTypeFtp() == 1 && m_web.GetDoOnlyCreateData() == 0) {
+        code = CheckServer(thumbs, detail, data);
+        if (code != kOk) return code;
+    }
     Status(Str::WebStatusPrepareDb);
     StepTotal();
 
-    int code = kOk;
     if (!transferOnly) {
         CDbConnection connection(m_connectionString);
         if (!connection.Open()) {
@@ -170,31 +161,8 @@ int COpWebTransfer::Run() {
     if (m_web.GetDoOnlyCreateData() != 0) return kOk;
 
     if (m_web.GetTypeFtp() == 1) {
-        code = ConnectFtp();
-        if (code != kOk) return code;
-        const auto upload = [this, &code](bool on, const QString& folder, const char* line,
-                                          const char* eventLine) {
-            if (!on || code != kOk || !m_running) return;
-            Log(QLatin1String(line));
-            code = UploadImages(folder, false);
-            if (code != kOk || !m_running) return;
-            Log(QLatin1String(eventLine));
-            code = UploadImages(folder, true);
-        };
-        if (thumbs) {
-            Status(Str::WebStatusSendThumbs);
-            COpCheckMessageQueue::PumpMessages();
-        }
-        upload(thumbs, kSmall, "Copy thumbs to webserver", "Copy event thumbs to webserver");
-        if (detail && code == kOk && m_running) {
-            Status(Str::WebStatusSendDetail);
-            COpCheckMessageQueue::PumpMessages();
-        }
-        upload(detail, kLarge, "Copy images to webserver", "Copy event images to webserver");
-        if (data && code == kOk && m_running) {
-            Log(QStringLiteral("Copy database files to webserver"));
-            code = UploadDatabaseFiles(textPath);
-        }
+        const std::vector<Picture> pictures = PicturesToSend();
+        code = OffThread([&] { return SendAll(thumbs, detail, data, textPath, pictures); });
         m_ftp->Close();
         return code;
     }
@@ -327,7 +295,7 @@ int COpWebTransfer::CreateDataFiles(const QString& textPath, const QString& xmlF
     return kOk;
 }
 
-int COpWebTransfer::ConnectFtp() {
+int COpWebTransfer::PrepareFtp() {
     m_ftpUsed = true;
     QString password = m_web.GetFtpPassword();
     if (password.isEmpty() && m_askPassword) {
@@ -348,36 +316,115 @@ int COpWebTransfer::ConnectFtp() {
     m_ftp->SetDataSendTimeout(kDataTimeoutMs);
     m_ftp->SetDataReceiveTimeout(kDataTimeoutMs);
     m_ftp->SetTrustedCertificates(m_trustedCertificates);
-    m_ftp->SetProgress(m_progress);
     m_ftp->ResetFileCount();
-    return m_ftp->Connect();
+    return kOk;
 }
 
-int COpWebTransfer::UploadImages(const QString& folder, bool events) {
+int COpWebTransfer::CheckServer(bool thumbs, bool detail, bool data) {
+    int code = PrepareFtp();
+    if (code != kOk) return code;
+    Status(Str::WebStatusCheckServer);
+    const QString root = m_web.GetFtpRootFolder();
+    const QString events = m_web.GetFtpRootEventPic();
+    QStringList folders;
+    for (const auto& [on, folder] : {std::pair{thumbs, kSmall}, std::pair{detail, kLarge}}) {
+        if (!on) continue;
+        folders << root + QLatin1Char('/') + folder;
+        if (!events.isEmpty()) folders << events + QLatin1Char('/') + folder;
+    }
+    if (data) folders << root + QLatin1Char('/') + kSqlImport;
+    QStringList missing;
+    code = OffThread([&] {
+        int result = m_ftp->Connect();
+        for (const QString& folder : folders) {
+            if (result != kOk) break;
+            bool exists = false;
+            result = m_ftp->CheckFolder(folder, &exists);
+            if (result == kOk && !exists) missing << LoadString(Str::MsgWebServerFolderMissing).arg(folder);
+        }
+        return result;
+    });
+    if (code == kOk && !missing.isEmpty()) {
+        m_detailText = missing.join(QLatin1Char('\n'));
+        code = kFolderMissingOnServer;
+    }
+    // The connection stays for the uploads; libcurl opens a new one should the server drop it meanwhile.
+    if (code != kOk) m_ftp->Close();
+    return code;
+}
+
+int COpWebTransfer::OffThread(const std::function<int()>& work) {
+    CFtpWorker worker(m_progress);
+    // The steps report through the worker while they run; the page gets it on its own thread.
+    struct CReports {
+        COpWebTransfer& op;
+        IWebRunProgress* own;
+        ~CReports() {
+            op.m_progress = own;
+            op.m_ftp->SetProgress(own);
+        }
+    } reports{*this, std::exchange(m_progress, &worker)};
+    m_ftp->SetProgress(&worker);
+    return worker.Run(work);
+}
+
+std::vector<COpWebTransfer::Picture> COpWebTransfer::PicturesToSend() const {
+    std::vector<Picture> pictures;
+    CRecBild record(m_databasePath);
+    record.Open();
+    for (const qint32 nr : m_pictures) {
+        if (m_skipped.contains(nr) || !record.SeekNr(nr)) continue;
+        Picture picture;
+        picture.nr = nr;
+        picture.number = record.BI_Nummer;
+        picture.event = record.BI_EventPic;
+        pictures.push_back(picture);
+    }
+    record.Close();
+    return pictures;
+}
+
+int COpWebTransfer::SendAll(bool thumbs, bool detail, bool data, const QString& textPath,
+                            const std::vector<Picture>& pictures) {
+    int code = kOk;
+    const auto upload = [&](bool on, const QString& folder, const char* line, const char* eventLine) {
+        if (!on || code != kOk || m_ftp->IsCancelled()) return;
+        Log(QLatin1String(line));
+        code = UploadImages(folder, false, pictures);
+        if (code != kOk || m_ftp->IsCancelled()) return;
+        Log(QLatin1String(eventLine));
+        code = UploadImages(folder, true, pictures);
+    };
+    if (thumbs) Status(Str::WebStatusSendThumbs);
+    upload(thumbs, kSmall, "Copy thumbs to webserver", "Copy event thumbs to webserver");
+    if (detail && code == kOk && !m_ftp->IsCancelled()) Status(Str::WebStatusSendDetail);
+    upload(detail, kLarge, "Copy images to webserver", "Copy event images to webserver");
+    if (data && code == kOk && !m_ftp->IsCancelled()) {
+        Log(QStringLiteral("Copy database files to webserver"));
+        code = UploadDatabaseFiles(textPath);
+    }
+    return code;
+}
+
+int COpWebTransfer::UploadImages(const QString& folder, bool events, const std::vector<Picture>& pictures) {
     const QString root = events ? m_web.GetFtpRootEventPic() : m_web.GetFtpRootFolder();
     if (events && root.isEmpty()) return kOk;
     const QString serverFolder = root + QLatin1Char('/') + folder;
     Log(QStringLiteral("Image files / SetCurrentDirectory: ") + serverFolder);
     int code = m_ftp->SetCurrentDirectory(serverFolder);
-    if (code != kOk) return code;
-    CRecBild record(m_databasePath);
-    record.Open();
-    for (const qint32 nr : m_pictures) {
-        if (!m_running || code != kOk) break;
-        if (m_skipped.contains(nr) || !record.SeekNr(nr) || record.BI_EventPic != events) continue;
-        Picture picture;
-        picture.number = record.BI_Nummer;
+    for (const Picture& picture : pictures) {
+        if (m_ftp->IsCancelled() || code != kOk) break;
+        if (picture.event != events) continue;
         const QString local = LocalImage(folder, picture);
         Log(QStringLiteral("Image files / CopyFileToFtpServer: ") + local);
         code = UploadFile(local);
     }
-    record.Close();
     return code;
 }
 
 int COpWebTransfer::UploadDatabaseFiles(const QString& textPath) {
     Status(Str::WebStatusSendData);
-    (m_clock != nullptr ? m_clock : &m_runClock)->Pause(kDatabasePauseMs);
+    m_ftp->Pause(kDatabasePauseMs);
     const QString folder = m_web.GetFtpRootFolder() + QLatin1Char('/') + kSqlImport;
     Log(QStringLiteral("Database file / SetCurrentDirectory: ") + folder);
     if (m_ftp->SetCurrentDirectory(folder) != kOk) {
@@ -386,7 +433,7 @@ int COpWebTransfer::UploadDatabaseFiles(const QString& textPath) {
     }
     Log(QStringLiteral("Database file / CopyFileToFtpServer: ") + textPath);
     int code = UploadFile(textPath);
-    if (code != kOk || !m_running) return code;
+    if (code != kOk || m_ftp->IsCancelled()) return code;
     const QString archive = Join(m_root, kSqlImport) + QStringLiteral("/data.zip");
     Log(QStringLiteral("Database file / CopyFileToFtpServer: ") + archive);
     // The server reads the archive under this name.

@@ -71,22 +71,23 @@ class COpWebTransfer {
 
   private:
     struct Picture;
-    // Waits that pump every event, so that the page's "Abbrechen" is heard, and end on it.
-    class CRunClock : public IFtpClock {
-      public:
-        explicit CRunClock(const bool& running) : m_running(running) {}
-        bool Pause(int ms) override;
-
-      private:
-        const bool& m_running;
-    };
 
     std::vector<Picture> ReadPictures() const;
     QString LocalImage(const QString& folder, const Picture& picture) const;
     int CreateImages(const COptionWebImage& options, const QString& folder, int size);
     int CreateDataFiles(const QString& textPath, const QString& xmlFolder);
-    int ConnectFtp();
-    int UploadImages(const QString& folder, bool events);
+    // The password (asked when none is held) and the settings of the connection.
+    int PrepareFtp();
+    // Connects and checks the folders the run sends into, naming every missing one.
+    int CheckServer(bool thumbs, bool detail, bool data);
+    // work on the FTP worker thread, its reports passed to the page.
+    int OffThread(const std::function<int()>& work);
+    // The pictures to send, in the window's order, read before the uploads leave this thread.
+    std::vector<Picture> PicturesToSend() const;
+    // The uploads of the run (on the worker thread).
+    int SendAll(bool thumbs, bool detail, bool data, const QString& textPath,
+                const std::vector<Picture>& pictures);
+    int UploadImages(const QString& folder, bool events, const std::vector<Picture>& pictures);
     int UploadDatabaseFiles(const QString& textPath);
     int UploadFile(const QString& localPath, const QString& remoteName = QString());
     int CopyImages(const QString& folder, bool events);
@@ -113,7 +114,6 @@ class COpWebTransfer {
     IFtpClock* m_clock = nullptr;
 
     bool m_running = false;
-    CRunClock m_runClock{m_running};
     std::unique_ptr<COpFtpTransfer> m_ftp;
     bool m_ftpUsed = false;
     QString m_detailText;  // what the failing step said about itself

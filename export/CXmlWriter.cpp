@@ -9,7 +9,9 @@
 namespace zv {
 
 namespace {
-constexpr qsizetype kFlushBytes = qsizetype{256} * 1024;
+// "<" and ">" around the name before the value, "</", ">" and CR LF after it.
+constexpr qsizetype kOpenTagBytes = 2;
+constexpr qsizetype kCloseTagBytes = 5;
 
 // Copies the bytes to at; returns the end.
 char* Copy(char* at, QByteArrayView bytes) {
@@ -37,7 +39,8 @@ char* CloseElement(char* at, QLatin1StringView name) {
 }
 }  // namespace
 
-CXmlWriter::CXmlWriter(QString path) : m_path(std::move(path)), m_buffer(kFlushBytes + 4096) {}
+CXmlWriter::CXmlWriter(QString path, qsizetype bufferBytes)
+    : m_path(std::move(path)), m_buffer(bufferBytes) {}
 
 CXmlWriter::~CXmlWriter() = default;
 
@@ -85,7 +88,7 @@ bool CXmlWriter::WriteEndTag(QLatin1StringView name) {
 }
 
 char* CXmlWriter::BeginElement(QLatin1StringView name, qsizetype maxValue) {
-    char* at = m_buffer.Room(2 * name.size() + maxValue + 5);
+    char* at = m_buffer.Room(kOpenTagBytes + name.size() + maxValue + kCloseTagBytes + name.size());
     *at++ = '<';
     at = Copy(at, name);
     *at++ = '>';

@@ -17,7 +17,10 @@ class CWholeFile;
 // owner-only and appears whole at Close or not at all; a write after a failure, or before Open, fails.
 class CXmlWriter {
   public:
-    explicit CXmlWriter(QString path);
+    // The buffer starts at bufferBytes and grows to what a line needs; the file is written each time the
+    // buffer holds kFlushBytes.
+    static constexpr qsizetype kFlushBytes = qsizetype{256} * 1024;
+    explicit CXmlWriter(QString path, qsizetype bufferBytes = kFlushBytes + 4096);
     ~CXmlWriter();
     CXmlWriter(const CXmlWriter&) = delete;
     CXmlWriter& operator=(const CXmlWriter&) = delete;
@@ -34,7 +37,8 @@ class CXmlWriter {
 
     // An element whose value the caller escapes straight into the file's buffer: at most maxValue bytes
     // at the pointer returned, its line breaks already CR LF, ended by EndElement at the value's end.
-    // Any other write before EndElement drops the begun element.
+    // Any other write before EndElement drops the begun element. The room taken is exactly the
+    // element's line at a value of maxValue bytes.
     char* BeginElement(QLatin1StringView name, qsizetype maxValue);
     bool EndElement(QLatin1StringView name, char* valueEnd);
 

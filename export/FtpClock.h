@@ -1,5 +1,7 @@
 #pragma once
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace zv {
 
@@ -11,15 +13,17 @@ class IFtpClock {
     virtual bool Pause(int ms) = 0;
 };
 
-// Waits while the windows repaint (user input waits until the run is done); RequestCancel, from a timer
-// or another thread, ends the wait and every later one.
-class CPumpingClock : public IFtpClock {
+// Sleeps on the calling thread (a worker's); RequestCancel, from any thread, ends the wait at once and
+// every later one.
+class CSleepingClock : public IFtpClock {
   public:
     bool Pause(int ms) override;
-    void RequestCancel() { m_cancel = true; }
+    void RequestCancel();
 
   private:
-    std::atomic<bool> m_cancel{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_cancel = false;
 };
 
 }  // namespace zv

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPluginLoader>
+#include <QThread>
 #include <algorithm>
 
 #include "CLazyImage.h"
@@ -55,7 +56,13 @@ bool PluginReadsAndWrites(const QByteArray& format) {
             QPluginLoader loader(plugins.filePath(name));
             const QJsonObject meta = loader.metaData().value(QStringLiteral("MetaData")).toObject();
             if (!meta.value(QStringLiteral("Keys")).toArray().contains(key)) continue;
-            const auto* plugin = qobject_cast<QImageIOPlugin*>(loader.instance());
+            auto* plugin = qobject_cast<QImageIOPlugin*>(loader.instance());
+            // Made on a helper thread, the shared instance would stay there; Qt's readers on the window's
+            // thread could not take it over ("Cannot move to target thread"). Only its own thread may move
+            // it.
+            QCoreApplication* app = QCoreApplication::instance();
+            if (plugin && app && plugin->thread() == QThread::currentThread() && !plugin->parent())
+                plugin->moveToThread(app->thread());
             const QImageIOPlugin::Capabilities both = QImageIOPlugin::CanRead | QImageIOPlugin::CanWrite;
             if (plugin && (plugin->capabilities(nullptr, format) & both) == both) return true;
         }
@@ -239,6 +246,14 @@ QImage CGdPictureImaging::CreateGdiPlusBitmap(int id) {
     CLazyImage* image = Find(id);
     const QImage* pixels = image ? image->Pixels() : nullptr;
     return pixels ? pixels->copy() : QImage();
+}
+
+QImage CGdPictureImaging::TakePixels(int id) {
+    CLazyImage* image = Find(id);
+    QImage* pixels = image ? image->Pixels() : nullptr;
+    QImage taken = pixels ? std::move(*pixels) : QImage();
+    ReleaseImage(id);
+    return taken;
 }
 
 ImagingStatus CGdPictureImaging::SaveAsBmp(int id, const QString& path) {

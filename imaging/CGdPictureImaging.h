@@ -70,6 +70,8 @@ class CGdPictureImaging : public IMetaTagSource {
                             int interpolationMode);
     // A copy of the pixels for printing; null when the image cannot be decoded.
     QImage CreateGdiPlusBitmap(int id);
+    // The pixels without a copy, the image released; null when they cannot be decoded.
+    QImage TakePixels(int id);
 
     ImagingStatus SaveAsBmp(int id, const QString& path);
     // Larger than 256 pixels: fitted into 256 x 256.

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include "ImageLimits.h"
 #include "RawDecoder.h"
 #include "RotatedImage.h"
 
@@ -22,6 +23,7 @@ bool IsRefusedFormat(const QByteArray& format) {
 }  // namespace
 
 std::unique_ptr<CLazyImage> CLazyImage::Open(const QString& path, bool raw) {
+    ApplyImageMemoryLimit();
     std::unique_ptr<CLazyImage> image(new CLazyImage);
     image->m_path = path;
     image->m_raw = raw;

@@ -36,6 +36,7 @@
 #include "HelpTopic.h"
 #include "ImageImportProgress.h"
 #include "ImportFileList.h"
+#include "ImportNumberCheck.h"
 #include "ImportValidation.h"
 #include "PictureKeywordChoice.h"
 #include "StringIds.h"
@@ -221,6 +222,7 @@ void CDiaImageImport::ApplySettings() {
     QStringList nodes;
     for (const qint32 nr : c.treeNodes) nodes << QString::number(nr);
     CCtrlItem::SetTreeCheckedData(m_treePanel->Tree(), nodes.join(u'|'));
+    ClearDefaultKeywordSelection();
 }
 
 CImageImportSettings CDiaImageImport::CurrentSettings() const {
@@ -249,6 +251,7 @@ CImageImportSettings CDiaImageImport::CurrentSettings() const {
     // The quality box is never shown: every run takes its first entry.
     c.quality = std::max(0, Item<QComboBox>(DlgCDiaImageImport::Quality)->currentIndex());
     c.online = IsDlgButtonChecked(DlgCDiaImageImport::Online);
+    c.unreachableFiles = m_unreachable;
     for (const auto& keyword : m_keywords->Assigned()) c.defaultKeywords.push_back(keyword.second);
     for (const int node : m_treePanel->CheckedNodes()) c.treeNodes.push_back(node);
     const QListWidgetItem* current = Files()->currentItem();
@@ -297,8 +300,8 @@ void CDiaImageImport::OnFolderSelected(QTreeWidgetItem* item) {
 void CDiaImageImport::FillFileList(const QString& folder) {
     QListWidget* files = Files();
     files->clear();
-    const QStringList names =
-        ImportableFiles(folder, IsDlgButtonChecked(DlgCDiaImageImport::HideImported) ? &m_imported : nullptr);
+    const QStringList names = ImportableFiles(
+        folder, IsDlgButtonChecked(DlgCDiaImageImport::HideImported) ? &m_imported : nullptr, &m_unreachable);
     for (const QString& name : names) {
         auto* item = new QListWidgetItem(name);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -515,6 +518,7 @@ void CDiaImageImport::OnImport() {
         }
         return;
     }
+    if (!AcceptNumbers(settings.choices)) return;
     if (!m_run)
         m_run =
             std::make_unique<COpImageImport>(m_databasePath, COpImageImport::COptions{.digital = m_digital,
@@ -543,7 +547,27 @@ void CDiaImageImport::OnImport() {
     AfterRun(result.imported, result.importedFiles, result.runningNumber);
 }
 
+bool CDiaImageImport::AcceptNumbers(const CImageImportInput& input) {
+    const CNumberProblems problems = FindNumberProblems(input, m_databasePath);
+    if (problems.files == 0) return true;
+    const int answer = ZvMessageBox(this,
+                                    LoadString(Str::AskImportNumbersCut)
+                                        .arg(problems.files)
+                                        .arg(problems.firstFile, problems.firstNumber),
+                                    LoadString(Str::CaptionQuestion), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDYES) {
+        CheckDlgButton(DlgCDiaImageImport::NumberFromName, false);
+        CheckDlgButton(DlgCDiaImageImport::RunningNumber, true);
+        EnableNumbering();
+        GotoDlgCtrl(DlgCDiaImageImport::NextNumber);
+    }
+    return answer == IDNO;
+}
+
 void CDiaImageImport::AfterRun(int imported, const QStringList& importedFiles, int runningNumber) {
+    // The run may have made keywords from the files' IPTC data.
+    m_keywords->FillAll(*CConnectionRegistry::ForPath(m_databasePath));
+    ClearDefaultKeywordSelection();
     if (imported > 0) {
         m_imported.Add(importedFiles);
         if (IsDlgButtonChecked(DlgCDiaImageImport::RunningNumber))
@@ -555,6 +579,13 @@ void CDiaImageImport::AfterRun(int imported, const QStringList& importedFiles, i
         }
     }
     SaveSettings();
+}
+
+void CDiaImageImport::ClearDefaultKeywordSelection() {
+    // A keyword left selected would be the one a click on ">" takes away from the next run.
+    auto* defaults = Item<QListWidget>(DlgCDiaImageImport::DefaultKeywords);
+    defaults->setCurrentItem(nullptr);
+    defaults->clearSelection();
 }
 
 void CDiaImageImport::OnCancel() {

@@ -94,8 +94,12 @@ class CDiaImageImport : public CDialogBase {
     void OnKeywordCommand(int id);
     void TakeKeywords(const std::optional<CKeywordChoice>& choice);
     void OnImport();
+    // Says how many checked files get a cut or clashing number from their names and offers running
+    // numbers instead; true when the run goes on as chosen.
+    bool AcceptNumbers(const CImageImportInput& input);
     void AfterRun(int imported, const QStringList& importedFiles, int runningNumber);
     void Inform(int textId);
+    void ClearDefaultKeywordSelection();
 
     QString m_databasePath;
     CSettingsStore& m_store;
@@ -112,6 +116,8 @@ class CDiaImageImport : public CDialogBase {
     QString m_startFolder;
     QString m_startFile;
     CImportedNames m_imported;
+    // Image files of the folder that cannot be imported by their names, for the run's report.
+    QStringList m_unreachable;
     bool m_treeChanged = false;
     bool m_running = false;
     QTimer m_startTimer;

@@ -7,9 +7,11 @@
 #include <QTreeWidget>
 
 #include "CKvImportFilterText.h"
+#include "CStringTable.h"
 #include "DlgCDiaImportStep2.h"
 #include "KvDelimiterControls.h"
 #include "KvPreview.h"
+#include "StringIds.h"
 
 namespace zv {
 
@@ -43,6 +45,11 @@ bool CDiaImportStep2::OnInitDialog() {
     CheckDlgButton(DlgCDiaImportStep2::LineBreakOn, m_settings.GetReplaceCrLf() != 0);
     SetDlgItemText(DlgCDiaImportStep2::LineBreakSign, m_settings.GetLineFeedSign());
     CheckDlgButton(DlgCDiaImportStep2::FirstLineNames, m_settings.GetFirstLineName() != 0);
+    auto* codePages = Item<QComboBox>(DlgCDiaImportStep2::CodePage);
+    codePages->addItem(LoadString(Str::TextCodePageAuto), CKvImportOption::kCodePageGuess);
+    codePages->addItem(LoadString(Str::TextCodePage1252), CKvImportOption::kCodePage1252);
+    codePages->addItem(LoadString(Str::TextCodePageUtf8), CKvImportOption::kCodePageUtf8);
+    codePages->setCurrentIndex(qMax(0, codePages->findData(m_settings.GetCodePage())));
     EnableOwnEdits();
 
     for (const auto* group : {&kDelimiters.fieldRadios, &kDelimiters.keyRadios}) {
@@ -59,6 +66,7 @@ bool CDiaImportStep2::OnInitDialog() {
             &CDiaImportStep2::EnableOwnEdits);
     connect(Item<QComboBox>(DlgCDiaImportStep2::Qualifier), &QComboBox::activated, this,
             &CDiaImportStep2::FillPreview);
+    connect(codePages, &QComboBox::activated, this, &CDiaImportStep2::FillPreview);
     for (int id : {DlgCDiaImportStep2::FieldOwnText, DlgCDiaImportStep2::KeyOwnText})
         Item<QLineEdit>(id)->installEventFilter(this);
     return true;
@@ -81,6 +89,7 @@ CKvImportOption CDiaImportStep2::Choices() const {
     choices.SetReplaceCrLf(IsDlgButtonChecked(DlgCDiaImportStep2::LineBreakOn) ? 1 : 0);
     choices.SetLineFeedSign(GetDlgItemText(DlgCDiaImportStep2::LineBreakSign));
     choices.SetFirstLineName(IsDlgButtonChecked(DlgCDiaImportStep2::FirstLineNames) ? 1 : 0);
+    choices.SetCodePage(Item<QComboBox>(DlgCDiaImportStep2::CodePage)->currentData().toInt());
     return choices;
 }
 
@@ -96,6 +105,7 @@ void CDiaImportStep2::FillPreview() {
     list->setHeaderLabels(preview.headers);
     for (int i = 0; i < preview.headers.size(); ++i) list->setColumnWidth(i, kPreviewColumnWidth);
     for (const QStringList& row : preview.rows) list->addTopLevelItem(new QTreeWidgetItem(row));
+    SetDlgItemText(DlgCDiaImportStep2::PreviewNote, KvPreviewNote(preview));
 }
 
 bool CDiaImportStep2::CheckAndSave() {

@@ -88,7 +88,10 @@ void CDiaImportStep3::FillFieldList() {
 void CDiaImportStep3::FillColumnList() {
     CKvImportFilterText source;
     ConfigureKvSource(source, m_settings);
-    m_model.Reset(ReadKvFirstRecord(source), m_model.FreeFields());
+    QString refusal;
+    m_model.Reset(ReadKvFirstRecord(source, &refusal), m_model.FreeFields());
+    // Without it the page would show no column and not say why.
+    if (!refusal.isEmpty()) Inform(refusal);
     m_model.ShowMapping(*m_settings.GetAccessTable());
     ShowModel();
 }

@@ -17,18 +17,18 @@ void CImportedNames::Load(const QString& databasePath) {
         const QString path = files.ColumnText(0);
         // Stored paths from the earlier system hold "\".
         const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-        m_names << path.mid(cut + 1);
+        m_names << path.mid(cut + 1).toCaseFolded();
     }
     std::sort(m_names.begin(), m_names.end());
 }
 
 void CImportedNames::Add(const QStringList& names) {
-    m_names << names;
+    for (const QString& name : names) m_names << name.toCaseFolded();
     std::sort(m_names.begin(), m_names.end());
 }
 
 bool CImportedNames::Contains(const QString& fileName) const {
-    return std::binary_search(m_names.cbegin(), m_names.cend(), fileName);
+    return std::binary_search(m_names.cbegin(), m_names.cend(), fileName.toCaseFolded());
 }
 
 }  // namespace zv

@@ -5,7 +5,8 @@
 namespace zv {
 
 // The file names that count as imported when the import dialog hides imported files: the name of every
-// picture's file, whatever its folder, so that a copied card stays hidden too. Names compare exactly.
+// picture's file, whatever its folder, so that a copied card stays hidden too. Names compare without regard
+// to letter case: an archive from Windows holds them in capitals.
 class CImportedNames {
   public:
     // The names of the archive's picture files: each stored path after its last "/" or "\".
@@ -16,7 +17,7 @@ class CImportedNames {
     qsizetype Count() const { return m_names.size(); }
 
   private:
-    // Sorted, for the lookup.
+    // Case-folded and sorted, for the lookup.
     QStringList m_names;
 };
 

@@ -1,42 +1,90 @@
 #include "CKvImportFilterText.h"
 
-#include <QFile>
+#include <algorithm>
 #include <cstring>
 
+#include "CStringTable.h"
+#include "StringIds.h"
 #include "ZvText.h"
 
 namespace zv {
 
 namespace {
 
+// Splitting stops this many bytes before the end of the bytes read: a delimiter of three characters, a
+// doubled qualifier or CR LF looked at from a position before that is always whole.
+constexpr qsizetype kGuard = 32;
+
 // The byte that may begin mark; a line feed (which ends a run anyway) for none.
 char RunMark(const QByteArray& mark) {
     return mark.isEmpty() ? '\n' : mark.at(0);
 }
 
+// Where the bytes end on a character's boundary: a character cut at the end is left for the next piece.
+qsizetype WholeCharactersEnd(QByteArrayView bytes) {
+    const qsizetype size = bytes.size();
+    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+        const auto c = static_cast<unsigned char>(bytes.at(size - back));
+        if (c < 0x80) return size;
+        if (c >= 0xC0) {
+            const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+            return length > back ? size - back : size;
+        }
+    }
+    return size;
+}
+
 }  // namespace
 
-bool CKvImportFilterText::ReadBounded(QFile& file, QByteArray& bytes) {
-    // In small steps up to one byte beyond the bound: a file that grew since size() was asked, or one without
-    // a size, is caught too, and a small file never costs a buffer of the bound's size.
-    constexpr qint64 kStep = qint64{64} * 1024;
-    bytes.clear();
-    bytes.reserve(qMin(file.size(), m_maxFileBytes) + 1);
+bool CKvImportFilterText::GuessUtf8() {
+    if (!m_file.seek(0)) return false;
+    QByteArray piece;
+    qint64 seen = 0;
     for (;;) {
-        const qsizetype before = bytes.size();
-        qint64 step = qMin(kStep, m_maxFileBytes + 1 - before);
-        // Within the reserved room while there is some: growing the buffer copies all of it.
-        if (const qint64 room = bytes.capacity() - before; room > 0) step = qMin(step, room);
-        bytes.resize(before + step);
-        const qint64 got = file.read(bytes.data() + before, step);
+        qint64 step = kDefaultPieceBytes;
+        if (m_guessBytes >= 0) step = qMin(step, m_guessBytes - seen);
+        if (const qint64 left = m_file.size() - m_file.pos(); left >= 0) step = qMin(step, left + 1);
+        if (step <= 0) return true;
+        const qsizetype carried = piece.size();
+        piece.resize(carried + step);
+        const qint64 got = m_file.read(piece.data() + carried, step);
         if (got < 0) return false;
-        bytes.resize(before + got);
-        if (bytes.size() > m_maxFileBytes) {
-            m_tooLarge = true;
+        piece.resize(carried + got);
+        seen += got;
+        // At the end of the file a cut character is invalid; before it, it is checked with the next piece.
+        const qsizetype whole = got == 0 ? piece.size() : WholeCharactersEnd(piece);
+        if (!QByteArrayView(piece).first(whole).isValidUtf8()) return false;
+        if (got == 0) return true;
+        piece.remove(0, whole);
+    }
+}
+
+bool CKvImportFilterText::ReadMore(qsizetype want) {
+    // The bytes before the record are done with.
+    if (m_recordStart > 0) {
+        m_bytes.remove(0, m_recordStart);
+        m_pos -= m_recordStart;
+        m_recordStart = 0;
+    }
+    // A small file costs no buffer of a piece's size.
+    if (const qint64 left = m_file.size() - m_file.pos(); left >= 0) want = qMin<qint64>(want, left + 1);
+    const qsizetype before = m_bytes.size();
+    m_bytes.resize(before + want);
+    qsizetype got = 0;
+    while (got < want) {
+        const qint64 read = m_file.read(m_bytes.data() + before + got, want - got);
+        if (read < 0) {
+            m_bytes.resize(before + got);
             return false;
         }
-        if (got == 0) return true;
+        if (read == 0) {
+            m_atEnd = true;
+            break;
+        }
+        got += read;
     }
+    m_bytes.resize(before + got);
+    return true;
 }
 
 QByteArray CKvImportFilterText::Encoded(const QString& mark) const {
@@ -48,57 +96,105 @@ QByteArray CKvImportFilterText::Encoded(const QString& mark) const {
 
 int CKvImportFilterText::Open() {
     if (m_open) return kAlreadyOpen;
-    m_tooLarge = false;
-    QFile file(Filename());
-    if (!file.open(QIODevice::ReadOnly)) return kCannotOpen;
-    if (file.size() > m_maxFileBytes) {
-        m_tooLarge = true;
-        return kCannotOpen;
+    m_file.setFileName(Filename());
+    if (!m_file.open(QIODevice::ReadOnly)) return kCannotOpen;
+    switch (m_codePage) {
+        case ECodePage::Utf8:
+            m_utf8 = true;
+            break;
+        case ECodePage::Cp1252:
+            m_utf8 = false;
+            break;
+        case ECodePage::Guess:
+            m_utf8 = GuessUtf8();
+            if (m_file.error() != QFileDevice::NoError) {
+                m_file.close();
+                return kCannotOpen;
+            }
+            break;
     }
-    if (!ReadBounded(file, m_bytes)) {
-        m_bytes.clear();
-        return kCannotOpen;
-    }
-    m_utf8 = IsValidUtf8(m_bytes);
-    m_start = m_utf8 && m_bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     // A byte-order mark inside the text is a character of its field.
     m_utf8Decoder = QStringDecoder(QStringDecoder::Utf8,
                                    QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     m_delimiter = Encoded(Delimiter());
     m_qualifier = Encoded(Qualifier());
-    m_pos = m_start;
-    m_fields.clear();
     m_open = true;
+    m_fields.clear();
+    if (!Rewind()) {
+        Close();
+        return kCannotOpen;
+    }
     return kOk;
+}
+
+bool CKvImportFilterText::Rewind() {
+    m_bytes.clear();
+    m_atEnd = false;
+    m_pos = m_recordStart = 0;
+    m_line = 1;
+    m_failed = false;
+    m_refusal.clear();
+    ResetField();
+    // At least the byte-order mark.
+    if (!m_file.seek(0) || !ReadMore(qMax<qsizetype>(m_pieceBytes, 3))) return false;
+    if (m_utf8 && m_bytes.startsWith("\xEF\xBB\xBF")) m_pos = m_recordStart = 3;
+    return true;
 }
 
 int CKvImportFilterText::Close() {
     m_open = false;
-    m_bytes.clear();
-    m_field.clear();
-    m_pos = m_sliceBegin = m_sliceEnd = 0;
+    m_file.close();
+    m_bytes = QByteArray();
+    ResetField();
+    m_pos = m_recordStart = 0;
     m_fields.clear();
     return kOk;
 }
 
 int CKvImportFilterText::First() {
     if (!m_open) return kNotOpen;
-    m_pos = m_start;
+    m_fields.clear();
+    if (!Rewind()) return Refuse(Str::MsgTextFileReadFailed, -1);
     return Next();
 }
 
 int CKvImportFilterText::Next() {
     if (!m_open) return kNotOpen;
     m_fields.clear();
-    const qsizetype size = m_bytes.size();
-    if (m_pos >= size) return kEndOfFile;
+    m_dropped = false;
+    if (m_failed) return kRefused;
+    m_recordStart = m_pos;
+    for (;;) {
+        if (m_pos >= m_bytes.size() && m_atEnd) return kEndOfFile;
+        m_end = m_atEnd ? m_bytes.size() : qMax(m_pos, m_bytes.size() - kGuard);
+        if (SplitRecord()) break;
+        if (m_failed) return kRefused;
+        // The record goes on beyond the bytes read: split again from its start with more of them.
+        m_pos = m_recordStart;
+        m_fields.clear();
+        ResetField();
+        if (m_end - m_recordStart > m_maxRecordBytes)
+            return Refuse(Str::MsgTextRecordTooLong, m_maxRecordBytes);
+        if (!ReadMore(qMax(m_pieceBytes, m_bytes.size() - m_recordStart)))
+            return Refuse(Str::MsgTextFileReadFailed, -1);
+    }
+    if (m_contentEnd - m_recordStart > m_maxRecordBytes)
+        return Refuse(Str::MsgTextRecordTooLong, m_maxRecordBytes);
+    m_line += std::count(m_bytes.cbegin() + m_recordStart, m_bytes.cbegin() + m_pos, '\n');
+    m_recordStart = m_pos;
+    return kOk;
+}
+
+bool CKvImportFilterText::SplitRecord() {
     bool any = false;
     bool fieldStart = true;
-    while (m_pos < size) {
+    while (m_pos < m_end) {
         qsizetype lineFeed = 0;
         if (AtLineFeed(m_pos, &lineFeed)) {
+            m_contentEnd = m_pos;
             m_pos += lineFeed;
-            break;
+            if (any) return AddField();
+            return true;
         }
         any = true;
         if (fieldStart && At(m_pos, m_qualifier)) {
@@ -106,7 +202,7 @@ int CKvImportFilterText::Next() {
             ReadQualified();
             fieldStart = false;
         } else if (At(m_pos, m_delimiter)) {
-            m_fields.append(TakeField());
+            if (!AddField()) return false;
             m_pos += m_delimiter.size();
             fieldStart = true;
         } else {
@@ -117,14 +213,37 @@ int CKvImportFilterText::Next() {
             fieldStart = false;
         }
     }
-    if (any) m_fields.append(TakeField());
-    return kOk;
+    if (!m_atEnd) return false;
+    m_contentEnd = m_pos;
+    return !any || AddField();
+}
+
+bool CKvImportFilterText::AddField() {
+    if (m_fields.size() < m_maxFields) {
+        m_fields.append(TakeField());
+        return true;
+    }
+    ResetField();
+    if (m_beyondFields == EBeyondFields::Drop) {
+        m_dropped = true;
+        return true;
+    }
+    Refuse(Str::MsgTextRecordTooManyFields, m_maxFields);
+    return false;
+}
+
+int CKvImportFilterText::Refuse(int textId, qint64 bound) {
+    m_failed = true;
+    m_fields.clear();
+    ResetField();
+    m_refusal = LoadString(textId).arg(FormatShownCount(m_line));
+    if (bound >= 0) m_refusal = m_refusal.arg(FormatShownCount(bound));
+    return kRefused;
 }
 
 void CKvImportFilterText::ReadQualified() {
-    const qsizetype size = m_bytes.size();
     const qsizetype qualifierSize = m_qualifier.size();
-    while (m_pos < size) {
+    while (m_pos < m_end) {
         qsizetype lineFeed = 0;
         if (At(m_pos, m_qualifier)) {
             const qsizetype after = m_pos + qualifierSize;
@@ -136,7 +255,7 @@ void CKvImportFilterText::ReadQualified() {
             m_pos = after;
             // Only a qualifier before a delimiter, a line feed or the end closes the value; any other keeps
             // it open, so an apostrophe inside a value written by another program stays in it.
-            if (m_pos >= size || At(m_pos, m_delimiter) || AtLineFeed(m_pos, &lineFeed)) return;
+            if (m_pos >= m_end || At(m_pos, m_delimiter) || AtLineFeed(m_pos, &lineFeed)) return;
             TakeBytes(m_qualifier);
         } else if (AtLineFeed(m_pos, &lineFeed)) {
             TakeBytes("\r\n");
@@ -150,7 +269,7 @@ void CKvImportFilterText::ReadQualified() {
 }
 
 qsizetype CKvImportFilterText::PlainRunEnd(qsizetype pos, char mark) const {
-    const qsizetype size = m_bytes.size();
+    const qsizetype size = m_end;
     const char* bytes = m_bytes.constData();
     // Eight bytes at a time: a word holds byte b when (word ^ b repeated) has a zero byte.
     constexpr quint64 kOnes = 0x0101010101010101;
@@ -214,6 +333,11 @@ void CKvImportFilterText::FlushSlice() {
     m_sliceBegin = m_sliceEnd = 0;
 }
 
+void CKvImportFilterText::ResetField() {
+    m_field.truncate(0);
+    m_sliceBegin = m_sliceEnd = 0;
+}
+
 QString CKvImportFilterText::TakeField() {
     QByteArrayView bytes = QByteArrayView(m_bytes).sliced(m_sliceBegin, m_sliceEnd - m_sliceBegin);
     if (!m_field.isEmpty()) {
@@ -221,8 +345,7 @@ QString CKvImportFilterText::TakeField() {
         bytes = m_field;
     }
     QString field = m_utf8 ? QString(m_utf8Decoder.decode(bytes)) : DecodeCp1252(bytes);
-    m_field.truncate(0);
-    m_sliceBegin = m_sliceEnd = 0;
+    ResetField();
     return field;
 }
 

@@ -27,7 +27,9 @@
 #include "CRecStichwort.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CameraFillerText.h"
 #include "ImportFilePlacement.h"
+#include "ImportThumbLeftovers.h"
 #include "LeadingNumber.h"
 #include "PictureFileOrientation.h"
 #include "PictureFilePath.h"
@@ -80,6 +82,10 @@ struct COpImageImport::CFileMeta {
     std::optional<int> orientation;
     // The thumbnail made ahead under a name of its own, renamed to the picture's once it has its number.
     QString thumbnail;
+    // Why the file got no thumbnail; empty when it got one or none was wanted.
+    QString thumbnailProblem;
+    // The file was read and holds no image the program can open.
+    bool unreadable = false;
 };
 
 COpImageImport::COpImageImport(const QString& databasePath, const COptions& options)
@@ -89,6 +95,11 @@ QString COpImageImport::NumberFromFileName(const QString& fileName) {
     const qsizetype point = fileName.indexOf(u'.');
     if (point == 0) return {};
     return fileName.left(point < 0 ? fileName.size() : point).left(kNumberLength);
+}
+
+bool COpImageImport::IsNumberCut(const QString& fileName) {
+    const qsizetype point = fileName.indexOf(u'.');
+    return point != 0 && (point < 0 ? fileName.size() : point) > kNumberLength;
 }
 
 COpImageImport::CResult COpImageImport::Run(const CImageImportInput& input) {
@@ -117,10 +128,21 @@ COpImageImport::CResult COpImageImport::RunFiles(const CImageImportInput& input)
             m_mediumFolder = medium.ME_Path;
         }
     }
+    // What a killed run left in the thumbnail folder goes before this run adds its own.
+    if (m_options.thumb && m_options.thumb->GetOn()) RemoveImportThumbLeftovers(m_options.thumb->GetFolder());
+    for (const QString& name : input.unreachableFiles) Report(Str::ImportNameNotUtf8, name);
     std::vector<const CImportFile*> checked;
     for (const CImportFile& file : input.files) {
         if (file.checked) checked.push_back(&file);
     }
+    // Numbers are formed before any file is read: a file that cannot get a picture for its number is
+    // neither read nor thumbnailed, so a second run over the same folder costs next to nothing.
+    const int firstRunningNumber = m_runningNumber;
+    std::vector<QString> numbers;
+    numbers.reserve(checked.size());
+    for (const CImportFile* file : checked) numbers.push_back(NextNumber(input, file->name));
+    m_runningNumber = firstRunningNumber;
+    const std::vector<bool> refused = RefusedByNumber(numbers);
     std::vector<CFileMeta> metas(checked.size());
     // Thumbnails made ahead for files the run did not reach (a cancel) go, however the run ends.
     const struct CLeftovers {
@@ -138,16 +160,22 @@ COpImageImport::CResult COpImageImport::RunFiles(const CImageImportInput& input)
         CImportPrefetch prefetch(static_cast<int>(checked.size()), threads, threads * kAheadPerThread,
                                  [&](int index) {
                                      const size_t at = static_cast<size_t>(index);
-                                     Prepare(input.folder + u'/' + checked[at]->name, index, metas[at]);
+                                     if (!refused[at])
+                                         Prepare(input.folder + u'/' + checked[at]->name, index, metas[at]);
                                  });
         size_t next = 0;
         for (const CImportFile& file : input.files) {
             if (file.checked) {
                 prefetch.WaitFor(static_cast<int>(next));
+                const QString& number = numbers[next];
                 CFileMeta& meta = metas[next++];
-                if (ImportFile(input, file, meta)) {
+                // A failing file uses up its running number too; a cancel leaves the later ones free.
+                if (input.numbering == CImageImportInput::kRunningNumber) ++m_runningNumber;
+                if (ImportFile(input, file, number, meta)) {
                     ++result.imported;
                     result.importedFiles << file.name;
+                    if (!meta.thumbnailProblem.isEmpty())
+                        Report(Str::ImportNoThumbnail, file.name, meta.thumbnailProblem);
                 }
                 if (!meta.thumbnail.isEmpty()) QFile::remove(meta.thumbnail);
                 meta = CFileMeta();
@@ -168,6 +196,20 @@ COpImageImport::CResult COpImageImport::RunFiles(const CImageImportInput& input)
     return result;
 }
 
+std::vector<bool> COpImageImport::RefusedByNumber(const std::vector<QString>& numbers) const {
+    std::vector<bool> refused(numbers.size(), false);
+    try {
+        CRecBild pictures(m_databasePath);
+        pictures.Open();
+        const bool empty = pictures.IsTableEmpty();
+        for (size_t i = 0; i < numbers.size(); ++i)
+            refused[i] = numbers[i].isEmpty() || (!empty && pictures.SeekNummer(numbers[i]));
+    } catch (const CDbException&) {
+        // Each file's own step meets the failure again and reports it.
+    }
+    return refused;
+}
+
 int COpImageImport::ThreadCount() const {
     if (m_options.threads > 0) return m_options.threads;
     return std::max(QThread::idealThreadCount(), 1);
@@ -175,9 +217,11 @@ int COpImageImport::ThreadCount() const {
 
 void COpImageImport::Prepare(const QString& path, int index, CFileMeta& meta) const {
     CGdPictureImaging imaging;
-    if (MetadataWanted()) {
+    {
+        // Opening reads the header only; a file without a readable one is said in the report.
         const CLoadedImage image{imaging, imaging.LoadFromFile(path)};
-        if (image.id != 0) {
+        meta.unreadable = image.id == 0;
+        if (image.id != 0 && MetadataWanted()) {
             meta.loaded = true;
             meta.width = imaging.GetWidth(image.id);
             meta.height = imaging.GetHeight(image.id);
@@ -194,8 +238,12 @@ void COpImageImport::Prepare(const QString& path, int index, CFileMeta& meta) co
                                  .arg(m_options.thumb->GetFolder())
                                  .arg(QCoreApplication::applicationPid())
                                  .arg(index);
-        // Without a thumbnail the run goes on; the thumbnail run can make it later.
-        if (thumbs.CreateThumbnail(path, name, imaging) == 0) meta.thumbnail = name;
+        // Without a thumbnail the run goes on (the report says why); the thumbnail run can make it later.
+        const int made = thumbs.CreateThumbnail(path, name, imaging);
+        if (made == 0)
+            meta.thumbnail = name;
+        else
+            meta.thumbnailProblem = COpThumbCreate::ReasonText(made, path);
     }
 }
 
@@ -208,15 +256,19 @@ void COpImageImport::TakeThumbnail(CFileMeta& meta, int pictureNr) const {
         meta.thumbnail.clear();
 }
 
-bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFile& file, CFileMeta& meta) {
+bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFile& file,
+                                const QString& number, CFileMeta& meta) {
     const bool keepInPlace = input.medium <= 0 || input.fileOperation == CImageImportInput::kKeepInPlace;
     const QString source = input.folder + u'/' + file.name;
     const QString target = keepInPlace ? source : m_mediumFolder + u'/' + file.name;
-    // A failing file uses up its running number too.
-    const QString number = NextNumber(input, file.name);
     bool copiedHere = false;
-    if (!PlaceImportFile(source, target, &copiedHere)) {
-        Report(Str::ImportCopyFailed, file.name);
+    QString reason;
+    if (!PlaceImportFile(source, target, &copiedHere, &reason)) {
+        // A failed write says why; a target that holds other bytes has no system reason.
+        if (reason.isEmpty())
+            Report(Str::ImportCopyFailed, file.name);
+        else
+            Report(Str::ImportCopyFailedReason, file.name, reason);
         return false;
     }
     bool belowMedium = false;
@@ -253,6 +305,10 @@ bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFil
             pictureNr = save.Create(picture);
         }
         transaction.Commit();
+        // A clash of a number cut from a long name says so: the user sees why two files met.
+        if (problem == Str::ImportNumberExists && input.numbering == CImageImportInput::kFromFileName &&
+            IsNumberCut(file.name))
+            problem = Str::ImportCutNumberExists;
         if (problem != 0) Report(problem, file.name, number.toUpper());
     } catch (const CDbException& error) {
         // The file's transaction is rolled back by now; its copy goes with it.
@@ -267,6 +323,7 @@ bool COpImageImport::ImportFile(const CImageImportInput& input, const CImportFil
     m_messages.clear();
     if (pictureNr == 0) return false;
     TakeThumbnail(meta, pictureNr);
+    if (meta.unreadable) Report(Str::ImportNoReadableImage, file.name);
     return true;
 }
 
@@ -319,9 +376,16 @@ void COpImageImport::FillRow(CRecBild& row, const CImageImportInput& input, cons
     row.BI_Title = row.BI_Title.left(kPictureTextLength);
     QString description = input.description;
     while (description.endsWith(u'\r') || description.endsWith(u'\n')) description.chop(1);
-    if (on.GetXmpDescription() && (iptc.HasCaption() || exif.HasImageDescription())) {
+    // What the camera writes into every picture says nothing about this one.
+    QString fileDescription;
+    if (iptc.HasCaption() && !IsCameraFillerText(iptc.GetCaption())) {
+        fileDescription = iptc.GetCaption();
+    } else if (exif.HasImageDescription() && !IsCameraFillerText(exif.GetImageDescription())) {
+        fileDescription = exif.GetImageDescription();
+    }
+    if (on.GetXmpDescription() && !fileDescription.isEmpty()) {
         if (!description.isEmpty()) description += QStringLiteral("\r\n");
-        description += iptc.HasCaption() ? iptc.GetCaption() : exif.GetImageDescription();
+        description += fileDescription;
     }
     row.BI_Beschreibung = description;
     if (on.GetXmpCreator() && iptc.HasByline()) row.BI_Creator = iptc.GetByline();

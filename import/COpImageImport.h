@@ -67,11 +67,16 @@ class COpImageImport {
     // The picture number of a file named by mode 0: the name up to its first "." (none when the name
     // starts with it), at most 20 characters.
     static QString NumberFromFileName(const QString& fileName);
+    // Whether that number is the name cut short.
+    static bool IsNumberCut(const QString& fileName);
 
   private:
     struct CFileMeta;
-    // Imports one file: false, with its report line, when it got no picture.
-    bool ImportFile(const CImageImportInput& input, const CImportFile& file, CFileMeta& meta);
+    // Imports one file under its number: false, with its report line, when it got no picture.
+    bool ImportFile(const CImageImportInput& input, const CImportFile& file, const QString& number,
+                    CFileMeta& meta);
+    // Which numbers cannot get a picture whatever the file holds: empty, or held by the archive already.
+    std::vector<bool> RefusedByNumber(const std::vector<QString>& numbers) const;
     CResult RunFiles(const CImageImportInput& input);
     // What a worker thread does for one file: its metadata and its thumbnail under a name of its own.
     void Prepare(const QString& path, int index, CFileMeta& meta) const;

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "CStagedPictures.h"
 #include "CStringTable.h"
 #include "CTextRecordPrefetch.h"
+#include "KvPreview.h"
 #include "NameText.h"
 #include "PictureFields.h"
 #include "StringIds.h"
@@ -658,10 +660,7 @@ COpTextImport::~COpTextImport() = default;
 int COpTextImport::Run() {
     m_counters = {};
     CKvImportFilterText reader;
-    reader.SetFilename(m_option.GetFilename());
-    reader.SetDelimiter(m_option.GetFieldDelimiter());
-    reader.SetQualifier(m_option.GetTextQualifier());
-    reader.SetFirstLineNames(m_option.GetFirstLineName() != 0);
+    ConfigureKvSource(reader, m_option);
     if (const int opened = reader.Open(); opened != CKvImportFilter::kOk) return opened;
 
     CRecordWriter writer(*this);
@@ -700,6 +699,10 @@ int COpTextImport::Run() {
         for (int n = 0; n < batchStart; ++n) reader.Next();
         QStringList fields;
         for (int n = batchStart; n < upTo; ++n) {
+            if (reader.GetFieldCount() == 0) {
+                reader.Next();
+                continue;
+            }
             fields.clear();
             for (int field = 0; field < reader.GetFieldCount(); ++field)
                 fields.append(reader.GetField(field));
@@ -729,6 +732,7 @@ int COpTextImport::Run() {
             throw;
         }
     };
+    int blankRecords = 0;
     QElapsedTimer sinceStep;
     sinceStep.start();
     QElapsedTimer sinceCommit;
@@ -742,14 +746,19 @@ int COpTextImport::Run() {
             writer.Mark();
             sinceCommit.start();
         }
-        try {
-            if (!writer.Write(fields, leaveBatch)) {
-                commit();
-                return kCancelled;
+        // A blank line holds no picture's data: it is passed over and counted.
+        if (fields.isEmpty()) {
+            ++blankRecords;
+        } else {
+            try {
+                if (!writer.Write(fields, leaveBatch)) {
+                    commit();
+                    return kCancelled;
+                }
+            } catch (...) {
+                writeAgain(records);
+                throw;
             }
-        } catch (...) {
-            writeAgain(records);
-            throw;
         }
         ++records;
         // A record written on its own (after the question) is not written again.
@@ -766,7 +775,18 @@ int COpTextImport::Run() {
         }
     }
     commit();
+    if (blankRecords > 0) Log(QStringLiteral("Text import: %1 empty line(s) skipped.").arg(blankRecords));
+    // The records before stay, as after any other error of the file.
+    if (ahead->Result() == CKvImportFilterText::kRefused)
+        throw std::runtime_error(reader.Refusal().toStdString());
     return writer.Truncated() ? kTruncated : kDone;
+}
+
+void COpTextImport::Log(const QString& line) const {
+    if (m_hooks.log)
+        m_hooks.log(line);
+    else
+        CLogFile::GetInstance().Log(line);
 }
 
 }  // namespace zv

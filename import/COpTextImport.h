@@ -17,7 +17,7 @@ class COpTextImport {
   public:
     // Result codes of Run.
     enum Result : int {
-        kCannotOpen = 2,   // the file could not be read (also: beyond the reader's size bound)
+        kCannotOpen = 2,   // the file could not be opened
         kCancelled = 3,    // Cancel in the existing-number question or in the step callback
         kTruncated = 4,    // read to its end, at least one value was cut
         kAlreadyOpen = 8,  // the reader was already open
@@ -56,12 +56,17 @@ class COpTextImport {
     // How often the step runs; 0 steps after every record.
     void SetStepInterval(int ms) { m_stepMs = ms; }
 
-    // Imports the file of the settings; returns one of Result.
+    // Imports the file of the settings; returns one of Result. Blank lines are passed over (counted in the
+    // log). A record beyond the reader's bounds throws std::runtime_error with the reader's German message,
+    // after the records before it were kept.
     int Run();
     const CCounters& Counters() const { return m_counters; }
 
   private:
     class CRecordWriter;
+
+    // To the log hook, or the program's log file.
+    void Log(const QString& line) const;
 
     QString m_databasePath;
     CKvImportOption m_option;

@@ -26,21 +26,30 @@ class CTextRecordPrefetch {
     // is thrown here. Next and Stop are called on one thread.
     bool Next(QStringList& fields);
     void Stop();
+    // After Next gave false without Stop: the reader's last result (kEndOfFile when it read to the end).
+    int Result() const { return m_result; }
 
-    // Records handed over at once, and how many such parts may wait.
+    // Records handed over at once, and how many such parts may wait; a part is handed over early when
+    // its texts reach kPartChars, and no more wait than kCharsAhead characters (records may be long).
     static constexpr size_t kPartRecords = 64;
     static constexpr size_t kPartsAhead = 16;
+    static constexpr qsizetype kPartChars = qsizetype{1} << 18;
+    static constexpr qsizetype kCharsAhead = qsizetype{1} << 22;
 
   private:
     void Read();
     // Hands a part over; false when stopped.
-    bool Deliver(std::vector<QStringList>& part);
+    bool Deliver(std::vector<QStringList>& part, qsizetype& partChars);
 
     CKvImportFilter& m_reader;
     bool m_skipFirst;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::vector<QStringList>> m_ready;
+    // The characters of each part waiting, and their sum.
+    std::deque<qsizetype> m_readyPartChars;
+    qsizetype m_readyChars = 0;
+    int m_result = 0;
     bool m_end = false;
     bool m_stop = false;
     std::exception_ptr m_failure;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct CImageImportInput {
     std::vector<qint32> defaultKeywords;
     // The checked keyword-tree nodes.
     std::vector<qint32> treeNodes;
+    // Image files of the folder whose names are no valid UTF-8: they cannot be imported, and the run's
+    // report says so.
+    QStringList unreachableFiles;
 };
 
 }  // namespace zv

@@ -3,8 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "CGdPictureImaging.h"
-#include "CImgTransform.h"
+#include "CopyNewFile.h"
 
 namespace zv {
 
@@ -25,16 +24,21 @@ bool SameContent(const QString& a, const QString& b) {
 
 }  // namespace
 
-bool PlaceImportFile(const QString& source, const QString& target, bool* copiedHere) {
+bool PlaceImportFile(const QString& source, const QString& target, bool* copiedHere, QString* reason) {
     *copiedHere = false;
     if (!QFileInfo(source).isFile()) return false;
     if (source == target) return true;
     if (QFileInfo::exists(target)) return SameContent(source, target);
-    CGdPictureImaging imaging;
-    QString destination = target;
-    if (CImgTransform().Run(source, destination, imaging) != CImgTransform::kDone) return false;
-    *copiedHere = true;
-    return true;
+    // Linked under its name only when whole, never over a file that came meanwhile.
+    switch (CopyNewFile(source, target, reason)) {
+        case ECopyResult::kDone:
+            *copiedHere = true;
+            return true;
+        case ECopyResult::kDestinationExists:
+            return SameContent(source, target);
+        default:
+            return false;
+    }
 }
 
 }  // namespace zv

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "CaseFolding.h"
+
 namespace zv {
 
 void CFolderRows::Clear() {
@@ -84,9 +86,12 @@ int CFolderRows::FindLink(qint32 link) const {
 }
 
 int CFolderRows::FindNumber(const QString& number) const {
-    for (int i = 0; i < Count(); ++i)
+    int equal = -1;
+    for (int i = 0; i < Count(); ++i) {
         if (m_rows[i].number == number) return i;
-    return -1;
+        if (equal < 0 && CompareCaseFolded(m_rows[i].number, number) == 0) equal = i;
+    }
+    return equal;
 }
 
 std::vector<qint32> CFolderRows::Links() const {

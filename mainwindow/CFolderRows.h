@@ -46,7 +46,8 @@ class CFolderRows {
     int InsertBehindFocus(const std::vector<CFolderRow>& rows);
     // The first row of the link, -1 when none.
     int FindLink(qint32 link) const;
-    // The first row whose number is exactly this text, -1 when none.
+    // The first row whose number is this text as the archive compares numbers (letter case aside),
+    // a row spelt exactly so before the others; -1 when none.
     int FindNumber(const QString& number) const;
     // The links of the rows in list order.
     std::vector<qint32> Links() const;

@@ -454,19 +454,27 @@ int CFormBild::Navigate(int type) {
     if (!AskSaveChanges(0)) return 1;
     const auto navigation = static_cast<NavigationType>(type);
     int target = -1;
-    QSet<qint32> numbered;
+    bool numbered = false;
+    qint32 outsideList = -1;
     if (navigation == NavigationType::ByNumber) {
-        numbered = PicturesWithNumber(m_strFindNumber);
-        // One picture of the number is shown at once while the list is still being read: its row is marked
-        // when the reading reaches it, instead of reading hundreds of thousands of rows first.
-        target = m_model->FindFirstRowOf(numbered, numbered.size() > 1);
-        if (target < 0 && numbered.size() == 1 && m_model->IsFetching() && ListHolds(*numbered.begin())) {
-            ShowAwaitedPicture(*numbered.begin());
-            return 1;
+        // The number as the archive compares it; among equal ones the exact spelling first.
+        const auto [exact, equal] = PicturesWithNumber(m_strFindNumber);
+        numbered = !exact.isEmpty() || !equal.isEmpty();
+        for (const QSet<qint32>& pictures : {exact, equal}) {
+            if (pictures.isEmpty()) continue;
+            target = m_model->FindFirstRowOf(pictures, pictures.size() > 1);
+            if (target >= 0) break;
+            // One picture of the number is shown at once while the list is still being read: its row is
+            // marked when the reading reaches it, instead of reading hundreds of thousands of rows first.
+            if (pictures.size() == 1 && m_model->IsFetching() && ListHolds(*pictures.begin())) {
+                ShowPictureWithoutRow(*pictures.begin(), true);
+                return 1;
+            }
+            if (outsideList < 0) outsideList = *std::min_element(pictures.begin(), pictures.end());
         }
     }
     // A picture found by its number shows that there are pictures: emptiness is asked only otherwise.
-    if (target < 0 && numbered.isEmpty() && ArchiveIsEmpty()) {
+    if (target < 0 && !numbered && ArchiveIsEmpty()) {
         if (!m_bQuietEmpty) Message(145, MB_ICONINFORMATION);
         m_bQuietEmpty = false;
         return 1;
@@ -474,6 +482,9 @@ int CFormBild::Navigate(int type) {
     if (navigation == NavigationType::Last) m_model->ReadLast();
     if (navigation == NavigationType::ByNumber) {
         if (target < 0) {
+            // The picture asked for is shown also when the list's selection leaves it out; the message
+            // says why no row is marked.
+            if (outsideList >= 0) ShowPictureWithoutRow(outsideList, false);
             Message(400, MB_ICONINFORMATION);
             m_bQuietEmpty = false;
             return 1;
@@ -510,26 +521,28 @@ bool CFormBild::ListHolds(qint32 picture) {
     return holds.Step();
 }
 
-void CFormBild::ShowAwaitedPicture(qint32 picture) {
+void CFormBild::ShowPictureWithoutRow(qint32 picture, bool awaitRow) {
     m_listPictures->clearSelection();
     m_nCurrentNr = picture;
     m_nCurrentRow = -1;
     m_bNewPicture = false;
     LoadPicture();
     EnableControls();
-    m_pendingCurrent = picture;
+    m_pendingCurrent = awaitRow ? picture : -1;
     m_bQuietEmpty = false;
+    UpdateCountLabel();
 }
 
-QSet<qint32> CFormBild::PicturesWithNumber(const QString& number) {
-    // The number index (case-folded) finds the candidates; only the exact spelling counts.
+std::pair<QSet<qint32>, QSet<qint32>> CFormBild::PicturesWithNumber(const QString& number) {
+    // The number index compares as the archive's collation does (letter case aside).
     CSqliteStatement select =
         CConnectionRegistry::ForPath(m_databasePath)
             ->PrepareCached(QStringLiteral("SELECT BI_Nr, BI_Nummer FROM Tbl_Bild WHERE BI_Nummer = ?"));
     select.BindText(1, number);
-    QSet<qint32> pictures;
+    std::pair<QSet<qint32>, QSet<qint32>> pictures;
     while (select.Step()) {
-        if (select.ColumnText(1) == number) pictures.insert(static_cast<qint32>(select.ColumnInt64(0)));
+        const auto picture = static_cast<qint32>(select.ColumnInt64(0));
+        (select.ColumnText(1) == number ? pictures.first : pictures.second).insert(picture);
     }
     return pictures;
 }

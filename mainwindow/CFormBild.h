@@ -162,10 +162,11 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     // The first row whose picture has exactly this number; -1 when none.
     // True when the list's query holds the picture (asked of the archive, not of the rows read).
     bool ListHolds(qint32 picture);
-    // Shows the picture whose row the list has not read yet; the row is marked once read.
-    void ShowAwaitedPicture(qint32 picture);
-    // The pictures whose number is exactly this text.
-    QSet<qint32> PicturesWithNumber(const QString& number);
+    // Shows a picture that has no row in the list (yet): with awaitRow set, the row is marked once read.
+    void ShowPictureWithoutRow(qint32 picture, bool awaitRow);
+    // The pictures whose number equals this text as the archive compares numbers (letter case aside):
+    // those spelt exactly so first, then the others.
+    std::pair<QSet<qint32>, QSet<qint32>> PicturesWithNumber(const QString& number);
     // Makes the count label count the table again.
     void RecountPictures();
     void Message(int textId, unsigned type);

@@ -33,6 +33,8 @@ run_target() {
   local rss=4096 timeout=30
   case "$target" in
     fuzz_jpeg_segments | fuzz_tiff_ifd) rss=512 timeout=2 ;;
+    # Files of a few megabytes in any order of ids: read in time linear in their size.
+    fuzz_viewer_data_scale) rss=1024 timeout=15 ;;
   esac
   local start=$SECONDS
   if "$build/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout="$timeout" \

@@ -16,7 +16,7 @@ packages=(
   fonts-dejavu-core
   libimage-exiftool-perl libexiv2-dev
   qt6-translations-l10n breeze-icon-theme
-  chromium-headless-shell tidy
+  chromium-headless-shell tidy poppler-utils
 )
 
 missing=()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the README's screenshots offscreen from the tests that draw them and puts them into docs/.
+# Renders the documentation's screenshots offscreen from the tests that draw them and puts them into docs/.
 # Needs a build (bash scripts/test.sh or cmake --build build); BUILD_DIR names another build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."

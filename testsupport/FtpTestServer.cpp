@@ -32,8 +32,15 @@ CFtpTestServer::CFtpTestServer(Options options) {
                              m_folder.filePath(QStringLiteral("events.txt")),
                              QStringLiteral("--refuse"),
                              QString::number(options.refuseUploads)};
-    if (options.tls) {
+    if (options.tls || options.tlsRequired) {
         arguments << QStringLiteral("--tls") << m_folder.path();
+    }
+    if (options.tlsRequired) {
+        arguments << QStringLiteral("--tls-required");
+    }
+    if (options.misbehaviour != nullptr) {
+        arguments = QStringList{QStringLiteral(ZV_FTP_HOSTILE_SCRIPT), QStringLiteral("--mode"),
+                                QLatin1String(options.misbehaviour)};
     }
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(python, arguments);

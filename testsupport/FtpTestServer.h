@@ -6,14 +6,17 @@
 
 namespace zv::test {
 
-// A real FTP server on 127.0.0.1 for the test that makes it (FtpTestServer.py over pyftpdlib, run by the
-// interpreter found at configure time): one account, a temporary root, plain or with TLS and a
-// certificate of its own; it can refuse the first uploads. Stopped when destroyed.
+// A real FTP server on 127.0.0.1 for the test that makes it (FtpTestServer.py over a stock pyftpdlib, run
+// by the interpreter found at configure time): one account, a temporary root, plain, with TLS offered or
+// with TLS required, and a certificate of its own; it can refuse the first uploads. Or, with misbehaviour,
+// FtpHostileServer.py in that mode ("silent", "longline", "cut"). Stopped when destroyed.
 class CFtpTestServer {
   public:
     struct Options {
         bool tls = false;
         int refuseUploads = 0;  // -1: every upload
+        bool tlsRequired = false;
+        const char* misbehaviour = nullptr;
     };
     static constexpr const char* kUser = "gallery";
     static constexpr const char* kPassword = "Pw-9f3kQx";

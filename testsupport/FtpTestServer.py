@@ -1,4 +1,5 @@
-"""A small FTP server for the tests: one account, a root folder, plain or with TLS.
+"""A small FTP server for the tests: one account, a root folder, plain or with TLS (offered or required).
+pyftpdlib's handlers as they come: what a client meets on a stock server, it meets here.
 
 Prints "PORT <n>" once it listens on 127.0.0.1, then serves until its standard input closes. Every login,
 upload attempt and stored file is written to the events file, one line each:
@@ -13,7 +14,7 @@ import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -49,6 +50,7 @@ def main():
     parser.add_argument("--events", required=True)
     parser.add_argument("--refuse", type=int, default=0, help="uploads refused first (-1: all)")
     parser.add_argument("--tls", metavar="FOLDER", help="offer TLS with a certificate made in FOLDER")
+    parser.add_argument("--tls-required", action="store_true", help="refuse plain control and data")
     args = parser.parse_args()
 
     lock = threading.Lock()
@@ -58,14 +60,6 @@ def main():
         with lock:
             with open(args.events, "a", encoding="utf-8") as f:
                 f.write(text + "\n")
-
-    class DataHandler(TLS_DTPHandler):
-        # Clients that begin the data connection's handshake before the transfer command would otherwise
-        # find it closed as idle.
-        def readable(self):
-            if getattr(self, "_ssl_accepting", False):
-                return True
-            return super().readable()
 
     base = TLS_FTPHandler if args.tls else FTPHandler
 
@@ -94,15 +88,9 @@ def main():
     Handler.authorizer = authorizer
     Handler.permit_foreign_addresses = False
     if args.tls:
-        from OpenSSL import SSL
-        certificate = make_certificate(args.tls)
-        context = SSL.Context(SSL.TLS_SERVER_METHOD)
-        context.use_certificate_chain_file(certificate)
-        context.use_privatekey_file(certificate)
-        # Clients take the control connection's session up again on the data connection.
-        context.set_session_id(b"zelvoria-test")
-        Handler.ssl_context = context
-        Handler.dtp_handler = DataHandler
+        Handler.certfile = make_certificate(args.tls)
+        Handler.tls_control_required = args.tls_required
+        Handler.tls_data_required = args.tls_required
     server = FTPServer(("127.0.0.1", 0), Handler)
     print("PORT %d" % server.address[1], flush=True)
     # The server's log goes to a file from here on: a caller busy with its own work does not read the pipe, and

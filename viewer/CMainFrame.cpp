@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -14,6 +15,7 @@
 #include "CDiaSearchBase.h"
 #include "CDiaStatus.h"
 #include "CFormDisabler.h"
+#include "CFramePlacement.h"
 #include "CFrameResource.h"
 #include "COpSearchBase.h"
 #include "COpSearchContent.h"
@@ -191,6 +193,22 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
     m_inner->setSizes({w * 30 / 100, w - w * 30 / 100});
 }
 
+void CMainFrame::RestorePlacement() {
+    CFramePlacement placement;
+    placement.Load(m_store);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) setGeometry(placement.OnScreen(screen->availableGeometry()));
+    if (placement.GetMaximized()) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    CFramePlacement placement;
+    placement.SetNormal(normalGeometry());
+    placement.SetMaximized(isMaximized());
+    placement.Save(m_store);
+    QMainWindow::closeEvent(event);
+}
+
 void CMainFrame::UpdateCommands() {
     const bool lan = m_data.GetMode() == kModeLan;
     const int imageType = m_data.GetOptions().GetImageType();
@@ -329,18 +347,25 @@ void CMainFrame::OnQuickSearch() {
 }
 
 void CMainFrame::RunQuickSearch() {
-    // The run lets the windows repaint; nothing may be chosen or clicked until it ends.
-    const CFormDisabler disabled([this](bool enable) {
-        menuBar()->setEnabled(enable);
-        for (QToolBar* bar : findChildren<QToolBar*>()) bar->setEnabled(enable);
-        if (centralWidget()) centralWidget()->setEnabled(enable);
-    });
-    CDiaStatus progress(this);
-    progress.SetCaption(LoadString(Str::SearchingPictures));
-    progress.show();
-    COpSearchBase search;
-    search.SetData(m_data);
-    if (search.Execute(&progress) == 0 && m_list) m_list->FillList();
+    {
+        // The run lets the windows repaint; nothing may be chosen or clicked until it ends.
+        const CFormDisabler disabled([this](bool enable) {
+            menuBar()->setEnabled(enable);
+            for (QToolBar* bar : findChildren<QToolBar*>()) bar->setEnabled(enable);
+            if (centralWidget()) centralWidget()->setEnabled(enable);
+        });
+        CDiaStatus progress(this);
+        progress.SetCaption(LoadString(Str::SearchingPictures));
+        progress.show();
+        COpSearchBase search;
+        search.SetData(m_data);
+        if (search.Execute(&progress) != 0 || !m_list) return;
+        m_list->FillList();
+    }
+    // An empty list beside the picture shown before would look like a search that did nothing.
+    if (m_list->Model().rowCount() == 0)
+        ZvMessageBox(this, LoadString(Str::NothingFound).arg(m_data.GetOptions().GetSearchText()),
+                     LoadString(Str::Information), MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnShowHelp(int topic) {

@@ -45,8 +45,12 @@ class CMainFrame : public QMainWindow, public CMainFrameHub {
     void UpdateCommands();
     void ApplyLook(int look);
     // The quick search with the options' text, relation and UseResult (as after the dialog's OK): the
-    // frame takes no input while it runs, then the list shows the marked pictures.
+    // frame takes no input while it runs, then the list shows the marked pictures, or the user is told
+    // that none matched.
     void RunQuickSearch();
+    // Places the window as it was when it last closed (kept on the screen), or in the middle of the
+    // screen at the first start.
+    void RestorePlacement();
 
     // CMainFrameHub: the shared dialogs' help requests; the viewer has no other messages of theirs.
     qintptr SendUserMessage(const CUserMessage& message) override;
@@ -59,6 +63,8 @@ class CMainFrame : public QMainWindow, public CMainFrameHub {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Keeps the window's placement for the next start.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildBars();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "CSearchKeywordAliasTab.h"
 
@@ -14,26 +15,30 @@ class CDataLnkStichwortAliasLst;
 namespace zv::viewer {
 
 // A picture under test with its five searchable texts (description, title, place, date note, number)
-// upper-cased on first use: every search word tested against the picture shares them.
+// folded on first use as the archive manager's search folds them (letter case, "ß" as "ss"): every search
+// word tested against the picture shares them.
 class CSearchPictureTexts {
   public:
     explicit CSearchPictureTexts(const CDataBild& picture) : m_picture(picture) {}
 
     const CDataBild& Picture() const { return m_picture; }
-    // True when one of the five texts contains upperText; an empty text is contained in every text.
-    bool Contains(const QString& upperText) const;
+    // True when one of the five texts contains foldedText (a text FoldForSearch gave); an empty text is
+    // contained in every text.
+    bool Contains(const QString& foldedText) const;
 
   private:
     static constexpr int kTexts = 5;
     const QString& Text(int index) const;
 
     const CDataBild& m_picture;
-    mutable std::array<QString, kTexts> m_upper;
+    mutable std::array<QString, kTexts> m_folded;
     mutable std::array<bool, kTexts> m_done{};
 };
 
 // One word of the quick search (or its whole text): the word in upper case and what it stands for as a
 // keyword name (that keyword and its aliases) or else as an alias name (that alias and its keywords).
+// Names and texts compare as the archive manager's search compares them: "STRASSE" names the keyword
+// "STRAßE" when no keyword is spelt "STRASSE", and is found in a text holding "Straße".
 class CSearchItem {
   public:
     void SetText(const QString& text);
@@ -50,8 +55,12 @@ class CSearchItem {
 
   private:
     QString m_text;
+    QString m_folded;
     CSearchKeywordAliasTab m_keywordTab;
     CSearchKeywordAliasTab m_aliasTab;
+    // The slot texts of both tables, folded once for every picture tested.
+    std::vector<QString> m_foldedAliasSlots;
+    std::vector<QString> m_foldedKeywordSlots;
 };
 
 }  // namespace zv::viewer

@@ -1,5 +1,6 @@
 #include "CViewBildLst.h"
 
+#include <QAbstractItemDelegate>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "CDiaPrice.h"
 #include "CDiaStatus.h"
 #include "CServices.h"
+#include "CSettingsStore.h"
 #include "CStringTable.h"
 #include "CViewerMessages.h"
 #include "CZvData.h"
@@ -29,6 +31,8 @@ namespace zv::viewer {
 namespace {
 
 constexpr int kFirstRowDelayMs = 200;
+// The rows a column is fitted to: a list of a million pictures must not be measured at length.
+constexpr int kFitRows = 32;
 constexpr int kHelpTopic = 2;
 
 void ShowInformation(QWidget* parent, int text) {
@@ -69,6 +73,7 @@ CViewBildLst::CViewBildLst(CViewerMessages& messages, CSettingsStore& store, QWi
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setStretchLastSection(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CViewBildLst::OnColumnClick);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) { OnCurrentChanged(current); });
@@ -79,6 +84,7 @@ CViewBildLst::CViewBildLst(CViewerMessages& messages, CSettingsStore& store, QWi
 
 void CViewBildLst::InitialUpdate() {
     BuildColumns();
+    m_fitColumns = !m_store.Contains(QStringLiteral("Misc"), QStringLiteral("Rows"));
     m_firstRowTimer.start();
 }
 
@@ -118,8 +124,25 @@ void CViewBildLst::FillList() {
         if (progress && (++walked % std::max(1, pictures.GetCount() / 100) == 0)) progress->SetPos(walked);
     }
     m_model.SetRows(std::move(rows));
+    if (m_fitColumns && m_model.rowCount() > 0) FitColumns();
     m_filling = false;
     if (m_model.rowCount() > 0) SelectFirst();
+}
+
+void CViewBildLst::FitColumns() {
+    m_fitColumns = false;
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int rows = std::min(m_model.rowCount(), kFitRows);
+    for (int column = 0; column + 1 < m_model.columnCount(); ++column) {
+        int hint = horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = m_model.index(row, column);
+            hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        setColumnWidth(column, std::max(columnWidth(column), hint));
+    }
 }
 
 void CViewBildLst::SelectFirst() {
@@ -151,6 +174,8 @@ void CViewBildLst::OnFirstRowTimer() {
         m_currentNr = -1;
         return;
     }
+    // A row the user chose before the timer ran stays current.
+    if (CurrentRow() >= 0) return;
     SelectFirst();
 }
 

@@ -59,6 +59,9 @@ class CViewBildLst : public QTableView {
     // The picture of the selected and focused row, or null.
     const CDataBild* CurrentPicture() const;
     void OnFirstRowTimer();
+    // Widens the columns but the last (which fills the rest) to their first rows and titles, never
+    // narrower than before: once, for a list whose widths were never saved.
+    void FitColumns();
 
     CViewerMessages& m_messages;
     CSettingsStore& m_store;
@@ -67,6 +70,7 @@ class CViewBildLst : public QTableView {
     QTimer m_firstRowTimer;
     int m_currentNr = -1;
     bool m_filling = false;
+    bool m_fitColumns = false;
     int m_sortColumn = 0;
     bool m_ascending = true;
 };

@@ -76,6 +76,8 @@ void CViewImage::LoadPicture(const QString& path, int rotation, int flip) {
 }
 
 bool CViewImage::CopyToClipboard() {
+    // The picture may still be on its way.
+    if (m_control) m_control->WaitForPicture();
     if (!m_control || m_control->Picture().isNull()) {
         ZvMessageBox(this, LoadString(Str::NoPictureShown), LoadString(Str::Information),
                      MB_OK | MB_ICONINFORMATION);

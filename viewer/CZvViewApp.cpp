@@ -48,6 +48,7 @@ bool CZvViewApp::InitInstance() {
         else
             report();
     }
+    m_frame->RestorePlacement();
     m_frame->show();
     if (reportPath.isEmpty()) ShowAboutBox(true);
     return true;

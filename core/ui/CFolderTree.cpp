@@ -1,12 +1,16 @@
 #include "CFolderTree.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTreeWidget>
 
+#include "CStringTable.h"
 #include "FolderRoots.h"
+#include "StringIds.h"
 
 namespace zv {
 namespace {
@@ -69,10 +73,42 @@ CFolderTree::CFolderTree(QTreeWidget* tree, bool hideRemovable) : QObject(tree),
         auto* item = new QTreeWidgetItem(QStringList{root.path});
         item->setIcon(0, RootIcon(root.kind));
         item->setData(0, kRootRole, true);
-        // Removable media get an expand button without being read.
-        if (root.kind == CFolderRoot::kRemovable || HasSubFolder(root.path)) AddPlaceholder(item);
+        // A root can always be opened: a folder made in it later shows when it is opened again.
+        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         tree->addTopLevelItem(item);
     }
+    auto* refresh = new QAction(LoadString(Str::FolderTreeRefresh), tree);
+    // Shown in the menu; the key itself is taken by the filter below, focused or not.
+    refresh->setShortcut(QKeySequence::Refresh);
+    refresh->setShortcutContext(Qt::WidgetShortcut);
+    connect(refresh, &QAction::triggered, this, &CFolderTree::Refresh);
+    tree->addAction(refresh);
+    tree->setContextMenuPolicy(Qt::ActionsContextMenu);
+    tree->installEventFilter(this);
+}
+
+bool CFolderTree::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tree && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Refresh)) {
+        Refresh();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CFolderTree::Refresh() {
+    const QTreeWidgetItem* current = m_tree->currentItem();
+    const QString path = current ? ItemPath(current) : QString();
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* root = m_tree->topLevelItem(i);
+        if (root->isExpanded()) {
+            root->setExpanded(false);
+        } else {
+            qDeleteAll(root->takeChildren());
+        }
+    }
+    bool complete = false;
+    if (QTreeWidgetItem* item = OpenAlongPath(path, &complete)) m_tree->setCurrentItem(item);
 }
 
 QString CFolderTree::ItemPath(const QTreeWidgetItem* item) {
@@ -99,9 +135,9 @@ void CFolderTree::OnExpanded(QTreeWidgetItem* item) {
 }
 
 void CFolderTree::OnCollapsed(QTreeWidgetItem* item) {
-    // Read afresh on the next opening.
+    // Read afresh on the next opening; a root shows its expand button without a placeholder.
     qDeleteAll(item->takeChildren());
-    if (item->data(0, kRootRole).toBool() || HasSubFolder(ItemPath(item))) AddPlaceholder(item);
+    if (!item->data(0, kRootRole).toBool() && HasSubFolder(ItemPath(item))) AddPlaceholder(item);
 }
 
 QTreeWidgetItem* CFolderTree::OpenAlongPath(const QString& path, bool* complete) const {

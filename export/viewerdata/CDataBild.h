@@ -25,6 +25,7 @@ class CDataBild : public CDataBase {
     };
     // The fixed bytes of a record with empty texts: no record is smaller.
     static constexpr int kSmallestBytes = 38;
+    static constexpr int kTextFields = 6;
 
     int Write(CFileZv& file) const;
     int Read(CFileZv& file, std::int16_t version);

@@ -1,5 +1,9 @@
 #include "CDataContent.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "CFileZv.h"
 #include "RecordListReading.h"
 
@@ -29,7 +33,27 @@ int CDataContent::Compare(const T_ONode* other, std::int16_t, std::int16_t) cons
 }
 
 int CDataContentLst::Read(CFileZv& file, std::int16_t version) {
-    return ReadRecordList<CDataContent>(file, version, [this](CDataContent* record) { Insert(record, 0); });
+    // Read first, sort once: an insert per record moves the part of the list behind it, and the sort ids
+    // of a file come in any order. The nodes already in the list go first, as if read before.
+    std::vector<std::unique_ptr<CDataContent>> nodes;
+    while (T_ONode* node = GetHead()) {
+        Remove(node);
+        node->ResetLinks();
+        nodes.emplace_back(static_cast<CDataContent*>(node));
+    }
+    const int result = ReadRecordList<CDataContent>(
+        file, version, [&nodes](CDataContent* record) { nodes.emplace_back(record); });
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const auto& a, const auto& b) { return a->GetSortId() < b->GetSortId(); });
+    const bool keepEqual = GetDuplicateMode() == 0;
+    const CDataContent* last = nullptr;
+    for (std::unique_ptr<CDataContent>& node : nodes) {
+        // Of equal sort ids the first one read stays.
+        if (!keepEqual && last && last->GetSortId() == node->GetSortId()) continue;
+        last = node.get();
+        AddTail(node.release());
+    }
+    return result;
 }
 
 }  // namespace zv

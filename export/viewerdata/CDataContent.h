@@ -14,6 +14,7 @@ class CFileZv;
 class CDataContent : public CDataBase {
   public:
     static constexpr int kSmallestBytes = 20;
+    static constexpr int kTextFields = 1;
 
     int Write(CFileZv& file) const;
     int Read(CFileZv& file, std::int16_t version);
@@ -45,6 +46,8 @@ class CDataContent : public CDataBase {
 // The topic tree in ascending sort id; of nodes with the same sort id the first one read stays.
 class CDataContentLst : public T_OSrtList {
   public:
+    // Reads the section into the list in sort id order, in time linear in the records (then n log n for
+    // the sort), whatever order their ids come in; on a fault the nodes read before it stay, sorted.
     int Read(CFileZv& file, std::int16_t version);
 };
 

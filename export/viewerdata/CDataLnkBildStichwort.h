@@ -11,6 +11,7 @@ namespace zv {
 class CDataNumberPair : public CDataBase {
   public:
     static constexpr int kSmallestBytes = 8;
+    static constexpr int kTextFields = 0;
 
     int Write(CFileZv& file) const;
     int Read(CFileZv& file, std::int16_t version);

@@ -12,6 +12,7 @@ class CFileZv;
 class CDataMedium : public CDataBase {
   public:
     static constexpr int kSmallestBytes = 4;
+    static constexpr int kTextFields = 1;
 
     int Write(CFileZv& file) const;
     int Read(CFileZv& file, std::int16_t version);

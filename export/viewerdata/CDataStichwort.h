@@ -12,6 +12,7 @@ namespace zv {
 class CDataNamedNumber : public CDataBase {
   public:
     static constexpr int kSmallestBytes = 6;
+    static constexpr int kTextFields = 1;
 
     int Write(CFileZv& file) const;
     int Read(CFileZv& file, std::int16_t version);

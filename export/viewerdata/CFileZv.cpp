@@ -79,6 +79,12 @@ std::int64_t CFileZv::Remaining() {
     return m_readSize - m_device->pos();
 }
 
+bool CFileZv::ChargeMemory(std::int64_t bytes) {
+    if (bytes > m_memoryLimit - m_memoryCharged) return false;
+    m_memoryCharged += bytes;
+    return true;
+}
+
 void CFileZv::WriteExactly(const char* data, std::int64_t size) {
     if (m_writeFailed) return;
     if (!m_device || m_device->write(data, size) != size) m_writeFailed = true;

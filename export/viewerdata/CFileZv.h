@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "ViewerDataFormat.h"
+
 namespace zv {
 
 // The two numbers in front of the viewer data file.
@@ -50,6 +52,12 @@ class CFileZv {
     // first read (asking the system per record costs more than the reading).
     std::int64_t Remaining();
 
+    // The memory that what is read from the file may hold, in bytes (the viewer's ceiling unless set).
+    void SetMemoryLimit(std::int64_t bytes) { m_memoryLimit = bytes; }
+    // Counts bytes of memory that a read made; false (counting nothing) when they pass the limit.
+    bool ChargeMemory(std::int64_t bytes);
+    std::int64_t MemoryCharged() const { return m_memoryCharged; }
+
     void WriteInt16(std::int16_t value);
     void WriteInt32(std::int32_t value);
     // The text as UTF-8, cut at a character boundary to maxBytes: the length written never exceeds the
@@ -73,6 +81,8 @@ class CFileZv {
     bool m_headerRead = false;
     bool m_writeFailed = false;
     std::int64_t m_readSize = -1;
+    std::int64_t m_memoryLimit = kMaxViewerDataMemoryBytes;
+    std::int64_t m_memoryCharged = 0;
 };
 
 // The longest prefix of text's UTF-8 form that is at most maxBytes long and ends between two characters.

@@ -58,9 +58,10 @@ int ReadViewerData(const QString& path, CViewerData& data) {
     return ReadViewerData(device, data);
 }
 
-int ReadViewerData(QIODevice& device, CViewerData& data) {
+int ReadViewerData(QIODevice& device, CViewerData& data, std::int64_t memoryLimit) {
     data.Clear();
     CFileZv file(&device);
+    file.SetMemoryLimit(memoryLimit);
     file.ReadHeader();
     return ReadSections(file, data);
 }

@@ -32,5 +32,9 @@ inline constexpr int kZvWriteError = 22;
 
 // A file beyond this size is not read (the viewer holds all of it in memory).
 inline constexpr std::int64_t kMaxViewerDataFileBytes = std::int64_t{1} << 30;
+// The memory the records read from one file may hold: small records cost many times their bytes in the
+// file, so the file's size alone does not bound it. Room for some 800,000 pictures with a kilobyte of
+// text each, or several million with short texts; a file that needs more is refused as damaged.
+inline constexpr std::int64_t kMaxViewerDataMemoryBytes = std::int64_t{2} << 30;
 
 }  // namespace zv

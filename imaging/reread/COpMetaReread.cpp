@@ -14,6 +14,7 @@
 #include "CRecStichwort.h"
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
+#include "CameraFillerText.h"
 #include "PictureFileOrientation.h"
 #include "PictureObjectTypes.h"
 #include "StringIds.h"
@@ -208,11 +209,16 @@ void COpMetaReread::TakeIptc(const CImgIptc& iptc, const CImgExif& exif, CRecBil
                     Log(Str::LogIptcTitleMissing, number);
                 break;
             case 2: {
-                if (!iptc.HasCaption() && !exif.HasImageDescription()) {
+                // What the camera writes into every picture counts as no description.
+                QString text;
+                if (iptc.HasCaption() && !IsCameraFillerText(iptc.GetCaption()))
+                    text = iptc.GetCaption();
+                else if (exif.HasImageDescription() && !IsCameraFillerText(exif.GetImageDescription()))
+                    text = exif.GetImageDescription();
+                if (text.isEmpty()) {
                     Log(Str::LogIptcDescriptionMissing, number);
                     break;
                 }
-                const QString text = iptc.HasCaption() ? iptc.GetCaption() : exif.GetImageDescription();
                 if (m_overwrite || picture.BI_Beschreibung.isEmpty()) {
                     picture.BI_Beschreibung = text;
                 } else if (!picture.BI_Beschreibung.contains(text)) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ImageLimits.h"
 #include "PictureFilePath.h"
 #include "RotatedImage.h"
 
@@ -12,6 +13,7 @@ namespace zv {
 namespace {
 
 QImage ReadFile(const QString& path) {
+    ApplyImageMemoryLimit();
     QImageReader reader(path);
     // The file as stored: the picture's own orientation is applied by its rotation code.
     reader.setAutoTransform(false);

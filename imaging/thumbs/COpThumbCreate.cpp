@@ -15,6 +15,8 @@
 #include "CSqliteDatabase.h"
 #include "CStringTable.h"
 #include "FolderHelpers.h"
+#include "ImageLimits.h"
+#include "ImportThumbLeftovers.h"
 #include "PictureFilePath.h"
 #include "StringIds.h"
 #include "ZvText.h"
@@ -33,18 +35,21 @@ struct CPictureFile {
     QString file;
 };
 
-QString ReasonText(int result) {
+}  // namespace
+
+QString COpThumbCreate::ReasonText(int result, const QString& source) {
     switch (result) {
         case CImgTransform::kSourceMissing:
             return LoadString(Str::ThumbSourceMissing);
-        case CImgTransform::kLoadFailed:
-            return LoadString(Str::ThumbSourceUnreadable);
+        case CImgTransform::kLoadFailed: {
+            // A picture past the memory limit is readable in itself: say so.
+            const QString tooLarge = TooLargeReason(source);
+            return tooLarge.isEmpty() ? LoadString(Str::ThumbSourceUnreadable) : tooLarge;
+        }
         default:
             return LoadString(Str::ThumbNotWritten);
     }
 }
-
-}  // namespace
 
 int COpThumbCreate::JpegQuality(int qualitySetting) {
     return qualitySetting == 0 ? 97 : qualitySetting == 1 ? 90 : 80;
@@ -140,13 +145,16 @@ void COpThumbCreate::CreateForMedium(int mediumNr, CThumbProgress* progress, boo
             ++m_made;
         } else {
             ++m_failed;
-            m_problems << QStringLiteral("%1: %2: %3").arg(picture.number, source, ReasonText(result));
+            m_problems
+                << QStringLiteral("%1: %2: %3").arg(picture.number, source, ReasonText(result, source));
         }
     }
 }
 
 void COpThumbCreate::DeleteOrphans(CThumbProgress* progress) {
     if (!m_options) return;
+    // Thumbnails an import made ahead and a killed run left; they belong to no picture.
+    RemoveImportThumbLeftovers(m_options->GetFolder());
     const QDir folder(m_options->GetFolder());
     const QFileInfoList files = folder.entryInfoList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden,
                                                      QDir::Name | QDir::IgnoreCase);

@@ -54,6 +54,8 @@ class COpThumbCreate {
 
     // The JPEG quality of a quality setting: 97 (0), 90 (1), 80 (any other).
     static int JpegQuality(int qualitySetting);
+    // Why a transformation's result left the source without a thumbnail, for the user.
+    static QString ReasonText(int result, const QString& source);
     // The picture number of a thumbnail file name, 0 when the name is not one.
     static int ThumbnailNumber(const QString& fileName);
 

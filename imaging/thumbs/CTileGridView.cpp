@@ -211,6 +211,12 @@ void CTileGridView::updateGeometries() {
     QAbstractItemView::updateGeometries();  // NOLINT(bugprone-parent-virtual-call): skips them
 }
 
+void CTileGridView::scrollContentsBy(int dx, int dy) {
+    // The list view moves its pixels only along the layout this view does not keep, so a scroll would
+    // leave the old tiles standing: the viewport moves and repaints the uncovered strip itself.
+    QAbstractItemView::scrollContentsBy(dx, dy);  // NOLINT(bugprone-parent-virtual-call): skips that
+}
+
 void CTileGridView::resizeEvent(QResizeEvent* event) {
     // Another width wraps the tiles anew; their places follow from it at once, with no delayed layout.
     QAbstractItemView::resizeEvent(event);  // NOLINT(bugprone-parent-virtual-call): skips the delay

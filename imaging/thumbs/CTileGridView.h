@@ -30,6 +30,7 @@ class CTileGridView : public QListView {
     int horizontalOffset() const override;
     int verticalOffset() const override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "CGdPictureImaging.h"
 #include "RotatedImage.h"
 
 namespace zv {
@@ -37,32 +37,118 @@ CGdViewerCtrl* CGdViewerCtrl::CreateIn(QWidget* frame) {
 CGdViewerCtrl::CGdViewerCtrl(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Dark);
+    connect(&m_decoder, &CPictureDecoder::Finished, this, &CGdViewerCtrl::TakeDecoded);
 }
 
 void CGdViewerCtrl::DisplayFromFile(const QString& fileName) {
     m_fileName = fileName;
-    CGdPictureImaging imaging;
-    const int id = imaging.LoadFromFile(fileName);
-    m_picture = id != 0 ? imaging.CreateGdiPlusBitmap(id) : QImage();
+    m_picture = QImage();
+    m_pictureSize = QSize();
+    m_problem.clear();
+    m_turns.clear();
+    m_marked = QRect();
+    m_fileTicket = m_lastTicket + 1;
+    RequestDecode();
+    update();
+}
+
+void CGdViewerCtrl::WaitForPicture() {
+    // A picture that arrives may ask for a sharper one at once.
+    do {
+        m_decoder.WaitUntilIdle();
+        TakeDecoded();
+    } while (m_requestedScale > 0);
+}
+
+void CGdViewerCtrl::RequestDecode() {
+    CDecodeRequest request;
+    request.ticket = ++m_lastTicket;
+    request.path = m_fileName;
+    request.turns = m_turns;
+    request.view = size();
+    request.zooming = m_zooming;
+    request.zoom = m_placement.zoom;
+    request.devicePixelRatio = devicePixelRatioF();
+    m_requestedScale = m_pictureSize.isValid() ? std::min(1.0, Zoom() * devicePixelRatioF()) : 1.0;
+    m_decoder.Request(std::move(request));
+}
+
+double CGdViewerCtrl::DecodedScale() const {
+    if (m_picture.isNull() || m_pictureSize.isEmpty()) return 0;
+    return static_cast<double>(m_picture.width()) / m_pictureSize.width();
+}
+
+void CGdViewerCtrl::SharpenWhenNeeded() {
+    if (m_fileName.isEmpty() || m_picture.isNull()) return;
+    const double needed = std::min(1.0, Zoom() * devicePixelRatioF());
+    // A pixel or so of rounding is no reason to decode again.
+    const double tolerance = 1.0 / std::max(1, m_pictureSize.width());
+    if (DecodedScale() + tolerance >= needed || m_requestedScale + tolerance >= needed) return;
+    RequestDecode();
+}
+
+void CGdViewerCtrl::TakeDecoded() {
+    std::optional<CDecodedPicture> decoded = m_decoder.Take();
+    // A result for a file shown before this one, or one not sharper than what is shown, is dropped.
+    if (!decoded || decoded->ticket < m_fileTicket) return;
+    if (decoded->ticket == m_lastTicket) m_requestedScale = 0;
+    if (decoded->pixels.isNull()) {
+        // A sharper picture that cannot be decoded leaves the one shown.
+        if (m_picture.isNull()) m_problem = decoded->problem;
+        update();
+        return;
+    }
+    // Turns asked for while it was decoded.
+    QSize pictureSize = decoded->size;
+    for (size_t i = decoded->turnsApplied; i < m_turns.size(); ++i) {
+        decoded->pixels = RotatedImage(decoded->pixels, m_turns[i]);
+        if ((m_turns[i] / 2) % 2 != 0) pictureSize.transpose();
+    }
+    if (!m_picture.isNull() && decoded->pixels.width() <= m_picture.width()) return;
+    const bool first = m_picture.isNull();
+    m_picture = std::move(decoded->pixels);
+    m_pictureSize = pictureSize;
+    m_problem.clear();
+    if (first)
+        Place();
+    else
+        update();
+    SharpenWhenNeeded();
+}
+
+void CGdViewerCtrl::RotateFlip(int rotationCode) {
+    if (rotationCode < 1 || rotationCode > 7 || m_fileName.isEmpty()) return;
+    m_turns.push_back(rotationCode);
+    if (!m_picture.isNull()) {
+        m_picture = RotatedImage(m_picture, rotationCode);
+        if ((rotationCode / 2) % 2 != 0) m_pictureSize.transpose();
+    }
     m_marked = QRect();
     Place();
 }
 
-void CGdViewerCtrl::RotateFlip(int rotationCode) {
-    if (rotationCode < 1 || rotationCode > 7 || m_picture.isNull()) return;
-    m_picture = RotatedImage(m_picture, rotationCode);
-    m_marked = QRect();
-    Place();
+QImage CGdViewerCtrl::FullPicture() {
+    WaitForPicture();
+    if (m_picture.isNull() || m_picture.size() == m_pictureSize) return m_picture;
+    CDecodeRequest request;
+    request.path = m_fileName;
+    request.turns = m_turns;
+    request.zooming = Zooming::Free;
+    request.zoom = 1.0;
+    QImage full = DecodeForView(request).pixels;
+    return full.size() == m_pictureSize ? full : m_picture;
 }
 
 void CGdViewerCtrl::ZoomFit() {
     m_zooming = Zooming::Fit;
     Place();
+    SharpenWhenNeeded();
 }
 
 void CGdViewerCtrl::SetPreviewZoom() {
     m_zooming = Zooming::Preview;
     Place();
+    SharpenWhenNeeded();
 }
 
 void CGdViewerCtrl::ZoomIn() {
@@ -81,6 +167,7 @@ void CGdViewerCtrl::SetZoom(double zoom) {
     m_placement = ViewPlacement{zoom, Placement().centre};
     m_zooming = Zooming::Free;
     update();
+    SharpenWhenNeeded();
 }
 
 void CGdViewerCtrl::ZoomMarkedArea() {
@@ -88,22 +175,30 @@ void CGdViewerCtrl::ZoomMarkedArea() {
     m_zooming = Zooming::Free;
     m_placement = AreaPlacement(m_marked, size());
     update();
+    SharpenWhenNeeded();
 }
 
 void CGdViewerCtrl::CopyToClipboard() {
-    if (!m_picture.isNull()) QGuiApplication::clipboard()->setImage(m_picture);
+    const QImage full = FullPicture();
+    if (!full.isNull()) QGuiApplication::clipboard()->setImage(full);
 }
 
 void CGdViewerCtrl::CopyMarkedAreaToClipboard() {
     if (m_marked.isEmpty())
         CopyToClipboard();
-    else
-        QGuiApplication::clipboard()->setImage(m_picture.copy(m_marked));
+    else if (const QImage full = FullPicture(); !full.isNull())
+        QGuiApplication::clipboard()->setImage(full.copy(m_marked));
 }
 
 void CGdViewerCtrl::MoveWindow(const QRect& rectangle) {
     setGeometry(rectangle);
     repaint();
+}
+
+void CGdViewerCtrl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A larger view may show more pixels than were decoded.
+    SharpenWhenNeeded();
 }
 
 QAction* CGdViewerCtrl::AddItem(QMenu* menu, const QString& text, bool checkable) {
@@ -179,18 +274,19 @@ double CGdViewerCtrl::Zoom() const {
 
 QRectF CGdViewerCtrl::PictureRect() const {
     if (m_picture.isNull()) return {};
-    return zv::PictureRect(m_picture.size(), size(), Placement());
+    return zv::PictureRect(m_pictureSize, size(), Placement());
 }
 
 ViewPlacement CGdViewerCtrl::Placement() const {
     // Fitted placements follow the view's size as it is now.
-    if (m_zooming == Zooming::Fit) return FitPlacement(m_picture.size(), size());
-    if (m_zooming == Zooming::Preview) return PreviewPlacement(m_picture.size(), size());
+    if (m_zooming == Zooming::Fit) return FitPlacement(m_pictureSize, size());
+    if (m_zooming == Zooming::Preview) return PreviewPlacement(m_pictureSize, size());
     return m_placement;
 }
 
 void CGdViewerCtrl::Place() {
-    if (m_zooming == Zooming::Free) m_placement.centre = QRectF(m_picture.rect()).center();
+    if (m_zooming == Zooming::Free)
+        m_placement.centre = QRectF(QPointF(0, 0), QSizeF(m_pictureSize)).center();
     update();
 }
 
@@ -210,7 +306,13 @@ Qt::TransformationMode CGdViewerCtrl::ScalingFor(double zoom) const {
 
 void CGdViewerCtrl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (m_picture.isNull()) return;
+    if (m_picture.isNull()) {
+        if (!m_problem.isEmpty()) {
+            painter.setPen(palette().color(QPalette::BrightText));
+            painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, m_problem);
+        }
+        return;
+    }
     const QRectF target = PictureRect();
     const ViewPlacement placement = Placement();
     const Qt::TransformationMode scaling = ScalingFor(placement.zoom);
@@ -237,7 +339,9 @@ void CGdViewerCtrl::PaintMagnifier(QPainter& painter) const {
     const ViewPlacement placement = Placement();
     const QPointF centre = PicturePoint(m_dragNow, size(), placement);
     const double side = kMagnifierSide / (placement.zoom * kMagnification);
-    const QRectF source(centre - QPointF(side / 2, side / 2), QSizeF(side, side));
+    // The decoded pixels may be fewer than the picture's.
+    const double scale = DecodedScale();
+    const QRectF source((centre - QPointF(side / 2, side / 2)) * scale, QSizeF(side, side) * scale);
     const QRect lens(m_dragNow - QPoint(kMagnifierSide / 2, kMagnifierSide / 2),
                      QSize(kMagnifierSide, kMagnifierSide));
     painter.fillRect(lens, palette().dark());
@@ -278,6 +382,7 @@ void CGdViewerCtrl::mouseReleaseEvent(QMouseEvent* event) {
         if (!area.isEmpty()) {
             m_zooming = Zooming::Free;
             m_placement = AreaPlacement(area, size());
+            SharpenWhenNeeded();
         }
     }
     update();
@@ -286,7 +391,7 @@ void CGdViewerCtrl::mouseReleaseEvent(QMouseEvent* event) {
 QRect CGdViewerCtrl::DraggedPictureArea() const {
     const QPointF a = PicturePoint(m_dragStart, size(), Placement());
     const QPointF b = PicturePoint(m_dragNow, size(), Placement());
-    return QRectF(a, b).normalized().toAlignedRect().intersected(m_picture.rect());
+    return QRectF(a, b).normalized().toAlignedRect().intersected(QRect(QPoint(0, 0), m_pictureSize));
 }
 
 void CGdViewerCtrl::contextMenuEvent(QContextMenuEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QTimer>
 
@@ -28,11 +29,22 @@ int RunModal(CDialogBase& dialog, const std::function<void(CDialogBase&)>& scrip
     return dialog.DoModal();
 }
 
-void WhenModal(const std::function<void(CDialogBase&)>& script) {
-    QTimer::singleShot(0, qApp, [script] {
+namespace {
+
+// How long a script waits for its dialog: the step may run the event loop before the dialog opens (a
+// picture shown, a pump), more often the busier the machine is.
+constexpr int kModalWaitMs = 10000;
+constexpr int kModalPollMs = 5;
+
+void WhenModalUntil(const std::function<void(CDialogBase&)>& script, const QDeadlineTimer& deadline,
+                    int delayMs) {
+    QTimer::singleShot(delayMs, qApp, [script, deadline] {
         auto* dialog = qobject_cast<CDialogBase*>(QApplication::activeModalWidget());
         if (!dialog) {
-            ADD_FAILURE() << "no modal dialog is open";
+            if (deadline.hasExpired())
+                ADD_FAILURE() << "no modal dialog is open";
+            else
+                WhenModalUntil(script, deadline, kModalPollMs);
             return;
         }
         script(*dialog);
@@ -42,6 +54,12 @@ void WhenModal(const std::function<void(CDialogBase&)>& script) {
             dialog->done(-1);
         }
     });
+}
+
+}  // namespace
+
+void WhenModal(const std::function<void(CDialogBase&)>& script) {
+    WhenModalUntil(script, QDeadlineTimer(kModalWaitMs), 0);
 }
 
 namespace {

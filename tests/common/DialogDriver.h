@@ -16,8 +16,9 @@ namespace zv::test {
 int RunModal(CDialogBase& dialog, const std::function<void(CDialogBase&)>& script);
 
 // For a dialog that the code under test opens itself (a folder picker behind a "..." button): call this
-// right before the step that opens it; once its event loop runs, script is called with it. The script
-// is expected to end the dialog; one still open afterwards fails the test and is closed with -1.
+// right before the step that opens it; once its event loop runs (the step may run the event loop before it
+// opens: the script waits for it), script is called with it. The script is expected to end the dialog; one
+// still open afterwards fails the test and is closed with -1.
 void WhenModal(const std::function<void(CDialogBase&)>& script);
 
 // Like WhenModal, for a dialog that opens only after the one being driven has closed: waits until the

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "CDiaDirSelect.h"
@@ -114,6 +116,43 @@ TEST_F(DirSelect, BranchesShowPlaceholdersAndAreReadAfreshWhenReopened) {
 
     Tree(dialog)->setCurrentItem(bilder->child(2));
     EXPECT_EQ(dialog.GetDlgItemText(DlgCDiaDirSelect::Edit), home + QStringLiteral("/Bilder/2024"));
+}
+
+// Folders made while the tree is open show after "Aktualisieren" (F5 or the context menu), and the
+// current folder stays current.
+TEST_F(DirSelect, FoldersMadeMeanwhileShowAfterRefresh) {
+    CDiaDirSelect dialog;
+    dialog.SetPath(home + QStringLiteral("/Bilder/2024"));
+    dialog.Create();
+    QTreeWidget* tree = Tree(dialog);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    ASSERT_FALSE(ChildTexts(root).contains("Neu"));
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Neu")));
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Leer/Innen")));
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Bilder/2024/Herbst")));
+
+    QTest::keyClick(tree, Qt::Key_F5);
+
+    root = tree->topLevelItem(0);
+    const QStringList top = ChildTexts(root);
+    EXPECT_TRUE(top.contains("Neu")) << top.join(',').toStdString();
+    QTreeWidgetItem* leer = root->child(static_cast<int>(top.indexOf("Leer")));
+    ASSERT_NE(leer, nullptr);
+    EXPECT_EQ(ChildTexts(leer), QStringList{QString()});  // it holds a folder now: it can be opened
+    QTreeWidgetItem* current = tree->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(CFolderTree::ItemPath(current), home + QStringLiteral("/Bilder/2024"));
+    current->setExpanded(true);
+    EXPECT_EQ(ChildTexts(current), (QStringList{"Herbst", "Urlaub"}));
+    // The menu names the command.
+    ASSERT_EQ(tree->actions().size(), 1);
+    EXPECT_EQ(tree->actions()[0]->text(), QStringLiteral("Aktualisieren"));
+
+    // A root is read afresh each time it is opened, also when it showed no folder before.
+    root->setExpanded(false);
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Später")));
+    root->setExpanded(true);
+    EXPECT_TRUE(ChildTexts(root).contains(QStringLiteral("Später")));
 }
 
 TEST_F(DirSelect, TheFolderTreeOpensAtTheDeepestPartThatExists) {

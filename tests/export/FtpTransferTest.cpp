@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
+#include <thread>
 
 #include "CLogFile.h"
 #include "COpFtpTransfer.h"
 #include "COptionWeb.h"
+#include "CStringTable.h"
 #include "FtpTestServer.h"
 #include "IWebRunProgress.h"
+#include "StringIds.h"
 #include "TestFiles.h"
 
 using namespace zv;
@@ -220,37 +223,118 @@ TEST_F(FtpTransferTest, RetriesAfterReconnecting) {
     }
 }
 
+// Against pyftpdlib as it comes, TLS offered or required: several files, each on an encrypted data
+// connection of its own, arrive whole; the server's certificate is verified first.
 TEST_F(FtpTransferTest, EncryptsWhenTheServerOffersTlsAndRefusesAnUnverifiedOne) {
-    test::CFtpTestServer server({.tls = true});
-    ASSERT_SERVER(server);
-    QDir(server.Root()).mkpath(QStringLiteral("gallery"));
-    const QString local = LocalFile(QStringLiteral("t.jpg"), 5000);
+    for (const bool required : {false, true}) {
+        SCOPED_TRACE(required ? "TLS required" : "TLS offered");
+        test::CFtpTestServer server({.tls = true, .tlsRequired = required});
+        ASSERT_SERVER(server);
+        QDir(server.Root()).mkpath(QStringLiteral("gallery"));
+        const QString local = LocalFile(QStringLiteral("t.jpg"), 5000);
+        const QString large = LocalFile(QStringLiteral("large.jpg"), 3'000'001);
 
-    auto unverified = Transfer(server);
-    EXPECT_EQ(unverified->Connect(), COpFtpTransfer::kConnectFailed);
-    EXPECT_EQ(Count(server.Events(), QStringLiteral("LOGIN")), 0)
-        << "no login to a server that is not verified";
+        auto unverified = Transfer(server);
+        EXPECT_EQ(unverified->Connect(), COpFtpTransfer::kConnectFailed);
+        EXPECT_EQ(Count(server.Events(), QStringLiteral("LOGIN")), 0)
+            << "no login to a server that is not verified";
 
-    auto transfer = Transfer(server);
-    transfer->SetTrustedCertificates(server.Certificate());
-    ASSERT_EQ(transfer->Connect(), COpFtpTransfer::kOk) << transfer->GetErrorText().toStdString();
-    EXPECT_TRUE(transfer->IsEncrypted());
-    ASSERT_EQ(transfer->SetCurrentDirectory(QStringLiteral("gallery")), COpFtpTransfer::kOk);
-    ASSERT_EQ(transfer->CopyFileToFtpServer(local), COpFtpTransfer::kOk)
-        << transfer->GetErrorText().toStdString();
-    const QStringList events = server.Events(QStringLiteral("STORED"), 1);
-    EXPECT_TRUE(events.contains(QStringLiteral("LOGIN gallery tls=1")))
-        << events.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(events.contains(QStringLiteral("STOR /gallery/t.jpg tls=1 prot=1")));
-    EXPECT_TRUE(events.contains(QStringLiteral("STORED /gallery/t.jpg 5000")));
-    EXPECT_FALSE(Log().contains(QLatin1String(test::CFtpTestServer::kPassword)));
+        auto transfer = Transfer(server);
+        transfer->SetTrustedCertificates(server.Certificate());
+        ASSERT_EQ(transfer->Connect(), COpFtpTransfer::kOk) << transfer->GetErrorText().toStdString();
+        EXPECT_TRUE(transfer->IsEncrypted());
+        ASSERT_EQ(transfer->SetCurrentDirectory(QStringLiteral("gallery")), COpFtpTransfer::kOk);
+        for (const QString& file : {local, large, local}) {
+            ASSERT_EQ(transfer->CopyFileToFtpServer(file), COpFtpTransfer::kOk)
+                << transfer->GetErrorText().toStdString();
+        }
+        const QStringList events = server.Events(QStringLiteral("STORED"), 3);
+        EXPECT_TRUE(events.contains(QStringLiteral("LOGIN gallery tls=1")))
+            << events.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Count(events, QStringLiteral("STOR /gallery/t.jpg tls=1 prot=1")), 2);
+        EXPECT_TRUE(events.contains(QStringLiteral("STORED /gallery/t.jpg 5000")));
+        EXPECT_TRUE(events.contains(QStringLiteral("STORED /gallery/large.jpg 3000001")));
+        EXPECT_EQ(test::ReadFile(server.Root() + QStringLiteral("/gallery/large.jpg")),
+                  test::ReadFile(large));
+        EXPECT_FALSE(Log().contains(QLatin1String(test::CFtpTestServer::kPassword)));
+    }
 }
 
-TEST(FtpClock, ACancelRequestEndsTheWait) {
-    CPumpingClock clock;
-    EXPECT_TRUE(clock.Pause(30));
-    QTimer::singleShot(20, [&] { clock.RequestCancel(); });
-    EXPECT_FALSE(clock.Pause(60 * 60 * 1000)) << "a timer still fires during the wait";
+// A server that cuts the upload or answers a line too long: the message is the failing step's, neither an
+// earlier refusal of the server (its "502" to AUTH TLS) nor an earlier note of the client (the address of
+// an active data connection).
+TEST_F(FtpTransferTest, AFailureSaysTheErrorOfTheStepThatFailed) {
+    struct Case {
+        const char* name;
+        const char* misbehaviour;
+        bool upload;
+        QStringList texts;  // one of them ends the error text
+    };
+    const Case cases[] = {
+        {"an answer line of 10 MB", "longline", false, {LoadString(Str::MsgFtpAnswerUnread)}},
+        {"an upload cut after its first bytes",
+         "cut",
+         true,
+         {LoadString(Str::MsgFtpConnectionCut), LoadString(Str::MsgFtpTimeout)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::CFtpTestServer server({.misbehaviour = c.misbehaviour});
+        ASSERT_SERVER(server);
+        auto transfer = Transfer(server);
+        transfer->SetDataSendTimeout(1000);
+        transfer->SetDataReceiveTimeout(1000);
+        const int connected = transfer->Connect();
+        QString text = transfer->GetErrorText();
+        if (c.upload) {
+            ASSERT_EQ(connected, COpFtpTransfer::kOk) << text.toStdString();
+            ASSERT_EQ(transfer->SetCurrentDirectory(QStringLiteral("gallery")), COpFtpTransfer::kOk);
+            EXPECT_EQ(transfer->CopyFileToFtpServer(LocalFile(QStringLiteral("c.jpg"), 3'000'000)),
+                      COpFtpTransfer::kUploadFailed);
+            text = transfer->GetErrorText();
+            text = text.left(text.lastIndexOf(QStringLiteral(" LastError: ")));
+        } else {
+            EXPECT_EQ(connected, COpFtpTransfer::kConnectFailed);
+        }
+        EXPECT_TRUE(std::any_of(c.texts.begin(), c.texts.end(), [&](const QString& expected) {
+            return text.endsWith('\n' + expected);
+        })) << text.toStdString();
+    }
+}
+
+// A server that takes the connection and never greets: Cancel, from another thread, ends the wait at once
+// instead of after the attempts' time-outs (three of a minute here).
+TEST_F(FtpTransferTest, CancelEndsTheWaitForASilentServer) {
+    test::CFtpTestServer server({.misbehaviour = "silent"});
+    ASSERT_SERVER(server);
+    auto transfer = Transfer(server);
+    transfer->SetDataReceiveTimeout(60000);
+    transfer->SetDataSendTimeout(60000);
+    QElapsedTimer timer;
+    timer.start();
+    std::thread cancel([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        transfer->RequestCancel();
+    });
+    const int code = transfer->Connect();
+    const qint64 elapsed = timer.elapsed();
+    cancel.join();
+    EXPECT_EQ(code, COpFtpTransfer::kConnectFailed);
+    EXPECT_TRUE(transfer->IsCancelled());
+    EXPECT_EQ(transfer->GetErrorText(), "Connect / Connect\n" + LoadString(Str::MsgFtpCancelled));
+    // Loose on purpose: the point is "long before the first time-out", not a measure of speed.
+    EXPECT_LT(elapsed, 30000);
+}
+
+TEST(FtpClock, ACancelRequestFromAnotherThreadEndsTheSleep) {
+    CSleepingClock clock;
+    EXPECT_TRUE(clock.Pause(5));
+    std::thread cancel([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        clock.RequestCancel();
+    });
+    EXPECT_FALSE(clock.Pause(60 * 60 * 1000));
+    cancel.join();
     EXPECT_FALSE(clock.Pause(10)) << "and later waits end at once";
 }
 

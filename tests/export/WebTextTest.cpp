@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <limits>
 
 #include "CXmlWriter.h"
 #include "FtpAnswer.h"
@@ -11,6 +12,7 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "WebText.h"
+#include "WebValueBytes.h"
 
 using namespace zv;
 
@@ -100,6 +102,37 @@ TEST_F(XmlWriterTest, WritesLinesEndingInCrLfAndReadsBack) {
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     EXPECT_EQ(texts, QStringList{QStringLiteral("a\nü")}) << "one line break, not two";
+}
+
+// Each element's value at the worst case its caller reserves for: every byte escaped to its longest form.
+// The buffer starts at one byte, so every line's room ends at the buffer's end; a line longer than the
+// room it asked for is caught when it is marked written.
+TEST_F(XmlWriterTest, ElementsAtTheirWorstCaseStayInTheirRoom) {
+    const QString path = Path(QStringLiteral("worst.xml"));
+    CXmlWriter xml(path, 1);
+    ASSERT_TRUE(xml.Open());
+    QByteArray expected;
+    for (const QLatin1StringView name : {QLatin1StringView("N"), QLatin1StringView("BI_Beschreibung")}) {
+        for (const qsizetype count : {qsizetype{1}, qsizetype{820}}) {
+            // As the data sets escape a text: five bytes for each "&".
+            const QByteArray ampersands(count, '&');
+            char* value = xml.BeginElement(name, 5 * ampersands.size());
+            char* end = XmlValueFromUtf8(value, ampersands);
+            ASSERT_NE(end, nullptr);
+            EXPECT_TRUE(xml.EndElement(name, end));
+            // Text mode: each LF takes two bytes.
+            EXPECT_TRUE(xml.WriteElementUtf8(name, QByteArray(count, '\n')));
+            const QByteArray tag(name.data(), name.size());
+            expected += "<" + tag + ">" + QByteArray("&amp;").repeated(count) + "</" + tag + ">\r\n";
+            expected += "<" + tag + ">" + QByteArray("\r\n").repeated(count) + "</" + tag + ">\r\n";
+        }
+        // The longest number.
+        EXPECT_TRUE(xml.WriteElement(name, std::numeric_limits<qint64>::min()));
+        const QByteArray tag(name.data(), name.size());
+        expected += "<" + tag + ">-9223372036854775808</" + tag + ">\r\n";
+    }
+    ASSERT_TRUE(xml.Close());
+    EXPECT_EQ(test::ReadFile(path), expected);
 }
 
 TEST_F(XmlWriterTest, ReportsAFileItCannotCreateOrWrite) {

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <functional>
 
 #include "COpFtpTransfer.h"
@@ -202,10 +204,10 @@ TEST_F(WebTransferRunTest, ImagesHaveTheirSizesAndTheDataFilesArriveWhole) {
     QStringList steps;
     for (const QString& status : m_progress.statuses)
         if (!status.contains(" auf Webserver (")) steps << status;
-    EXPECT_EQ(steps, (QStringList{LoadString(Str::WebStatusPrepareDb), LoadString(Str::WebStatusMakeThumbs),
-                                  LoadString(Str::WebStatusMakeDetail), LoadString(Str::WebStatusDataFiles),
-                                  LoadString(Str::WebStatusSendThumbs), LoadString(Str::WebStatusSendDetail),
-                                  LoadString(Str::WebStatusSendData)}));
+    EXPECT_EQ(steps, (QStringList{LoadString(Str::WebStatusCheckServer), LoadString(Str::WebStatusPrepareDb),
+                                  LoadString(Str::WebStatusMakeThumbs), LoadString(Str::WebStatusMakeDetail),
+                                  LoadString(Str::WebStatusDataFiles), LoadString(Str::WebStatusSendThumbs),
+                                  LoadString(Str::WebStatusSendDetail), LoadString(Str::WebStatusSendData)}));
     // Two per picture and pass, the data sets, the start and one spare; one step for the start and one per
     // file.
     EXPECT_EQ(m_progress.ranges, (QList<int>{3 * 2 + 3 * 2 + 1 + 2, 0}));
@@ -220,7 +222,7 @@ TEST_F(WebTransferRunTest, ImagesHaveTheirSizesAndTheDataFilesArriveWhole) {
 }
 
 TEST_F(WebTransferRunTest, ClosingTextsSayWhatEndedTheRun) {
-    // A wrong password: the failed step, the server's refusal and what to check.
+    // A wrong password: the failed step, the server's refusal and what to check, before any image is made.
     {
         test::CFtpTestServer server({});
         ASSERT_WEB_SERVER(server);
@@ -233,20 +235,49 @@ TEST_F(WebTransferRunTest, ClosingTextsSayWhatEndedTheRun) {
                   "Connect / Connect\n530 Authentication failed.\n" + LoadString(Str::MsgWebConnectFailed));
         EXPECT_TRUE(Arrived(server, 0).isEmpty());
         EXPECT_FALSE(Log().contains("Wrong-1x"));
+        EXPECT_TRUE(Tree(m_work).filter(".jpg").isEmpty()) << "no image made for a server that refuses";
     }
-    // No "sqlimport" on the server: the images sent before stay there.
+    // Folders missing on the server: each is named, before any image is made and nothing is sent.
     {
+        QDir(m_work).removeRecursively();
         test::CFtpTestServer server({});
         ASSERT_WEB_SERVER(server);
         MakeServerFolders(server, false);
+        QDir(server.Root() + "/events/pic_large").removeRecursively();
         m_web.SetFtpPassword(kPassword);
         auto op = Op(server.Port());
         const int code = op->Run();
         EXPECT_EQ(code, COpWebTransfer::kFolderMissingOnServer);
-        EXPECT_EQ(op->ResultText(code), LoadString(Str::MsgWebServerFolderMissing).arg("gallery/sqlimport"));
-        EXPECT_EQ(Arrived(server, 6).size(), 6);
-        EXPECT_TRUE(QFile::exists(server.Root() + "/gallery/pic_large/W-1.jpg"));
+        EXPECT_EQ(op->ResultText(code),
+                  LoadString(Str::MsgWebServerFolderMissing).arg("events/pic_large") + "\n" +
+                      LoadString(Str::MsgWebServerFolderMissing).arg("gallery/sqlimport"));
+        EXPECT_TRUE(Arrived(server, 0).isEmpty());
+        EXPECT_TRUE(Tree(m_work).filter(".jpg").isEmpty());
+        EXPECT_EQ(server.Events("LOGIN", 1).filter("LOGIN").size(), 1);
     }
+}
+
+// A server that accepts and never greets: the window's thread stays free while the run waits for it (a
+// timer of that thread fires), and its Cancel ends the run at once, not after the connection's attempts.
+TEST_F(WebTransferRunTest, CancelEndsTheWaitForASilentServer) {
+    test::CFtpTestServer server({.misbehaviour = "silent"});
+    ASSERT_WEB_SERVER(server);
+    m_web.SetFtpPassword(kPassword);
+    auto op = Op(server.Port());
+    bool fired = false;
+    QTimer::singleShot(300, [&] {
+        fired = true;
+        op->RequestCancel();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const int code = op->Run();
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(op->ResultText(code), LoadString(Str::MsgWebCancelled));
+    EXPECT_TRUE(Tree(m_work).filter(".jpg").isEmpty());
+    // Loose on purpose (Cancel came after 0.3 s): one attempt alone waits 5 s for the greeting.
+    EXPECT_LT(elapsed, 4000);
 }
 
 TEST_F(WebTransferRunTest, AFailedImageEndsTheRunEvenWhenLaterOnesWork) {

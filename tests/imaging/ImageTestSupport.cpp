@@ -4,6 +4,8 @@
 #include <QImageWriter>
 #include <QStringList>
 
+#include "TestFiles.h"
+
 namespace zv::test {
 
 const std::vector<RotationCase> kRotationCases = {
@@ -50,6 +52,12 @@ QByteArray QtJpeg(const QImage& image, int quality) {
     writer.setQuality(quality);
     writer.write(image);
     return bytes;
+}
+
+QString WriteForgedHeader(const QString& folder) {
+    const QString path = folder + QStringLiteral("/forged.ppm");
+    WriteFile(path, QByteArray("P6\n20000 20000\n255\n") + QByteArray(64, '\x7f'));
+    return path;
 }
 
 }  // namespace zv::test

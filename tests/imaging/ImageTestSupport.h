@@ -18,6 +18,9 @@ struct RotationCase {
 extern const std::vector<RotationCase> kRotationCases;
 // The quantisation tables (DQT segment payloads) of a JPEG.
 QByteArray JpegQuantisationTables(const QByteArray& jpeg);
+// A PPM in folder whose header claims 20000 x 20000 pixels, far past the memory limit, followed by a few
+// bytes: what a forged file looks like. Its path.
+QString WriteForgedHeader(const QString& folder);
 // The JPEG that Qt's writer makes of image at quality.
 QByteArray QtJpeg(const QImage& image, int quality);
 

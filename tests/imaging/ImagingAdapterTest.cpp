@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
+#include <thread>
 
 #include "CGdPictureImaging.h"
 #include "ImageTestSupport.h"
@@ -41,6 +42,25 @@ TEST(ImagingFormats, WritableAndRawSets) {
     EXPECT_TRUE(CGdPictureImaging::IsRawFileName("IMG_0001.CR2"));
     EXPECT_FALSE(CGdPictureImaging::IsRawFileName("IMG_0001.jpg"));
     EXPECT_TRUE(CGdPictureImaging::IsComponentInstalled());
+}
+
+// The start looks for the formats on a helper thread; a JPEG read afterwards on the window's thread takes the
+// plugin over without Qt's "Cannot move to target thread" warning.
+TEST(ImagingAdapter, FormatCheckOnAHelperThreadLeavesThePluginsToTheWindowThread) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    bool installed = false;
+    std::thread([&installed] { installed = CGdPictureImaging::IsComponentInstalled(); }).join();
+    const QString file = test::MakeTempFolder(QStringLiteral("plugin")) + QStringLiteral("/plugin.jpg");
+    QImage(8, 8, QImage::Format_RGB32).save(file, "JPEG");
+    const QImage read = QImageReader(file).read();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(installed);
+    EXPECT_FALSE(read.isNull());
+    EXPECT_TRUE(warnings.filter(QStringLiteral("moveToThread")).isEmpty())
+        << warnings.join('\n').toStdString();
 }
 
 TEST(ImagingRotation, CodesFromTurnsAndMirror) {

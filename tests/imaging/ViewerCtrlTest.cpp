@@ -63,11 +63,13 @@ class ViewerCtrl : public ::testing::Test {
 TEST_F(ViewerCtrl, EachRotationCodeTurnsTheShownPicture) {
     for (const test::RotationCase& c : test::kRotationCases) {
         view.DisplayFromFile(letters);
+        view.WaitForPicture();
         view.SetPreviewZoom();
         view.RotateFlip(c.code);
         EXPECT_EQ(ShownLetters(view), QString::fromLatin1(c.rows)) << c.code;
     }
     view.DisplayFromFile(letters);
+    view.WaitForPicture();
     view.SetPreviewZoom();
     for (int code : {0, 8, -1}) {
         view.RotateFlip(code);
@@ -80,12 +82,15 @@ TEST_F(ViewerCtrl, FitPreviewAndStepZoomGeometry) {
     wide.fill(Qt::red);
     ASSERT_TRUE(wide.save(folder + "/wide.png"));
     view.DisplayFromFile(folder + "/wide.png");
+    view.WaitForPicture();
     view.ZoomFit();
     EXPECT_EQ(view.PictureRect(), QRectF(0, 55, 200, 50));
     view.SetPreviewZoom();  // larger than the view: fitted
     EXPECT_EQ(view.PictureRect(), QRectF(0, 55, 200, 50));
 
     view.DisplayFromFile(letters);
+
+    view.WaitForPicture();
     view.SetPreviewZoom();  // smaller: actual size, centred
     EXPECT_EQ(view.PictureRect(), QRectF(85, 70, 30, 20));
     view.ZoomFit();
@@ -108,6 +113,7 @@ TEST_F(ViewerCtrl, FitPreviewAndStepZoomGeometry) {
 
 TEST_F(ViewerCtrl, CopiesTheWholeTurnedPicture) {
     view.DisplayFromFile(letters);
+    view.WaitForPicture();
     view.ZoomIn();
     view.RotateFlip(2);
     QGuiApplication::clipboard()->clear();
@@ -120,8 +126,10 @@ TEST_F(ViewerCtrl, CopiesTheWholeTurnedPicture) {
 
 TEST_F(ViewerCtrl, UnreadableFileLeavesTheViewEmpty) {
     view.DisplayFromFile(letters);
+    view.WaitForPicture();
     test::WriteFile(folder + QString::fromUtf8("/kaputt ä.jpg"), "no picture");
     view.DisplayFromFile(folder + QString::fromUtf8("/kaputt ä.jpg"));
+    view.WaitForPicture();
     EXPECT_EQ(view.GetFileName(), folder + QString::fromUtf8("/kaputt ä.jpg"));
     EXPECT_TRUE(view.Picture().isNull());
     EXPECT_TRUE(view.PictureRect().isEmpty());
@@ -136,6 +144,7 @@ TEST_F(ViewerCtrl, CameraJpegShownAsStoredUnderAnUmlautName) {
     const QString path = folder + QString::fromUtf8("/Größe.jpg");
     test::WriteFile(path, test::CameraJpeg(test::QuarterPicture(60, 40), 6));
     view.DisplayFromFile(path);
+    view.WaitForPicture();
     EXPECT_EQ(view.Picture().size(), QSize(60, 40));
 }
 
@@ -183,6 +192,7 @@ TEST_F(ViewerCtrl, ContextMenuTextsInOrder) {
     ASSERT_TRUE(scene.save(folder + "/scene.png"));
     view.resize(480, 300);
     view.DisplayFromFile(folder + "/scene.png");
+    view.WaitForPicture();
     view.ZoomFit();
     const QImage grabbed = view.grab().toImage();
     EXPECT_EQ(view.PictureRect(), QRectF(15, 0, 450, 300));
@@ -193,6 +203,7 @@ TEST_F(ViewerCtrl, ContextMenuTextsInOrder) {
 
 TEST_F(ViewerCtrl, MouseModesAndQualityItems) {
     view.DisplayFromFile(letters);
+    view.WaitForPicture();
     view.SetPreviewZoom();  // picture at (85, 70), 30 x 20
     const QMenu* menu = view.ContextMenu();
 
@@ -242,13 +253,16 @@ TEST_F(ViewerCtrl, MouseModesAndQualityItems) {
         EXPECT_EQ(view.GetQuality(), quality) << text;
         // Any quality shows the letters, enlarged and reduced.
         view.DisplayFromFile(letters);
+        view.WaitForPicture();
         view.ZoomFit();
         EXPECT_EQ(ShownLetters(view), "abc/def") << text;
         view.DisplayFromFile(folder + "/large.png");
+        view.WaitForPicture();
         view.ZoomFit();
         EXPECT_EQ(ShownLetters(view, 3, 2), "abc/def") << text;
     }
     view.DisplayFromFile(letters);
+    view.WaitForPicture();
 
     // The magnifier shows the picture enlarged around the mouse while the button is held, and leaves it
     // where it was.
@@ -279,6 +293,7 @@ TEST(ViewerFactory, FillsItsFrameAndShowsWholePictures) {
     tall.fill(Qt::green);
     ASSERT_TRUE(tall.save(path));
     view->DisplayFromFile(path);
+    view->WaitForPicture();
     EXPECT_EQ(view->PictureRect(), QRectF(137.5, 0, 25, 200));
 
     // The frame grows with its window: the view follows, and the whole picture is fitted again.

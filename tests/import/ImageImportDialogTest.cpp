@@ -26,6 +26,7 @@
 #include "DialogChecks.h"
 #include "DialogDriver.h"
 #include "DlgCDiaImageImport.h"
+#include "DlgCDiaImageImportReport.h"
 #include "DlgCDiaMedium.h"
 #include "DlgCDiaStatus1Break.h"
 #include "DlgCDiaStichwortBildNr.h"
@@ -124,7 +125,7 @@ class ImageImportDialog : public ImageImportFixture {
     CAppDataScope m_appDataScope{m_appData};
 };
 
-TEST_F(ImageImportDialog, ListsImageFilesAndHidesImportedNamesExactly) {
+TEST_F(ImageImportDialog, ListsImageFilesAndHidesImportedNamesWhateverTheirLetterCase) {
     for (const char* name : {"A.JPG", "b.jpeg", "c.tif", "d.cr2", "e.xmp", "f.txt", "IMG_1.JPG", "img_1.jpg"})
         WriteBytes(QString::fromLatin1(name), "x");
     ASSERT_TRUE(QDir(m_folder).mkdir(QStringLiteral("x.jpg")));
@@ -137,7 +138,7 @@ TEST_F(ImageImportDialog, ListsImageFilesAndHidesImportedNamesExactly) {
         EXPECT_EQ(SortedEntries(d),
                   (QStringList{"A.JPG*", "IMG_1.JPG", "b.jpeg", "c.tif", "d.cr2", "img_1.jpg"}));
         Click(d, Dlg::HideImported);
-        EXPECT_EQ(SortedEntries(d), (QStringList{"A.JPG*", "b.jpeg", "d.cr2", "img_1.jpg"}));
+        EXPECT_EQ(SortedEntries(d), (QStringList{"A.JPG*", "b.jpeg", "d.cr2"}));
         Click(d, Dlg::HideImported);
         EXPECT_EQ(Files(d)->count(), 6);
         Click(d, IDCANCEL);
@@ -188,6 +189,7 @@ TEST_F(ImageImportDialog, RotationButtonsCountTurnsAndTurnThePreview) {
     WriteCamera(QStringLiteral("b.jpg"), CameraMeta(), QSize(48, 32));
     Open([&](CDiaImageImport& d) {
         CGdViewerCtrl* view = d.Viewer();
+        view->WaitForPicture();
         ASSERT_EQ(view->Picture().size(), QSize(48, 32));
         const struct {
             int button;
@@ -205,6 +207,7 @@ TEST_F(ImageImportDialog, RotationButtonsCountTurnsAndTurnThePreview) {
         // Shown again, the file comes turned by its counter (7: three quarter turns).
         Click(d, Dlg::NextFile);
         Click(d, Dlg::FirstFile);
+        view->WaitForPicture();
         EXPECT_EQ(view->Picture().size(), QSize(32, 48));
         // Without a current entry the buttons do nothing.
         Files(d)->setCurrentItem(nullptr);
@@ -626,6 +629,11 @@ TEST_F(ImageImportDialog, RunChecksTheInputThenImportsAndUpdatesTheList) {
                   3);
         EXPECT_EQ(d.GetDlgItemText(Dlg::NextNumber), QStringLiteral("10"));
         EXPECT_EQ(Entries(d), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+        // The keywords the run made from the files' IPTC data are offered at once.
+        const QAbstractItemModel* all = d.Item<QListView>(Dlg::Keywords)->model();
+        QStringList offered;
+        for (int row = 0; row < all->rowCount(); ++row) offered << all->index(row, 0).data().toString();
+        EXPECT_EQ(offered, (QStringList{"Wort0", "Wort1", "Wort2"}));
         EXPECT_FALSE(d.IsRunning());
         // The controls take input again, the radios without a medium stay off.
         EXPECT_TRUE(d.GetDlgItem(Dlg::FileList)->isEnabled());
@@ -641,6 +649,60 @@ TEST_F(ImageImportDialog, RunChecksTheInputThenImportsAndUpdatesTheList) {
     EXPECT_EQ(m_store->GetString(QStringLiteral("Import"), QStringLiteral("BildNrNext")),
               QStringLiteral("10"));
     EXPECT_EQ(m_store->GetString(QStringLiteral("Import"), QStringLiteral("Path")), m_folder);
+}
+
+// Numbers from names longer than a picture number are cut and meet: before anything is imported the
+// dialog says how many checked files that concerns and offers running numbers; "Nein" imports as chosen
+// and the report names each clashing file with its cut number.
+TEST_F(ImageImportDialog, CutAndClashingNumbersAreToldBeforeTheRun) {
+    const QStringList names{"2024-05-12_Hochzeit_Mueller_0001.jpg", "2024-05-12_Hochzeit_Mueller_0002.jpg",
+                            "2024-05-12_Hochzeit_Mueller_0003.jpg", "Kurz.jpg", "Da.jpg"};
+    for (const QString& name : names) WriteCamera(name);
+    AddPicture(1, QStringLiteral("/anderswo/da.jpg"));
+    ExecSql(*m_connection, QStringLiteral("UPDATE Tbl_Bild SET BI_Nummer = 'DA' WHERE BI_Nr = 1"), {});
+    m_store->PutInt(QStringLiteral("Import"), QStringLiteral("Medium"), 0);
+    m_store->PutInt(QStringLiteral("Import"), QStringLiteral("BildNrType"), 0);
+    const QString question = QStringLiteral(
+        "Bei 4 der markierten Dateien ergibt der Dateiname eine gekürzte oder bereits vergebene Bildnummer, "
+        "z. B. „2024-05-12_Hochzeit_Mueller_0001.jpg“: Bildnummer „2024-05-12_Hochzeit_“. Bildnummern "
+        "haben höchstens 20 Zeichen.\n\nJa: „Fortlaufende Nummer“ wählen (der Import startet noch "
+        "nicht).\nNein: trotzdem mit den Nummern aus den Dateinamen importieren.");
+    QString report;
+    Open([&](CDiaImageImport& d) {
+        Click(d, Dlg::CheckAll);
+        // "Abbrechen": nothing changes.
+        m_services.messageBoxes.Answer(IDCANCEL);
+        Click(d, Dlg::Import);
+        EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{question});
+        EXPECT_TRUE(d.IsDlgButtonChecked(Dlg::NumberFromName));
+        // "Ja": running numbers are chosen and their first number waits for the user.
+        m_services.messageBoxes.Clear();
+        m_services.messageBoxes.Answer(IDYES);
+        Click(d, Dlg::Import);
+        EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{question});
+        EXPECT_TRUE(d.IsDlgButtonChecked(Dlg::RunningNumber));
+        EXPECT_FALSE(d.IsDlgButtonChecked(Dlg::NumberFromName));
+        EXPECT_TRUE(d.GetDlgItem(Dlg::NextNumber)->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), d.GetDlgItem(Dlg::NextNumber));
+        EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 1);
+        // "Nein": imported by the names as chosen.
+        d.CheckDlgButton(Dlg::RunningNumber, false);
+        d.CheckDlgButton(Dlg::NumberFromName, true);
+        m_services.messageBoxes.Clear();
+        m_services.messageBoxes.Answer(IDNO);
+        WhenModalNamed(QStringLiteral("CDiaImageImportReport"), [&](CDialogBase& r) {
+            report = r.GetDlgItemText(DlgCDiaImageImportReport::Report);
+            Click(r, IDOK);
+        });
+        Click(d, Dlg::Import);
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Bild")), 3);
+    const QString clash = QStringLiteral(
+        "2024-05-12_Hochzeit_Mueller_000%1.jpg: Bildnummer 2024-05-12_HOCHZEIT_ existiert bereits (der "
+        "Dateiname ist länger als eine Bildnummer und wurde auf 20 Zeichen gekürzt).\n");
+    EXPECT_EQ(report,
+              clash.arg(2) + clash.arg(3) + QStringLiteral("Da.jpg: Bildnummer DA existiert bereits.\n"));
 }
 
 TEST_F(ImageImportDialog, CommandOffersThumbnailsFirstAndReloadsTheTreeOnlyAfterItChanged) {

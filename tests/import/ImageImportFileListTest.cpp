@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 
 #include "ArchiveFixture.h"
 #include "CImportedNames.h"
@@ -39,6 +43,32 @@ TEST_F(ImageImportFileList, ListsTheImageFilesOfTheFolder) {
     EXPECT_TRUE(ImportableFiles(m_folder + QStringLiteral("/gone"), nullptr).isEmpty());
 }
 
+// A name in another encoding (a card written under Windows) cannot be reached by its decoded text: the
+// file is not offered, but named for the report, never dropped without a word.
+TEST_F(ImageImportFileList, NamesThatAreNoUtf8AreNamedApart) {
+    WriteBytes(QStringLiteral("gut.jpg"), "bytes");
+    WriteBytes(QStringLiteral("Grüße.jpg"), "bytes");
+    for (const QByteArray& name : {QByteArray("bild\xe4.jpg"), QByteArray("text\xe4.txt")}) {
+        const QByteArray path = QFile::encodeName(m_folder) + '/' + name;
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    QStringList unreachable;
+    EXPECT_EQ(ImportableFiles(m_folder, nullptr, &unreachable),
+              (QStringList{QStringLiteral("Grüße.jpg"), QStringLiteral("gut.jpg")}));
+    EXPECT_EQ(unreachable, QStringList{QStringLiteral("bild\uFFFD.jpg")});
+
+    // The run's report names it.
+    CImageImportInput input = Input({QStringLiteral("gut.jpg")});
+    input.unreachableFiles = unreachable;
+    const COpImageImport::CResult result = Run(input);
+    EXPECT_EQ(result.report.value(0),
+              QStringLiteral(
+                  "bild\uFFFD.jpg: Der Dateiname ist kein gültiges UTF-8; die Datei kann nicht importiert "
+                  "werden. Benennen Sie sie um.\r\n"));
+}
+
 TEST_F(ImageImportFileList, HidesFilesNamedByAnyPictureOfTheArchive) {
     const QString picture =
         QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer, BI_DigiFilePict) VALUES (?, ?, ?)");
@@ -52,11 +82,11 @@ TEST_F(ImageImportFileList, HidesFilesNamedByAnyPictureOfTheArchive) {
     CImportedNames imported;
     imported.Load(m_db);
     EXPECT_EQ(imported.Count(), 3);
-    // Only the exact name counts; the folder of the stored path does not.
-    EXPECT_EQ(ImportableFiles(m_folder, &imported),
-              QStringList({QStringLiteral("IMG_4.jpg"), QStringLiteral("img_1.jpg")}));
-    imported.Add({QStringLiteral("IMG_4.jpg")});
-    EXPECT_EQ(ImportableFiles(m_folder, &imported), QStringList({QStringLiteral("img_1.jpg")}));
+    // The name counts whatever its letter case (an archive from Windows holds capitals); the folder of
+    // the stored path does not.
+    EXPECT_EQ(ImportableFiles(m_folder, &imported), QStringList({QStringLiteral("IMG_4.jpg")}));
+    imported.Add({QStringLiteral("img_4.JPG")});
+    EXPECT_TRUE(ImportableFiles(m_folder, &imported).isEmpty());
     EXPECT_EQ(ImportableFiles(m_folder, nullptr).size(), 5);
 }
 

@@ -1,9 +1,15 @@
+#include <unistd.h>
+
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <iterator>
 
 #include "ArchiveFixture.h"
 #include "COptionExif.h"
 #include "CRecObject.h"
+#include "CopyNewFile.h"
+#include "FullDisk.h"
 #include "ImageImportFixture.h"
 #include "PictureFilePath.h"
 #include "T_ODate.h"
@@ -145,6 +151,32 @@ TEST_F(ImageImportRun, BadNumbersAreReportedAndGetNoRow) {
     EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Objekt WHERE OB_Typ = 4")), 1);
 }
 
+// A second run over the same card refuses the files whose numbers the archive holds before it reads them:
+// what they hold now makes no object, and only the new file is read.
+TEST_F(ImageImportRun, ASecondRunRefusesKnownNumbersBeforeReadingTheFiles) {
+    WriteCamera(QStringLiteral("a.jpg"));
+    WriteCamera(QStringLiteral("b.jpg"));
+    ASSERT_EQ(Run(Input({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")})).imported, 2);
+    CameraMeta other;
+    other.make = "Zweite";
+    other.model = "Kamera Z2";
+    WriteCamera(QStringLiteral("a.jpg"), other);
+    CameraMeta third;
+    third.make = "Dritte";
+    third.model = "Kamera Z3";
+    WriteCamera(QStringLiteral("c.jpg"), third);
+
+    const COpImageImport::CResult result =
+        Run(Input({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}));
+
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(result.report, QStringList({Line("a.jpg: Bildnummer A existiert bereits."),
+                                          Line("b.jpg: Bildnummer B existiert bereits.")}));
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Objekt WHERE OB_Name LIKE 'Zweite%'")), 0);
+    EXPECT_EQ(CountOf(QStringLiteral("SELECT COUNT(*) FROM Tbl_Objekt WHERE OB_Name LIKE 'Dritte%'")), 1);
+    EXPECT_EQ(QDir(m_thumbFolder).entryList(QDir::Files).size(), 3);
+}
+
 TEST_F(ImageImportRun, CopiesIntoTheMediumAndRefusesAClashingFile) {
     AddMedium(1, m_mediumFolder);
     WriteCamera(QStringLiteral("new.jpg"));
@@ -169,6 +201,51 @@ TEST_F(ImageImportRun, CopiesIntoTheMediumAndRefusesAClashingFile) {
     EXPECT_EQ(ReadFile(m_mediumFolder + QStringLiteral("/clash.jpg")), QByteArray("another picture"));
 }
 
+// A copy that fails (here: the disk is full) names the file and the system's reason.
+TEST_F(ImageImportRun, AFailedCopyNamesItsReason) {
+    AddMedium(1, m_mediumFolder);
+    WriteCamera(QStringLiteral("new.jpg"));
+    CImageImportInput input = Input({QStringLiteral("new.jpg")});
+    input.medium = 1;
+
+    COpImageImport::CResult result;
+    QString reason;
+    {
+        const CFullDisk full;
+        result = Run(input);
+        // The same write of the same file, for the system's reason.
+        EXPECT_NE(CopyNewFile(m_folder + QStringLiteral("/new.jpg"),
+                              m_mediumFolder + QStringLiteral("/probe.jpg"), &reason),
+                  ECopyResult::kDone);
+    }
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_EQ(result.imported, 0);
+    EXPECT_EQ(result.report, QStringList({QStringLiteral("new.jpg: Datei konnte nicht kopiert werden: ") +
+                                          reason + QStringLiteral("\r\n")}));
+    EXPECT_FALSE(QFileInfo::exists(m_mediumFolder + QStringLiteral("/new.jpg")));
+}
+
+// The next import removes the thumbnails a killed run left (those of a process that no longer lives) and
+// keeps those of a living one.
+TEST_F(ImageImportRun, LeftoversOfAKilledRunGo) {
+    WriteCamera(QStringLiteral("new.jpg"));
+    QProcess killed;
+    killed.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(killed.waitForStarted());
+    const qint64 dead = killed.processId();
+    ASSERT_TRUE(killed.waitForFinished());
+    const QStringList deadFiles = {QStringLiteral("~import-%1-0.jpg").arg(dead),
+                                   QStringLiteral("~import-%1-1.jpg.tmp5e2a").arg(dead)};
+    const QString living = QStringLiteral("~import-%1-0.jpg").arg(getppid());
+    for (const QString& file : deadFiles + QStringList{living}) WriteFile(m_thumbFolder + u'/' + file, "x");
+
+    EXPECT_EQ(Run(Input({QStringLiteral("new.jpg")})).imported, 1);
+
+    for (const QString& file : deadFiles)
+        EXPECT_FALSE(QFileInfo::exists(m_thumbFolder + u'/' + file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_thumbFolder + u'/' + living));
+}
+
 TEST_F(ImageImportRun, FilesKeptInPlaceStoreTheirPathBelowTheMedium) {
     AddMedium(1, m_folder.section(u'/', 0, -2));
     WriteCamera(QStringLiteral("IMG_7.jpg"));
@@ -182,10 +259,20 @@ TEST_F(ImageImportRun, FilesKeptInPlaceStoreTheirPathBelowTheMedium) {
 TEST_F(ImageImportRun, AnUnreadableFileGetsItsRowWithoutMetadata) {
     WriteCamera(QStringLiteral("good.jpg"), CameraMeta(), QSize(64, 16));
     WriteBytes(QStringLiteral("bad.jpg"), "no picture at all");
-    CImageImportInput input = Input({QStringLiteral("good.jpg"), QStringLiteral("bad.jpg")});
+    WriteBytes(QStringLiteral("empty.jpg"), QByteArray());
+    CImageImportInput input =
+        Input({QStringLiteral("good.jpg"), QStringLiteral("bad.jpg"), QStringLiteral("empty.jpg")});
     input.files[0].rotation = 5;  // +90° then +180° twice: one quarter turn
 
-    ASSERT_EQ(Run(input).imported, 2);
+    const COpImageImport::CResult result = Run(input);
+    ASSERT_EQ(result.imported, 3);
+    // The user learns which files hold no picture the program can read.
+    EXPECT_EQ(
+        result.report,
+        QStringList({Line("bad.jpg: kein lesbares Bild; das Bild wurde ohne Angaben aus der Datei und ohne "
+                          "Vorschaubild aufgenommen."),
+                     Line("empty.jpg: kein lesbares Bild; das Bild wurde ohne Angaben aus der Datei und ohne "
+                          "Vorschaubild aufgenommen.")}));
 
     const auto good = Picture(QStringLiteral("good"));
     EXPECT_EQ(good->BI_DigiRotate, 1);
@@ -198,6 +285,57 @@ TEST_F(ImageImportRun, AnUnreadableFileGetsItsRowWithoutMetadata) {
     EXPECT_EQ(bad->BI_Format, 2);
     EXPECT_EQ(bad->BI_Kamera, -1);
     EXPECT_EQ(bad->BI_Date, -1);
+    Picture(QStringLiteral("empty"));
+}
+
+// Texts a camera writes into every picture are not descriptions; a real one in the other block still counts.
+TEST_F(ImageImportRun, CameraFillerTextsLeaveTheDescriptionEmpty) {
+    const struct {
+        const char* name;
+        QByteArray exif;
+        QByteArray caption;  // empty: no IPTC caption
+        const char* description;
+    } cases[] = {
+        {"olympus", "OLYMPUS DIGITAL CAMERA", "", ""},
+        {"konica", "KONICA MINOLTA DIGITAL CAMERA         ", "", ""},
+        {"blanks", "                               ", "", ""},
+        {"both", "SONY DSC", "   ", ""},
+        {"exifcounts", "Abend am See", "OLYMPUS DIGITAL CAMERA", "Abend am See"},
+        {"captioncounts", "OLYMPUS DIGITAL CAMERA", "Hafen", "Hafen"},
+    };
+    QStringList names;
+    for (const auto& c : cases) {
+        CameraMeta meta;
+        meta.description = c.exif;
+        meta.iptc = {{5, "Seeblick"}};
+        if (!c.caption.isEmpty()) meta.iptc.push_back({120, c.caption});
+        names << QString::fromUtf8(c.name) + QStringLiteral(".jpg");
+        WriteCamera(names.back(), meta);
+    }
+    ASSERT_EQ(Run(Input(names)).imported, static_cast<int>(std::size(cases)));
+    for (const auto& c : cases)
+        EXPECT_EQ(Picture(QString::fromUtf8(c.name))->BI_Beschreibung, QString::fromUtf8(c.description))
+            << c.name;
+}
+
+// A scan past Qt's own default memory limit gets its thumbnail; a file whose header claims more than
+// the program reads becomes a picture without one, and the report says why.
+TEST_F(ImageImportRun, ALargeScanGetsItsThumbnailAndAPictureTooLargeIsReported) {
+    QImage scan(6000, 6000, QImage::Format_RGB32);  // 144 MB decoded
+    scan.fill(QColor(30, 90, 160));
+    ASSERT_TRUE(scan.save(m_folder + QStringLiteral("/scan.png"), "PNG", 0));
+    scan = QImage();
+    WriteBytes(QStringLiteral("forged.ppm"), QByteArray("P6\n20000 20000\n255\n") + QByteArray(64, 'x'));
+
+    const COpImageImport::CResult result =
+        Run(Input({QStringLiteral("scan.png"), QStringLiteral("forged.ppm")}));
+    ASSERT_EQ(result.imported, 2);
+    EXPECT_TRUE(QFileInfo(ThumbnailFilePath(m_thumbFolder, Picture(QStringLiteral("scan"))->BI_Nr)).isFile());
+    EXPECT_FALSE(
+        QFileInfo(ThumbnailFilePath(m_thumbFolder, Picture(QStringLiteral("forged"))->BI_Nr)).exists());
+    EXPECT_EQ(result.report,
+              QStringList({Line("forged.ppm: Kein Vorschaubild: Bild zu gross: 20000 × 20000 Bildpunkte "
+                                "brauchen 1526 MB Speicher, gelesen werden Bilder bis 1024 MB.")}));
 }
 
 TEST_F(ImageImportRun, ADatabaseErrorRollsBackOnlyThatFile) {

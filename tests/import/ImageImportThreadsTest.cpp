@@ -90,7 +90,8 @@ TEST_F(ImageImportThreads, ReadingAheadGivesTheResultOfOneThread) {
     EXPECT_EQ(parallel.imported, single.imported);
     EXPECT_EQ(parallel.report, single.report);
     EXPECT_EQ(parallel.importedFiles, single.importedFiles);
-    EXPECT_EQ(single.report.size(), 3);  // p3 met twice, the clash, the name without a number
+    // p3 met twice, the clash, the name without a number, the file that holds no picture.
+    EXPECT_EQ(single.report.size(), 4);
     EXPECT_EQ(Dump(m_db), singleRows);
     EXPECT_EQ(Thumbnails(m_thumb.GetFolder()), singleThumbnails);
     // A thumbnail per picture and nothing else: no file of a refused or unread one.

@@ -140,6 +140,57 @@ TEST(TextImportPreview, HeadersRowsAndColumnsFollowTheFirstRecord) {
     EXPECT_TRUE(ReadKvFirstRecord(missing).isEmpty());
 }
 
+// The preview reads the head of a file only: a line of ten million delimiters shows the first columns
+// and says that there are more; blank lines show no row; the code page taken is named; a record beyond
+// the reader's bounds is named with its line.
+TEST(TextImportPreview, ReadsABoundedHeadAndSaysWhatItFound) {
+    const QString path = TestHome() + QStringLiteral("/preview-head.txt");
+    const auto preview = [&path](const QByteArray& bytes, bool nameLine, int codePage) {
+        WriteFile(path, bytes);
+        CKvImportOption settings;
+        settings.SetFilename(path);
+        settings.SetDelimField(CKvImportOption::kDelimSemicolon);
+        settings.SetCodePage(codePage);
+        CKvImportFilterText source;
+        ConfigureKvSource(source, settings);
+        return BuildKvPreview(source, nameLine);
+    };
+    const QString guessedUtf8 = LoadString(Str::TextCodePageGuessed).arg(LoadString(Str::TextCodePageUtf8));
+
+    const CKvPreview wide =
+        preview(QByteArray(10'000'000, ';') + "\nx\n", false, CKvImportOption::kCodePageGuess);
+    EXPECT_EQ(wide.headers.size(), kKvPreviewColumns);
+    ASSERT_EQ(wide.rows.size(), 2);
+    EXPECT_EQ(wide.rows.at(1).value(0), QStringLiteral("x"));
+    EXPECT_TRUE(wide.columnsCut);
+    EXPECT_TRUE(wide.refusal.isEmpty());
+    EXPECT_EQ(KvPreviewNote(wide), LoadString(Str::TextPreviewCodePage).arg(guessedUtf8) +
+                                       QStringLiteral("  ") +
+                                       LoadString(Str::TextPreviewColumnsCut).arg(kKvPreviewColumns));
+
+    const CKvPreview blank = preview("\n\r\nNr;Ort\n\n1;a\n\n\n2;b\n", false, CKvImportOption::kCodePage1252);
+    EXPECT_EQ(blank.headers.size(), 2);
+    EXPECT_EQ(blank.rows, (QList<QStringList>{{"Nr", "Ort"}, {"1", "a"}, {"2", "b"}}));
+    EXPECT_FALSE(blank.columnsCut);
+    EXPECT_EQ(KvPreviewNote(blank),
+              LoadString(Str::TextPreviewCodePage).arg(LoadString(Str::TextCodePage1252)));
+
+    // More blank lines than the head reads: nothing to show, and no end of reading.
+    QByteArray blanks;
+    for (int n = 0; n < kKvPreviewRecords + 10; ++n) blanks += "\n";
+    EXPECT_TRUE(preview(blanks + "1;a\n", false, CKvImportOption::kCodePageGuess).rows.isEmpty());
+
+    const CKvPreview tooLong =
+        preview("Nr;Ort\n1;a\n" + QByteArray(CKvImportFilterText::kDefaultMaxRecordBytes + 1, 'x') + "\n",
+                true, CKvImportOption::kCodePageUtf8);
+    EXPECT_EQ(tooLong.headers, (QStringList{"Nr", "Ort"}));
+    EXPECT_EQ(tooLong.rows, (QList<QStringList>{{"1", "a"}}));
+    EXPECT_TRUE(tooLong.refusal.contains(QStringLiteral("ab Zeile 3 "))) << tooLong.refusal.toStdString();
+    EXPECT_TRUE(KvPreviewNote(tooLong).endsWith(tooLong.refusal));
+    EXPECT_TRUE(KvPreviewNote(tooLong).startsWith(
+        LoadString(Str::TextPreviewCodePage).arg(LoadString(Str::TextCodePageUtf8))));
+}
+
 // Fields 1 to 59 less the medium, as the mapping page offers them (numbers stand for the names here).
 std::vector<int> SomeFields() {
     return {1, 2, 16, 18, 44};

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -554,6 +555,74 @@ TEST_F(TextImportRunTest, UnreadableFileAndCancelFromTheStep) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Nummer FROM Tbl_Bild ORDER BY BI_Nr")),
               QStringLiteral("A000001;X1;X2"));
+}
+
+// A blank line is no picture: it is passed over and counted in the log, also when a failed batch is
+// written again.
+TEST_F(TextImportRunTest, BlankLinesAreNoPictures) {
+    Seed();
+    COpTextImport::CCounters counters;
+    QStringList asked;
+    QStringList log;
+    const CKvImportOption option = Settings({{0, F::Number}, {1, F::Place}}, 0);
+    EXPECT_EQ(Run("\r\nB1;x\r\n\n\r\n\"\";y\r\nB2;z", option, {}, &counters, &asked, &log),
+              COpTextImport::kDone);
+    // The empty number of a record with fields makes one up; the blank lines make none.
+    EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Nummer || ':' || BI_Ort2 FROM Tbl_Bild ORDER BY BI_Nr")),
+              QStringLiteral("A000001:alt;B1:x;A000002:y;B2:z"));
+    EXPECT_EQ(counters.processed, 3);
+    EXPECT_TRUE(log.contains(QStringLiteral("Text import: 3 empty line(s) skipped.")))
+        << log.join(u'|').toStdString();
+
+    Seed();
+    Exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Tbl_Bild WHEN NEW.BI_Nummer = 'bad'"
+                       " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    log.clear();
+    EXPECT_THROW(Run("ok;a\r\n\r\n\r\nbad;b\r\n", option, {}, &counters, &asked, &log), CDbException);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Nummer FROM Tbl_Bild ORDER BY BI_Nr")),
+              QStringLiteral("A000001;ok"));
+}
+
+// A record beyond the reader's bounds (here a line of ten million delimiters) ends the run with a German
+// message naming the bound and the line; the records before it stay.
+TEST_F(TextImportRunTest, ARecordBeyondTheBoundsEndsTheRunWithItsLine) {
+    Seed();
+    COpTextImport::CCounters counters;
+    QStringList asked;
+    QStringList log;
+    const QByteArray file = "R1;x\r\n" + QByteArray(10'000'000, ';') + "\r\nR2;y\r\n";
+    try {
+        Run(file, Settings({{0, F::Number}, {1, F::Place}}, 0), {}, &counters, &asked, &log);
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(
+            QString::fromUtf8(error.what()),
+            QString::fromUtf8("Die Textdatei kann nicht weiter gelesen werden: Der Datensatz ab Zeile 2 hat "
+                              "mehr als 4.096 Felder."));
+    }
+    EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Nummer FROM Tbl_Bild ORDER BY BI_Nr")),
+              QStringLiteral("A000001;R1"));
+}
+
+// The code page of the settings decides how the file is read; without one it is guessed.
+TEST_F(TextImportRunTest, TheCodePageOfTheSettingsDecides) {
+    // "Maß€" in code page 1252, whose last two bytes also form a valid UTF-8 character.
+    const QByteArray file = "C1;Ma\xdf\x80\r\n";
+    for (const auto& [codePage, place] :
+         {std::pair{static_cast<int>(CKvImportOption::kCodePage1252),
+                    QString::fromUtf8("Ma\xc3\x9f\xe2\x82\xac")},
+          std::pair{static_cast<int>(CKvImportOption::kCodePageGuess), QString::fromUtf8("Ma\xdf\x80")}}) {
+        SCOPED_TRACE(codePage);
+        Seed();
+        CKvImportOption option = Settings({{0, F::Number}, {1, F::Place}}, 0);
+        option.SetCodePage(codePage);
+        COpTextImport::CCounters counters;
+        QStringList asked;
+        QStringList log;
+        EXPECT_EQ(Run(file, option, {}, &counters, &asked, &log), COpTextImport::kDone);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT BI_Ort2 FROM Tbl_Bild WHERE BI_Nummer = 'C1'")), place);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "DlgCDiaImportStep45.h"
 #include "DlgCDiaImportStep5.h"
 #include "FakePasswordVault.h"
+#include "KvPreview.h"
 #include "RecordingHub.h"
 #include "ScriptedServices.h"
 #include "StringIds.h"
@@ -340,6 +341,60 @@ TEST_F(TextImportWizard, BackToTheFirstPageAndOnRebuildsPreviewAndMappingFromThe
     EXPECT_EQ(saved.GetAccessTable()->GetField(1), 16);
     EXPECT_EQ(saved.GetAccessTable()->GetColumn(2), 3);
     EXPECT_EQ(saved.GetAccessTable()->GetField(2), 16);
+}
+
+// The delimiter page names the code page taken and keeps the one chosen; a file whose first record
+// has more columns than the preview shows says so; the mapping page says why it shows no column when the
+// first record is beyond the reader's bounds.
+TEST_F(TextImportWizard, TheDelimiterPageSaysWhatItReadAndTheMappingPageWhyNothing) {
+    // "Maß€" in code page 1252, whose last two bytes also form a valid UTF-8 character.
+    WriteFile(m_file, "Nummer;Ort\nA-1;Ma\xdf\x80\n");
+    Open([&](CDiaImport& wizard) {
+        wizard.Step1()->SetDlgItemText(DlgCDiaImportStep1::FileName, m_file);
+        Click(wizard, kNext);
+        CDiaImportStep2& page2 = *wizard.Step2();
+        Click(page2, DlgCDiaImportStep2::FieldSemicolon);
+        Click(page2, DlgCDiaImportStep2::KeyComma);
+        auto* preview = page2.Item<QTreeWidget>(DlgCDiaImportStep2::Preview);
+        const auto note = [&page2] { return page2.GetDlgItemText(DlgCDiaImportStep2::PreviewNote); };
+        EXPECT_EQ(note(),
+                  LoadString(Str::TextPreviewCodePage)
+                      .arg(LoadString(Str::TextCodePageGuessed).arg(LoadString(Str::TextCodePageUtf8))));
+        EXPECT_EQ(preview->topLevelItem(1)->text(1), QString::fromUtf8("Ma\xdf\x80"));
+        auto* codePages = page2.Item<QComboBox>(DlgCDiaImportStep2::CodePage);
+        codePages->setCurrentIndex(codePages->findData(CKvImportOption::kCodePage1252));
+        emit codePages->activated(codePages->currentIndex());
+        EXPECT_EQ(note(), LoadString(Str::TextPreviewCodePage).arg(LoadString(Str::TextCodePage1252)));
+        EXPECT_EQ(preview->topLevelItem(1)->text(1), QString::fromUtf8("Ma\xc3\x9f\xe2\x82\xac"));
+        SaveScreenshot(&wizard, QStringLiteral("CDiaImport-2-codepage"));
+        Click(wizard, kNext);
+        ASSERT_EQ(wizard.CurrentPage(), 2);
+
+        // Five thousand columns: the preview shows the first hundred and says so; the mapping page says
+        // that the first record is beyond the field bound.
+        QByteArray wide = "1";
+        for (int n = 2; n <= 5000; ++n) wide += ";" + QByteArray::number(n);
+        WriteFile(m_file, wide + "\n");
+        Click(wizard, kBack);
+        Click(wizard, kBack);
+        Click(wizard, kNext);
+        EXPECT_EQ(preview->columnCount(), kKvPreviewColumns);
+        EXPECT_TRUE(note().endsWith(LoadString(Str::TextPreviewColumnsCut).arg(kKvPreviewColumns)))
+            << note().toStdString();
+        m_services.messageBoxes.Clear();
+        Click(wizard, kNext);
+        ASSERT_EQ(wizard.CurrentPage(), 2);
+        EXPECT_EQ(
+            m_services.messageBoxes.Texts(),
+            QStringList{QString::fromUtf8("Die Textdatei kann nicht weiter gelesen werden: Der Datensatz ab "
+                                          "Zeile 1 hat mehr als 4.096 Felder.")});
+        EXPECT_EQ(wizard.Step3()->Item<QTreeWidget>(DlgCDiaImportStep3::ImportColumns)->topLevelItemCount(),
+                  0);
+        Click(wizard, IDCANCEL);
+    });
+    CKvImportOption saved;
+    saved.Load(*m_store, kImportSettings);
+    EXPECT_EQ(saved.GetCodePage(), CKvImportOption::kCodePage1252);
 }
 
 TEST_F(TextImportWizard, MappingPageAssignsAndKeepsDefinitionFiles) {

@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -200,28 +203,236 @@ TEST(TextReader, ResultsFollowTheSourceState) {
     EXPECT_EQ(reader.GetField(0), QStringLiteral("a"));
 }
 
-TEST(TextReader, FileThatCannotBeReadOrExceedsTheBound) {
-    const QString folder = test::MakeTempFolder(QStringLiteral("text-reader-bounds"));
+TEST(TextReader, MissingFileCannotBeOpened) {
+    const QString folder = test::MakeTempFolder(QStringLiteral("text-reader-missing"));
     CKvImportFilterText missing;
     missing.SetFilename(QDir(folder).filePath(QStringLiteral("missing.txt")));
     EXPECT_EQ(missing.Open(), CKvImportFilter::kCannotOpen);
-    EXPECT_FALSE(missing.TooLarge());
     EXPECT_EQ(missing.Next(), CKvImportFilter::kNotOpen);
+}
 
-    const QString path = QDir(folder).filePath(QStringLiteral("five.txt"));
-    test::WriteFile(path, "a;b;c");
-    for (const auto& [bound, result] :
-         {std::pair{qint64{4}, CKvImportFilter::kCannotOpen}, std::pair{qint64{5}, CKvImportFilter::kOk}}) {
-        SCOPED_TRACE(bound);
+// Records are bounded one by one: the records before a record beyond a bound are read, then the reading
+// ends with a message that names the bound and the line the record starts on (a qualified line feed
+// counts as a line).
+TEST(TextReader, ARecordBeyondABoundIsRefusedWithItsLine) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qsizetype maxBytes;
+        int maxFields;
+        Records before;
+        const char* message;
+    } cases[] = {
+        {"a record at the byte bound reads", "0123456789\n", 10, 100, {{"0123456789"}}, nullptr},
+        {"a last record at the byte bound reads", "a\n0123456789", 10, 100, {{"a"}, {"0123456789"}}, nullptr},
+        {"one byte more is refused",
+         "a;b\n\"x\ny\"\n\n0123456789A\nlater\n",
+         10,
+         100,
+         {{"a", "b"}, {"x\r\ny"}, {}},
+         "Der Datensatz ab Zeile 5 ist l\xc3\xa4nger als 10 Bytes."},
+        {"a last record without line feed beyond the bound", "0123456789A", 10, 100, {}, "ab Zeile 1 ist"},
+        {"CR LF does not count to the record", "0123456789\r\nx", 10, 100, {{"0123456789"}, {"x"}}, nullptr},
+        {"fields at the bound read", "a;b;c\n", 100, 3, {{"a", "b", "c"}}, nullptr},
+        {"one field more is refused",
+         "a;b;c\n\n\"1;2\";3;4;\n",
+         100,
+         3,
+         {{"a", "b", "c"}, {}},
+         "Der Datensatz ab Zeile 3 hat mehr als 3 Felder."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         CKvImportFilterText reader;
-        reader.SetFilename(path);
+        reader.SetFilename(FixtureFile(c.bytes));
         reader.SetDelimiter(QStringLiteral(";"));
-        reader.SetMaxFileBytes(bound);
-        EXPECT_EQ(reader.Open(), result);
-        EXPECT_EQ(reader.TooLarge(), result != CKvImportFilter::kOk);
-        EXPECT_EQ(reader.Next(),
-                  result == CKvImportFilter::kOk ? CKvImportFilter::kOk : CKvImportFilter::kNotOpen);
+        reader.SetQualifier(QStringLiteral("\""));
+        reader.SetMaxRecordBytes(c.maxBytes);
+        reader.SetMaxFields(c.maxFields);
+        ASSERT_EQ(reader.Open(), CKvImportFilter::kOk);
+        Records records;
+        int result = reader.First();
+        for (; result == CKvImportFilter::kOk; result = reader.Next()) {
+            QStringList fields;
+            for (int i = 0; i < reader.GetFieldCount(); ++i) fields.append(reader.GetField(i));
+            records.push_back(fields);
+        }
+        if (c.message == nullptr) {
+            EXPECT_EQ(result, CKvImportFilter::kEndOfFile);
+            EXPECT_EQ(records, c.before) << Show(records).toStdString();
+            continue;
+        }
+        EXPECT_EQ(result, CKvImportFilterText::kRefused);
+        EXPECT_EQ(records, c.before) << Show(records).toStdString();
+        EXPECT_TRUE(reader.Refusal().contains(QString::fromUtf8(c.message)))
+            << reader.Refusal().toStdString();
+        // It stays refused until read again from the start.
+        EXPECT_EQ(reader.Next(), CKvImportFilterText::kRefused);
+        EXPECT_EQ(reader.GetFieldCount(), 0);
+        EXPECT_EQ(reader.First(), c.before.empty() ? CKvImportFilterText::kRefused : CKvImportFilter::kOk);
     }
+}
+
+// A preview drops the fields beyond its bound instead of refusing the record, and says so.
+TEST(TextReader, FieldsBeyondTheBoundCanBeDropped) {
+    CKvImportFilterText reader;
+    reader.SetFilename(FixtureFile("a;b;c;d\nx;y\n"));
+    reader.SetDelimiter(QStringLiteral(";"));
+    reader.SetMaxFields(2, CKvImportFilterText::EBeyondFields::Drop);
+    ASSERT_EQ(reader.Open(), CKvImportFilter::kOk);
+    ASSERT_EQ(reader.First(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.GetFieldCount(), 2);
+    EXPECT_EQ(reader.GetField(1), QStringLiteral("b"));
+    EXPECT_TRUE(reader.FieldsDropped());
+    ASSERT_EQ(reader.Next(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.GetField(1), QStringLiteral("y"));
+    EXPECT_FALSE(reader.FieldsDropped());
+}
+
+// The file is read a piece at a time: a delimiter, a doubled or closing qualifier, CR LF or a UTF-8
+// character near the end of the bytes read reads as if the file were whole, after short records and
+// after one record longer than a piece.
+TEST(TextReader, MarksNearTheEndOfAPieceReadWhole) {
+    constexpr qsizetype kPiece = qsizetype{1} << 20;
+    const struct {
+        const char* what;
+        QByteArray tail;
+        QString delimiter;
+        Records tailRecords;
+    } cases[] = {
+        {"CR LF", "a;b\r\nc;d", QStringLiteral(";"), {{"a", "b"}, {"c", "d"}}},
+        {"three-character delimiter", "a#|#b#|#c\r\n", QStringLiteral("#|#"), {{"a", "b", "c"}}},
+        {"doubled qualifier", "\"x\"\"y\";\"z\"\r\n", QStringLiteral(";"), {{"x\"y", "z"}}},
+        {"qualified line feed", "\"x\r\ny\";z\r\n", QStringLiteral(";"), {{"x\r\ny", "z"}}},
+        {"UTF-8 delimiter",
+         "a\xc3\xa4"
+         "b\xc3\xa4\r\n",
+         QString::fromUtf8("\xc3\xa4"),
+         {{"a", "b", ""}}},
+    };
+    for (const bool shortRecords : {true, false}) {
+        for (const qsizetype shift : {-40, -34, -33, -32, -31, -30, -2, -1, 0, 1}) {
+            // The tail starts this far from the end of the first piece.
+            const qsizetype before = kPiece + shift;
+            QByteArray bytes;
+            Records filler;
+            if (shortRecords) {
+                // A first record that evens out the length, then records of 64 bytes.
+                const qsizetype first = 100 + (before - 100) % 64;
+                bytes = QByteArray(first - 2, 'g') + "\r\n";
+                filler.push_back({QString(first - 2, u'g')});
+                while (bytes.size() < before) {
+                    bytes += QByteArray(62, 'f') + "\r\n";
+                    filler.push_back({QString(62, u'f')});
+                }
+            } else {
+                bytes = QByteArray(before + kPiece - 2, 'f') + "\r\n";
+                filler.push_back({QString(before + kPiece - 2, u'f')});
+            }
+            for (const auto& c : cases) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 records, %3 from the end of a piece")
+                                 .arg(QLatin1String(c.what),
+                                      shortRecords ? QStringLiteral("short") : QStringLiteral("a long"))
+                                 .arg(shift)
+                                 .toStdString());
+                CKvImportFilterText reader;
+                reader.SetFilename(FixtureFile(bytes + c.tail));
+                reader.SetDelimiter(c.delimiter);
+                reader.SetQualifier(QStringLiteral("\""));
+                ASSERT_EQ(reader.Open(), CKvImportFilter::kOk);
+                Records records = ReadAll(reader);
+                ASSERT_GE(records.size(), filler.size());
+                EXPECT_TRUE(std::equal(filler.begin(), filler.end(), records.begin()));
+                records.erase(records.begin(), records.begin() + static_cast<qsizetype>(filler.size()));
+                EXPECT_EQ(records, c.tailRecords) << Show(records).toStdString();
+            }
+        }
+    }
+}
+
+// The code page set decides; only without one the file is guessed from its bytes (from its first bytes
+// only when the guess is bounded).
+TEST(TextReader, CodePageSetOrGuessed) {
+    using CodePage = CKvImportFilterText::ECodePage;
+    // "Maß€" in code page 1252: its last two bytes also form a valid UTF-8 character.
+    const QByteArray cp1252 = "Ma\xdf\x80;x\n";
+    const QByteArray utf8 = "Ma\xc3\x9f\xe2\x82\xac;x\n";
+    const QString word = QString::fromUtf8("Ma\xc3\x9f\xe2\x82\xac");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        CodePage set;
+        qint64 guessBytes;
+        CodePage used;
+        QString first;
+    } cases[] = {
+        {"1252 set", cp1252, CodePage::Cp1252, -1, CodePage::Cp1252, word},
+        {"1252 guessed as UTF-8", cp1252, CodePage::Guess, -1, CodePage::Utf8,
+         QString::fromUtf8("Ma\xdf\x80")},
+        {"UTF-8 set", utf8, CodePage::Utf8, -1, CodePage::Utf8, word},
+        {"UTF-8 guessed", utf8, CodePage::Guess, -1, CodePage::Utf8, word},
+        {"UTF-8 read as 1252 when set so", utf8, CodePage::Cp1252, -1, CodePage::Cp1252,
+         QString::fromUtf8("Ma\xc3\x83\xc5\xb8\xc3\xa2\xe2\x80\x9a\xc2\xac")},
+        {"a later 1252 byte makes the whole file 1252", utf8 + QByteArray(3 << 20, 'x') + "\xfc\n",
+         CodePage::Guess, -1, CodePage::Cp1252,
+         QString::fromUtf8("Ma\xc3\x83\xc5\xb8\xc3\xa2\xe2\x80\x9a\xc2\xac")},
+        {"a bounded guess looks at the head only", utf8 + "\xfc\n", CodePage::Guess, 4, CodePage::Utf8, word},
+        {"a character cut at the end is not UTF-8", "ab\xc3", CodePage::Guess, -1, CodePage::Cp1252,
+         QString::fromUtf8("ab\xc3\x83")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKvImportFilterText reader;
+        reader.SetFilename(FixtureFile(c.bytes));
+        reader.SetDelimiter(QStringLiteral(";"));
+        reader.SetCodePage(c.set);
+        reader.SetGuessBytes(c.guessBytes);
+        ASSERT_EQ(reader.Open(), CKvImportFilter::kOk);
+        EXPECT_EQ(reader.UsedCodePage(), c.used);
+        ASSERT_EQ(reader.First(), CKvImportFilter::kOk);
+        EXPECT_EQ(reader.GetField(0), c.first);
+    }
+}
+
+// What the text export writes of 110,009 pictures with about 1.4 KB of text each (some 160 MB, beyond the
+// former whole-file bound of 128 MiB) reads back record by record.
+TEST(TextReader, AnExportBeyondTheFormerFileBoundReadsBack) {
+    constexpr int kPictures = 110009;
+    const QString path = QDir(test::MakeTempFolder(QStringLiteral("text-reader-large")))
+                             .filePath(QStringLiteral("export.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray text = QByteArray(700, 'T') + "\"\"" + QByteArray(700, '\xe4');
+        QByteArray block;
+        for (int n = 0; n < kPictures; ++n) {
+            block += "\"P" + QByteArray::number(n) + "\";\"" + text + "\";\"Ort " +
+                     QByteArray::number(n % 97) + "\"\r\n";
+            if (block.size() >= (1 << 22) || n + 1 == kPictures) {
+                ASSERT_EQ(file.write(block), block.size());
+                block.clear();
+            }
+        }
+    }
+    ASSERT_GT(QFileInfo(path).size(), qint64{128} * 1024 * 1024);
+    const QString text = QString(700, u'T') + u'"' + QString(700, QChar(0xE4));
+    CKvImportFilterText reader;
+    reader.SetFilename(path);
+    reader.SetDelimiter(QStringLiteral(";"));
+    reader.SetQualifier(QStringLiteral("\""));
+    ASSERT_EQ(reader.Open(), CKvImportFilter::kOk);
+    EXPECT_EQ(reader.UsedCodePage(), CKvImportFilterText::ECodePage::Cp1252);
+    int records = 0;
+    int wrong = 0;
+    for (int result = reader.First(); result == CKvImportFilter::kOk; result = reader.Next(), ++records) {
+        if (reader.GetFieldCount() != 3 || reader.GetField(0) != QStringLiteral("P%1").arg(records) ||
+            reader.GetField(1) != text || reader.GetField(2) != QStringLiteral("Ort %1").arg(records % 97))
+            ++wrong;
+    }
+    EXPECT_EQ(records, kPictures);
+    EXPECT_EQ(wrong, 0);
+    reader.Close();
+    QFile::remove(path);
 }
 
 // Records "0", "1", ... up to count; Next throws when it would reach failAt.

@@ -145,12 +145,19 @@ TEST(FolderRows, SlideShowPositions) {
     EXPECT_EQ(CFolderRows::NextSlidePosition(0, 0, true), -1);
 }
 
-TEST(FolderRows, FindsNumbersExactly) {
+// Numbers compare as the archive's collation does: letter case aside, the exact spelling first.
+TEST(FolderRows, FindsNumbersAsTheArchiveComparesThem) {
     CFolderRows rows;
     rows.Append({QStringLiteral("A-1"), QString(), 1});
     rows.Append({QStringLiteral("a-1"), QString(), 2});
-    EXPECT_EQ(rows.FindNumber(QStringLiteral("a-1")), 1);
-    EXPECT_EQ(rows.FindNumber(QStringLiteral("A-")), -1);
+    rows.Append({QStringLiteral("Reise_033"), QString(), 3});
+    rows.Append({QStringLiteral("Ärger"), QString(), 4});
+    const struct {
+        const char* number;
+        int row;
+    } cases[] = {{"a-1", 1},   {"A-1", 0}, {"reise_033", 2}, {"REISE_033", 2},
+                 {"ärger", 3}, {"A-", -1}, {"reise_33", -1}, {"", -1}};
+    for (const auto& c : cases) EXPECT_EQ(rows.FindNumber(QString::fromUtf8(c.number)), c.row) << c.number;
 }
 
 }  // namespace

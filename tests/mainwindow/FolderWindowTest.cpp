@@ -298,8 +298,9 @@ TEST_F(FolderWindowTest, FindByNumberShowsTheFirstRowWithTheNumber) {
         bool notFound;
     } cases[] = {
         {"B4", "", 3, false},   {nullptr, "B4", 3, false},
-        {"b2", "B4", 3, true},  {"B7", "b2", 3, true},  // a picture of another folder
-        {"B2", "B7", 1, false},
+        {"b2", "B4", 1, false},  // letter case aside, as the archive compares numbers
+        {"B7", "b2", 1, true},   // a picture of another folder
+        {"B4", "B7", 3, false},
     };
     bool viaCommand = false;
     for (const auto& c : cases) {
@@ -322,7 +323,7 @@ TEST_F(FolderWindowTest, FindByNumberShowsTheFirstRowWithTheNumber) {
                   c.notFound ? QStringList{LoadString(Str::MsgFolderNumberNotFound)} : QStringList{})
             << c.typed;
     }
-    EXPECT_EQ(ShownPictures(hub), (std::vector<int>{4, 4, 2}));
+    EXPECT_EQ(ShownPictures(hub), (std::vector<int>{4, 4, 2, 4}));
 }
 
 TEST_F(FolderWindowTest, SlideShowStepsOnItsTimer) {

@@ -407,7 +407,7 @@ TEST_F(FormBildTest, TheFirstJumpToTheEndAfterANewFilterShowsItsLastRows) {
 
 // A go to number while the list is still being read shows the picture at once, without reading the rows
 // above its row; the row is marked alone when the reading reaches it. A picture the list does not hold is
-// told as not found at once, and a row read already is marked at once.
+// shown at once without a row, and a row read already is marked at once.
 TEST_F(FormBildTest, GoToNumberWhileTheListIsReadShowsThePictureAtOnce) {
     AddNumberedPictures(40000);
     CPictureListView* list = m_form->GetPictureListCtrl();
@@ -438,13 +438,16 @@ TEST_F(FormBildTest, GoToNumberWhileTheListIsReadShowsThePictureAtOnce) {
         ASSERT_TRUE(model.IsFetching());
         ASSERT_FALSE(isRead(expected[static_cast<size_t>(far)]));
 
-        // Not in the list: told at once, the current picture stays.
-        const qint32 before = m_form->GetCurrentPicture();
+        // Not in the list: shown at once without a row, and told why no row is marked.
         const qsizetype boxes = m_services.messageBoxes.Texts().size();
         m_form->GoToNumber(QStringLiteral("P-00050"));
         ASSERT_EQ(m_services.messageBoxes.Texts().size(), boxes + 1);
         EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(Str::MsgPictureNotInSelection));
-        EXPECT_EQ(m_form->GetCurrentPicture(), before);
+        EXPECT_EQ(m_form->GetCurrentPicture(),
+                  m_db->QueryValue(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nummer = 'P-00050'"))
+                      .toInt());
+        EXPECT_EQ(Field(DlgCFormBild::Number), QStringLiteral("P-00050"));
+        EXPECT_EQ(list->SelectedCount(), 0);
 
         m_form->GoToNumber(numbers[far]);
         EXPECT_TRUE(model.IsFetching());
@@ -496,8 +499,10 @@ TEST_F(FormBildTest, NavigatesTheList) {
 
     m_form->GoToNumber(QStringLiteral("C-3"));
     EXPECT_EQ(m_form->GetCurrentPicture(), 4);
-    m_form->GoToNumber(QStringLiteral("c-3"));  // compared exactly
-    EXPECT_EQ(m_services.messageBoxes.Texts().back(), LoadString(Str::MsgPictureNotInSelection));
+    m_form->OnUserMessage(CUserMessage{UM_NAV_FIRST, kNavTargetPictureWindow, 0});
+    m_services.messageBoxes.Clear();
+    m_form->GoToNumber(QStringLiteral("c-3"));  // letter case aside, as the archive compares numbers
+    EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty());
     EXPECT_EQ(m_form->GetCurrentPicture(), 4);
 
     // Other windows post the message without a number: the user is asked for one.
@@ -512,20 +517,22 @@ TEST_F(FormBildTest, NavigatesTheList) {
     EXPECT_EQ(m_form->GetCurrentPicture(), Rows()[0]);
 }
 
-// Go to number: the index finds the case-folded equals, and only the exact spelling is taken.
-TEST_F(FormBildTest, GoToNumberTakesTheExactCaseAmongEqualNumbers) {
+// Go to number: numbers compare as the archive's collation does (letter case aside); among equal ones
+// the exact spelling is taken first.
+TEST_F(FormBildTest, GoToNumberComparesAsTheArchiveWithTheExactSpellingFirst) {
     m_db->Exec(QStringLiteral("INSERT INTO Tbl_Bild (BI_Nr, BI_Nummer) VALUES (6, 'a-1')"));
     m_form->UpdateList(0);
     const struct {
         const char* number;
         int picture;
-    } cases[] = {{"a-1", 6}, {"A-1", 2}, {"d-4", 2}};
+    } cases[] = {{"a-1", 6}, {"A-1", 2}, {"d-4", 5}, {"B-2", 1}, {"c-3", 4}};
     m_services.messageBoxes.Clear();
     for (const auto& c : cases) {
         m_form->GoToNumber(QString::fromLatin1(c.number));
         EXPECT_EQ(m_form->GetCurrentPicture(), c.picture) << c.number;
+        EXPECT_EQ(m_form->GetPictureListCtrl()->GetSelectedItemData(), c.picture) << c.number;
     }
-    EXPECT_EQ(m_services.messageBoxes.Texts(), QStringList{LoadString(Str::MsgPictureNotInSelection)});
+    EXPECT_TRUE(m_services.messageBoxes.Texts().isEmpty());
 }
 
 // The list paints its rows under one read transaction that ends with the paint: a write after it
@@ -683,10 +690,18 @@ TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
         {"", "A-1", 2, 0, "Titel 2", {}, {8, 9}},
         {"", "B-2", 1, 0, "Titel 1", {"Berg"}, {8}},
         {"UPDATE Tbl_Bild SET BI_Title = 'Neu' WHERE BI_Nr = 2", "A-1", 2, 0, "Neu", {}, {8, 9}},
-        {"", "a-1", 2, kNotListed, "Neu", {}, {8, 9}},
+        {"", "b-2", 1, 0, "Titel 1", {"Berg"}, {8}},
+        {"", "a-1", 2, 0, "Neu", {}, {8, 9}},
         {"DELETE FROM Tbl_Bild WHERE BI_Nr = 4", "C-3", 2, kNotListed, "Neu", {}, {8, 9}},
-        {"INSERT INTO Tbl_Bild (BI_Nummer) VALUES ('F-6')", "F-6", 2, kNotListed, "Neu", {}, {8, 9}},
-        {"DELETE FROM Tbl_Bild", "B-2", 2, 145, "Neu", {}, {8, 9}},
+        // A picture the list leaves out is shown all the same; the message says why no row is marked.
+        {"INSERT INTO Tbl_Bild (BI_Nummer, BI_Title) VALUES ('F-6', 'Titel 6')",
+         "F-6",
+         6,
+         kNotListed,
+         "Titel 6",
+         {},
+         {}},
+        {"DELETE FROM Tbl_Bild", "B-2", 6, 145, "Titel 6", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -701,7 +716,7 @@ TEST_F(FormBildTest, GoToNumberShowsThePictureOrTellsWhyWithNoTransactionOpen) {
         EXPECT_EQ(title->text(), QLatin1String(c.title));
         EXPECT_FALSE(m_form->IsModified());
         if (c.message) continue;
-        EXPECT_EQ(Field(DlgCFormBild::Number), QLatin1String(c.number));
+        EXPECT_EQ(Field(DlgCFormBild::Number).compare(QLatin1String(c.number), Qt::CaseInsensitive), 0);
         EXPECT_EQ(keywordTexts(), c.keywords);
         QList<int> nodes = m_form->KeywordTreePanel().CheckedNodes();
         std::sort(nodes.begin(), nodes.end());

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
+#include <QPrinter>
+#include <QProcess>
 #include <set>
 
+#include "CAppData.h"
 #include "CConnectionRegistry.h"
 #include "CGdPictureImaging.h"
 #include "CLstBase.h"
@@ -13,9 +17,15 @@
 #include "COpReportTemplate.h"
 #include "CRecReport.h"
 #include "CSqliteDatabase.h"
+#include "CStringTable.h"
 #include "FakePrintSurface.h"
 #include "PrintDriver.h"
+#include "PrintJobs.h"
+#include "PrintTokens.h"
+#include "ScriptedServices.h"
+#include "StringIds.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 namespace zv::test {
 namespace {
@@ -52,6 +62,10 @@ class ShippedTemplatesTest : public ::testing::Test {
         CGdPictureImaging imaging;
         CLstBase engine(imaging);
         engine.BuildLayout(source);
+        // The tokens the picture window's print job sets.
+        engine.SetPageToken(LoadString(Str::PrintTokenPage));
+        engine.SetDateToken(LoadString(Str::PrintTokenDate));
+        engine.SetTimeToken(LoadString(Str::PrintTokenTime));
         CFakePrintSurface surface;
         std::vector<std::vector<Call>> pages;
         const int printed = RunPageLoop(surface, engine, 1, 0xFFFF, [&] {
@@ -99,8 +113,8 @@ TEST_F(ShippedTemplatesTest, TheTemplateDatabaseHoldsATableAndAPictureOverview) 
         EXPECT_EQ(reports.RPT_Title, e.name);
         EXPECT_EQ(reports.RPT_ImageCntPerLine, e.imagesPerRow);
         EXPECT_TRUE(reports.RPT_ImageUseThumbs);
-        EXPECT_EQ(reports.RPT_FeetRight, QStringLiteral("Seite #N"));
-        EXPECT_EQ(reports.RPT_FeetLeft, QStringLiteral("#D"));
+        EXPECT_EQ(reports.RPT_FeetRight, QStringLiteral("Seite $N"));
+        EXPECT_EQ(reports.RPT_FeetLeft, QStringLiteral("$D"));
         const QStringList lines = templates.LineNames(reports.RPT_Nummer);
         ASSERT_EQ(lines.size(), static_cast<qsizetype>(e.lines.size()));
         for (std::size_t i = 0; i < e.lines.size(); ++i)
@@ -149,6 +163,39 @@ TEST_F(ShippedTemplatesTest, ANewArchivePrintsWithThemAtOnceWithPageNumbers) {
     EXPECT_EQ(columns.size(), 4u);
     EXPECT_EQ(rows.size(), 2u);
     EXPECT_EQ(TextsStartingWith(overview[0], QStringLiteral("Seite 1")).size(), 1u);
+}
+
+// What the user holds in hand: each shipped template printed from the picture list into a PDF shows today's
+// date and the page number in its footer, with no token left over.
+TEST_F(ShippedTemplatesTest, APrintedPageOfEachShowsTodaysDateAndItsPageNumber) {
+    AddPictures(3);
+    CScriptedServices services;
+    CAppData appData;
+    appData.SetDatabasePath(m_path);
+    const QString folder = MakeTempFolder(QStringLiteral("pdf"));
+    const QString today =
+        PrintDateText(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day());
+    int job = 0;
+    for (const QString& name : {QStringLiteral("Bildliste"), QStringLiteral("Bildübersicht")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString pdf = folder + QStringLiteral("/job%1.pdf").arg(++job);
+        services.printDialogs.Answer([&pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        QPrinter printer;
+        ASSERT_TRUE(PrintPictures(nullptr, appData, printer, {name, QString(), QString()}, {1, 2, 3}));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(-1)) << "pdftotext (poppler-utils) is needed";
+        ASSERT_EQ(text.exitCode(), 0);
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(printed.contains(QStringLiteral("2024-001"))) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("Seite 1"))) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(today)) << printed.toStdString();
+        for (const char* token : {"#N", "#D", "$N", "$D"})
+            EXPECT_FALSE(printed.contains(QString::fromLatin1(token))) << token;
+    }
 }
 
 }  // namespace

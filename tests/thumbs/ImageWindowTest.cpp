@@ -52,7 +52,10 @@ class ImageWindowTest : public ::testing::Test {
         form.SetThumbOptions(&options);
         form.resize(400, 300);
     }
-    QSize Shown() const { return form.Viewer()->Picture().size(); }
+    QSize Shown() const {
+        form.Viewer()->WaitForPicture();
+        return form.Viewer()->PictureSize();
+    }
 
     test::ThumbArchive archive;
     test::CRecordingHub hub;

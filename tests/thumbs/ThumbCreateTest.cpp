@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "CConnectionRegistry.h"
 #include "CGdPictureImaging.h"
@@ -70,6 +71,37 @@ TEST_F(ThumbCreateTest, EveryPictureByItsOwnMediumAsStoredWithTheProblemsListed)
     EXPECT_TRUE(problems[1].startsWith(QStringLiteral("D-4: "))) << problems[1].toStdString();
     EXPECT_TRUE(problems[1].endsWith(QStringLiteral("Bilddatei nicht gefunden")));
     EXPECT_TRUE(problems[2].endsWith(QStringLiteral("Bilddatei nicht lesbar"))) << problems[2].toStdString();
+}
+
+// Scans past Qt's own default memory limit get their thumbnails; a file whose header claims more than
+// the program's limit gets a problem line that says so.
+TEST_F(ThumbCreateTest, LargeScansGetThumbnailsAndAPictureTooLargeSaysWhyNot) {
+    const QString folder = test::MakeTempFolder(QStringLiteral("scans"));
+    {
+        QImage png(6000, 6000, QImage::Format_RGB32);  // 144 MB decoded
+        png.fill(QColor(30, 90, 160));
+        ASSERT_TRUE(png.save(folder + QStringLiteral("/square.png"), "PNG", 0));
+        QImage film(5400, 3600, QImage::Format_RGBA64);  // 16 bits a channel: 155 MB decoded
+        film.fill(QColor(200, 150, 60));
+        ASSERT_TRUE(film.save(folder + QStringLiteral("/film.png"), "PNG", 0));
+    }
+    test::WriteFile(folder + QStringLiteral("/forged.ppm"),
+                    QByteArray("P6\n20000 20000\n255\n") + QByteArray(64, 'x'));
+    archive.AddPicture(20, QStringLiteral("S-20"), 0, folder + QStringLiteral("/square.png"));
+    archive.AddPicture(21, QStringLiteral("S-21"), 0, folder + QStringLiteral("/film.png"));
+    archive.AddPicture(22, QStringLiteral("S-22"), 0, folder + QStringLiteral("/forged.ppm"));
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    op.CreateForMedium(0, nullptr, false);
+    EXPECT_EQ(test::ThumbArchive::Read(Thumb(20)).size(), QSize(150, 150));
+    EXPECT_EQ(test::ThumbArchive::Read(Thumb(21)).size(), QSize(150, 100));
+    EXPECT_FALSE(QFile::exists(Thumb(22)));
+    const QStringList problems = op.Problems().filter(QStringLiteral("S-2"));
+    ASSERT_EQ(problems.size(), 1) << op.Problems().join(u'\n').toStdString();
+    EXPECT_EQ(problems[0],
+              QStringLiteral("S-22: %1/forged.ppm: Bild zu gross: 20000 × 20000 Bildpunkte brauchen "
+                             "1526 MB Speicher, gelesen werden Bilder bis 1024 MB")
+                  .arg(folder));
 }
 
 TEST_F(ThumbCreateTest, OneMediumOnlyAndOnlyMissingOnes) {
@@ -174,6 +206,42 @@ TEST_F(ThumbCreateTest, OrphansAreOnlyThumbnailNamesWithoutPicture) {
     op.DeleteOrphans(nullptr);
     for (const Case& c : cases)
         EXPECT_EQ(QFile::exists(archive.thumbs + u'/' + QLatin1String(c.name)), c.kept) << c.name;
+    EXPECT_TRUE(op.Problems().isEmpty());
+}
+
+// A killed picture import leaves its thumbnails made ahead ("~import-<pid>-<n>.jpg" and the temporary
+// files of their writing); the orphan step removes those of a process that no longer lives and keeps those
+// of a living one (an import going on) and names of another form.
+TEST_F(ThumbCreateTest, OrphansIncludeThumbnailsOfAKilledImport) {
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 dead = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    const qint64 living = getppid();
+    const auto name = [](qint64 pid, const char* rest) {
+        return QStringLiteral("~import-%1-%2").arg(pid).arg(QLatin1String(rest));
+    };
+    const struct {
+        QString name;
+        bool kept;
+    } cases[] = {
+        {name(dead, "0.jpg"), false},
+        {name(dead, "12.jpg.tmp1f3a9c0e"), false},
+        {name(dead, "3.jpg.tmp"), false},
+        {name(living, "0.jpg"), true},
+        {name(living, "4.jpg.tmp0badf00d"), true},
+        {name(dead, "0.png"), true},
+        {name(dead, "x.jpg"), true},
+        {QStringLiteral("~import--0.jpg"), true},
+        {QStringLiteral("import-%1-0.jpg").arg(dead), true},
+    };
+    for (const auto& c : cases) test::WriteFile(archive.thumbs + u'/' + c.name, "x");
+    COpThumbCreate op(archive.database);
+    op.SetThumbOptions(&options);
+    op.DeleteOrphans(nullptr);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFile::exists(archive.thumbs + u'/' + c.name), c.kept) << c.name.toStdString();
     EXPECT_TRUE(op.Problems().isEmpty());
 }
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemDelegate>
 #include <QAbstractListModel>
+#include <QKeySequence>
+#include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "CTileGridView.h"
 
@@ -127,6 +132,133 @@ TEST(TileGridView, AMillionTilesScrollToTheLastAndBack) {
     grid.view.scrollTo(grid.Index(300000), QAbstractItemView::PositionAtTop);
     EXPECT_EQ(grid.view.visualRect(grid.Index(300000)).topLeft(), QPoint(0, 0));
     EXPECT_EQ(grid.view.indexAt(QPoint(150, 10)).row(), 300001);
+}
+
+// Each tile filled with a colour that names its row (row + 1 in the colour's bits); the background is black.
+class RowColourDelegate : public QAbstractItemDelegate {
+  public:
+    static QRgb ColourOf(int row) { return 0xff000000u | static_cast<QRgb>(row + 1); }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->fillRect(option.rect, QColor::fromRgb(ColourOf(index.row())));
+    }
+    QSize sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& /*index*/) const override {
+        return kGrid;
+    }
+};
+
+// A light table as a window of its own, with its scroll bar, whose screen pixels the test reads.
+struct ShownGrid {
+    ShownGrid(int count, QSize size) : model(count) {
+        view.setFrameShape(QFrame::NoFrame);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        view.setGridSize(kGrid);
+        view.setItemDelegate(&delegate);
+        QPalette palette = view.palette();
+        palette.setColor(QPalette::Base, Qt::black);
+        view.setPalette(palette);
+        view.setModel(&model);
+        view.resize(size);
+        view.show();
+    }
+    // Where the window system's pixels differ from the tiles the scroll position asks for, worked out
+    // from the grid alone; empty when none does. Only the repaints the scroll asked for have run.
+    std::string WrongTiles() {
+        QCoreApplication::processEvents();
+        const QImage screen = view.screen()->grabWindow(view.winId()).toImage();
+        const QPoint origin = view.viewport()->mapTo(&view, QPoint(0, 0));
+        const int columns = std::max(1, view.viewport()->width() / kGrid.width());
+        const int top = view.verticalScrollBar()->value();
+        QStringList wrong;
+        for (int y = 0; y < view.viewport()->height(); y += 7) {
+            for (int column = 0; column < columns; ++column) {
+                const qint64 row = static_cast<qint64>((top + y) / kGrid.height()) * columns + column;
+                const QRgb expected =
+                    row < model.rowCount({}) ? RowColourDelegate::ColourOf(int(row)) : 0xff000000u;
+                const QRgb seen =
+                    screen.pixel(origin + QPoint(column * kGrid.width() + kGrid.width() / 2, y));
+                if (seen != expected)
+                    wrong << QStringLiteral("y %1 column %2: row %3 shown, %4 expected")
+                                 .arg(y)
+                                 .arg(column)
+                                 .arg(int(seen & 0xffffff) - 1)
+                                 .arg(row);
+            }
+        }
+        return wrong.mid(0, 4).join(QStringLiteral("; ")).toStdString();
+    }
+    CountModel model;
+    RowColourDelegate delegate;
+    CTileGridView view;
+};
+
+void TurnWheel(QWidget* viewport, int notches) {
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+}
+
+void DragBar(QScrollBar* bar, int value) {
+    bar->setSliderDown(true);
+    bar->setSliderPosition(value);
+    bar->setSliderDown(false);
+}
+
+// After every kind of scroll the screen shows exactly the tiles of the new position: wheel notches, a
+// dragged bar, keys, a resize that wraps the tiles anew, at several widths and over a million tiles.
+TEST(TileGridView, TheScreenShowsTheTilesOfTheScrolledPosition) {
+    struct Case {
+        int count;
+        QSize size;
+        int resizedWidth;
+    };
+    for (const Case c : {Case{87, QSize(700, 300), 450}, Case{87, QSize(180, 240), 520},
+                         Case{1000000, QSize(1037, 410), 333}}) {
+        ShownGrid grid(c.count, c.size);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid.view));
+        QScrollBar* bar = grid.view.verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        const auto shows = [&](const char* step, int valueBefore) {
+            EXPECT_NE(bar->value(), valueBefore) << c.count << " " << step << ": did not scroll";
+            EXPECT_EQ(grid.WrongTiles(), "") << c.count << " " << step << " at " << bar->value();
+        };
+        EXPECT_EQ(grid.WrongTiles(), "") << c.count << " first shown";
+        int before = bar->value();
+        TurnWheel(grid.view.viewport(), 3);
+        shows("3 notches down", before);
+        before = bar->value();
+        TurnWheel(grid.view.viewport(), 1);
+        shows("1 notch down", before);
+        before = bar->value();
+        TurnWheel(grid.view.viewport(), -2);
+        shows("2 notches up", before);
+        before = bar->value();
+        DragBar(bar, bar->maximum() / 2 + 13);
+        shows("bar dragged to the middle", before);
+        before = bar->value();
+        DragBar(bar, bar->value() - 40);
+        shows("bar dragged a little up", before);
+        // The keys move the current tile, which the view keeps in sight.
+        grid.view.setFocus();
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown}) {
+            before = bar->value();
+            QTest::keyClick(&grid.view, key);
+            shows(QKeySequence(key).toString().toUtf8().constData(), before);
+        }
+        before = bar->value();
+        TurnWheel(grid.view.viewport(), -5);
+        shows("5 notches up", before);
+        // Another width wraps the tiles anew at the same scroll position.
+        grid.view.resize(c.resizedWidth, c.size.height());
+        EXPECT_EQ(grid.WrongTiles(), "") << c.count << " resized";
+        before = bar->value();
+        QTest::keyClick(&grid.view, Qt::Key_End);
+        shows("End after the resize", before);
+        before = bar->value();
+        TurnWheel(grid.view.viewport(), -15);
+        shows("15 notches up", before);
+    }
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "CDiaPictlistRowSelect.h"
+#include "CFramePlacement.h"
 #include "CGdViewerCtrl.h"
 #include "CMainFrame.h"
 #include "CSettingsStore.h"
@@ -108,9 +111,10 @@ TEST_F(ViewerFrame, ShowsTheExportAndItsFirstPicture) {
 
     const CViewBildLst& list = *frame->ListView();
     EXPECT_EQ(Headers(list), QStringList({"Bildnummer", "Datum", "Aufnahmeort", "Titel", "Beschreibung"}));
+    // Widths never saved: the defaults, widened to the texts (the last column fills the rest).
     const std::vector<int> widths = {80, 60, 200, 250, 250};
-    for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(list.horizontalHeader()->sectionSize(column), widths[static_cast<std::size_t>(column)]);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_GE(list.horizontalHeader()->sectionSize(column), widths[static_cast<std::size_t>(column)]);
     EXPECT_EQ(Column(list, 0), QStringList({"9", "10", "11"}));
     EXPECT_EQ(Column(list, 1), QStringList({"17.03.2023", "12.04.1900", ""}));
     EXPECT_EQ(Column(list, 2), QStringList({"Hafen", "Berg", "See"}));
@@ -119,7 +123,8 @@ TEST_F(ViewerFrame, ShowsTheExportAndItsFirstPicture) {
     const CViewImage& image = *frame->ImageView();
     EXPECT_EQ(image.GetCurrentPictureNr(), 11);
     EXPECT_EQ(image.LastPath(), QDir(m_folder).filePath(QStringLiteral("pics/b.jpg")));
-    EXPECT_EQ(image.Control()->Picture().size(), QSize(40, 30));
+    image.Control()->WaitForPicture();
+    EXPECT_EQ(image.Control()->PictureSize(), QSize(40, 30));
 
     // The first sizing gives the panes 70/30 of the height and 30 % of the width.
     frame->show();
@@ -177,6 +182,109 @@ TEST_F(ViewerFrame, ColumnClicksSortThePictures) {
     EXPECT_EQ(Column(list, 5), QStringList({"640 x 480", "640 x 480", ""}));
 }
 
+// A quick search that finds nothing says so (the picture shown before stays); one that finds pictures
+// says nothing and shows the first of them.
+TEST_F(ViewerFrame, AQuickSearchThatFindsNothingSaysSo) {
+    WriteExport(FolderExport());
+    auto frame = MakeFrame();
+    const CViewBildLst& list = *frame->ListView();
+    COptions& options = frame->Data().GetOptions();
+    options.SetSearchText(QStringLiteral("Strand"));
+    frame->RunQuickSearch();
+    EXPECT_EQ(list.Model().rowCount(), 0);
+    ASSERT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1U);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].text,
+              QStringLiteral("Kein Bild entspricht dem Suchtext \"Strand\"."));
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes()[0].caption, QStringLiteral("Information"));
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_TRUE(frame->centralWidget()->isEnabled());
+
+    options.SetSearchText(QStringLiteral("gipfel"));
+    frame->RunQuickSearch();
+    EXPECT_EQ(Column(list, 0), QStringList{"10"});
+    EXPECT_EQ(frame->ImageView()->GetCurrentPictureNr(), 12);
+    EXPECT_EQ(m_services.messageBoxes.ShownBoxes().size(), 1U);
+}
+
+// The window opens where it was closed, maximised when it was; at the first start it takes the middle of
+// the screen, not a small corner.
+TEST_F(ViewerFrame, OpensWhereItWasClosed) {
+    WriteExport(FolderExport());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(available.topLeft() + QPoint(10, 20), available.size() * 3 / 4);
+    {
+        CMainFrame frame(m_store, m_folder);
+        frame.RestorePlacement();
+        EXPECT_EQ(frame.geometry().size(), available.size() * 4 / 5);
+        EXPECT_EQ(frame.geometry().center(), available.center());
+        frame.setGeometry(placed);
+        frame.close();
+    }
+    {
+        CMainFrame frame(m_store, m_folder);
+        frame.RestorePlacement();
+        EXPECT_EQ(frame.geometry(), placed);
+        EXPECT_FALSE(frame.isMaximized());
+        frame.setWindowState(Qt::WindowMaximized);
+        frame.close();
+    }
+    CMainFrame frame(m_store, m_folder);
+    frame.RestorePlacement();
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_EQ(frame.normalGeometry(), placed);
+}
+
+TEST(ViewerPlacement, AStoredPlacementIsKeptOnTheScreen) {
+    const QRect screen(0, 0, 1600, 1000);
+    const struct {
+        const char* what;
+        QRect stored;
+        QRect placed;
+    } cases[] = {
+        {"none stored: the middle four fifths", QRect(), QRect(160, 100, 1280, 800)},
+        {"inside the screen", QRect(100, 50, 900, 700), QRect(100, 50, 900, 700)},
+        {"right of the screen", QRect(3000, 50, 900, 700), QRect(700, 50, 900, 700)},
+        {"above and left of it", QRect(-500, -80, 900, 700), QRect(0, 0, 900, 700)},
+        {"larger than the screen", QRect(-10, 10, 2500, 1400), screen},
+    };
+    for (const auto& c : cases) {
+        CFramePlacement placement;
+        placement.SetNormal(c.stored);
+        EXPECT_EQ(placement.OnScreen(screen), c.placed) << c.what;
+    }
+}
+
+// Columns whose widths were never saved widen to their texts at the first filling, the last one filling
+// the rest; saved widths stay as saved.
+TEST_F(ViewerFrame, ColumnsNeverSavedFitTheirTexts) {
+    ViewerExport data = FolderExport();
+    data.pictures[0].place = QStringLiteral("Hafenpromenade am Nordufer des Sees bei Sonnenuntergang");
+    data.pictures[0].date = 46000;
+    WriteExport(data);
+    {
+        auto frame = MakeFrame();
+        const CViewBildLst& list = *frame->ListView();
+        ASSERT_EQ(list.Model().rowCount(), 3);
+        for (int column = 0; column + 1 < list.Model().columnCount(); ++column) {
+            const QString title = list.Model().headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(list.columnWidth(column), list.fontMetrics().horizontalAdvance(title))
+                << title.toStdString();
+            for (const QString& cell : Column(list, column))
+                EXPECT_GE(list.columnWidth(column), list.fontMetrics().horizontalAdvance(cell))
+                    << cell.toStdString();
+        }
+        EXPECT_TRUE(list.horizontalHeader()->stretchLastSection());
+    }
+    CPictListRow saved;
+    saved.SetDefaults();
+    saved.Save(m_store);
+    auto frame = MakeFrame();
+    const CViewBildLst& list = *frame->ListView();
+    EXPECT_EQ(list.columnWidth(0), 80);
+    EXPECT_EQ(list.columnWidth(1), 60);
+    EXPECT_EQ(list.columnWidth(2), 200);
+}
+
 TEST_F(ViewerFrame, NavigationMovesTheSelection) {
     WriteExport(FolderExport());
     auto frame = MakeFrame();
@@ -196,6 +304,16 @@ TEST_F(ViewerFrame, NavigationMovesTheSelection) {
     }
 }
 
+// The list makes its first row current a moment after the start; a row chosen before that stays.
+TEST_F(ViewerFrame, ARowChosenBeforeTheFirstRowTimerStaysCurrent) {
+    WriteExport(FolderExport());
+    auto frame = MakeFrame();
+    frame->RunCommand(Cmd::LastPicture);
+    QTest::qWait(400);  // the start's delay for the first row is 200 ms
+    EXPECT_EQ(frame->ListView()->CurrentRow(), 2);
+    EXPECT_EQ(frame->ImageView()->GetCurrentPictureNr(), 13);
+}
+
 TEST_F(ViewerFrame, PicturesShowTurnedAndCopyToTheClipboard) {
     WriteExport(FolderExport());
     auto frame = MakeFrame();
@@ -205,7 +323,8 @@ TEST_F(ViewerFrame, PicturesShowTurnedAndCopyToTheClipboard) {
               QStringLiteral("Das Bild wurde erfolgreich in die Zwischenablage kopiert !"));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(40, 30));
     frame->RunCommand(Cmd::OneForward);  // picture 12 is stored with one quarter turn
-    EXPECT_EQ(frame->ImageView()->Control()->Picture().size(), QSize(30, 40));
+    frame->ImageView()->Control()->WaitForPicture();
+    EXPECT_EQ(frame->ImageView()->Control()->PictureSize(), QSize(30, 40));
     QGuiApplication::clipboard()->clear();
 }
 
@@ -304,6 +423,9 @@ TEST_F(ViewerFrame, ADamagedFileShowsWhatWasRead) {
 
 TEST_F(ViewerFrame, ColumnChooserRebuildsTheList) {
     WriteExport(FolderExport());
+    CPictListRow saved;
+    saved.SetDefaults();
+    saved.Save(m_store);
     auto frame = MakeFrame();
     CViewBildLst& list = *frame->ListView();
     list.horizontalHeader()->resizeSection(0, 111);

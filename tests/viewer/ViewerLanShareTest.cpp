@@ -49,7 +49,8 @@ class ViewerLanShare : public ::testing::Test {
     }
     // The picture the image view shows, its file and size.
     static std::pair<QString, QSize> Shown(const CMainFrame& frame) {
-        return {frame.ImageView()->LastPath(), frame.ImageView()->Control()->Picture().size()};
+        frame.ImageView()->Control()->WaitForPicture();
+        return {frame.ImageView()->LastPath(), frame.ImageView()->Control()->PictureSize()};
     }
 
     test::LookScope m_look;

@@ -153,8 +153,8 @@ TEST_F(ViewerLoad, CutInTheLinksKeepsWhatWasReadWithoutFirstLinksOrProfile) {
     EXPECT_NE(data.Load(Path(), &progress, m_store) & 0xFFFF, 0);
     EXPECT_EQ(data.GetPictures().GetCount(), 3);
     EXPECT_EQ(data.GetData().keywords.GetCount(), 3);
-    // A count the rest of the file cannot hold is refused before any link is read.
-    EXPECT_EQ(data.GetLinks().GetCount(), 0);
+    // The failing list keeps the whole link read before the cut.
+    EXPECT_EQ(data.GetLinks().GetCount(), 1);
     EXPECT_EQ(data.GetContents().GetCount(), 0);
     EXPECT_EQ(data.GetInfoText(), QStringLiteral("Urlaub 2023"));
     for (const T_ONode* node = data.GetPictures().GetHead(); node; node = node->GetNext())

@@ -131,11 +131,20 @@ TEST_F(ViewerQuickSearch, QueriesMarkThePictures) {
         {"without UseResult the old marks go", "forst", kAnd, 0, berg, {4, 5}},
         {"umlaut in a title", "hütte", kAnd, 0, {}, {2}},
         {"umlaut typed in upper case", "HÜTTE", kAnd, 0, {}, {2}},
-        {"ß stays ß", "straße", kAnd, 0, {}, {4}},
-        {"ß is not SS", "STRASSE", kAnd, 0, {}, {}},
-        {"keyword with ß; its alias without a name finds nothing", "fluß", kAnd, 0, {}, {5}},
-        {"SS finds the text, not the keyword FLUß", "flussufer", kAnd, 0, {}, {6}},
-        {"alias with umlaut", "strömung", kAnd, 0, {}, {5}},
+        // "ß" and "ss" fold alike, as in the archive manager's search.
+        {"ß finds ß", "straße", kAnd, 0, {}, {4}},
+        {"SS finds ß", "STRASSE", kAnd, 0, {}, {4}},
+        {"ẞ finds ß", "STRAẞE", kAnd, 0, {}, {4}},
+        {"keyword with ß, and the same letters in a text; its alias without a name finds nothing",
+         "fluß",
+         kAnd,
+         0,
+         {},
+         {5, 6}},
+        {"ss names the keyword FLUß", "fluss", kAnd, 0, {}, {5, 6}},
+        {"a longer word finds the text, not the keyword", "flussufer", kAnd, 0, {}, {6}},
+        // Its keyword FLUß, linked to picture 5, is found in picture 6's "Flussufer".
+        {"alias with umlaut", "strömung", kAnd, 0, {}, {5, 6}},
         {"date note", "somm", kAnd, 0, {}, {5}},
         {"number text", "a-6", kAnd, 0, {}, {6}},
         {"a word in no text", "xyz", kOr, 0, {}, {}},
@@ -241,6 +250,10 @@ TEST_F(ViewerQuickSearch, ResolveFillsTheKeywordAndAliasTables) {
     EXPECT_EQ(wald.GetKeywordTab().GetSlotText(0), QStringLiteral("FORST"));
     EXPECT_EQ(wald.GetKeywordTab().GetSlotText(29), QStringLiteral("HAIN29"));
     EXPECT_EQ(wald.GetKeywordTab().GetSlotNr(30), -1);
+
+    // A name spelt with "ss" for "ß" names the keyword, and so do its aliases' names.
+    EXPECT_EQ(resolved(QStringLiteral("fluss")).GetKeywordTab().GetNr(), 7);
+    EXPECT_EQ(resolved(QStringLiteral("STRÖMUNG")).GetAliasTab().GetNr(), 3);
 
     const CSearchItem none = resolved(QStringLiteral("nichts"));
     EXPECT_EQ(none.GetKeywordTab().GetNr(), -1);

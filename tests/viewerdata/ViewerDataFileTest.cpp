@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "CFileZv.h"
@@ -17,11 +20,11 @@ using test::ViewerBytes;
 
 const QByteArray& kEmptyExport = test::kEmptyViewerData;
 
-int Read(const QByteArray& content, CViewerData& data) {
+int Read(const QByteArray& content, CViewerData& data, std::int64_t memoryLimit = kMaxViewerDataMemoryBytes) {
     QByteArray bytes = content;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadViewerData(buffer, data);
+    return ReadViewerData(buffer, data, memoryLimit);
 }
 
 // Writes the records of a small export through the records' own Write, section by section.
@@ -187,7 +190,9 @@ TEST(ViewerDataFile, EveryCutOfAnExportKeepsOnlyWholeRecords) {
     }
 }
 
-TEST(ViewerDataFile, RefusesACountTheRestCannotHoldBeforeReadingARecord) {
+// A count beyond the data (a file cut inside a section, or a hostile count): the records that are there
+// are read and kept, and the section answers the fault where the data end.
+TEST(ViewerDataFile, ACountBeyondTheDataKeepsTheRecordsThatAreThere) {
     ViewerBytes picture;
     picture.I32(1)
         .Str("")
@@ -205,17 +210,120 @@ TEST(ViewerDataFile, RefusesACountTheRestCannotHoldBeforeReadingARecord) {
         .I32(0);
     ASSERT_EQ(picture.Bytes().size(), 38);
     const QByteArray start = ViewerBytes().I16(1).I16(3).I16(0).Str("").Bytes();
-    for (const std::int32_t count : {2147483647, 2}) {
+    for (const std::int32_t count : {2147483647, 2, 1}) {
         SCOPED_TRACE(count);
         CViewerData data;
         EXPECT_EQ(Read(start + ViewerBytes().I32(count).Bytes() + picture.Bytes(), data), kZvFormatError);
-        // Refused as a whole: not even the one record that is there was made.
-        EXPECT_TRUE(data.pictures.IsEmpty());
+        EXPECT_EQ(data.pictures.GetCount(), 1);
     }
-    // The same record under a count of 1 is read.
-    CViewerData data;
-    EXPECT_EQ(Read(start + ViewerBytes().I32(1).Bytes() + picture.Bytes(), data), kZvFormatError);
-    EXPECT_EQ(data.pictures.GetCount(), 1);
+}
+
+// The sections of a file in their order: pictures, keywords, picture-keyword links, aliases,
+// keyword-alias links, topic nodes, media.
+enum class Section { Pictures, Keywords, Links, Aliases, AliasLinks, Topics, Media };
+
+// A file whose one section holds count records written by record (i), every other section empty.
+QByteArray OneSectionFile(Section section, int count, const std::function<void(ViewerBytes&, int)>& record) {
+    ViewerBytes b;
+    b.I16(kViewerDataKind).I16(kViewerDataVersion).I16(kModeCdRom).Str("");
+    for (const Section s : {Section::Pictures, Section::Keywords, Section::Links, Section::Aliases,
+                            Section::AliasLinks, Section::Topics, Section::Media}) {
+        if (s == Section::Keywords) b.Str("");  // the info text
+        b.I32(s == section ? count : 0);
+        if (s == section)
+            for (int i = 0; i < count; ++i) record(b, i);
+    }
+    return b.Bytes();
+}
+
+// Topic nodes whose sort ids come scattered, a tenth of them twice: read into one ascending tree in which
+// the first node of each sort id stays; a file cut inside the section keeps the nodes read before, in the
+// same order.
+TEST(ViewerDataFile, ReadsScatteredSortIdsIntoOneOrderedTreeAlsoFromACutFile) {
+    constexpr int kNodes = 60000;
+    const auto sortIdOf = [](int i) { return static_cast<std::int32_t>((std::int64_t{i} * 7919) % 54000); };
+    const QByteArray whole = OneSectionFile(Section::Topics, kNodes, [&](ViewerBytes& b, int i) {
+        b.I32(i).I32(-1).I16(1).I32(0).I32(sortIdOf(i)).Str(QByteArray::number(i));
+    });
+    for (const int readNodes : {kNodes, kNodes / 2}) {
+        SCOPED_TRACE(readNodes);
+        // The first node of each sort id among those read.
+        std::map<std::int32_t, int> expected;
+        for (int i = 0; i < readNodes; ++i) expected.try_emplace(sortIdOf(i), i);
+        // Cut in the middle of the node after the last one read: the media count and the last node's name.
+        const qsizetype nodeBytes = 4 + 4 + 2 + 4 + 4 + 2;
+        qsizetype cut = whole.size() - 4 - (kNodes - readNodes) * nodeBytes;
+        for (int i = readNodes; i < kNodes; ++i) cut -= QByteArray::number(i).size();
+        const QByteArray bytes = readNodes == kNodes ? whole : whole.left(cut + 7);
+        CViewerData data;
+        EXPECT_EQ(Read(bytes, data), readNodes == kNodes ? kZvOk : kZvFormatError);
+        std::vector<std::pair<std::int32_t, int>> tree;
+        for (T_ONode* n = data.topicTree.GetHead(); n; n = n->GetNext()) {
+            const auto* node = static_cast<const CDataContent*>(n);
+            tree.emplace_back(node->GetSortId(), node->GetNr());
+        }
+        const std::vector<std::pair<std::int32_t, int>> firstOfEach(expected.begin(), expected.end());
+        EXPECT_EQ(tree, firstOfEach);
+    }
+}
+
+// The bytes the allocator hands out right now.
+std::int64_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+}
+
+// Files of many small records of each kind: what the records really hold stays within what the reading
+// counts for them (a limit below the real cost refuses the file), and the count is not far above it (a
+// limit of twice the real cost reads it). Beyond the limit the records before it stay.
+TEST(ViewerDataFile, TheMemoryOfManySmallRecordsIsCountedAndBounded) {
+    constexpr int kRecords = 20000;
+    const struct {
+        const char* name;
+        Section section;
+        std::function<void(ViewerBytes&, int)> record;
+    } cases[] = {
+        {"pictures with one-letter texts", Section::Pictures,
+         [](ViewerBytes& b, int i) {
+             b.I32(i).Str("a").Str("b").Str("c").Str("d").Str("e").I16(0).I16(0).I32(1).I32(1).I16(0).Str(
+                 "f");
+             b.I32(1).I32(1);
+         }},
+        {"keywords with one-letter names", Section::Keywords,
+         [](ViewerBytes& b, int i) { b.I32(i).Str("k"); }},
+        {"aliases without names", Section::Aliases, [](ViewerBytes& b, int i) { b.I32(i).Str(""); }},
+        {"picture-keyword links", Section::Links, [](ViewerBytes& b, int i) { b.I32(i).I32(i); }},
+        {"keyword-alias links", Section::AliasLinks, [](ViewerBytes& b, int i) { b.I32(i).I32(i); }},
+        {"topic nodes", Section::Topics,
+         [](ViewerBytes& b, int i) { b.I32(i).I32(-1).I16(1).I32(0).I32(i).Str("t"); }},
+        {"media", Section::Media,
+         [](ViewerBytes& b, int i) { b.I16(static_cast<std::int16_t>(i)).Str("/m"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file = OneSectionFile(c.section, kRecords, c.record);
+        const auto records = [](const CViewerData& d) {
+            return d.pictures.GetCount() + d.keywords.GetCount() + d.aliases.GetCount() +
+                   d.pictureKeywordLinks.GetCount() + d.keywordAliasLinks.GetCount() +
+                   d.topicTree.GetCount() + d.media.GetCount();
+        };
+        std::int64_t cost = 0;
+        {
+            CViewerData data;
+            const std::int64_t before = HeapInUse();
+            ASSERT_EQ(Read(file, data), kZvOk);
+            cost = HeapInUse() - before;
+            ASSERT_EQ(records(data), kRecords);
+        }
+        {
+            CViewerData data;
+            EXPECT_EQ(Read(file, data, cost - 1), kZvFormatError) << cost << " bytes held";
+            EXPECT_LT(records(data), kRecords);
+            EXPECT_GT(records(data), kRecords / 4) << "the records before the limit stay";
+        }
+        CViewerData data;
+        EXPECT_EQ(Read(file, data, 2 * cost), kZvOk);
+    }
 }
 
 TEST(ViewerDataFile, AnswersForHeaderAndFile) {
