@@ -1,7 +1,12 @@
 #include "BenchTiming.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 #include <cstdio>
@@ -36,6 +41,17 @@ double RunSqlite3(const QString& path, const QString& script) {
         return -1;
     }
     return ms / 1000;
+}
+
+double SyncMs(const QString& path) {
+    return TimeMs([&] {
+        for (const QString& name : {path, QFileInfo(path).absolutePath()}) {
+            const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            ::fsync(fd);
+            ::close(fd);
+        }
+    });
 }
 
 }  // namespace zv::bench

@@ -1,8 +1,9 @@
 // The picture import of 1,000 camera-sized JPEGs (6000 x 4000, the painted scene of CameraJpegs with EXIF
 // and IPTC varied per file) into a fresh archive, medium " Kein Bildmedium", every metadata option, size,
 // format and thumbnails on, as the import dialog runs it. Beside it, in the same run over the same files:
-// vipsthumbnail making thumbnails of the same size (one process over the list) plus the exiv2 reader
-// (exiv2_metadata_read), and one exiftool run for scale. Fails when a picture's size, date or keyword
+// vipsthumbnail making thumbnails of the same size plus the exiv2 reader (exiv2_metadata_read), each in as
+// many processes at once as the import has workers, each process over its share of the files, and one
+// exiftool run for scale. Fails when a picture's size, date or keyword
 // count differs from what exiv2 reads, or its thumbnail's size from the import's rule (the longer side 150,
 // the other in proportion, truncated), which vipsthumbnail's rounding may pass by one pixel. The small run
 // of the tests makes every other file 1600 x 1200, whose short side truncates to 112 where vips gives 113.
@@ -16,8 +17,11 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "BenchArchive.h"
 #include "BenchHome.h"
@@ -99,6 +103,41 @@ QStringList WriteCard(const QString& folder, int count) {
 
 double Seconds(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// Runs one process of program per list of arguments, all at once, to their end; their standard outputs in
+// the order of the lists, or nothing (and a message) when one failed.
+std::optional<std::vector<QByteArray>> RunPrograms(const QString& program,
+                                                   const std::vector<QStringList>& runs,
+                                                   const QString& folder, double& seconds) {
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto process = std::make_unique<QProcess>();
+        // Each output into a file of its own: no pipe fills while another process is waited for.
+        process->setStandardOutputFile(QStringLiteral("%1/out-%2.txt").arg(folder).arg(i));
+        process->start(program, runs[i]);
+        processes.push_back(std::move(process));
+    }
+    bool ok = true;
+    for (const auto& process : processes) {
+        ok = process->waitForStarted(-1) && process->waitForFinished(-1) &&
+             process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0 && ok;
+        if (!ok) {
+            std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
+                         process->readAllStandardError().constData());
+            break;
+        }
+    }
+    seconds = Seconds(timer);
+    if (!ok) return std::nullopt;
+    std::vector<QByteArray> outputs;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        QFile output(QStringLiteral("%1/out-%2.txt").arg(folder).arg(i));
+        outputs.push_back(output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray());
+    }
+    return outputs;
 }
 
 // Runs a program to its end; its standard output, or nothing (and a message) when it failed.
@@ -207,25 +246,42 @@ int main(int argc, char** argv) {
     double vipsSeconds = 0;
     double exiv2Seconds = 0;
     double exiftoolSeconds = 0;
-    const auto vips = RunProgram(
-        QStringLiteral("vipsthumbnail"),
-        QStringList{QStringLiteral("-s"), QString::number(kThumbnailEdge), QStringLiteral("--no-rotate"),
-                    QStringLiteral("-o"), folders.Reference() + QStringLiteral("/%s.jpg[Q=90]")} +
-            files,
-        vipsSeconds);
-    const auto exiv2 =
-        RunProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/exiv2_metadata_read"),
-                   {listPath, QStringLiteral("--size")}, exiv2Seconds);
+    // As many processes as the import has workers, each over its share of the files in their order.
+    const int workers = std::min(count, std::max(QThread::idealThreadCount(), 1));
+    std::vector<QStringList> vipsRuns;
+    std::vector<QStringList> exiv2Runs;
+    for (int w = 0; w < workers; ++w) {
+        const QStringList share =
+            files.mid(count * w / workers, count * (w + 1) / workers - count * w / workers);
+        vipsRuns.push_back(QStringList{QStringLiteral("-s"), QString::number(kThumbnailEdge),
+                                       QStringLiteral("--no-rotate"), QStringLiteral("-o"),
+                                       folders.Reference() + QStringLiteral("/%s.jpg[Q=90]")} +
+                           share);
+        const QString sharePath = home.FilePath(QStringLiteral("files-%1.txt").arg(w));
+        QFile shareList(sharePath);
+        if (!shareList.open(QIODevice::WriteOnly) || shareList.write(share.join(u'\n').toUtf8() + '\n') < 0)
+            return 1;
+        exiv2Runs.push_back({sharePath, QStringLiteral("--size")});
+    }
+    const auto vips = RunPrograms(QStringLiteral("vipsthumbnail"), vipsRuns,
+                                  QFileInfo(listPath).absolutePath(), vipsSeconds);
+    const auto exiv2Parts =
+        RunPrograms(QCoreApplication::applicationDirPath() + QStringLiteral("/exiv2_metadata_read"),
+                    exiv2Runs, QFileInfo(listPath).absolutePath(), exiv2Seconds);
     const auto exiftool = RunProgram(
         QStringLiteral("exiftool"),
         {QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-q"), QStringLiteral("-fast2"),
          QStringLiteral("-DateTimeOriginal"), QStringLiteral("-ImageSize"), QStringLiteral("-Keywords"),
          QStringLiteral("-@"), listPath},
         exiftoolSeconds);
-    if (!vips || !exiv2 || !exiftool) return 1;
+    if (!vips || !exiv2Parts || !exiftool) return 1;
 
-    QStringList lines = QString::fromUtf8(*exiv2).split(u'\n', Qt::SkipEmptyParts);
-    if (!lines.isEmpty()) lines.removeLast();  // ELAPSED_US
+    QStringList lines;
+    for (const QByteArray& part : *exiv2Parts) {
+        QStringList partLines = QString::fromUtf8(part).split(u'\n', Qt::SkipEmptyParts);
+        if (!partLines.isEmpty()) partLines.removeLast();  // ELAPSED_US
+        lines += partLines;
+    }
     const std::vector<CRow> rows = ImportedRows(db);
     if (lines.size() != count || static_cast<int>(rows.size()) != count) {
         std::fprintf(stderr, "counts differ: %lld pictures, %lld exiv2 lines\n",

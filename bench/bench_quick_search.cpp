@@ -1,8 +1,9 @@
 // The quick search on an archive of a million pictures (five keyword links each, 20,000 keywords, 2,000
 // aliases): from "Suche" in the quick-search window until the picture window has listed every hit and
-// painted, beside one plain LIKE pass over the same columns (and the found keywords' links) on a raw sqlite3
-// connection with the program's collation and LIKE, as the sqlite3 shell runs it with the zvcollation
-// extension loaded; both sides list the same pictures. Terms: a frequent, a rare and an umlaut one through
+// painted, beside a plain LIKE pass over the same columns (and the found keywords' links) on raw sqlite3
+// connections with the program's collation and LIKE, as the sqlite3 shell runs it with the zvcollation
+// extension loaded, each half of the table on a thread of its own as the window reads on two; both sides
+// list the same pictures. Terms: a frequent, a rare and an umlaut one through
 // the search index, one- and two-character ones it cannot serve, and the rare one again with the index
 // dropped. Prints RATIO quick_search_rare, quick_search_short (the worse short term), quick_search_noindex,
 // quick_search (the worst term) and STALL_MS quick_search (the longest gap of the event loop during any
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "BenchArchive.h"
@@ -105,37 +107,53 @@ void Fill(zv::CSqliteDatabase& db) {
     transaction.Commit();
 }
 
-// The reference: a raw connection with the program's collation and LIKE.
+// The reference: raw connections with the program's collation and LIKE, two as the window reads on two
+// threads.
 class Reference {
   public:
-    explicit Reference(const QString& path) : m_connection(path) {
+    explicit Reference(const QString& path) : m_connection(path), m_second(path) {
         zv::RegisterCaseFolding(m_connection.Handle());
+        zv::RegisterCaseFolding(m_second.Handle());
+        const std::vector<int> bounds = Numbers(
+            m_connection, QStringLiteral("SELECT min(BI_Nr) FROM Tbl_Bild UNION ALL SELECT max(BI_Nr) "
+                                         "FROM Tbl_Bild"));
+        m_middle = bounds.size() == 2 ? bounds[0] + (bounds[1] - bounds[0]) / 2 : 0;
     }
 
-    // One pass of the conditions: the pictures in the table's own order.
+    // One pass of the conditions, each half of the table on a thread of its own: the pictures in the
+    // table's own order.
     void Run(const QString& where) {
-        rows = Numbers(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE ") + where);
+        const QString sql = QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE BI_Nr %1 %2 AND (%3)");
+        std::vector<int> upper;
+        std::thread second(
+            [&] { upper = Numbers(m_second, sql.arg(QStringLiteral(">")).arg(m_middle).arg(where)); });
+        rows = Numbers(m_connection, sql.arg(QStringLiteral("<=")).arg(m_middle).arg(where));
+        second.join();
+        rows.insert(rows.end(), upper.begin(), upper.end());
     }
 
     // The first rows of the conditions in the number order (not timed).
     std::vector<int> FirstByNumber(const QString& where) const {
-        return Numbers(QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE ") + where +
-                       QStringLiteral(" ORDER BY BI_Nummer, BI_Nr LIMIT %1").arg(kShownRows));
+        return Numbers(m_connection,
+                       QStringLiteral("SELECT BI_Nr FROM Tbl_Bild WHERE ") + where +
+                           QStringLiteral(" ORDER BY BI_Nummer, BI_Nr LIMIT %1").arg(kShownRows));
     }
 
     std::vector<int> rows;
 
   private:
-    std::vector<int> Numbers(const QString& sql) const {
+    static std::vector<int> Numbers(const zv::bench::ReferenceConnection& connection, const QString& sql) {
         std::vector<int> numbers;
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(m_connection.Handle(), sql.toUtf8().constData(), -1, &statement, nullptr);
+        sqlite3_prepare_v2(connection.Handle(), sql.toUtf8().constData(), -1, &statement, nullptr);
         while (sqlite3_step(statement) == SQLITE_ROW) numbers.push_back(sqlite3_column_int(statement, 0));
         sqlite3_finalize(statement);
         return numbers;
     }
 
     zv::bench::ReferenceConnection m_connection;
+    zv::bench::ReferenceConnection m_second;
+    int m_middle = 0;
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Times the text export of 100,000 pictures with objects and keywords, every field, and the text import of
 // that file into an empty archive as the program makes it (with the quick search's index) and into one
 // without that index, beside the stock sqlite3 tool writing the same columns as CSV (one query with the
-// object names joined) and reading the file back with ".import --csv" into a table of those columns.
-// Fails when the record counts differ.
+// object names joined, its file synced as ours is) and reading the file back with ".import --csv" into a
+// table of those columns; our import is timed to its durable end (the archive's connection closed, its log
+// copied into the file), as the tool's import ends. Fails when the record counts differ.
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
@@ -180,9 +181,12 @@ int main(int argc, char** argv) {
         bench::TimeMs([&] { exported = COpTextExport(source, option, CFieldName(1)).Run(pictures); }) / 1000;
     CConnectionRegistry::Close(source);
     const QString csv = home.FilePath(QStringLiteral("reference.csv"));
-    const double referenceExportSeconds = bench::RunSqlite3(
+    // Ours puts its file on disk before it ends: the reference's file too.
+    const double referenceToolSeconds = bench::RunSqlite3(
         source, QStringLiteral(".bail on\n.load '%1'\n.headers on\n.mode csv\n.once '%2'\n%3\n")
                     .arg(extension, csv, ReferenceQuery()));
+    const double referenceSyncSeconds = bench::SyncMs(csv) / 1000;
+    const double referenceExportSeconds = referenceToolSeconds + referenceSyncSeconds;
 
     // Into an empty archive as the program makes it, with the quick search's index, and into one without
     // that index (as the figure was first taken); the matching mapping (the medium is not read back).
@@ -196,13 +200,15 @@ int main(int argc, char** argv) {
         const QString target = home.FilePath(name);
         bench::MakeArchiveWith(
             target, [](CSqliteDatabase&) {}, quickSearchIndex);
+        // To the durable end, as the reference's .import ends: the last commits copied into the archive
+        // file and the connection closed.
         const double seconds = bench::TimeMs([&] {
                                    COpTextImport run(target, option, COptionBildNr());
                                    importResult = run.Run();
                                    imported = run.Counters().inserted;
+                                   CConnectionRegistry::Close(target);
                                }) /
                                1000;
-        CConnectionRegistry::Close(target);
         return importResult == COpTextImport::kDone && imported == kCount ? seconds : -1.0;
     };
     const double importSeconds = importInto(QStringLiteral("target.db"), true);
@@ -214,7 +220,7 @@ int main(int argc, char** argv) {
     const double referenceImportSeconds = bench::RunSqlite3(
         reference, QStringLiteral(".bail on\nCREATE TABLE t (%1);\n.import --csv --skip 1 '%2' t\n")
                        .arg(columns.join(QStringLiteral(", ")), csv));
-    if (referenceExportSeconds <= 0 || referenceImportSeconds <= 0) return 1;
+    if (referenceToolSeconds <= 0 || referenceImportSeconds <= 0) return 1;
     CSqliteDatabase check(reference, CSqliteDatabase::OpenMode::ReadOnly);
     const int referenceRows = check.QueryValue(QStringLiteral("SELECT COUNT(*) FROM t")).toInt();
     if (exported.outcome != COpTextExport::EOutcome::Written || exported.lines != kCount ||
@@ -223,8 +229,10 @@ int main(int argc, char** argv) {
                      exported.lines, imported, importResult, referenceRows);
         return 1;
     }
-    std::printf("text_export: %d pictures, %zu fields, ours %.3f s, sqlite3 .mode csv %.3f s\n", kCount,
-                fields.size(), exportSeconds, referenceExportSeconds);
+    std::printf(
+        "text_export: %d pictures, %zu fields, ours %.3f s, sqlite3 .mode csv %.3f s (of it the sync "
+        "%.3f s)\n",
+        kCount, fields.size(), exportSeconds, referenceExportSeconds, referenceSyncSeconds);
     std::printf(
         "text_import: ours %.3f s (into an archive without the quick search's index %.3f s), sqlite3 "
         ".import --csv %.3f s\n",

@@ -1,7 +1,7 @@
 // Times the viewer data file of an export of 100,000 pictures with five keyword links each (collecting the
 // keywords and aliases, then writing every section) against the stock sqlite3 tool writing the same rows of
-// the same archive to a file. Both sides must give the same number of records. Then the reading of a
-// topic tree of 320,000 nodes whose sort ids come scattered against the same with ascending ids.
+// the same archive to a file, synced as ours is. Both sides must give the same number of records. Then the
+// reading of a topic tree of 320,000 nodes whose sort ids come scattered against the same with ascending ids.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -100,7 +100,7 @@ void Fill(CSqliteDatabase& db) {
 }
 
 // The same rows the data file carries, as text lines written by the stock tool; the count of lines.
-qint64 WriteWithSqlite3(const QString& archive, const QString& output, double* ms) {
+qint64 WriteWithSqlite3(const QString& archive, const QString& output, double* ms, double* syncMs) {
     const QString extension = QCoreApplication::applicationDirPath() + QStringLiteral("/zvcollation");
     const QString script = QStringLiteral(R"(.bail on
 .load '%2'
@@ -124,7 +124,9 @@ SELECT ME_Nr, ME_Path FROM Tbl_Medium;
                                .arg(output, extension);
     const double seconds = bench::RunSqlite3(archive, script);
     if (seconds < 0) return -1;
-    *ms = seconds * 1000;
+    // Ours puts its file on disk before it ends: the reference's file too.
+    *syncMs = bench::SyncMs(output);
+    *ms = seconds * 1000 + *syncMs;
     QFile file(output);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     return file.readAll().count('\n');
@@ -203,19 +205,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     double referenceMs = 0;
+    double syncMs = 0;
     const qint64 referenceRows =
-        WriteWithSqlite3(archive, home.FilePath(QStringLiteral("reference.txt")), &referenceMs);
+        WriteWithSqlite3(archive, home.FilePath(QStringLiteral("reference.txt")), &referenceMs, &syncMs);
     const qint64 ourRows = RecordsOf(QDir(target).filePath(QStringLiteral("bildcd.dat")));
     if (referenceRows <= 0 || ourRows != referenceRows) {
         std::fprintf(stderr, "viewer_datafile: %lld records against %lld rows of the reference\n",
                      static_cast<long long>(ourRows), static_cast<long long>(referenceRows));
         return 1;
     }
-    std::printf("viewer_datafile: %lld records, ours %.0f ms, sqlite3 %.0f ms\n",
-                static_cast<long long>(ourRows), ourMs, referenceMs);
+    std::printf("viewer_datafile: %lld records, ours %.0f ms, sqlite3 %.0f ms (of it the sync %.0f ms)\n",
+                static_cast<long long>(ourRows), ourMs, referenceMs, syncMs);
     std::printf("RATIO viewer_datafile %.2f\n", ourMs / referenceMs);
     // Reading a topic tree whose sort ids come scattered costs what ascending ones cost.
-    constexpr int kTopics = 320000;
+    const int kTopics = zv::bench::Sized(320000, 20000);
     const double ascendingMs = ReadTopicsMs(TopicFile(kTopics, false));
     const double scatteredMs = ReadTopicsMs(TopicFile(kTopics, true));
     std::printf("viewer_topics: %d nodes, ascending %.0f ms, scattered %.0f ms\n", kTopics, ascendingMs,

@@ -1,7 +1,7 @@
 // Times the web gallery's data (COpPrepareDbForWebModule and COpCreateWebImport: nine XML data sets and
 // "data.txt") for an archive of 100,000 online pictures with web users and their links, against the stock
-// sqlite3 tool writing the same rows of the same queries as HTML table rows (".mode html") in the same run.
-// Both sides must write the same number of rows.
+// sqlite3 tool writing the same rows of the same queries as HTML table rows (".mode html") in the same run,
+// its file synced as ours are. Both sides must write the same number of rows.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -137,12 +137,15 @@ int main(int argc, char** argv) {
     const QString extension = QCoreApplication::applicationDirPath() + QStringLiteral("/zvcollation");
     QProcess tool;
     bool ok = false;
+    double syncMs = 0;
     const double referenceMs = bench::TimeMs([&] {
         tool.start(QStringLiteral("sqlite3"), {path});
         if (!tool.waitForStarted()) return;
         tool.write(QString::fromLatin1(kReferenceScript).arg(extension, html).toUtf8());
         tool.closeWriteChannel();
         ok = tool.waitForFinished(-1) && tool.exitCode() == 0;
+        // Ours puts its files on disk before it ends: the reference's file too.
+        syncMs = bench::SyncMs(html);
     });
     if (!ok) {
         std::fprintf(stderr, "sqlite3: %s\n", tool.readAllStandardError().constData());
@@ -161,8 +164,9 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "web_datasets: %d online pictures, %lld rows, ours %.3f s (of it the preparation %.3f s), "
-        "sqlite3 .mode html %.3f s\n",
-        kOnlinePictures, static_cast<long long>(records), ourMs / 1000, prepareMs / 1000, referenceMs / 1000);
+        "sqlite3 .mode html %.3f s (of it the sync %.3f s)\n",
+        kOnlinePictures, static_cast<long long>(records), ourMs / 1000, prepareMs / 1000, referenceMs / 1000,
+        syncMs / 1000);
     std::printf("RATIO web_datasets %.2f\n", ourMs / referenceMs);
     return 0;
 }
