@@ -23,7 +23,7 @@ QString TooLargeReason(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    constexpr qint64 kMb = 1024 * 1024;
+    constexpr qint64 kMb = qint64{1024} * 1024;
     const qint64 bytes = DecodedBytes(size, reader.imageFormat());
     if (bytes <= kImageMemoryLimitMb * kMb) return {};
     return LoadString(shared::Str::ImageTooLarge)

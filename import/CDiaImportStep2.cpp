@@ -20,7 +20,7 @@ namespace {
 constexpr int kHelpTopic = 60;
 constexpr int kImportSettings = 1;
 constexpr int kPreviewColumnWidth = 100;
-const CKvDelimiterControls kDelimiters{
+const CKvDelimiterControls kDelimiterControls{
     .fieldRadios = {DlgCDiaImportStep2::FieldTab, DlgCDiaImportStep2::FieldSemicolon,
                     DlgCDiaImportStep2::FieldComma, DlgCDiaImportStep2::FieldSpace,
                     DlgCDiaImportStep2::FieldOwn},
@@ -41,7 +41,7 @@ bool CDiaImportStep2::OnInitDialog() {
     for (int id : {DlgCDiaImportStep2::FieldOwnText, DlgCDiaImportStep2::KeyOwnText})
         Item<QLineEdit>(id)->setMaxLength(1);
     Item<QLineEdit>(DlgCDiaImportStep2::LineBreakSign)->setMaxLength(10);
-    kDelimiters.Show(*this, m_settings);
+    kDelimiterControls.Show(*this, m_settings);
     CheckDlgButton(DlgCDiaImportStep2::LineBreakOn, m_settings.GetReplaceCrLf() != 0);
     SetDlgItemText(DlgCDiaImportStep2::LineBreakSign, m_settings.GetLineFeedSign());
     CheckDlgButton(DlgCDiaImportStep2::FirstLineNames, m_settings.GetFirstLineName() != 0);
@@ -52,7 +52,7 @@ bool CDiaImportStep2::OnInitDialog() {
     codePages->setCurrentIndex(qMax(0, codePages->findData(m_settings.GetCodePage())));
     EnableOwnEdits();
 
-    for (const auto* group : {&kDelimiters.fieldRadios, &kDelimiters.keyRadios}) {
+    for (const auto* group : {&kDelimiterControls.fieldRadios, &kDelimiterControls.keyRadios}) {
         for (int id : *group) {
             connect(Item<QAbstractButton>(id), &QAbstractButton::clicked, this, [this] {
                 EnableOwnEdits();
@@ -79,13 +79,13 @@ bool CDiaImportStep2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CDiaImportStep2::EnableOwnEdits() {
-    kDelimiters.EnableOwnEdits(*this);
+    kDelimiterControls.EnableOwnEdits(*this);
     EnableDlgItem(DlgCDiaImportStep2::LineBreakSign, IsDlgButtonChecked(DlgCDiaImportStep2::LineBreakOn));
 }
 
 CKvImportOption CDiaImportStep2::Choices() const {
     CKvImportOption choices = m_settings;
-    kDelimiters.Read(*this, choices);
+    kDelimiterControls.Read(*this, choices);
     choices.SetReplaceCrLf(IsDlgButtonChecked(DlgCDiaImportStep2::LineBreakOn) ? 1 : 0);
     choices.SetLineFeedSign(GetDlgItemText(DlgCDiaImportStep2::LineBreakSign));
     choices.SetFirstLineName(IsDlgButtonChecked(DlgCDiaImportStep2::FirstLineNames) ? 1 : 0);
@@ -110,7 +110,7 @@ void CDiaImportStep2::FillPreview() {
 
 bool CDiaImportStep2::CheckAndSave() {
     const CKvImportOption choices = Choices();
-    if (kDelimiters.Refuse(*this, choices)) return false;
+    if (kDelimiterControls.Refuse(*this, choices)) return false;
     m_settings = choices;
     m_settings.Save(m_store, kImportSettings);
     return true;
