@@ -42,7 +42,8 @@ void RunBackupRestore(ICommandRegistry& frame, CAppData& appData) {
     dialog.DoModal();
     // The dialog may have stored another default folder.
     appData.GetOptionBackup().Load(appData.GetSettingsStore());
-    if (dialog.IsRestored()) frame.CloseWindowsAfter(DatabaseChange::Rows);
+    // The windows show the restored rows: the user goes on where he was.
+    if (dialog.IsRestored()) frame.RenewWindowsAfter(DatabaseChange::Rows);
 }
 
 void RunLegacyBackup(ICommandRegistry& frame, CAppData& appData) {

@@ -780,6 +780,8 @@ qintptr CFormBild::OnUserMessage(const CUserMessage& message) {
         case UM_SHOW_NEW_PICTURES:
             qobject_cast<QCheckBox*>(GetDlgItem(DlgCFormBild::NewPictures))->setChecked(true);
             OnNewPicturesToggled();
+            // The user imported to look at the pictures: the first is shown, not an empty form.
+            if (!HasCurrentPicture()) ShowFirstHit();
             return 0;
         case UM_RELOAD_PICTURE_PAGES:
             ReloadPageLists();

@@ -47,6 +47,8 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     void ResetNewPictureFilter();
     // The quick search of the search field: its statement becomes the base query.
     void QuickSearch();
+    // Makes the list's first row current, or the first row that arrives while the list is read.
+    void ShowFirstHit();
 
     // The keyword-tree panel: the tree is filled at start and again after the main frame's tree dialogs;
     // its checks are the current picture's node links.
@@ -151,7 +153,6 @@ class CFormBild : public QWidget, public CUserMessageReceiver, public CCommandTa
     // Empties the fields and pages: the form shows no picture (none is selected, or it was deleted).
     void ShowNoPicture();
     // After a search: the first hit becomes the current picture, its fields filled and ready for typing.
-    void ShowFirstHit();
     // "Freigeben" and "Alle freigeben" work while the new pictures are listed and there are any.
     void EnableReleaseButtons();
     void MakeCurrentRow(int row, bool exclusive);

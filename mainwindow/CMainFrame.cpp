@@ -1,5 +1,7 @@
 #include "CMainFrame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +17,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <utility>
 
 #include "CAppData.h"
@@ -282,8 +285,7 @@ void CMainFrame::RunCommand(int id) {
         return;
     }
     CErrorBoundary::Run(this, [this, id] {
-        if (auto* target = dynamic_cast<CCommandTarget*>(ActiveView()); target && target->OnCommand(id))
-            return;
+        if (CCommandTarget* target = CommandTarget(id); target && target->OnCommand(id)) return;
         const auto entry = m_commands.constFind(id);
         if (entry == m_commands.cend() || !entry->run) return;
         if (entry->enabled && !entry->enabled()) return;
@@ -293,10 +295,25 @@ void CMainFrame::RunCommand(int id) {
     });
 }
 
+CCommandTarget* CMainFrame::CommandTarget(int id) const {
+    auto* active = dynamic_cast<CCommandTarget*>(ActiveView());
+    bool enabled = false;
+    if (active && active->HandlesCommand(id, &enabled)) return active;
+    for (const WindowKind kind : m_windows.Kinds()) {
+        const CFrameBase* frame = m_windows.Frame(kind);
+        if (!frame || frame != m_area->activeSubWindow()) continue;
+        const CWindowEntry* entry = m_windows.Entry(kind);
+        if (!entry || !entry->needs || std::ranges::find(entry->passesOn, id) == entry->passesOn.end())
+            return active;
+        auto* shown = dynamic_cast<CCommandTarget*>(m_windows.View(*entry->needs));
+        return shown ? shown : active;
+    }
+    return active;
+}
+
 bool CMainFrame::IsCommandEnabled(int id) const {
     bool enabled = false;
-    if (auto* target = dynamic_cast<const CCommandTarget*>(ActiveView());
-        target && target->HandlesCommand(id, &enabled))
+    if (const CCommandTarget* target = CommandTarget(id); target && target->HandlesCommand(id, &enabled))
         return enabled;
     const auto entry = m_commands.constFind(id);
     if (entry == m_commands.cend() || !entry->run) return false;
@@ -357,6 +374,17 @@ void CMainFrame::CloseWindowsAfter(DatabaseChange change) {
         if (const CWindowEntry* entry = m_windows.Entry(kind);
             entry && entry->closesAfter && *entry->closesAfter <= change)
             m_router.CloseWindow(kind, true);
+}
+
+void CMainFrame::RenewWindowsAfter(DatabaseChange change) {
+    std::vector<WindowKind> open;
+    for (WindowKind kind : m_windows.Kinds())
+        if (m_windows.IsOpen(kind)) open.push_back(kind);
+    CloseWindowsAfter(change);
+    // Those closed, also with a window whose data they show; such a window opens after that one.
+    std::erase_if(open, [this](WindowKind kind) { return m_windows.IsOpen(kind); });
+    std::ranges::stable_partition(open, [this](WindowKind kind) { return !m_windows.Entry(kind)->needs; });
+    for (WindowKind kind : open) OpenWindow(kind);
 }
 
 qintptr CMainFrame::SendUserMessage(const CUserMessage& message) {

@@ -20,6 +20,7 @@ class QToolBar;
 
 namespace zv {
 
+class CCommandTarget;
 class CSettingsStore;
 
 // The archive manager's main window: an MDI area with the menu, tool bar and status bar of frame resource
@@ -52,6 +53,7 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
     QWidget* WindowView(WindowKind kind) const override { return m_windows.View(kind); }
     void CloseWindow(WindowKind kind) override { m_router.CloseWindow(kind, true); }
     void CloseWindowsAfter(DatabaseChange change) override;
+    void RenewWindowsAfter(DatabaseChange change) override;
     bool FillOnOpen() const override { return m_fillOnOpen; }
     void SetFillOnOpen(bool fill) override { m_fillOnOpen = fill; }
 
@@ -108,6 +110,9 @@ class CMainFrame : public QMainWindow, public CMainFrameHub, public ICommandRegi
     void RotateOrFlip(int commandId);
     void EditFocusedText(int commandId);
     QWidget* ActiveView() const;
+    // The window a command runs in: the active one, or for a command it hands on, the window it shows
+    // the data of.
+    CCommandTarget* CommandTarget(int id) const;
     // The help topic of the active window; 0 (the start page) without one.
     int ActiveHelpTopic() const;
     // A posted message's delivery: inside the error boundary, put off while a run pumps.

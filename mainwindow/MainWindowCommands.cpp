@@ -59,8 +59,11 @@ void RegisterMainWindowCommands(ICommandRegistry& registry, CAppData& appData) {
          .opened =
              [&registry, &appData](QWidget* view) {
                  auto* form = qobject_cast<CFormBild*>(view);
-                 if (form && registry.FillOnOpen() && HasPictureTable(appData.GetDatabasePath()))
+                 if (form && registry.FillOnOpen() && HasPictureTable(appData.GetDatabasePath())) {
                      form->UpdateList(0);
+                     // The window opens on a picture, not on an empty form.
+                     if (!form->HasCurrentPicture()) form->ShowFirstHit();
+                 }
              }});
     // The folders are no rows that a restore or initialising replaces: the folder window stays open then.
     registry.AddWindow({.kind = WindowKind::Folder,

@@ -24,9 +24,50 @@ bool IsPlainLineEdit(const QWidget* widget) {
     return !qobject_cast<const QAbstractSpinBox*>(parent) && !qobject_cast<const QComboBox*>(parent);
 }
 
+// The picture of icon in colour, its shape kept: the base styles' title-bar pictures are black.
+QPixmap TintedPixmap(const QIcon& icon, const QSize& size, qreal ratio, const QColor& colour) {
+    QPixmap pixmap = icon.pixmap(size, ratio);
+    if (pixmap.isNull()) return pixmap;
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), colour);
+    return pixmap;
+}
+
 }  // namespace
 
 CLookStyle::CLookStyle(QStyle* base) : QProxyStyle(base) {}
+
+void CLookStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    if (control != CC_MdiControls || !option) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // A maximised window's buttons in the menu bar: drawn as buttons of the bar with their pictures in the
+    // bar's button text colour, which each look keeps readable on its buttons.
+    constexpr std::pair<SubControl, StandardPixmap> kButtons[] = {
+        {SC_MdiMinButton, SP_TitleBarMinButton},
+        {SC_MdiNormalButton, SP_TitleBarNormalButton},
+        {SC_MdiCloseButton, SP_TitleBarCloseButton}};
+    for (const auto& [button, picture] : kButtons) {
+        if (!(option->subControls & button)) continue;
+        QStyleOptionButton panel;
+        panel.QStyleOption::operator=(*option);
+        panel.rect = proxy()->subControlRect(CC_MdiControls, option, button, widget);
+        const bool down = (option->activeSubControls & button) && (option->state & State_Sunken);
+        panel.state = (option->state & ~(State_Sunken | State_On)) | (down ? State_Sunken : State_Raised);
+        proxy()->drawPrimitive(PE_PanelButtonCommand, &panel, painter, widget);
+        const QPalette::ColorGroup group =
+            option->state & State_Enabled ? QPalette::Active : QPalette::Disabled;
+        const QSize size(16, 16);
+        const QPixmap pixmap = TintedPixmap(proxy()->standardIcon(picture, &panel, widget), size,
+                                            painter->device()->devicePixelRatio(),
+                                            option->palette.color(group, QPalette::ButtonText));
+        const QRect place = QStyle::alignedRect(option->direction, Qt::AlignCenter, size, panel.rect);
+        painter->drawPixmap(down ? place.translated(1, 1) : place, pixmap);
+    }
+}
 
 void CLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {

@@ -52,6 +52,9 @@ struct CWindowEntry {
     // The window it shows data of: its opening command is disabled while that one is closed, and it closes
     // with it.
     std::optional<WindowKind> needs = {};
+    // Commands of that window it does not take itself but hands on while it is the active one (the
+    // exports of the list it shows): they run in that window and are enabled as there.
+    std::vector<int> passesOn = {};
     // It closes after database-wide changes of this reach and wider; empty: it stays open.
     std::optional<DatabaseChange> closesAfter = {};
     // The user messages the hub hands to it while it is open (closed messages of other kinds among them).
@@ -90,6 +93,8 @@ class ICommandRegistry {
     virtual void CloseWindow(WindowKind kind) = 0;
     // Closes the windows that a database-wide change of this reach leaves stale.
     virtual void CloseWindowsAfter(DatabaseChange change) = 0;
+    // Closes them as CloseWindowsAfter does and opens afresh those that were open, on the changed data.
+    virtual void RenewWindowsAfter(DatabaseChange change) { CloseWindowsAfter(change); }
     // False while a search result is handed to the picture window: it then opens without filling its list.
     virtual bool FillOnOpen() const = 0;
     // The parent of the dialogs and boxes that commands show.

@@ -20,6 +20,13 @@ namespace zv {
 
 namespace {
 
+// The light table and the image window show the picture window's list: its exports and its print run from
+// them as from the picture window.
+const std::vector<int> kPictureListExports = {
+    Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText,
+    Cmd::WebTransfer,       Cmd::WebGallery,      Cmd::CopyImageFiles,
+    Cmd::FilePrint};
+
 bool HasPictures(const QString& databasePath) {
     CSqliteStatement any =
         CConnectionRegistry::ForPath(databasePath)->Prepare(QStringLiteral("SELECT 1 FROM Tbl_Bild LIMIT 1"));
@@ -84,6 +91,7 @@ void RegisterThumbsCommands(ICommandRegistry& registry, CAppData& appData) {
          .helpTopic = 88,
          .startLog = QStringLiteral("Open thumbs window"),
          .needs = WindowKind::Picture,
+         .passesOn = kPictureListExports,
          .closesAfter = DatabaseChange::Archive,
          .receives = {UM_SHOW_PICTURE_IMAGE, UM_ROTATION_CHANGED, UM_THUMBS_DISCARD_CHANGES,
                       UM_THUMBS_STOP_LOADING, UM_THUMBS_LINK_LIST, UM_PICTURE_WINDOW_CLOSED,
@@ -106,6 +114,7 @@ void RegisterThumbsCommands(ICommandRegistry& registry, CAppData& appData) {
          .helpTopic = 40,
          .startLog = QStringLiteral("Open digital image window"),
          .needs = WindowKind::Picture,
+         .passesOn = kPictureListExports,
          .closesAfter = DatabaseChange::Rows,
          .receives = {UM_SHOW_PICTURE_IMAGE, UM_IMAGE_ROTATE, UM_IMAGE_FLIP, UM_SHOW_IMAGE_FILE,
                       UM_RELEASE_IMAGE_FILE, UM_SHOW_THUMB_IMAGE},

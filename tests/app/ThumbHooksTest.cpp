@@ -123,6 +123,31 @@ TEST_F(ThumbHooksTest, TurnWithThePictureWindowActiveReachesAllThreeOnce) {
     table->StopLoader();
 }
 
+// The light table and the image window show the picture window's list: while either is active the
+// list's exports are enabled and run with that list.
+TEST_F(ThumbHooksTest, TheListsExportsRunFromTheWindowsShowingIt) {
+    ASSERT_TRUE(m_frame->OpenWindow(WindowKind::Picture));
+    View<CFormBild>(WindowKind::Picture)->UpdateList(0);
+    ASSERT_TRUE(m_frame->OpenWindow(WindowKind::LightTable));
+    ASSERT_TRUE(m_frame->OpenWindow(WindowKind::Image));
+    for (const WindowKind kind : {WindowKind::Image, WindowKind::LightTable}) {
+        m_frame->Windows().Frame(kind)->ShowExisting();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_frame->findChild<QMdiArea*>()->activeSubWindow(), m_frame->Windows().Frame(kind));
+        for (const int id : {Cmd::ExportCdRomViewer, Cmd::ExportLanViewer, Cmd::ExportPictureDataText,
+                             Cmd::WebGallery, Cmd::CopyImageFiles, Cmd::FilePrint})
+            EXPECT_TRUE(m_frame->IsCommandEnabled(id)) << id;
+        QString opened;
+        test::WhenModal([&opened](CDialogBase& d) {
+            opened = d.objectName();
+            test::Click(d, IDCANCEL);
+        });
+        m_frame->RunCommand(Cmd::ExportCdRomViewer);
+        EXPECT_EQ(opened, QStringLiteral("CDiaFolderCdrom"));
+    }
+    View<CViewThumbs>(WindowKind::LightTable)->StopLoader();
+}
+
 TEST_F(ThumbHooksTest, TheFolderListComesAndGoesWithTheFolderWindow) {
     ASSERT_TRUE(m_frame->OpenWindow(WindowKind::Picture));
     ASSERT_TRUE(m_frame->OpenWindow(WindowKind::LightTable));

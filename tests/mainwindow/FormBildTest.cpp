@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -886,6 +887,25 @@ TEST_F(FormBildTest, ASortSelectsTheCurrentRowWhenTheReadingReachesIt) {
     }
 }
 
+// A picture number holds up to 20 characters: the field shows each of them whole, also numbers cut from
+// long file names, in capitals.
+TEST_F(FormBildTest, TheNumberFieldShowsTwentyCharactersWhole) {
+    auto* number = Control<QLineEdit>(DlgCFormBild::Number);
+    QStyleOptionFrame option;
+    option.initFrom(number);
+    option.rect = number->rect();
+    option.lineWidth =
+        number->hasFrame() ? number->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, number) : 0;
+    const QMargins margins = number->textMargins();
+    // Qt's line edit keeps two pixels free on each side of its text.
+    const int room = number->style()->subElementRect(QStyle::SE_LineEditContents, &option, number).width() -
+                     margins.left() - margins.right() - 4;
+    for (const char* text : {"2024-05-12_HOCHZEIT_", "2024-05-12_Hochzeit_", "IMG_20240512_WEDDING"}) {
+        ASSERT_EQ(qstrlen(text), 20u);
+        EXPECT_LE(number->fontMetrics().horizontalAdvance(QString::fromLatin1(text)), room) << text;
+    }
+}
+
 // The new-pictures filter lists the pictures of the latest import by its partial index; releasing them
 // all empties it.
 TEST_F(FormBildTest, NewPicturesFilterAndRelease) {
@@ -1425,6 +1445,32 @@ TEST_F(FormBildTest, AFailedSaveIsShownAndLeavesTheWindowUsable) {
     EXPECT_FALSE(Control<QPushButton>(57603)->isEnabled());
     EXPECT_EQ(m_db->QueryValue(QStringLiteral("SELECT BI_Ort2 FROM Tbl_Bild WHERE BI_Nr = 3")).toString(),
               QStringLiteral("Grindelwald"));
+}
+
+// The window opens on the first picture of its list, and after an import on the first new picture: never
+// on an empty, greyed form.
+TEST_F(FormBildTest, OpenedAndAfterAnImportTheFirstPictureIsCurrent) {
+    m_form.reset();
+    test::LookScope look;
+    CMainFrame frame(m_appData->GetSettingsStore(), test::MakeTempFolder(QStringLiteral("program")));
+    CFormBild* form = OpenThroughFrame(frame);
+    ASSERT_NE(form, nullptr);
+    const std::vector<qint32> rows = form->GetPictureListCtrl()->PictureModel()->RecordNumbers();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(form->GetCurrentPicture(), rows[0]);
+    auto* number = qobject_cast<QLineEdit*>(form->GetDlgItem(DlgCFormBild::Number));
+    EXPECT_TRUE(number->isEnabled());
+
+    m_db->Exec(QStringLiteral("UPDATE Tbl_Bild SET BI_ImportNew = 1 WHERE BI_Nr IN (3, 5)"));
+    frame.SendUserMessage(CUserMessage{UM_SHOW_NEW_PICTURES, 0, 0});
+    const std::vector<qint32> imported = form->GetPictureListCtrl()->PictureModel()->RecordNumbers();
+    ASSERT_EQ(imported.size(), 2u);
+    EXPECT_EQ(form->GetCurrentPicture(), imported[0]);
+    EXPECT_EQ(
+        number->text(),
+        m_db->QueryValue(QStringLiteral("SELECT BI_Nummer FROM Tbl_Bild WHERE BI_Nr = %1").arg(imported[0]))
+            .toString());
+    EXPECT_TRUE(number->isEnabled());
 }
 
 TEST_F(FormBildTest, TheMainFrameOpensTheWindowAndShowsSearchResults) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QShortcut>
 #include <QStatusBar>
@@ -737,6 +738,27 @@ TEST_F(MainFrameTest, WindowsClosedAfterDatabaseWideChanges) {
     }
 }
 
+// After a restore the windows it left stale open again on the restored rows: the same ones, as new
+// windows, the others untouched.
+TEST_F(MainFrameTest, RenewedWindowsOpenAgainAfterADatabaseWideChange) {
+    RegisterAll();
+    const std::vector<WindowKind> opened{WindowKind::Picture, WindowKind::LightTable, WindowKind::Image,
+                                         WindowKind::Folder};
+    for (WindowKind kind : opened) ASSERT_TRUE(frame->OpenWindow(kind)) << static_cast<int>(kind);
+    std::map<WindowKind, QPointer<QWidget>> before;
+    for (WindowKind kind : frame->Windows().Kinds()) before[kind] = frame->Windows().View(kind);
+
+    frame->RenewWindowsAfter(DatabaseChange::Rows);
+
+    for (WindowKind kind : frame->Windows().Kinds()) {
+        const bool wasOpen = std::ranges::find(opened, kind) != opened.end();
+        EXPECT_EQ(frame->Windows().IsOpen(kind), wasOpen) << static_cast<int>(kind);
+        if (!wasOpen) continue;
+        // Made anew where the change reached them; the folder window is no row a restore replaces.
+        EXPECT_EQ(before[kind].isNull(), kind != WindowKind::Folder) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(MainFrameTest, NavigatorChoicesRunTheirCommands) {
     RegisterAll();
     std::vector<int> run;
@@ -803,6 +825,42 @@ TEST_F(MainFrameTest, ToolBarPicturesFollowTheLook) {
         }
         EXPECT_GT(enabled, 0);
         EXPECT_GT(disabled, 0);
+    }
+}
+
+// A maximised window puts its buttons into the menu bar: in every look their pictures stand out from the
+// buttons they are drawn on (3:1, as the tool bar's).
+TEST_F(MainFrameTest, AMaximisedWindowsButtonsInTheMenuBarAreReadableInEveryLook) {
+    test::LookScope scope;
+    RegisterAll();
+    ASSERT_TRUE(frame->OpenWindow(WindowKind::Picture));
+    frame->resize(1000, 700);
+    frame->show();
+    frame->Windows().Frame(WindowKind::Picture)->showMaximized();
+    QApplication::processEvents();
+    for (const int look : {Cmd::LookWindows2000, Cmd::LookOfficeXp, Cmd::LookWindowsXp, Cmd::LookOffice2003,
+                           Cmd::LookVisualStudio2005, Cmd::LookVisualStudio2008, Cmd::LookBlue,
+                           Cmd::LookBlack, Cmd::LookSilver, Cmd::LookAqua}) {
+        SCOPED_TRACE(look);
+        frame->RunCommand(look);
+        QApplication::processEvents();
+        QWidget* buttons = frame->menuBar()->cornerWidget(Qt::TopRightCorner);
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_TRUE(buttons->isVisible());
+        const QImage shot = buttons->grab().toImage();
+        // Three buttons side by side; each one's own colour is the one most of its pixels have.
+        const int width = shot.width() / 3;
+        for (int button = 0; button < 3; ++button) {
+            const QRect area(button * width, 0, width, shot.height());
+            std::map<QRgb, int> counts;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y)];
+            const QColor face =
+                QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                    return a.second < b.second;
+                                })->first);
+            EXPECT_GE(test::StrongestContrast(shot, area.adjusted(3, 3, -3, -3), face), 3.0) << button;
+        }
     }
 }
 

@@ -257,6 +257,8 @@ TEST_F(PictureWindowToolsTest, RightClickInTheListShowsTheCommandsAndRunsThem) {
         {"Markierte Bilder löschen", true},
     };
     for (bool current : {false, true}) {
+        // The window opens on its first picture; a new search leaves none current.
+        if (!current) Form()->SetSearchSql(Form()->GetBaseSql(), 0, 1);
         if (current) Form()->SelectPicture(2);
         std::vector<MenuLine> lines;
         ASSERT_TRUE(rightClick([&lines](QMenu& menu) { lines = Lines(menu); }));

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "CDataBildPrice.h"
 #include "CDiaBildInfo.h"
@@ -283,6 +285,22 @@ TEST_F(ViewerForms, PropertiesShowTheSelectedPicture) {
     }
 }
 
+// Runs script on the pop-up menu once it is shown: looked for on each turn of the event loop, so that it
+// does not matter in which turn the menu appears.
+void WhenPopupMenu(const std::function<void(QMenu&)>& script, int tries = 2000) {
+    QTimer::singleShot(0, qApp, [script, tries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) {
+            if (tries > 0)
+                WhenPopupMenu(script, tries - 1);
+            else
+                ADD_FAILURE() << "no pop-up menu opened";
+            return;
+        }
+        script(*menu);
+    });
+}
+
 TEST_F(ViewerForms, ContextMenusOfListAndPictureOpenTheProperties) {
     WriteExport(1);
     auto frame = MakeFrame();
@@ -292,19 +310,21 @@ TEST_F(ViewerForms, ContextMenusOfListAndPictureOpenTheProperties) {
         const std::string name = pane->metaObject()->className();
         QStringList entries;
         bool shown = false;
-        // Once the menu runs: its entries, then "Eigenschaften..." chosen by the keyboard.
-        QTimer::singleShot(0, qApp, [&entries, &shown] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (QAction* action : menu->actions())
+        // Once the menu runs (however many turns of the event loop it takes to show): its entries, then
+        // "Eigenschaften..." chosen by the keyboard. The pointer stays off the menu, so that no hover moves
+        // the active entry.
+        QCursor::setPos(QPoint(0, 0));
+        WhenPopupMenu([&entries, &shown](QMenu& menu) {
+            for (QAction* action : menu.actions())
                 if (!action->isSeparator()) entries << action->text();
-            test::WhenModal([&shown](CDialogBase& d) {
+            test::WhenModalNamed(QStringLiteral("CDiaBildInfo"), [&shown](CDialogBase& d) {
                 shown = true;
                 EXPECT_EQ(d.GetDlgItemText(DlgCDiaBildInfo::Number), QStringLiteral("A-2"));
                 test::Click(d, IDOK);
             });
-            menu->setActiveAction(menu->actions().constFirst());
-            QTest::keyClick(menu, Qt::Key_Return);
+            menu.setActiveAction(menu.actions().constFirst());
+            ASSERT_EQ(menu.activeAction(), menu.actions().constFirst());
+            QTest::keyClick(&menu, Qt::Key_Return);
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), pane->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(pane, &event);
