@@ -195,6 +195,15 @@ TEST_F(ShippedTemplatesTest, APrintedPageOfEachShowsTodaysDateAndItsPageNumber) 
         EXPECT_TRUE(printed.contains(today)) << printed.toStdString();
         for (const char* token : {"#N", "#D", "$N", "$D"})
             EXPECT_FALSE(printed.contains(QString::fromLatin1(token))) << token;
+        // The documentation's picture: the foot of the first template's page at 100 dpi.
+        const QString shots = qEnvironmentVariable("ZV_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && job == 1)
+            QProcess::execute(
+                QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-y"),
+                 QStringLiteral("1040"), QStringLiteral("-H"), QStringLiteral("110"),
+                 QStringLiteral("-singlefile"), pdf, shots + QStringLiteral("/PrintedFooter")});
     }
 }
 

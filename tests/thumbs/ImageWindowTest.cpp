@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include "CFormImage.h"
 #include "CGdViewerCtrl.h"
@@ -81,6 +83,34 @@ TEST_F(ImageWindowTest, PicturesByThePathRuleAndTheirOrientation) {
     EXPECT_EQ(Shown(), QSize(60, 40));
     EXPECT_EQ(form.NavigationTarget(), 1);
     test::SaveScreenshot(&form, QStringLiteral("CFormImage"));
+}
+
+// A photo of a 27 MP camera: the window shows it whole from a decode at about the size shown.
+TEST_F(ImageWindowTest, ALargePhotoIsShownWholeFromADecodeAtTheSizeShown) {
+    const QString big = archive.medium + QStringLiteral("/big.jpg");
+    QImage photo(6000, 4500, QImage::Format_RGB32);
+    {
+        // Sky over water and a low sun, so the picture reads as a photo.
+        QPainter painter(&photo);
+        QLinearGradient sky(0, 0, 0, 4500);
+        sky.setColorAt(0.0, QColor(40, 80, 160));
+        sky.setColorAt(0.55, QColor(250, 190, 120));
+        sky.setColorAt(0.56, QColor(30, 60, 110));
+        sky.setColorAt(1.0, QColor(10, 20, 50));
+        painter.fillRect(photo.rect(), sky);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 230, 150));
+        painter.drawEllipse(QPoint(3900, 2300), 420, 420);
+    }
+    ASSERT_TRUE(photo.save(big, "JPEG", 90));
+    archive.AddPicture(4, QStringLiteral("4"), 0, big);
+    form.resize(800, 600);
+    form.show();
+    form.ShowPicture(4, 0, 0, 0);
+    EXPECT_EQ(Shown(), QSize(6000, 4500));
+    EXPECT_LT(form.Viewer()->Picture().width(), 6000);
+    EXPECT_GE(form.Viewer()->Picture().width(), form.Viewer()->PictureRect().width() - 1);
+    test::SaveScreenshot(&form, QStringLiteral("CFormImage-27MP"));
 }
 
 TEST_F(ImageWindowTest, RightClickInFullScreenStepsTheFolderBack) {

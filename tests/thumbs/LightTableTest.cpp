@@ -225,6 +225,7 @@ TEST_F(LightTableTest, AListLongerThanTheCacheLoadsOnceAndReloadsWhatScrollsBack
                   .toImage()
                   .pixel(75, 75),
               CThreadThumbLoadWork::kBlankColour);
+    test::SaveScreenshot(&view, QStringLiteral("CViewThumbs-scrolled"));
 
     // A window made larger shows tiles dropped before without a scroll: they load too.
     view.resize(180, 200);
