@@ -35,6 +35,8 @@ run_target() {
     fuzz_jpeg_segments | fuzz_tiff_ifd | fuzz_jpeg_metadata_copy) rss=512 timeout=2 ;;
     # Files of a few megabytes in any order of ids: read in time linear in their size.
     fuzz_viewer_data_scale) rss=1024 timeout=15 ;;
+    # Readers of outside files hold a bounded amount of memory per file, well under a gigabyte.
+    fuzz_text_reader | fuzz_definition_files | fuzz_viewer_data | fuzz_web_values) rss=1024 ;;
   esac
   local start=$SECONDS
   if "$build/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout="$timeout" \
