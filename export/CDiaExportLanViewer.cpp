@@ -8,6 +8,7 @@
 #include "CDiaDirSelect.h"
 #include "CDiaStatus1.h"
 #include "CMainFrameHub.h"
+#include "COpExportCdRom.h"
 #include "COpExportLanViewer.h"
 #include "COptionThumb.h"
 #include "CServices.h"
@@ -173,6 +174,21 @@ void CDiaExportLanViewer::OnExport() {
     const int result = run.Run(m_appData.GetConnectionString());
     progress.reset();
 
+    // The data file was not put in place: say why, and that an earlier one on the share still serves.
+    const QString dataFile = QDir(m_dataFolder).filePath(QStringLiteral("bildcd.dat"));
+    if (run.DataFileKept()) {
+        ZvMessageBox(this,
+                     LoadString(Str::MsgDataFileKeptForCopies).arg(dataFile) + QStringLiteral("\n\n") +
+                         run.GetProblems().join(QLatin1Char('\n')),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (result == COpExportCdRom::kNotCreated || result == COpExportCdRom::kNotWritten) {
+        const QString reason = run.GetErrorText().isEmpty() ? QString::number(result) : run.GetErrorText();
+        ZvMessageBox(this, LoadString(Str::MsgDataFileAfterCopiesFailed).arg(dataFile, reason),
+                     LoadString(Str::CaptionInformation), MB_OK | MB_ICONWARNING);
+        return;
+    }
     CStatusBox().Show(this, static_cast<short>(result));
     // A share without the viewer's program could not be browsed: say which files are missing.
     if (result == 0 && !run.GetProblems().isEmpty())

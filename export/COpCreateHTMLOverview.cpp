@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 #include "CDataMediumBildLst.h"
 #include "CGdPictureImaging.h"
@@ -23,6 +26,7 @@
 #include "PictureFilePath.h"
 #include "SafeFileName.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 
 namespace zv {
 
@@ -80,6 +84,9 @@ int COpCreateHTMLOverview::Run(CGdPictureImaging& imaging) {
     m_problems.clear();
     m_errorText.clear();
     m_startPage.clear();
+    m_unwrittenImages = 0;
+    // Pages not put in place go, also when the engine's error ends the run.
+    const auto drop = qScopeGuard([this] { DropPages(); });
 
     // A folder that cannot be used (a link in its place above all) ends the run before anything is written.
     if (!CreateFolders()) return kPageFailed;
@@ -89,9 +96,39 @@ int COpCreateHTMLOverview::Run(CGdPictureImaging& imaging) {
     NameImages(picture);
     const bool pagesWritten = WritePages(picture);
     picture.Close();
-    if (m_cancelled) return kCancelled;
+    // Stopped by the user: the pages written so far are what was asked for.
+    if (m_cancelled) return PlacePages() ? kCancelled : kPageFailed;
     if (!pagesWritten) return kPageFailed;
-    return CreateImages(imaging);
+    const int result = CreateImages(imaging);
+    // A page never names an image the disk could not take: the earlier gallery's pages stay.
+    if (m_unwrittenImages > 0) {
+        m_pageCount = 0;
+        m_errorText = LoadString(Str::MsgGalleryPagesKept).arg(m_pagesFolder);
+        return kPageFailed;
+    }
+    if (!PlacePages()) return kPageFailed;
+    return result;
+}
+
+bool COpCreateHTMLOverview::PlacePages() {
+    // The start page last: a visitor who arrives meanwhile finds pages whose images are all there.
+    while (!m_asidePages.empty()) {
+        const auto [aside, path] = m_asidePages.back();
+        if (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData()) != 0) {
+            m_errorText = FileNotWrittenText(path, SystemReason(errno));
+            Problem(m_errorText);
+            m_pageCount = 0;
+            return false;
+        }
+        m_asidePages.pop_back();
+        if (m_asidePages.empty()) m_startPage = path;
+    }
+    return true;
+}
+
+void COpCreateHTMLOverview::DropPages() {
+    for (const auto& page : m_asidePages) QFile::remove(page.first);
+    m_asidePages.clear();
 }
 
 void COpCreateHTMLOverview::Problem(const QString& line) {
@@ -203,15 +240,16 @@ bool COpCreateHTMLOverview::WritePages(CRecBild& picture) {
                               picture.BI_Beschreibung, picture.BI_Datum, picture.BI_Format == 0});
         }
         const QString path = QDir(m_pagesFolder).filePath(PageFileName(m_gallery, page));
+        const QString aside = AsideName(m_pagesFolder, PageFileName(m_gallery, page));
         QString error;
-        if (!CWholeFile::Write(path, GalleryPageBytes(PageText(page, pageCount, blocks)),
+        if (!CWholeFile::Write(aside, GalleryPageBytes(PageText(page, pageCount, blocks)),
                                CWholeFile::Access::Shared, &error)) {
             m_errorText = FileNotWrittenText(path, error);
             Problem(m_errorText);
             return false;
         }
+        m_asidePages.emplace_back(aside, path);
         ++m_pageCount;
-        if (page == 1) m_startPage = path;
         if (m_progress) m_progress->SetPartPos(page);
         if (stop) return false;
     }
@@ -413,11 +451,13 @@ int COpCreateHTMLOverview::CreateImage(const QString& source, const QString& des
             Problem(LoadString(Str::CopyProblemSourceMissing).arg(source));
             break;
         case CImgTransform::kSaveFailed:
+            ++m_unwrittenImages;
             Problem(imaging.LastWriteError().isEmpty()
                         ? LoadString(Str::CopyProblemSave).arg(destination)
                         : LoadString(Str::CopyProblemSaveReason).arg(destination, imaging.LastWriteError()));
             break;
         default:
+            ++m_unwrittenImages;
             Problem(LoadString(Str::CopyProblemCopy).arg(destination));
             break;
     }

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "COptionHTML.h"
@@ -15,7 +16,9 @@ class CRecBild;
 // overview pages of ten pictures in "pages" (with the template "detail.html" that a preview links to),
 // "style/style.css" with the chosen colours, the layout pictures in "picsstd" and, per picture, a preview
 // of at most 175 pixels and a detail image of at most 400 pixels in "pics". Pages are ASCII with CR LF
-// line ends; picture texts reach them HTML-escaped and, in links, percent-encoded.
+// line ends; picture texts reach them HTML-escaped and, in links, percent-encoded. The pages are written
+// aside and put in place after the images they name, the start page last; when an image could not be
+// written, the pages of an earlier gallery in the folder stay as they were.
 class COpCreateHTMLOverview {
   public:
     enum Result {
@@ -85,8 +88,13 @@ class COpCreateHTMLOverview {
     void WriteStyleFiles();
     bool CopyTemplate(const QString& name, const QString& folder);
     bool CopyWhole(const QString& source, const QString& target);
-    // Writes the pages; false when a page could not be written or the user stopped.
+    // Writes the pages aside; false when a page could not be written or the user stopped.
     bool WritePages(CRecBild& picture);
+    // Puts the pages written aside in place, the start page last; false (the reason in m_errorText) when
+    // one could not be.
+    bool PlacePages();
+    // Removes the pages written aside and not put in place.
+    void DropPages();
     QString PageText(int page, int pageCount, const std::vector<Block>& blocks) const;
     void AppendHead(QStringList& lines) const;
     void AppendBlock(QStringList& lines, const Block& block) const;
@@ -112,6 +120,10 @@ class COpCreateHTMLOverview {
     int m_previewCount = 0;
     int m_imageCount = 0;
     QHash<qint32, QString> m_stems;
+    // Pages written aside and where each belongs, in page order.
+    std::vector<std::pair<QString, QString>> m_asidePages;
+    // Images whose file could not be written (not those whose source was missing or unreadable).
+    int m_unwrittenImages = 0;
     QStringList m_problems;
     QString m_errorText;
     QString m_startPage;

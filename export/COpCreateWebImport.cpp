@@ -12,9 +12,11 @@
 #include "COpCheckMessageQueue.h"
 #include "CSqliteDatabase.h"
 #include "CSqliteStatement.h"
+#include "CStringTable.h"
 #include "CWholeFile.h"
 #include "CXmlWriter.h"
 #include "IWebRunProgress.h"
+#include "StringIds.h"
 #include "WebText.h"
 #include "WebValueBytes.h"
 
@@ -33,6 +35,12 @@ const char* const COpCreateWebImport::kXmlFileNames[kXmlFiles] = {
 };
 
 namespace {
+
+// A file that could not be written and the system's reason, as the user reads it.
+QString NotWritten(const QString& path, const QString& reason) {
+    const QString text = LoadString(Str::MsgWebTextFileFailed).arg(path);
+    return reason.isEmpty() ? text : text + QLatin1Char(' ') + reason;
+}
 
 constexpr qsizetype kFlushBytes = qsizetype{256} * 1024;
 
@@ -74,6 +82,8 @@ class CWebTextFile {
 
     bool Commit() { return Flush() && m_file.Commit(); }
     int Unencodable() const { return m_unencodable; }
+    // The file and the system's reason for its first failure.
+    QString Failure() const { return NotWritten(m_file.Target(), m_file.ErrorString()); }
 
   private:
     void Number(qint64 value) {
@@ -351,11 +361,16 @@ class CBackgroundCloses {
             std::async(std::launch::async | std::launch::deferred, [file] { return file->Close(); });
         m_closes.push_back({std::move(xml), std::move(closed)});
     }
-    // Waits for every close begun; true when each of those files is in place.
-    bool AllClosed() {
+    // Waits for every close begun; true when each of those files is in place. failure (when given)
+    // receives the first file that is not, with the system's reason.
+    bool AllClosed(QString* failure = nullptr) {
         bool closed = true;
         for (Pending& pending : m_closes) {
-            closed = pending.closed.get() && closed;
+            if (!pending.closed.get()) {
+                if (closed && failure != nullptr)
+                    *failure = NotWritten(pending.xml->Path(), pending.xml->Reason());
+                closed = false;
+            }
         }
         m_closes.clear();
         return closed;
@@ -439,7 +454,8 @@ const SectionQuery kKeywordTree = {
 }  // namespace
 
 qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IWebRunProgress* progress,
-                               const QString& xmlFolder, CSqliteDatabase& db, int* unencodable) {
+                               const QString& xmlFolder, CSqliteDatabase& db, int* unencodable,
+                               QString* failure) {
     const SectionQuery* const sections[kXmlFiles] = {
         &kObjects,   &kPictures,     &kKeywords,   useContentTable ? &kContentTable : &kKeywordTree,
         &kAliases,   &kPictureLinks, &kAliasLinks, &kUsers,
@@ -453,8 +469,18 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
     COnlineRows online;
     // Declared after the text file: an early return waits for the XML files before the text file goes.
     CBackgroundCloses closes;
-    if (!text.Open() || !text.Record(0).Int(3).EndRecord()) {
+    QString ignored;
+    QString& why = failure != nullptr ? *failure : ignored;
+    const auto textFailed = [&text, &why] {
+        why = text.Failure();
         return kTextFileFailed;
+    };
+    const auto xmlFailed = [&why](const CXmlWriter& xml) {
+        why = NotWritten(xml.Path(), xml.Reason());
+        return kXmlFileFailed;
+    };
+    if (!text.Open() || !text.Record(0).Int(3).EndRecord()) {
+        return textFailed();
     }
     for (int i = 0; i < kXmlFiles; ++i) {
         const SectionQuery& section = *sections[i];
@@ -462,7 +488,7 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
             std::make_unique<CXmlWriter>(xmlFolder + QLatin1Char('/') + QLatin1String(kXmlFileNames[i]));
         CXmlWriter& xml = *file;
         if (!xml.Open() || !xml.WriteDeclaration() || !xml.WriteStartTag(L("NewDataSet"))) {
-            return kXmlFileFailed;
+            return xmlFailed(xml);
         }
         const int count = db.QueryValue(QLatin1String(section.count)).toInt();
         if (count > 0) {
@@ -473,10 +499,10 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
                     xml.WriteStartTag(L("Table"));
                     section.write(rows, xml, text);
                     if (!xml.WriteEndTag(L("Table"))) {
-                        return kXmlFileFailed;
+                        return xmlFailed(xml);
                     }
                     if (!text.EndRecord()) {
-                        return kTextFileFailed;
+                        return textFailed();
                     }
                 }
                 bar.Visited();
@@ -484,15 +510,15 @@ qint16 COpCreateWebImport::Run(const QString& textPath, bool useContentTable, IW
             bar.Show();
         }
         if (!xml.WriteEndTag(L("NewDataSet"))) {
-            return kXmlFileFailed;
+            return xmlFailed(xml);
         }
         closes.Close(std::move(file));
     }
-    if (!closes.AllClosed()) {
+    if (!closes.AllClosed(&why)) {
         return kXmlFileFailed;
     }
     if (!text.Commit()) {
-        return kTextFileFailed;
+        return textFailed();
     }
     if (unencodable != nullptr) {
         *unencodable = text.Unencodable();

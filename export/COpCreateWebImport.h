@@ -28,10 +28,12 @@ class COpCreateWebImport {
     // Writes the text file at textPath and the nine XML files into xmlFolder, each whole or not at all;
     // the XML files written before a failure stay. useContentTable takes the content tree from
     // Tbl_Content, else from Tbl_KeywordTree. unencodable (when given) receives how many characters
-    // "data.txt" could not hold in code page 1252 (each written as "?"). A database error raises the
-    // engine exception.
+    // "data.txt" could not hold in code page 1252 (each written as "?"). failure (when given) receives on
+    // a failed write a German sentence naming the file and the system's reason. A database error raises
+    // the engine exception.
     static qint16 Run(const QString& textPath, bool useContentTable, IWebRunProgress* progress,
-                      const QString& xmlFolder, CSqliteDatabase& db, int* unencodable = nullptr);
+                      const QString& xmlFolder, CSqliteDatabase& db, int* unencodable = nullptr,
+                      QString* failure = nullptr);
 };
 
 }  // namespace zv

@@ -10,6 +10,7 @@ namespace zv {
 int COpExportLanViewer::Run(const QString& connectionString) {
     m_errorText.clear();
     m_problems.clear();
+    m_dataFileKept = false;
     COpExportCdRom writer;
     writer.SetMode(kModeLan);
     writer.SetPictureList(m_pictures);
@@ -25,13 +26,20 @@ int COpExportLanViewer::Run(const QString& connectionString) {
     writer.CollectKeywords(connection);
     writer.CollectAliases(connection);
     Step();
+    // The viewer's files first, each written aside and put over an earlier one when whole; the data file
+    // last and only when every file was written: an earlier export on the share stays usable when the
+    // disk fills. A missing bundle is a line, the data file still comes.
+    const bool bundle = CopyViewerBundle(m_viewerFolder, m_dataFolder, m_problems);
+    Step();
+    if (bundle && !m_problems.isEmpty()) {
+        connection.Close();
+        m_dataFileKept = true;
+        return COpExportCdRom::kNotWritten;
+    }
     const int result = writer.WriteDataFile(connection);
     connection.Close();
     m_errorText = writer.GetErrorText();
-    Step();
-    // Without its data file the viewer could not open the share: its program stays away too.
     if (result != COpExportCdRom::kDone) return result;
-    CopyViewerBundle(m_viewerFolder, m_dataFolder, m_problems);
     Step();
     return result;
 }

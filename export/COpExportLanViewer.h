@@ -9,7 +9,8 @@ namespace zv {
 
 // The run of a LAN export: "bildcd.dat" in mode 1 into the data folder (the pictures stay where the archive
 // keeps them; the viewers reach them through the medium paths rewritten by the prefix pairs, and the
-// previews in the thumbnail folder), then, only when the file was written, the viewer's files beside it.
+// previews in the thumbnail folder) and the viewer's files beside it. The viewer's files come first; the
+// data file is put in place last, only when every one of them was written.
 class COpExportLanViewer {
   public:
     // A from-prefix and the text that replaces it, as entered.
@@ -28,7 +29,7 @@ class COpExportLanViewer {
     void SetUseKeywordTree(bool use) { m_useKeywordTree = use; }
     // The viewer's bundle ("ZvView" beside the program) whose files go into the data folder.
     void SetViewerFolder(const QString& folder) { m_viewerFolder = folder; }
-    // Called after each of the three steps: keywords collected, data file written, viewer files copied.
+    // Called after each of the three steps: keywords collected, viewer files copied, data file written.
     void SetStep(std::function<void()> step) { m_step = std::move(step); }
 
     // The writer's answer (COpExportCdRom::Result); an archive that cannot be opened is a database error.
@@ -38,6 +39,8 @@ class COpExportLanViewer {
     const QString& GetErrorText() const { return m_errorText; }
     // One line per viewer file that was not copied (or the missing bundle).
     const QStringList& GetProblems() const { return m_problems; }
+    // A viewer file was not written, so the data file was not replaced (the answer is then kNotWritten).
+    bool DataFileKept() const { return m_dataFileKept; }
 
   private:
     void Step() const {
@@ -54,6 +57,7 @@ class COpExportLanViewer {
     std::function<void()> m_step;
     QString m_errorText;
     QStringList m_problems;
+    bool m_dataFileKept = false;
 };
 
 }  // namespace zv

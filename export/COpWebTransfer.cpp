@@ -307,13 +307,17 @@ int COpWebTransfer::CreateDataFiles(const QString& textPath, const QString& xmlF
         m_detailText = LoadString(Str::MsgWebDatabaseNotOpened);
         return kDatabaseNotOpened;
     }
-    const int code = COpCreateWebImport::Run(textPath, m_web.GetDbContentKeywordTree() == 0, m_progress,
-                                             xmlFolder, connection.GetDatabase()->Connection());
+    QString failure;
+    const int code =
+        COpCreateWebImport::Run(textPath, m_web.GetDbContentKeywordTree() == 0, m_progress, xmlFolder,
+                                connection.GetDatabase()->Connection(), nullptr, &failure);
     connection.Close();
     if (code != kOk) {
-        m_detailText = LoadString(code == COpCreateWebImport::kTextFileFailed ? Str::MsgWebTextFileFailed
-                                                                              : Str::MsgWebXmlFileFailed)
-                           .arg(code == COpCreateWebImport::kTextFileFailed ? textPath : xmlFolder);
+        // The file and the system's reason; the folder when the writer could not say more.
+        m_detailText = !failure.isEmpty() ? failure
+                       : code == COpCreateWebImport::kTextFileFailed
+                           ? LoadString(Str::MsgWebTextFileFailed).arg(textPath)
+                           : LoadString(Str::MsgWebXmlFileFailed).arg(xmlFolder);
         return code;
     }
     QString reason;
@@ -562,6 +566,9 @@ QString COpWebTransfer::ResultText(int code) const {
                 text = LoadString(Str::MsgInternalError);
                 break;
             case kFolderMissingOnServer:
+            case COpCreateWebImport::kTextFileFailed:
+            case COpCreateWebImport::kXmlFileFailed:
+                // The failing file and its reason say it all.
                 break;
             default:
                 text = LoadString(Str::MsgWebUnknownError).arg(code);

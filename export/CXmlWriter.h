@@ -47,6 +47,9 @@ class CXmlWriter {
 
     // The file and the system's reason for the first failure.
     QString ErrorString() const;
+    const QString& Path() const { return m_path; }
+    // The system's reason for the first failure; empty when there was none to tell.
+    const QString& Reason() const { return m_error; }
 
   private:
     // Appends one line made of parts.

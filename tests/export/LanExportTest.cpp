@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <array>
+#include <cerrno>
 #include <functional>
 
 #include "ArchiveTest.h"
@@ -18,6 +19,7 @@
 #include "DlgCDiaExportLanViewer.h"
 #include "RecordingHub.h"
 #include "StringIds.h"
+#include "SystemReason.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "UserMessages.h"
@@ -178,7 +180,7 @@ TEST_F(LanExportTest, PairsRewriteMediumAndPicturePathsKeepingTheirCase) {
     }
 }
 
-TEST_F(LanExportTest, RunStepsThriceAndCopiesTheViewerOnlyAfterTheDataFile) {
+TEST_F(LanExportTest, RunStepsThriceAndPutsTheDataFileInPlaceAfterTheViewer) {
     FillArchive("/srv/a", "/srv/b");
     int steps = 0;
     COpExportLanViewer run;
@@ -202,7 +204,7 @@ TEST_F(LanExportTest, RunStepsThriceAndCopiesTheViewerOnlyAfterTheDataFile) {
               QStringList{LoadString(Str::MsgViewerFolderMissing).arg(m_program + "/fehlt")});
     EXPECT_TRUE(QFileInfo(second + "/bildcd.dat").isFile());
 
-    // A data file that cannot be written: its code, and nothing of the viewer.
+    // A data file that cannot be written: its code; the viewer's files came before it.
     const QString blocked = test::MakeTempFolder(QStringLiteral("blocked"));
     test::WriteFile(blocked + "/bildcd.dat/inside", "x");
     COpExportLanViewer failing;
@@ -213,8 +215,9 @@ TEST_F(LanExportTest, RunStepsThriceAndCopiesTheViewerOnlyAfterTheDataFile) {
     EXPECT_EQ(failing.Run(appData.GetConnectionString()), COpExportCdRom::kNotWritten);
     EXPECT_FALSE(failing.GetErrorText().isEmpty());
     EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(failing.DataFileKept());
     EXPECT_EQ(QDir(blocked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"bildcd.dat"});
+              (QStringList{"bildcd.dat", "help", "ZvView"}));
 
     // An archive that does not open: a database error before any step, and nothing written.
     const QString untouched = test::MakeTempFolder(QStringLiteral("untouched"));
@@ -270,7 +273,7 @@ TEST_F(LanExportTest, ExportsIntoAnOlderExportKeepingTheShareOwnFiles) {
     EXPECT_EQ(Store().GetInt("Export", "UseKeywordTree", 0), 1);
 }
 
-TEST_F(LanExportTest, ADataFileThatCannotBeWrittenGivesTheFailureBoxAndNoViewer) {
+TEST_F(LanExportTest, ADataFileThatCannotBeWrittenGivesTheFailureBox) {
     FillArchive("/srv/a", "/srv/b");
     // A folder where the file should go: the rename over it fails.
     test::WriteFile(m_share + "/bildcd.dat/blocked", "x");
@@ -281,11 +284,48 @@ TEST_F(LanExportTest, ADataFileThatCannotBeWrittenGivesTheFailureBoxAndNoViewer)
         EXPECT_TRUE(Enabled(d, D::Export));
         test::Click(d, IDCANCEL);
     });
-    EXPECT_EQ(TakeBoxes(), QStringList{LoadString(Str::MsgOperationFailed).arg(COpExportCdRom::kNotWritten)});
+    // The file and the system's reason, and that an earlier data file stays.
+    EXPECT_EQ(TakeBoxes(), QStringList{LoadString(Str::MsgDataFileAfterCopiesFailed)
+                                           .arg(m_share + "/bildcd.dat", SystemReason(EISDIR))});
     EXPECT_EQ(QDir(m_share).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"bildcd.dat"});
+              (QStringList{"bildcd.dat", "help", "ZvView"}));
+    EXPECT_TRUE(QFileInfo::exists(m_share + "/bildcd.dat/blocked"));
     // The settings were saved before the file was tried.
     EXPECT_EQ(Saved("LanFolderData"), m_share);
+}
+
+TEST_F(LanExportTest, AViewerFileNotWrittenKeepsTheEarlierDataFileAndSaysSo) {
+    FillArchive("/srv/a", "/srv/b");
+    test::WriteFile(m_share + "/bildcd.dat", "alt");
+    test::WriteFile(m_share + "/ZvView", "old viewer");
+    // A file where the help folder belongs: the help page cannot be written.
+    test::WriteFile(m_share + "/help", "kein Ordner");
+
+    COpExportLanViewer run;
+    SetUpRun(run, {});
+    EXPECT_EQ(run.Run(appData.GetConnectionString()), COpExportCdRom::kNotWritten);
+    EXPECT_TRUE(run.DataFileKept());
+    ASSERT_EQ(run.GetProblems().size(), 1);
+    EXPECT_TRUE(run.GetProblems().first().contains("help")) << run.GetProblems().first().toStdString();
+    EXPECT_EQ(test::ReadFile(m_share + "/bildcd.dat"), "alt");
+    // The files that could be written are whole; the place that could not holds what it held.
+    EXPECT_EQ(test::ReadFile(m_share + "/ZvView"), "viewer program");
+    EXPECT_EQ(test::ReadFile(m_share + "/help"), "kein Ordner");
+    EXPECT_EQ(QDir(m_share).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"bildcd.dat", "help", "ZvView"}));
+
+    // The dialog names the kept data file and the file that was not written.
+    RunDialog([&](CDialogBase& d) {
+        d.SetDlgItemText(D::DataFolder, m_share);
+        d.SetDlgItemText(D::ThumbFolder, m_thumbs);
+        test::Click(d, D::Export);
+        EXPECT_TRUE(Enabled(d, D::Export));
+        test::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(TakeBoxes(),
+              QStringList{LoadString(Str::MsgDataFileKeptForCopies).arg(m_share + "/bildcd.dat") + "\n\n" +
+                          run.GetProblems().join('\n')});
+    EXPECT_EQ(test::ReadFile(m_share + "/bildcd.dat"), "alt");
 }
 
 TEST_F(LanExportTest, FoldersAreCheckedDataFirstWithoutClearing) {

@@ -375,6 +375,45 @@ TEST_F(WebGalleryRun, UnwritablePagesFolderEndsTheRun) {
     EXPECT_NE(text, LoadString(Str::MsgGalleryCancelled));
 }
 
+// An image the disk cannot take leaves the earlier gallery's pages as they were: no page names a missing
+// image, and nothing written aside stays.
+TEST_F(WebGalleryRun, AnImageNotWrittenKeepsTheEarlierPages) {
+    const std::vector<qint32> first = AddPictures(12);
+    ASSERT_EQ(RunGallery(first), COpCreateHTMLOverview::kDone);
+    const QByteArray page1 = Page(QStringLiteral("001_001.html"));
+    const QByteArray page2 = Page(QStringLiteral("001_002.html"));
+
+    AddPicture(13, {.number = QStringLiteral("P13")});
+    std::vector<qint32> second = first;
+    second.push_back(13);
+    // A folder where the new picture's detail image belongs: writing it fails.
+    ASSERT_TRUE(QDir().mkpath(GalleryFile(QStringLiteral("pics/P13l.jpg/inside"))));
+    const int result = RunGallery(second);
+    ASSERT_EQ(result, COpCreateHTMLOverview::kPageFailed);
+    EXPECT_EQ(m_run->GetErrorText(), LoadString(Str::MsgGalleryPagesKept).arg(GalleryFile("pages")));
+    EXPECT_EQ(m_run->GetPageCount(), 0);
+    EXPECT_TRUE(m_run->GetStartPage().isEmpty());
+    EXPECT_EQ(Page(QStringLiteral("001_001.html")), page1);
+    EXPECT_EQ(Page(QStringLiteral("001_002.html")), page2);
+    EXPECT_FALSE(page2.contains("P13"));
+    EXPECT_EQ(QDir(GalleryFile(QStringLiteral("pages"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"001_001.html", "001_002.html", "detail.html"}));
+    // The images that could be written replaced the earlier ones whole; the failure is listed.
+    EXPECT_TRUE(QFileInfo::exists(GalleryFile(QStringLiteral("pics/P13s.jpg"))));
+    EXPECT_TRUE(m_run->GetProblems().join('\n').contains(GalleryFile(QStringLiteral("pics/P13l.jpg"))));
+    const QString text =
+        CDiaHTMLStep5::ResultText(result, 0, m_run->GetPreviewCount(), m_run->GetImageCount(),
+                                  m_run->GetErrorText(), m_run->GetProblems());
+    EXPECT_TRUE(text.startsWith(LoadString(Str::MsgGalleryFailed).arg(m_run->GetErrorText())))
+        << text.toStdString();
+
+    // With room again the run completes and the pages name the new picture.
+    QDir(GalleryFile(QStringLiteral("pics/P13l.jpg"))).removeRecursively();
+    ASSERT_EQ(RunGallery(second), COpCreateHTMLOverview::kDone);
+    EXPECT_TRUE(Page(QStringLiteral("001_002.html")).contains("../pics/P13s.jpg"));
+    EXPECT_EQ(m_run->GetStartPage(), GalleryFile(QStringLiteral("pages/001_001.html")));
+}
+
 // A link in the place of a gallery folder is never written through: the run ends before any file and
 // names it.
 TEST_F(WebGalleryRun, ALinkedFolderInTheGalleryIsRefused) {

@@ -341,6 +341,25 @@ TEST_F(WebTransferRunTest, AFailedImageEndsTheRunEvenWhenLaterOnesWork) {
     }
 }
 
+// A data set that cannot be written names its file and the system's reason in German, never a bare code.
+TEST_F(WebTransferRunTest, ADataFileThatCannotBeWrittenNamesItAndTheReason) {
+    m_web.SetTypeFtp(0);
+    m_web.SetPcRootFolder(test::MakeTempFolder("target"));
+    for (const char* name : {"data.txt", "Tbl_Object.xml", "Tbl_User.xml"}) {
+        SCOPED_TRACE(name);
+        QDir(m_work).removeRecursively();
+        // A folder in the file's place: putting the written file there fails.
+        const QString file = Work(QStringLiteral("sqlimport/") + QLatin1String(name));
+        ASSERT_TRUE(QDir().mkpath(file + "/inside"));
+        auto op = Op();
+        const int code = op->Run();
+        EXPECT_EQ(code, QString(name) == "data.txt" ? 1 : 2);
+        EXPECT_EQ(op->ResultText(code),
+                  LoadString(Str::MsgWebTextFileFailed).arg(file) + " " + SystemReason(EISDIR));
+        EXPECT_TRUE(Tree(m_web.GetPcRootFolder()).isEmpty()) << "nothing copied";
+    }
+}
+
 // The copy into the PC folder never writes through a link in the place of "pic_small", "pic_large" or
 // "sqlimport": the run ends and names it.
 TEST_F(WebTransferRunTest, ALinkedFolderInThePcFolderIsRefused) {
