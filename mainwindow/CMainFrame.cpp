@@ -1,7 +1,5 @@
 #include "CMainFrame.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -383,7 +381,8 @@ void CMainFrame::RenewWindowsAfter(DatabaseChange change) {
     CloseWindowsAfter(change);
     // Those closed, also with a window whose data they show; such a window opens after that one.
     std::erase_if(open, [this](WindowKind kind) { return m_windows.IsOpen(kind); });
-    std::ranges::stable_partition(open, [this](WindowKind kind) { return !m_windows.Entry(kind)->needs; });
+    std::stable_partition(open.begin(), open.end(),
+                          [this](WindowKind kind) { return !m_windows.Entry(kind)->needs; });
     for (WindowKind kind : open) OpenWindow(kind);
 }
 
